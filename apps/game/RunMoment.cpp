@@ -226,6 +226,8 @@
 #include "src/ui/panels/PhotonConnectionProblemPanel.h"
 #include "src/scenes/TutorialLevel.h"
 #include "src/settings/tutorial/TrainingDummyController.h"
+#include "src/hud/ScrollOfLibrarianPanelController.h"
+#include "src/hud/SkillLevelPanel.h"
 
 namespace {
 // A gold offer of 20000 gold announced two hours ago, as its controller announces one.
@@ -294,6 +296,8 @@ constexpr const char* kRandomVendor = "WanderingGoldsmith";
 // the atlas card opened first, so that it has a spell to teach.
 constexpr engine::Vector3 kDarkTraderAt{1.5f, 0.0f, 3.0f};
 constexpr const char* kDarkTraderCard = "SpellCardFireball";
+// The spell cards the librarian-scroll moment's account has opened: more than one choice's cards.
+constexpr const char* kLibrarianCards[] = {"SpellCardFireball", "SpellCardFrostNova", "SpellCardChainLightning", "SpellCardMeteor"};
 // Where the hero sees the hub's three level portals.
 constexpr engine::Vector3 kHubPortalsView{0.0f, 0.0f, 9.0f};
 constexpr engine::Vector3 kObeliskView{2.5f, 0.0f, -14.0f};
@@ -414,6 +418,22 @@ void NearTheFirstPerk() {
 void OpenNextWorld() {
   core::WorldsData::SetWorldNumber(core::WorldsData::GetWorldNumber() + 1);
   core::WorldsData::SetCanSwitchToNextMap(1);
+}
+
+// The hero's player uses a spell book from the slot bar: its choice opens.
+void UseSpellBook() {
+  items::InventoryController* inventory = items::InventoryController::Get();
+  if (!inventory) return;
+  for (const core::InventoryItem& asset : core::InventoryItems::Get().inventoryItems) {
+    if (asset.itemType != core::InventoryItem::ItemType::book || !asset.gameEffect) continue;
+    auto item = std::make_shared<core::InventoryItem>(asset);
+    inventory->AddItem(item);
+    const auto& row = inventory->GetSlotItems();
+    const auto slot = std::find(row.begin(), row.end(), item);
+    if (slot != row.end()) inventory->UseSlot(static_cast<int>(slot - row.begin()));
+    return;
+  }
+  engine::Log::Error("moment: no spell book among the inventory items");
 }
 
 // The hero takes the selling perk and the first priced usable item, and asks to sell it.
@@ -603,6 +623,14 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "jinn-blessing") return JinnBlessingPlayedOut();
   if (moment_ == "creature-summoned") return CreatureSummonedPlayedOut();
   if (moment_ == "spell-book-open") return SpellBookPlayedOut();
+  if (moment_ == "spell-book") {
+    const hud::SkillLevelPanel* panel = hud::SkillLevelPanel::Get();
+    return !panel || panel->isOpen();
+  }
+  if (moment_ == "librarian-scroll") {
+    const hud::ScrollOfLibrarianPanelController* panel = hud::ScrollOfLibrarianPanelController::Get();
+    return !panel || panel->isShown();
+  }
   if (moment_ == "tutorial-dummy") return TrainingDummyPlayedOut();
   if (moment_ == "ifrit-open") {
     const ui::IfritPanel* panel = engine::FindObjectOfType<ui::IfritPanel>();
@@ -2026,6 +2054,21 @@ void RunMoment::Update() {
   if (moment_ == "potion-drunk") {
     if (const effects::GameEffect* potion = effects::GameEffects::Get().Find("RagePotion")) {
       potion->Apply(hero->gameObject(), nullptr, nullptr, {});
+    }
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "spell-book") {
+    UseSpellBook();
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "librarian-scroll") {
+    if (heroes::AtlasController* atlas = heroes::AtlasController::Get()) {
+      for (const char* card : kLibrarianCards) atlas->SetCardState(std::string(heroes::AtlasController::spellsPrefix) + card, 1);
+    }
+    if (const effects::GameEffect* scroll = effects::GameEffects::Get().Find("ScrollOfLibrarian")) {
+      scroll->Apply(hero->gameObject(), nullptr, nullptr, {});
     }
     engine::Destroy(gameObject());
     return;

@@ -139,7 +139,7 @@ class TrainingDummyController;
 // book tab with a row per spell).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 99> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 101> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -171,7 +171,8 @@ class RunMoment final : public engine::Component {
                                                               "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
                                                               "leap-alert", "map-open", "magic-defender", "pet-summoned",
                                                               "jinn-blessing", "ifrit-open", "tutorial-dummy",
-                                                              "creature-summoned", "spell-book-open"};
+                                                              "creature-summoned", "spell-book-open",
+                                                              "spell-book", "librarian-scroll"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

@@ -4,6 +4,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/EventHandlers.h"
 #include "src/core/data/SpellSlot.h"
 
 namespace engine {
@@ -14,14 +16,20 @@ class WidgetTable;
 namespace skills {
 struct UISpellInfo;
 }
+namespace ui {
+class ReplacementSkillSlot;
+}
 
 namespace hud {
 
 // The action bar's replacement chooser: the own hero's learned spells of a slot's kind other than
-// the one in the slot; a pick puts it into the slot as a drop on the slot would.
-class ChoseSkillPanelController final : public engine::Component {
+// the one in the slot; a pick puts it into the slot through the hero's slot calls. A press
+// anywhere off the chooser closes it; with nothing to offer it does not open.
+class ChoseSkillPanelController final : public engine::Component,
+                                        public engine::IPointerEnterHandler,
+                                        public engine::IPointerExitHandler {
  public:
-  static constexpr const char* kRowLayout = "ChoseSkillRow";
+  static constexpr const char* kSlotLayout = "ReplacementSkillSlot";
 
   static void BindWidgets(engine::WidgetTable& t);
 
@@ -29,17 +37,25 @@ class ChoseSkillPanelController final : public engine::Component {
 
   // Lists the choices for the slot of that kind; a kind without an action-bar slot shows nothing.
   void ShowPanel(skills::SpellSlot spellType);
-  void Hide();
-  bool isShown() const;
-  const std::vector<const skills::UISpellInfo*>& choices() const { return choices_; }
-  // The listed choice at that place goes into the slot.
+  void HidePanel();
+  bool isShown() const { return isPanelOpen_; }
+  // The spells of the entries shown, in order.
+  std::vector<const skills::UISpellInfo*> choices() const;
+  // The entry at that place is pressed.
   void Choose(std::size_t choice);
 
+  void OnPointerEnter(engine::PointerEventData&) override { isPointerUpPanel_ = true; }
+  void OnPointerExit(engine::PointerEventData&) override { isPointerUpPanel_ = false; }
+
  private:
-  engine::Ref<engine::CanvasGroup> group_;
+  engine::Routine CloseOnOutsidePress();
+
+  bool isPanelOpen_ = false;
+  bool isPointerUpPanel_ = false;
+  engine::Coroutine outsideCheck_;
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::GameObject> content_;
-  std::vector<const skills::UISpellInfo*> choices_;
-  std::int32_t slotIndex_ = -1;
+  std::vector<engine::Ref<ui::ReplacementSkillSlot>> curSpellSlots_;
 };
 
 }  // namespace hud

@@ -20,6 +20,7 @@
 #include "src/hud/ConsoleUsers.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/CooldownFill.h"
+#include "src/hud/SkillViewController.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManagerEvents.h"
 #include "src/hud/HealthBarController.h"
@@ -73,6 +74,12 @@ void ForEachCooldownFill(int slot, F f) {
   }
 }
 
+SkillViewController* CooldownLabel(int slot) {
+  const ActionBarSlotController* bar = engine::Singleton<ActionBarSlotController>::Get();
+  const SlotController* shown = bar ? bar->slot(slot) : nullptr;
+  return shown ? shown->cdLabel() : nullptr;
+}
+
 void SetShown(engine::CanvasGroup* group, bool shown) {
   if (!group) return;
   group->set_alpha(shown ? 1.0f : 0.0f);
@@ -110,10 +117,12 @@ void HUDManager::Start() {
 
 void HUDManager::SetSkillCD(int slot, float cd) {
   ForEachCooldownFill(slot, [cd](CooldownFill& fill) { fill.Show(cd); });
+  if (SkillViewController* label = CooldownLabel(slot)) label->setCD(cd);
 }
 
 void HUDManager::ResetSkillCd(int slot) {
   ForEachCooldownFill(slot, [](CooldownFill& fill) { fill.Clear(); });
+  if (SkillViewController* label = CooldownLabel(slot)) label->ResetCd();
 }
 
 void HUDManager::InstPanel(double value, const std::string& icon, TooltipType type) {

@@ -1,8 +1,10 @@
 #include "src/hud/HeroStatsWindowController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
@@ -21,7 +23,9 @@
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
+#include "src/settings/tutorial/StartTooltipsController.h"
 #include "src/skills/core/SpellTabController.h"
+#include "src/ui/widgets/OpenWindowEffectsController.h"
 
 namespace hud {
 
@@ -74,10 +78,14 @@ bool HeroStatsWindowController::IsOpen() const {
   return group && group->alpha() == 1.0f;
 }
 
-int HeroStatsWindowController::PendingLevels() const {
+int HeroStatsWindowController::PendingLevels() {
   const perks::LevelUpPanel* panel = lvlupPanel_.get();
   const perks::LevelupPanelController* choice = panel ? panel->controller() : nullptr;
-  return choice ? choice->levels() : 0;
+  const int levels = choice ? choice->levels() : 0;
+  if (levels >= 0) return levels;
+  engine::Log::Error("HeroStatsWindowController: " + std::to_string(levels) + " pending level-ups; counted as none");
+  SetPendingLevels(0);
+  return 0;
 }
 
 void HeroStatsWindowController::SetPendingLevels(int levels) {
@@ -164,6 +172,7 @@ void HeroStatsWindowController::Show() {
   group->SetShown(true);
   if (HUDManager* hud = engine::Singleton<HUDManager>::Get()) hud->set_windowsOpenCount(hud->windowsOpenCount() + 1);
   core::GlobalEventManager::Get().GetEvent<core::CharWindowChangeStateEvent>().Publish(true);
+  if (ui::OpenWindowEffectsController* effects = ui::OpenWindowEffectsController::Get()) effects->Open();
 }
 
 void HeroStatsWindowController::Hide() {
@@ -175,6 +184,7 @@ void HeroStatsWindowController::Hide() {
   if (HUDManager* hud = engine::Singleton<HUDManager>::Get()) hud->RemoveOpenWindow();
   if (!perkPanelWasOpen) core::GlobalEventManager::Get().GetEvent<core::SpellBookCloseEvent>().Publish();
   if (heroes::HeroesControl* control = heroes::HeroesControl::Get()) control->Show();
+  if (ui::OpenWindowEffectsController* effects = ui::OpenWindowEffectsController::Get()) effects->Close();
   // The choice closed with the window keeps its pending picks for the next opening.
   if (perks::LevelUpPanel* panel = lvlupPanel_.get(); panel && perkPanelWasOpen) panel->Hide();
 }
@@ -184,7 +194,8 @@ void HeroStatsWindowController::OnPerkPanelHide(const bool&) {
 }
 
 void HeroStatsWindowController::Toggle() {
-  if (PendingLevels() != 0) {
+  if (settings::StartTooltipsController* tips = settings::StartTooltipsController::Get()) tips->HideSpellBookTooltip();
+  if (PendingLevels() > 0) {
     if (isPerkPanelOpen_) {
       Hide();
     } else {
@@ -192,12 +203,22 @@ void HeroStatsWindowController::Toggle() {
     }
     return;
   }
-  if (IsOpen()) {
-    Hide();
-  } else {
-    Show();
-    core::SpellBookOpenedEventArgs args;
-    core::GlobalEventManager::Get().GetEvent<core::SpellBookOpenedEvent>().Publish(&args);
+  const skills::SpellTabController* tab = spellTab_.get();
+  const auto state = tab ? tab->GetSpellBookState() : skills::SpellTabController::SpellBookState::close;
+  switch (state) {
+    case skills::SpellTabController::SpellBookState::close:
+      if (!IsOpen()) {
+        Show();
+        core::SpellBookOpenedEventArgs args;
+        core::GlobalEventManager::Get().GetEvent<core::SpellBookOpenedEvent>().Publish(&args);
+      }
+      return;
+    case skills::SpellTabController::SpellBookState::inProcess:
+      // The book is still animating: a press now would cut its animation short.
+      return;
+    case skills::SpellTabController::SpellBookState::open:
+      Hide();
+      return;
   }
 }
 
@@ -218,7 +239,7 @@ void HeroStatsWindowController::OpenPerkspanel() {
 }
 
 void HeroStatsWindowController::ActivateLevelupPanel() {
-  if (PendingLevels() != 0) {
+  if (PendingLevels() > 0) {
     OpenPerkspanel();
     return;
   }

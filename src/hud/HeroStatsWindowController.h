@@ -79,7 +79,8 @@ class HeroStatsWindowController final : public engine::Component {
   void OnLevelUp(core::PlayerLevelUpEventArgs* args);
   void OnPerkPanelHide(const bool& isLevelUp);
   void Show();
-  int PendingLevels() const;
+  // A count below 0 (bad data) is set to 0.
+  int PendingLevels();
   void SetPendingLevels(int levels);
   void FillRow(player::LevelUpStat stat, int open, int closed);
   static player::PlayerParams* OwnHeroParams();

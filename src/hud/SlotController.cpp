@@ -19,6 +19,7 @@ void SlotController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Border", &SlotController::skillBorder_);
   t.Widget("HotKey", &SlotController::hotKey_);
   t.Widget("Cooldown", &SlotController::cooldown_);
+  t.Widget("CdLabel", &SlotController::cdLabel_);
   t.Click("", &SlotController::ShowPanel);
 }
 

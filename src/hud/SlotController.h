@@ -19,6 +19,7 @@ namespace hud {
 
 class CooldownFill;
 class HotKeyController;
+class SkillViewController;
 
 // One skill slot of the action bar: the spell it shows, the kind of spell it takes, the marks a
 // dragged spell brings up (the border where it may go, the block where it may not) and the
@@ -45,6 +46,7 @@ class SlotController final : public engine::Component {
   engine::GameObject* skillBorder() const { return skillBorder_.get(); }
   HotKeyController* hotKey() const { return hotKey_.get(); }
   CooldownFill* cooldown() const { return cooldown_.get(); }
+  SkillViewController* cdLabel() const { return cdLabel_.get(); }
   ui::HeroInfoTooltip* tooltip() const { return tooltip_.get(); }
 
  private:
@@ -56,6 +58,7 @@ class SlotController final : public engine::Component {
   engine::Ref<engine::GameObject> skillBorder_;
   engine::Ref<HotKeyController> hotKey_;
   engine::Ref<CooldownFill> cooldown_;
+  engine::Ref<SkillViewController> cdLabel_;
   engine::Ref<ui::HeroInfoTooltip> tooltip_;
 };
 

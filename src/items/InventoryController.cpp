@@ -18,11 +18,11 @@
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/heroes/AtlasController.h"
 #include "src/hud/HUDManager.h"
+#include "src/hud/SkillLevelPanel.h"
 #include "src/items/InventoryEvents.h"
 #include "src/items/ItemSellWindow.h"
 #include "src/items/usable/ItemController.h"
 #include "src/items/PlayerInventoryController.h"
-#include "src/items/SkillLevel.h"
 #include "src/player/ScrollIdentifyEvent.h"
 #include "src/player/ScrollsController.h"
 #include "src/player/health/PlayerHealth.h"
@@ -173,7 +173,51 @@ void InventoryController::UseSlot(int slotID) {
     }
     RecordPotion(item->gameEffect);
   }
-  if (item->itemType == core::InventoryItem::ItemType::book) ImproveMainSkill(*hero);
+  if (item->itemType == core::InventoryItem::ItemType::book) {
+    // The book is spent by the choice made on its panel; closing the panel keeps it.
+    isSlotUsing_ = false;
+    OfferBookChoice(slotID);
+    return;
+  }
+  FinishUse(slotID);
+}
+
+void InventoryController::OfferBookChoice(int slotID) {
+  hud::SkillLevelPanel* panel = hud::SkillLevelPanel::Get();
+  if (!panel) {
+    engine::Log::Error("InventoryController: no skill level panel in this scene; the book stays");
+    return;
+  }
+  const engine::Ref<InventoryController> self(this);
+  // The slot named at opening may hold another item by the time of the choice: the book is found
+  // again, and a book gone meanwhile gives nothing.
+  const Item book = slotItems_[static_cast<std::size_t>(slotID)];
+  panel->SetInventorySlotID(slotID);
+  // The book's own effect is the random skill; raising the level spends the book alone.
+  panel->SetChoseActions(
+      [self, book](int) {
+        InventoryController* inventory = self.get();
+        if (const int slot = inventory ? inventory->SlotOf(book) : -1; slot >= 0) inventory->FinishUse(slot);
+      },
+      [self, book](int) {
+        InventoryController* inventory = self.get();
+        if (const int slot = inventory ? inventory->SlotOf(book) : -1; slot >= 0) inventory->DeleteInventoryItem(slot);
+      });
+  panel->PrepareChosePanel();
+  panel->Show();
+}
+
+int InventoryController::SlotOf(const Item& item) const {
+  const auto it = std::find(slotItems_.begin(), slotItems_.end(), item);
+  return IsEmpty(item) || it == slotItems_.end() ? -1 : static_cast<int>(it - slotItems_.begin());
+}
+
+void InventoryController::FinishUse(int slotID) {
+  engine::GameObject* hero = LocalHero();
+  if (slotID < 0 || slotID >= static_cast<int>(slotItems_.size()) || !hero) return;
+  const Item item = slotItems_[static_cast<std::size_t>(slotID)];
+  if (IsEmpty(item)) return;
+  isSlotUsing_ = true;
   ApplySlotEffect(slotID);
   core::InventoryItemUseEventArgs used{item->gameEffect, item.get()};
   if (item->itemType == core::InventoryItem::ItemType::potion) {
@@ -192,13 +236,6 @@ void InventoryController::ShowUse(const effects::GameEffect& effect, engine::Gam
   if (!fx) return;
   fx->transform().SetParent(&transform());
   core::PoolsManager::Despawn(fx, kUseFxSeconds);
-}
-
-void InventoryController::ImproveMainSkill(engine::GameObject& hero) {
-  auto* levels = hero.GetComponent<SkillLevel>();
-  const auto* skills = hero.GetComponent<skills::SkillController>();
-  const skills::SkillDescription* main = skills ? skills->mainSkill() : nullptr;
-  if (levels && main && !levels->IsMaxLevel(main)) levels->IncreaseLevel(main);
 }
 
 void InventoryController::ApplySlotEffect(int slotID) {

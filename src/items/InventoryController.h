@@ -41,8 +41,6 @@ class InventoryController final : public engine::Component {
   // The sale's confirmation: the perk's share of the price, truncated, as a coin pickup.
   void OnApplySell(int slotID);
   void ApplySlotEffect(int slotID);
-  // A book raises the level of the skill in the hero's main slot, up to its highest.
-  static void ImproveMainSkill(engine::GameObject& hero);
   // Empties the slot at once.
   void DeleteInventoryItem(int slotId);
   // Empties the slot holding the item once no use is in progress (the item's own use may call it).
@@ -69,6 +67,12 @@ class InventoryController final : public engine::Component {
  private:
   // The used effect's sound at the hero and its visual effect on the row for kUseFxSeconds.
   void ShowUse(const effects::GameEffect& effect, engine::GameObject& hero);
+  // A book opens the skill level panel: raise the main skill's level, or learn a random skill.
+  void OfferBookChoice(int slotID);
+  // The item's effect on the hero, announced, then the item gone when it goes after use.
+  void FinishUse(int slotID);
+  // The slot holding that very item, or -1.
+  int SlotOf(const Item& item) const;
   void OnItemSlotClick(core::ItemSlotClickEventArgs* args);
   // Off the bar the item is gone (ItemDropOffEvent first); onto a slot the two slots trade items.
   void OnInventorySlotsSwap(core::InventorySlotsSwapEventArgs* args);

@@ -31,6 +31,7 @@ constexpr engine::Color kShadowColor{0.35f, 0.3f, 0.6f, 0.5f};
 constexpr engine::Color kStoneColor{0.6f, 0.6f, 0.55f, 0.7f};
 constexpr engine::Color kJumpColor{0.85f, 0.8f, 0.6f, 0.6f};
 constexpr engine::Color kIllusionColor{0.55f, 0.6f, 1.0f, 0.7f};
+constexpr engine::Color kImproveColor{1.0f, 0.85f, 0.35f, 0.5f};
 constexpr float kBeaconRadius = 1.0f;
 constexpr float kMarkSeconds = 1.5f;
 constexpr float kIllusionLifeTime = 8.0f;
@@ -109,6 +110,7 @@ void RegisterHeroSkillTemplates() {
   RegisterFlash("ShadowTrailFx", Shape::Cylinder, engine::Vector3(1.2f, 0.05f, 1.2f), kShadowColor);
   RegisterFlash("StoneFormFx", Shape::Cylinder, engine::Vector3(2.0f, 2.2f, 2.0f), kStoneColor);
   RegisterFlash("StoneFormEndFx", Shape::Sphere, engine::Vector3(2.0f), kStoneColor);
+  RegisterFlash("SkillImproveFx", Shape::Sphere, engine::Vector3(1.4f), kImproveColor);
 }
 
 }  // namespace scenes

@@ -213,6 +213,15 @@
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MobsCardsPanelController.h"
 #include "src/hud/ChoseSkillPanelController.h"
+#include "src/hud/ScrollOfLibrarianPanelController.h"
+#include "src/hud/SkillLevelChoseButton.h"
+#include "src/hud/SkillLevelPanel.h"
+#include "src/hud/SkillViewController.h"
+#include "src/perks/CardSelectController.h"
+#include "src/perks/ChoseElementController.h"
+#include "src/perks/ItemSelectController.h"
+#include "src/ui/gamepad/ScrollOfLibrarianGamepadController.h"
+#include "src/ui/widgets/ReplacementSkillSlot.h"
 #include "src/hud/MessageRow.h"
 #include "src/skills/core/SpellBookRow.h"
 #include "src/skills/core/SpellTabController.h"
@@ -496,6 +505,15 @@ void RegisterPanels() {
   Layouts::RegisterPanel<skills::SpellTabController>("SpellTabController");
   Layouts::RegisterPanel<skills::SpellBookRow>("SpellBookRow");
   Layouts::RegisterPanel<hud::ChoseSkillPanelController>("ChoseSkillPanelController");
+  Layouts::RegisterPanel<ui::ReplacementSkillSlot>("ReplacementSkillSlot");
+  Layouts::RegisterPanel<hud::SkillLevelPanel>("SkillLevelPanel");
+  Layouts::RegisterPanel<hud::SkillLevelChoseButton>("SkillLevelChoseButton");
+  Layouts::RegisterPanel<hud::SkillViewController>("SkillViewController");
+  Layouts::RegisterPanel<hud::ScrollOfLibrarianPanelController>("ScrollOfLibrarianPanelController");
+  Layouts::RegisterPanel<ui::ScrollOfLibrarianGamepadController>("ScrollOfLibrarianGamepadController");
+  Layouts::RegisterPanel<perks::ChoseElementController>("ChoseElementController");
+  Layouts::RegisterPanel<perks::ItemSelectController>("ItemSelectController");
+  Layouts::RegisterPanel<perks::CardSelectController>("CardSelectController");
   Layouts::RegisterPanel<hud::FPSPingController>("FPSPingController");
   Layouts::RegisterPanel<hud::PhotonStatisticPanel>("PhotonStatisticPanel");
   Layouts::RegisterPanel<hud::ProgressPanel>("ProgressPanel");

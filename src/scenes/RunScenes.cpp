@@ -40,7 +40,6 @@
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
-#include "src/hud/ScrollOfLibrarianPanelController.h"
 #include "src/hud/CursorController.h"
 #include "src/hud/DebugPanel.h"
 #include "src/hud/EnemyIndicator.h"
@@ -190,7 +189,6 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   if (hud) {
     hud->AddComponent<ui::RootCanvas>();
     hud->AddComponent<hud::CoolDownPanelController>();
-    hud->AddComponent<hud::ScrollOfLibrarianPanelController>();
   }
   // The off-screen marks, over the HUD's widgets.
   if (hud) {
@@ -250,6 +248,9 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("TraderPanel", safeArea);
   Layouts::Instantiate("ItemSellWindow", safeArea);
   Layouts::Instantiate("HeroStatsWindow", safeArea);
+  // A spell book's choice, and the librarian scroll's, over the hero window's button.
+  Layouts::Instantiate("SkillLevelPanel", safeArea);
+  Layouts::Instantiate("ScrollOfLibrarianPanel", safeArea);
   // Asks for a rating when the hero window closes after a milestone.
   Layouts::Instantiate("RateUsWindow", safeArea);
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.

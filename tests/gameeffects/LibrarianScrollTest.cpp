@@ -6,16 +6,15 @@
 #include "engine/Json.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/ScrollOfLibrarianEffect.h"
-#include "src/hud/ScrollOfLibrarianPanelController.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestWorld.h"
 
 namespace effects_tests {
 namespace {
 
-// Reading the scroll asks the HUD's librarian panel for initCount choices; a scene without the
+// The scroll's choice count is read from its data, one by default; a scene without the librarian
 // panel logs it and asks nothing.
-TEST(LibrarianScroll, ReadingAsksThePanelForInitCountChoices) {
+TEST(LibrarianScroll, TheChoiceCountIsReadAndASceneWithoutThePanelLogsIt) {
   const engine::Json json = engine::Json::parse(R"({"effects": [
       {"name": "Twice", "kind": "ScrollOfLibrarianEffect", "initCount": 2},
       {"name": "Once", "kind": "ScrollOfLibrarianEffect"}], "buffs": []})");
@@ -24,6 +23,7 @@ TEST(LibrarianScroll, ReadingAsksThePanelForInitCountChoices) {
   const auto* once = dynamic_cast<const effects::ScrollOfLibrarianEffect*>(read.Find("Once"));
   ASSERT_TRUE(twice && once);
   EXPECT_EQ(once->initCount, 1);
+  EXPECT_EQ(twice->initCount, 2);
 
   testing_support::TestWorld world;
   engine::ContextScope scope(world.client(0));
@@ -33,12 +33,6 @@ TEST(LibrarianScroll, ReadingAsksThePanelForInitCountChoices) {
     twice->Apply(hero, nullptr, nullptr, {});
     EXPECT_TRUE(log.Has("no librarian panel"));
   }
-  auto& panel = engine::GameObject::Create("HudScreen").AddComponent<hud::ScrollOfLibrarianPanelController>();
-  EXPECT_FALSE(panel.isInitialized());
-  twice->Apply(hero, nullptr, nullptr, {});
-  once->Apply(hero, nullptr, nullptr, {});
-  EXPECT_TRUE(panel.isInitialized());
-  EXPECT_EQ(panel.pendingChoices(), 3);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "src/scenes/GameScenes.h"
 #include "src/settings/options/bl_AllOptionsPro.h"
 #include "src/ui/widgets/PopupAnimation.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/OfflineRunLevel.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
@@ -348,6 +349,25 @@ TEST_F(RunHud, TheStatRowsAndUnspentLevelUpsGoWithTheHeroAcrossScenes) {
   EXPECT_TRUE(stats->statSlots().empty());
   EXPECT_EQ(levelUp->controller()->levels(), 1);
   EXPECT_TRUE(stats->IsOpen());
+}
+
+// A count of pending level-ups below 0 (a broken record) counts as none: the window closes
+// rather than offering a choice.
+TEST_F(RunHud, ANegativeLevelUpCountIsSetToNoneAndClosesTheWindow) {
+  auto* stats = hud::HeroStatsWindowController::Get();
+  auto* levelUp = engine::FindObjectOfType<perks::LevelUpPanel>();
+  ASSERT_TRUE(stats && levelUp);
+  levelUp->controller()->set_levels(1);
+  stats->OpenPerkspanel();
+  ASSERT_TRUE(stats->IsOpen());
+  levelUp->controller()->set_levels(-2);
+  testing_support::LogLines log;
+  stats->ActivateLevelupPanel();
+  EXPECT_EQ(levelUp->controller()->levels(), 0);
+  EXPECT_FALSE(stats->IsOpen());
+  EXPECT_FALSE(levelUp->isShown());
+  EXPECT_EQ(hud->windowsOpenCount(), 0);
+  EXPECT_TRUE(log.Has("pending level-ups"));
 }
 
 // A level-20 mob looks dangerous to a level-12 hero and easy to a level-16 one (a hero above 11),

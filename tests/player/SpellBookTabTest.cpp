@@ -14,6 +14,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/ActionBarSlotController.h"
 #include "src/hud/ChoseSkillPanelController.h"
+#include "src/hud/HUDManager.h"
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/hud/SlotController.h"
 #include "src/skills/SkillEvents.h"
@@ -25,6 +26,7 @@
 #include "src/skills/core/UISpellInfo.h"
 #include "tests/player/SkillFixture.h"
 #include "tests/support/PanelLayouts.h"
+#include "tests/support/PlayerHands.h"
 
 namespace player_tests {
 namespace {
@@ -101,6 +103,24 @@ TEST_F(SpellBookTab, TheTabShowsAtOnceAndHidesOnlyWhenItsClosingAnimationIsOver)
   EXPECT_EQ(tab->GetSpellBookState(), State::open);
 }
 
+// The window's button is ignored while the book animates; the book's own closing leaves the
+// window open until the button is pressed with the book open again, or the cross.
+TEST_F(SpellBookTab, TheWindowsButtonWaitsForTheBooksAnimation) {
+  Click("ToggleButton");
+  ASSERT_EQ(tab->GetSpellBookState(), State::open);
+  ClickBook();
+  ASSERT_EQ(tab->GetSpellBookState(), State::inProcess);
+  In(0, [&] { window->transform().Find("ToggleButton")->gameObject().GetComponent<engine::Button>()->Press(); });
+  Wait(1.0);
+  EXPECT_EQ(tab->GetSpellBookState(), State::close) << "the closing played out";
+  EXPECT_TRUE(In(0, [&] { return window->IsOpen(); })) << "the press during the animation did nothing";
+  ClickBook();
+  Click("ToggleButton");
+  EXPECT_EQ(tab->GetSpellBookState(), State::inProcess);
+  EXPECT_FALSE(In(0, [&] { return window->IsOpen(); }));
+  EXPECT_EQ(In(0, [] { return hud::HUDManager::Get()->windowsOpenCount(); }), 0);
+}
+
 TEST_F(SpellBookTab, LearnedSpellsGetOneRowEachAndABookClearedAtHeroCreationLeavesNone) {
   Learn("Charge");
   Learn("StoneForm");
@@ -130,7 +150,10 @@ TEST_F(SpellBookTab, LearnedSpellsGetOneRowEachAndABookClearedAtHeroCreationLeav
 }
 
 TEST_F(SpellBookTab, ASlotsButtonOffersTheLearnedSpellsOfItsKindAndTheChoiceTakesTheSlot) {
-  hud::ActionBarSlotController* bar = In(0, [] { return &testing_support::InstantiatePanel<hud::ActionBarSlotController>("ActionBar"); });
+  // On the HUD's canvas, where the pointer finds it.
+  hud::ActionBarSlotController* bar = In(0, [] {
+    return &testing_support::InstantiatePanel<hud::ActionBarSlotController>("ActionBar", &hud::HUDManager::Get()->transform());
+  });
   Wait(0.1);  // the bar listens from its start
   Learn("Charge");
   Learn("StoneForm");
@@ -146,6 +169,16 @@ TEST_F(SpellBookTab, ASlotsButtonOffersTheLearnedSpellsOfItsKindAndTheChoiceTake
     for (const skills::UISpellInfo* info : chooser->choices()) offered.push_back(info->nameLocalizationKey);
   });
   EXPECT_EQ(offered, std::vector<std::string>{"tkSpellStoneForm"});
+  // A press on the chooser keeps it; a press anywhere else closes it.
+  testing_support::PlayerHands hands(room.world, 0);
+  EXPECT_TRUE(hands.Click("HUD/ActionBar/ChoseSkillPanel"));
+  Wait(0.3);
+  EXPECT_TRUE(In(0, [&] { return chooser->isShown(); }));
+  EXPECT_TRUE(hands.Click("HUD/FireButton/Button"));
+  Wait(0.3);
+  EXPECT_FALSE(In(0, [&] { return chooser->isShown(); }));
+  In(0, [&] { bar->slot(support)->GetComponent<engine::Button>()->Press(); });
+  ASSERT_TRUE(room.RunUntil([&] { return In(0, [&] { return chooser->isShown(); }); }, 1.0));
   In(0, [&] { chooser->Choose(0); });
   EXPECT_TRUE(room.RunUntil([&] {
     for (int client = 0; client < 2; ++client) {
@@ -155,6 +188,12 @@ TEST_F(SpellBookTab, ASlotsButtonOffersTheLearnedSpellsOfItsKindAndTheChoiceTake
     return true;
   }));
   EXPECT_FALSE(In(0, [&] { return chooser->isShown(); }));
+
+  // The main slot's kind has no other learned spell: its button opens nothing.
+  In(0, [&] { bar->slot(skills::SkillController::mainSlotId)->GetComponent<engine::Button>()->Press(); });
+  Wait(0.5);
+  EXPECT_FALSE(In(0, [&] { return chooser->isShown(); }));
+  EXPECT_TRUE(In(0, [&] { return chooser->choices().empty(); }));
 }
 
 }  // namespace

@@ -185,6 +185,9 @@ TEST(LocalizationManagerInRun, LevelsAndAddsSkillPowerOfTheHero) {
   EXPECT_EQ(manager->GetParameterValue("ELECTRIC_BALL_ADD_DAMAGE"),
             LocColored(kLocAddedColor, "19") + " (" + LocColored(kLocSpColor, "0.6 sp") + ")");
   EXPECT_EQ(manager->GetParameterValue("FIRE_CONE_DAMAGE"), LocColored(kLocDamageColor, "7")) << "this row is never levelled";
+  level->IncreaseLevel(&assets.ball);  // the highest level: c = 0.3
+  EXPECT_TRUE(level->IsMaxLevel(&assets.ball));
+  EXPECT_EQ(manager->GetParameterValue("ELECTRIC_BALL_DAMAGE"), LocColored(kLocDamageColor, "130"));
 
   testing_support::LogLines log;
   EXPECT_EQ(manager->GetParameterValue("DRUNKEN_MASTER_BUFF_VAL"), "0") << "no such buff running";

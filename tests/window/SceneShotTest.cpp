@@ -576,6 +576,17 @@ const SceneDraws kScenes[] = {
      {"HeroStatsWindow/Window/SpellBook/Title", "SpellBook/Content/SpellBookRow/Icon", "SpellBookRow/Name",
       "Window/Frame/BookButton"},
      {}, {}, 0, "spell-book-open", false, {{"SpellBook/Title", "Spell Book"}}},
+    // The player used a spell book from the slot bar: its choice over the run, the main skill's
+    // improvement above the random skill instead.
+    {"SpellBookChoice", "Generated", false, 5,
+     {"SafeArea/SkillLevelPanel/Frame/Title", "Frame/IncreaseButton/Image", "IncreaseButton/Title", "IncreaseButton/Description",
+      "Frame/LearnRandomButton/Text", "Frame/CloseButton"},
+     {}, {}, 0, "spell-book", false,
+     {{"IncreaseButton/Description", "Raise the damage"}, {"LearnRandomButton/Text", "Learn a random skill"}}},
+    // The hero read a scroll of the librarian: three spell cards to learn one from.
+    {"LibrarianScroll", "Generated", false, 5,
+     {"SafeArea/ScrollOfLibrarianPanel/Frame/Title", "Content/ChoseElement/Image", "ChoseElement/Name"},
+     {}, {}, 0, "librarian-scroll", false, {{"ScrollOfLibrarianPanel/Frame/Title", "The librarian offers"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

@@ -114,6 +114,8 @@ class SkillController final : public engine::Component, public realtime::Realtim
   // The same for that spell; a start skill, the main skill or a spell not learned stays.
   void ForgetThatSkill(const UISpellInfo& info);
   bool IsAllSkillsLearned() const;
+  // Not learned, learnable, and either shared or this hero's own.
+  bool IsEligible(const UISpellInfo& info) const;
   // The hero's definition, from its creation values.
   const core::HeroDefinition* HeroDefinition() const;
 
@@ -179,7 +181,6 @@ class SkillController final : public engine::Component, public realtime::Realtim
   void ActivateSkill(const SkillDescription* description);
   void ActivateSkillInBook(std::int32_t spellId);
   void DeactivateSkillInBook(std::int32_t spellId);
-  bool IsEligible(const UISpellInfo& info) const;
   // The perk effect a perk-granted skill brings: its amplifier marked on the skill, or any other
   // effect applied to the hero once it is alive; announced to the own player's panels.
   void BringPerkEffect(const CastProjectileSkillDescription& description);
