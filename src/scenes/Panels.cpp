@@ -251,6 +251,7 @@
 #include "src/hud/ProgressItem.h"
 #include "src/hud/ProgressPanelTutorial.h"
 #include "src/hud/EndTaskPanel.h"
+#include "src/hud/BossMapIcon.h"
 #include "src/hud/BossStatisticController.h"
 #include "src/hud/BossStatisticStarController.h"
 #include "src/hud/ObjectiveDoneAnim.h"
@@ -496,6 +497,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::ProgressItem>("ProgressItem");
   Layouts::RegisterPanel<hud::ProgressPanelTutorial>("ProgressPanelTutorial");
   Layouts::RegisterPanel<hud::EndTaskPanel>("EndTaskPanel");
+  Layouts::RegisterPanel<hud::BossMapIcon>("BossMapIcon");
   Layouts::RegisterPanel<hud::BossStatisticController>("BossStatisticController");
   Layouts::RegisterPanel<hud::BossStatisticStarController>("BossStatisticStarController");
   Layouts::RegisterPanel<hud::ObjectiveDoneAnim>("ObjectiveDoneAnim");
