@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -150,6 +151,18 @@ TEST_F(BossScore, ALowerGradeKeepsTheBestAndAnUnknownBossOrAShortStarRowIsHandle
     Wait(kStarsLit + 0.3);
     EXPECT_EQ(panel[0]->litStars(), c.lit) << c.what;
     EXPECT_EQ(BestScore(0), 3) << c.what;
+    Wait(BossStatisticController::kDisappearDelay + BossStatisticController::kHideDelay);
+  }
+}
+
+// The tournament's boss fights are graded each time, wherever they are fought.
+TEST_F(BossScore, EachTournamentBossFightIsGradedOnItsOwnDamage) {
+  for (const auto [taken, stars] : {std::pair{20, 3}, std::pair{200, 1}}) {
+    for (int i = 0; i < 2; ++i) In(i, [&] { panel[i]->OnBossFightModeStart(); });
+    Hit(1, taken);
+    for (int i = 0; i < 2; ++i) In(i, [&] { panel[i]->OnBossFightModeEnd(); });
+    Wait(kStarsLit);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(panel[i]->litStars(), stars) << taken << " taken, client " << i;
     Wait(BossStatisticController::kDisappearDelay + BossStatisticController::kHideDelay);
   }
 }

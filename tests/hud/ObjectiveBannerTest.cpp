@@ -7,9 +7,14 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "engine/Json.h"
+#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/ProgressReward.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/hud/ObjectiveDoneAnim.h"
+#include "src/hud/ObjectivesTutorial.h"
 #include "src/progression/RewardsTable.h"
+#include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
@@ -116,6 +121,50 @@ TEST_F(ObjectiveBanner, ALaterTaskReplacesThePendingOne) {
   EXPECT_FALSE(Shows("reward/crystals"));
   EXPECT_EQ(banner->rewardName()->text(), "Quests");
   EXPECT_EQ(banner->objectiveName()->text(), "Defeat the third boss of the world");
+}
+
+}  // namespace
+
+namespace {
+
+struct ObjectivesTip : ::testing::Test {
+  hud::ObjectivesTutorial& Open(engine::Json store) {
+    testing_support::LoadStore("a", std::move(store));
+    return testing_support::InstantiatePanel<hud::ObjectivesTutorial>("ObjectivesTutorial");
+  }
+  static void HeroCreated() {
+    core::PlayerCreateEventArgs args(nullptr, true);
+    core::GlobalEventManager::Get().GetEvent<core::PlayerCreateEvent>().Publish(&args);
+  }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+};
+
+TEST_F(ObjectivesTip, ANewAccountSeesItTwoSecondsAfterItsHeroAndOnceClosedNeverAgain) {
+  hud::ObjectivesTutorial& tip = Open(engine::Json::object());
+  HeroCreated();
+  world.RunFor(hud::ObjectivesTutorial::kShowDelay - 0.1);
+  EXPECT_FALSE(tip.isShown());
+  world.RunFor(0.2);
+  ASSERT_TRUE(tip.isShown());
+  tip.CloseTip();
+  EXPECT_FALSE(tip.isShown());
+  EXPECT_EQ(backend::NetworkPrefs::GetInt(hud::ObjectivesTutorial::kSeenKey), 1);
+  HeroCreated();
+  world.RunFor(hud::ObjectivesTutorial::kShowDelay + 0.1);
+  EXPECT_FALSE(tip.isShown());
+}
+
+TEST_F(ObjectivesTip, AnAccountWithItsStartDefaultsOrThatClosedItIsNotShownIt) {
+  for (const char* key : {"AccountLevel", "AccountProgressValue", hud::ObjectivesTutorial::kSeenKey}) {
+    hud::ObjectivesTutorial& tip = Open({{key, 1}});
+    HeroCreated();
+    world.RunFor(hud::ObjectivesTutorial::kShowDelay + 0.1);
+    EXPECT_FALSE(tip.isShown()) << key;
+    engine::Destroy(tip.gameObject());
+    world.RunFor(0.1);
+  }
 }
 
 }  // namespace
