@@ -42,6 +42,9 @@
 #include "src/hud/map/MapController.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/EndTaskPanel.h"
+#include "src/hud/BossStatisticController.h"
+#include "src/hud/ObjectiveDoneAnim.h"
+#include "src/progression/RewardsTable.h"
 #include "src/offers/PigBankEndGameWindow.h"
 #include "src/items/CharacterWindow.h"
 #include "src/items/Inventory.h"
@@ -344,6 +347,9 @@ constexpr float kPropBlastForce = 200.0f;
 constexpr const char* kPropWorld = "Crypt";
 // How long the hub's fader stays clear before "disband-asked" asks.
 constexpr float kClearSeconds = 1.0f;
+// The boss score moment's grade, and the boss whose task the reward banner shows.
+constexpr int kBossScoreStars = 2;
+constexpr int kRewardBoss = 2;
 // The task-complete banner's slide has unfolded and settled by then, and folds away later.
 constexpr float kBannerSettledSeconds = 0.6f;
 
@@ -541,6 +547,19 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "options-pad") return padStep_ >= static_cast<int>(2 * std::size(kPadPresses));
   if (moment_ == "pad-help") return PadHelpPlayedOut();
   if (moment_ == "task-done") return TaskDonePlayedOut();
+  if (moment_ == "boss-score") {
+    const hud::BossStatisticController* score = hud::BossStatisticController::Get();
+    if (score && (!score->isShown() || score->litStars() < kBossScoreStars)) return false;
+    // Held with its stars lit: a slow frame must not fold the panel away before the picture.
+    engine::Time::set_timeScale(0.0f);
+    return true;
+  }
+  if (moment_ == "objective-reward") {
+    const hud::ObjectiveDoneAnim* banner = hud::ObjectiveDoneAnim::Get();
+    if (banner && !banner->isShown()) return false;
+    engine::Time::set_timeScale(0.0f);
+    return true;
+  }
   if (moment_ == "quests-tab") return QuestsTabPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
@@ -1973,7 +1992,7 @@ void RunMoment::Update() {
     ConnectPad(false);
     return;
   }
-  if (moment_.starts_with("boss-")) {
+  if (moment_ == "boss-fight" || moment_ == "boss-cooldown") {
     const mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
     const mobskills::BossSpawnTrigger* trigger = spawner ? spawner->GetSpawnTrigger() : nullptr;
     if (!trigger) {
@@ -2106,6 +2125,28 @@ void RunMoment::Update() {
         if (info.skillDescription && info.skillDescription->name == spell) skills->LearnThatSkill(info);
       }
     }
+    return;
+  }
+  if (moment_ == "boss-score") {
+    // The master's grade of the end-room fight, as it sends it to everyone: two stars.
+    hud::BossStatisticController* score = hud::BossStatisticController::Get();
+    auto* view = score ? score->GetComponent<realtime::NetworkView>() : nullptr;
+    if (view) view->RPC<&hud::BossStatisticController::ShowScoreRPC>(realtime::RpcTarget::All, kBossScoreStars, 0);
+    if (!view) engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "objective-reward") {
+    // The world's second boss killed for the first time: its task's reward, then the doors.
+    hud::ObjectiveDoneAnim* banner = hud::ObjectiveDoneAnim::Get();
+    const int ID = core::RewardsTable::Get().GetKillBossRewardID(kRewardBoss);
+    if (!banner || ID < 0) {
+      engine::Log::Error("moment: no objective banner or no boss task in this world");
+      engine::Destroy(gameObject());
+      return;
+    }
+    banner->SetRewardID(ID);
+    banner->SetBossNum(kRewardBoss);
+    banner->ShowBossReward([] {});
     return;
   }
   if (moment_ == "task-done") {

@@ -136,10 +136,12 @@ class TrainingDummyController;
 // "tutorial-dummy" (a training dummy ahead of the hero takes its hits: its read-out two seconds on),
 // "creature-summoned" (the hero casts the summoning ultimate: its golem stands beside it),
 // "spell-book-open" (the hero learns three spells and the player opens the hero window: its spell
-// book tab with a row per spell).
+// book tab with a row per spell), "boss-score" (the master's grade of the end-room fight: the score
+// panel with two of its stars lit), "objective-reward" (the world's second boss killed for the first
+// time: the banner with its task's reward).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 101> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 103> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -172,7 +174,7 @@ class RunMoment final : public engine::Component {
                                                               "leap-alert", "map-open", "magic-defender", "pet-summoned",
                                                               "jinn-blessing", "ifrit-open", "tutorial-dummy",
                                                               "creature-summoned", "spell-book-open",
-                                                              "spell-book", "librarian-scroll"};
+                                                              "spell-book", "librarian-scroll", "boss-score", "objective-reward"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

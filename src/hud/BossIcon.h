@@ -3,12 +3,15 @@
 
 namespace hud {
 
-// The boss icon over a summon point: grey while idle, coloured while the ring fills.
+// The boss icon over a summon point: grey while idle, coloured with its ring while it fills.
 class BossIcon final : public engine::WorldLabel {
  public:
-  void SetColoured(bool coloured) { coloured_ = coloured; }
+  void SetColorSprite();
+  void SetGreySprite();
+  // Fill 0..1 of the ring.
+  void UpdateProgress(float value) { progress_ = value; }
+  void ResetProgress() { progress_ = 0; }
   bool coloured() const { return coloured_; }
-  void SetProgress(float value) { progress_ = value; }
   float progress() const { return progress_; }
 
   const engine::Transform& anchor() const override { return transform(); }

@@ -1,6 +1,7 @@
 #include "src/hud/ProgressPanelTutorial.h"
 
 #include <algorithm>
+#include <any>
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
@@ -18,12 +19,14 @@
 #include "src/hud/EndTaskPanel.h"
 #include "src/hud/MapEvents.h"
 #include "src/hud/ProgressItem.h"
+#include "src/hud/map/Map.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/settings/tutorial/TutorialArrow.h"
+#include "src/ui/JihnInteractEvents.h"
 
 namespace hud {
 
@@ -97,6 +100,7 @@ void ProgressPanelTutorial::Start() {
   if (!backend::NetworkPrefs::HasKey(kObjectivesStateKey)) backend::NetworkPrefs::SetInt(kObjectivesStateKey, 1);
   subs_.Add<core::PlayerLevelUpEvent>(this, &ProgressPanelTutorial::OnPlayerLevelUp);
   subs_.Add<mobskills::OnKillBossEvent>(this, &ProgressPanelTutorial::OnKillBoss);
+  subs_.Add<ui::OnJihnInteractEndEvent>(this, &ProgressPanelTutorial::OnJihnInteractEnd);
   subs_.Add<OnMapOpenEvent>(this, &ProgressPanelTutorial::OnMapOpen);
   subs_.Add<OnMapCloseEvent>(this, &ProgressPanelTutorial::OnMapClose);
   canvasGroup_->SetShown(true);
@@ -129,6 +133,9 @@ void ProgressPanelTutorial::Refresh() {
     }
     (*line)->SetFinished(true);
     ++finishedTasks_;
+    if (rewards_[i].task.taskType == TaskType::killBoss) {
+      if (Map* map = Map::Get()) map->SetBossAsPassed(rewards_[i].task.bossNumber);
+    }
   }
   ShowLines();
   SendTaskToArrow();
@@ -177,6 +184,20 @@ void ProgressPanelTutorial::OnKillBoss(const int& bossNumber) {
     const std::string key = BossFlagKey(world_, static_cast<int>(i));
     if (task.taskType != TaskType::killBoss || task.bossNumber != bossNumber || backend::NetworkPrefs::HasKey(key)) continue;
     backend::NetworkPrefs::SetInt(key, 1);
+    break;
+  }
+  Refresh();
+}
+
+void ProgressPanelTutorial::OnJihnInteractEnd(const core::Untyped& jinnNumber) {
+  const int* number = std::any_cast<int>(&jinnNumber);
+  if (!number) return;
+  for (std::size_t i = 0; i < rewards_.size(); ++i) {
+    const core::Task& task = rewards_[i].task;
+    const std::string key = LevelFlagKey(world_, static_cast<int>(i));
+    if (task.taskType != TaskType::findJinn || task.value != *number || engine::DeviceSettings::HasKey(key)) continue;
+    if (EndTaskPanel* banner = EndTaskPanel::Get()) banner->ShowPanel(ObjectiveText(rewards_[i]), kJinnBannerDelay);
+    engine::DeviceSettings::SetInt(key, 1);
     break;
   }
   Refresh();

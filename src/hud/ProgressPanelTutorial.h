@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "src/core/data/ProgressReward.h"
+#include "src/core/events/GlobalEvent.h"
 #include "src/core/events/Subscriptions.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class ProgressItem;
 
 // The run's corner list of the world's objectives (reach a hero level, kill a boss): the current one
 // and the one just finished, every one while the full map is open. Completion is kept in the player's
-// objective flags; a reached hero level pops the task-complete banner. Its two buttons slide the list
+// objective flags; a reached hero level or a found jinn pops the task-complete banner. Its two buttons slide the list
 // open and shut.
 class ProgressPanelTutorial final : public engine::Component {
  public:
@@ -45,6 +46,8 @@ class ProgressPanelTutorial final : public engine::Component {
   static constexpr float kOpenY = -259.0f;
   static constexpr float kShutY = 0.0f;
   static constexpr float kSlideSeconds = 0.25f;
+  // A found jinn's banner waits for its window to fold away.
+  static constexpr float kJinnBannerDelay = 3.0f;
 
   // The world's objectives; set before the panel starts.
   void SetRewards(std::vector<core::ProgressReward> rewards) { rewards_ = std::move(rewards); }
@@ -72,6 +75,8 @@ class ProgressPanelTutorial final : public engine::Component {
   void ShowLines();
   void OnPlayerLevelUp(core::PlayerLevelUpEventArgs* const& args);
   void OnKillBoss(const int& bossNumber);
+  // The jinn window closed; its payload names the jinn, anything else completes nothing.
+  void OnJihnInteractEnd(const core::Untyped& jinnNumber);
   void OnMapOpen();
   void OnMapClose();
   void SendTaskToArrow() const;

@@ -14,6 +14,7 @@
 #include "engine/loc/Localization.h"
 #include "realtime/NetworkView.h"
 #include "src/backend/tutorial/TutorialManager.h"
+#include "src/hud/ObjectiveDoneAnim.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -255,11 +256,19 @@ engine::Routine LootTable::EliteDrops(bool boss) {
       position = GetRandomPosition() + engine::Vector3(0.0f, 2.0f, 0.0f);
     }
   }
+  (boss ? bossLooting_ : elitesLooting_) = {};
+  if (!room || !backend::TutorialManager::IsPassed()) co_return;
   const GameModeType mode = run::GameModeController::gameMode();
   const bool modeRoom = mode == GameModeType::expedition || mode == GameModeType::survival || mode == GameModeType::trials;
-  // In the other modes the boss room opens them itself once its reward is shown.
-  if (room && modeRoom && backend::TutorialManager::IsPassed()) room->OpenDoors();
-  (boss ? bossLooting_ : elitesLooting_) = {};
+  hud::ObjectiveDoneAnim* banner = modeRoom ? nullptr : hud::ObjectiveDoneAnim::Get();
+  if (!banner) {
+    room->OpenDoors();
+    co_return;
+  }
+  // The doors open once the objective's banner, if the kill did one, is gone.
+  banner->ShowBossReward([room] {
+    if (mobskills::BossSpawner* spawner = room.get()) spawner->OpenDoors();
+  });
 }
 
 }  // namespace mobs

@@ -37,8 +37,16 @@ bool BossSpawnTrigger::IsLocalHero(const engine::GameObject& go) {
 void BossSpawnTrigger::ShowProgress(bool coloured, float value) {
   value_ = value;
   if (hud::BossIcon* icon = bossIcon_.get()) {
-    icon->SetColoured(coloured);
-    icon->SetProgress(value);
+    if (coloured) {
+      icon->SetColorSprite();
+    } else {
+      icon->SetGreySprite();
+    }
+    if (value > 0) {
+      icon->UpdateProgress(value);
+    } else {
+      icon->ResetProgress();
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroesController.h"
+#include "src/hud/ObjectiveDoneAnim.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/RewardsTable.h"
@@ -215,6 +216,11 @@ void LevelRewardsController::SetCompleteTask(int ID, int bossNum) {
   } else {
     NetworkPrefs::SetInt(key, 0);
     CompleteHeroLevelTasks(world);
+    // The boss's loot shows what the task unlocked.
+    if (hud::ObjectiveDoneAnim* banner = hud::ObjectiveDoneAnim::Get()) {
+      banner->SetRewardID(ID);
+      banner->SetBossNum(bossNum);
+    }
   }
   core::GlobalEventManager::Get().GetEvent<OnTaskCompleteEvent>().Publish(key);
 

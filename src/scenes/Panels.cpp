@@ -265,6 +265,11 @@
 #include "src/hud/ProgressItem.h"
 #include "src/hud/ProgressPanelTutorial.h"
 #include "src/hud/EndTaskPanel.h"
+#include "src/hud/BossMapIcon.h"
+#include "src/hud/BossStatisticController.h"
+#include "src/hud/BossStatisticStarController.h"
+#include "src/hud/ObjectiveDoneAnim.h"
+#include "src/hud/ObjectivesTutorial.h"
 #include "src/hud/ProgressPanel.h"
 #include "src/hud/PausePanelAnimation.h"
 #include "src/hud/PerkSlot.h"
@@ -520,6 +525,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::ProgressItem>("ProgressItem");
   Layouts::RegisterPanel<hud::ProgressPanelTutorial>("ProgressPanelTutorial");
   Layouts::RegisterPanel<hud::EndTaskPanel>("EndTaskPanel");
+  Layouts::RegisterPanel<hud::BossMapIcon>("BossMapIcon");
+  Layouts::RegisterPanel<hud::BossStatisticController>("BossStatisticController");
+  Layouts::RegisterPanel<hud::BossStatisticStarController>("BossStatisticStarController");
+  Layouts::RegisterPanel<hud::ObjectiveDoneAnim>("ObjectiveDoneAnim");
+  Layouts::RegisterPanel<hud::ObjectivesTutorial>("ObjectivesTutorial");
   Layouts::RegisterPanel<hud::PhotonStatisticRow>("PhotonStatisticRow");
   Layouts::RegisterPanel<social::GroupInvitePanel>("GroupInvitePanel");
   Layouts::RegisterPanel<social::GroupPanel>("GroupPanel");

@@ -230,7 +230,9 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
       objectives->GetComponent<hud::ProgressPanelTutorial>()->SetRewards(dungeon::DungeonScene::CurrentLevelMap().objectives);
     }
     Layouts::Instantiate("ProgressPanel", safeArea);
+    Layouts::Instantiate("ObjectivesTutorial", safeArea);
     Layouts::Instantiate("LevelChestPanel", safeArea);
+    Layouts::Instantiate("BossStatisticPanel", safeArea);
   }
   // The room map's small map sits among the HUD's widgets, under the run's windows; its window
   // rises over them all while open.
@@ -263,7 +265,10 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("IfritPanel", safeArea);
   Layouts::Instantiate("ItemBuyPanel", safeArea);
   // Over the level-up window the level-up that did the task opens; it takes no touches.
-  if (level) Layouts::Instantiate("EndTaskPanel", safeArea);
+  if (level) {
+    Layouts::Instantiate("EndTaskPanel", safeArea);
+    Layouts::Instantiate("ObjectiveDoneAnim", safeArea);
+  }
   // Over the run's windows; the pause window's options button opens it, and while it shows it counts
   // among the HUD's windows and the game knows a menu is up; its chosen tab's header is painted, and
   // the pad finds its way through its tabs and rows.

@@ -19,6 +19,7 @@
 #include "src/mobskills/BossEvents.h"
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/run/GameModeController.h"
+#include "src/ui/JihnInteractEvents.h"
 #include "src/ui/widgets/BannerSlide.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
@@ -49,14 +50,17 @@ struct RunObjectives : ::testing::Test {
     testing_support::LoadStore("a", {{"WorldNumber", 1}, {"CurrentLevelNumber", 1}});
     run::GameModeController::set_gameMode(run::GameModeType::adventure);
   }
-  ProgressPanelTutorial& Open() {
+  ProgressPanelTutorial& Open(std::vector<core::ProgressReward> rewards = {Objective(11, TaskType::heroLevel, 3, "Reach level 4"),
+                                                                          Objective(12, TaskType::heroLevel, 5, "Reach level 4"),
+                                                                          Objective(13, TaskType::killBoss, 1, "Kill the boss")}) {
     banner = &testing_support::InstantiatePanel<EndTaskPanel>("EndTaskPanel");
     ProgressPanelTutorial& panel = testing_support::InstantiatePanel<ProgressPanelTutorial>("ProgressPanelTutorial");
-    panel.SetRewards({Objective(11, TaskType::heroLevel, 3, "Reach level 4"),
-                      Objective(12, TaskType::heroLevel, 5, "Reach level 4"),
-                      Objective(13, TaskType::killBoss, 1, "Kill the boss")});
+    panel.SetRewards(std::move(rewards));
     world.RunFor(0.1);
     return panel;
+  }
+  static void CloseJinn(core::Untyped payload) {
+    core::GlobalEventManager::Get().GetEvent<ui::OnJihnInteractEndEvent>().Publish(payload);
   }
   static void LevelUp(int level) {
     core::PlayerLevelUpEventArgs args(level);
@@ -133,6 +137,21 @@ TEST_F(RunObjectives, ALevelUpCompletesOnlyTheFirstMetObjectiveWithItsBannerAndT
   EXPECT_TRUE(panel.IsAllDone());
   EXPECT_EQ(Shown(panel), (std::vector<std::string>{"+Kill the boss"})) << "all done: the last line alone";
   EXPECT_EQ(backend::NetworkPrefs::GetInt(ProgressPanelTutorial::BossFlagKey(1, 2)), 1);
+}
+
+TEST_F(RunObjectives, AClosedJinnWindowCompletesThatJinnsObjectiveWithALaterBannerAndOtherPayloadsNothing) {
+  ProgressPanelTutorial& panel = Open({Objective(21, TaskType::findJinn, 2, "Find the jinn"), Objective(22, TaskType::killBoss, 1, "Kill the boss")});
+  CloseJinn(std::string("2"));
+  CloseJinn(1);
+  EXPECT_FALSE(engine::DeviceSettings::HasKey(ProgressPanelTutorial::LevelFlagKey(1, 0))) << "not that jinn, or not a number";
+  CloseJinn(2);
+  EXPECT_EQ(engine::DeviceSettings::GetInt(ProgressPanelTutorial::LevelFlagKey(1, 0)), 1);
+  EXPECT_EQ(Shown(panel), (std::vector<std::string>{"+Find the jinn", "Kill the boss"}));
+  world.RunFor(ProgressPanelTutorial::kJinnBannerDelay + EndTaskPanel::kPause - 0.1);
+  EXPECT_FALSE(banner->isShown()) << "the window folds away first";
+  world.RunFor(0.2);
+  EXPECT_TRUE(banner->isShown());
+  EXPECT_EQ(banner->description()->text(), "Find the jinn");
 }
 
 TEST_F(RunObjectives, TheFullMapShowsEveryLineAndClosingItGoesBackToTheCurrentOnes) {

@@ -146,6 +146,13 @@ const SceneDraws kScenes[] = {
     {"TaskComplete", "Generated", false, 5, {"SafeArea/EndTaskPanel/title", "EndTaskPanel/description", "EndTaskPanel/doneImage",
      "objectivesList/ObjectiveLine/doneImage"}, {}, {}, 0, "task-done", false,
      {{"EndTaskPanel/title", "Task complete"}, {"EndTaskPanel/description", "Reach hero level 4"}}},
+    // The master's grade of the end-room fight: the score panel with two of its three stars lit.
+    {"BossScore", "Generated", false, 3, {"SafeArea/BossStatisticPanel/content/title", "stars/star0/goldStar", "stars/star1/goldStar",
+     "stars/star2"}, {}, {}, 0, "boss-score", false, {{"BossStatisticPanel/content/title", "Boss defeated"}}},
+    // The world's second boss killed for the first time: the banner names it and the ring its task gives.
+    {"ObjectiveReward", "Generated", false, 3, {"SafeArea/ObjectiveDoneAnim/content/title", "content/objectiveName",
+     "reward/itemBg", "reward/itemIcon", "content/rewardName"}, {}, {}, 0, "objective-reward", false,
+     {{"content/objectiveName", "Defeat the second boss of the world"}, {"content/rewardName", "1"}}},
     // The learned Meteor in the action bar's advance slot, cast: its blast lands ahead.
     {"SpellCast", "Generated", false, 3, {"SafeArea/FireButton/Button", "ActionBar/Slots/Advance/Icon"},
      {"Dungeon Items/Floor", "MeteorFx/HighFx"}, {}, 0, "spell-cast", false, {{"Slots/Advance/Icon", "SpellMeteor"}}},

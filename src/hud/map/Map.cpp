@@ -25,6 +25,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/build/BuildEvents.h"
 #include "engine/grid/GridDungeonModel.h"
+#include "src/hud/BossMapIcon.h"
 #include "src/hud/MapEvents.h"
 #include "src/hud/map/MapController.h"
 #include "src/mobs/MobController.h"
@@ -399,7 +400,7 @@ void Map::OnBossPlaceAppear(mobskills::OnBossPlaceAppearEventArgs* const& args) 
   PlaceIcon(icon->transform(), args->position);
   std::string name = engine::Localization::Translate("tkBoss");
   if (args->number > 0) name += " " + std::to_string(args->number);
-  SetLabel(*icon, name);
+  if (auto* boss = icon->GetComponent<BossMapIcon>()) boss->SetName(name);
   // One icon a boss number: a second place of the same number takes the first one's slot.
   if (engine::GameObject* old = BossIcon(args->number)) engine::Destroy(*old);
   bossesIcons_[args->number] = icon;
@@ -407,8 +408,7 @@ void Map::OnBossPlaceAppear(mobskills::OnBossPlaceAppearEventArgs* const& args) 
 
 void Map::SetBossAsPassed(int number) {
   engine::GameObject* icon = BossIcon(number);
-  engine::Transform* cross = icon ? icon->transform().Find("Passed") : nullptr;
-  if (cross) cross->gameObject().SetActive(true);
+  if (auto* boss = icon ? icon->GetComponent<BossMapIcon>() : nullptr) boss->SetPassed();
 }
 
 void Map::ShowMap() {
