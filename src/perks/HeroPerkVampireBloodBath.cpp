@@ -113,13 +113,14 @@ void HeroPerkVampireBloodBath::CastBloodBath(std::int32_t projectileID, const st
   }
   const auto* controller = GetComponent<player::PlayerController>();
   const engine::Vector3 origin = controller ? controller->castPoint() : at;
-  for (std::int32_t id : targetsIDs) {
-    player::MobHealth* mob = PerkMobIds::Find(id);
+  // Each shot has an id of its own, so that every client matches a hit to the same copy.
+  for (std::size_t i = 0; i < targetsIDs.size(); ++i) {
+    player::MobHealth* mob = PerkMobIds::Find(targetsIDs[i]);
     if (!mob) continue;
     const engine::Vector3 d = mob->transform().position() - at;
     const float length = glm::length(d);
     const engine::Quaternion rotation = length < 0.00001f ? engine::Quat::identity() : engine::Quat::LookRotation(d / length);
-    CastProjectile(origin, rotation, projectileID, damage, &mob->gameObject());
+    CastProjectile(origin, rotation, projectileID + static_cast<std::int32_t>(i), damage, &mob->gameObject());
   }
   if (!hero_.IsDecider()) return;
   auto* health = GetComponent<player::PlayerHealth>();

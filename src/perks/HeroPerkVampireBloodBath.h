@@ -31,7 +31,7 @@ class HeroPerkVampireBloodBath : public HeroPerkComponent<HeroPerkConfigVampireB
   // A mob's death with its killer's view id.
   void OnMobDie(player::MobHealth* mob, std::int32_t killerViewId);
   void OnEssencePickUp(float value);
-  // Taken only from the hero's deciding client.
+  // projectileID: the first shot's id, the others follow. Taken only from the hero's deciding client.
   void CastBloodBath(std::int32_t projectileID, const std::vector<std::int32_t>& targetsIDs);
 
   float essence() const { return essence_; }

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Quat.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/pools/PoolsManager.h"
@@ -57,7 +57,7 @@ void RobotTurret::ShowHalves(bool shown) {
 }
 
 void RobotTurret::OnPhotonInstantiate(const realtime::MessageInfo&) {
-  obstaclesLayerMask_ = engine::Layers::GetMask({"Default", "Walls"});
+  obstaclesLayerMask_ = (1u << engine::PhysicsLayers::Default) | (1u << engine::PhysicsLayers::Walls);
   const auto* view = GetComponent<realtime::NetworkView>();
   const std::int32_t* heroId = view && !view->instantiationData().empty() ? view->instantiationData()[0].as<std::int32_t>() : nullptr;
   owner_ = engine::Ref<realtime::NetworkView>(heroId ? realtime::RealtimeClient::Get().FindView(*heroId) : nullptr);

@@ -185,9 +185,10 @@ TEST_F(RobotPerks, FightingFillsTheTurretBarWhichFreezesOutOfCombatAndAFullOneDe
 }
 
 TEST_F(RobotPerks, TheTurretShootsTheNearestMobItSeesAndEachShotTakesTwoIds) {
-  // The turret stands 2 to the Robot's right; a wall hides the nearer mob.
-  const std::int32_t hidden = MobAt({2, 0, 6});
-  const std::int32_t seen = MobAt({2, 0, -9});
+  // The turret stands 2 to the Robot's right; a wall hides the nearer mob. The mobs stand as high
+  // as the muzzle, which shoots level.
+  const std::int32_t hidden = MobAt({2, 1, 6});
+  const std::int32_t seen = MobAt({2, 1, -9});
   In(0, [&] {
     engine::GameObject& wall = engine::GameObject::Create("Wall");
     wall.set_layer(engine::PhysicsLayers::Walls);

@@ -16,6 +16,7 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/Experience.h"
+#include "src/player/hero/PlayerController.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/run/PickUp.h"
@@ -168,14 +169,21 @@ TEST_F(VampirePerks, FullBloodWaitsForMobsThenBurstsAtTheFirstOnesAndTakesAnIdFo
   const std::int32_t before = counter();
   In(0, [&] { Bath(0)->OnEssencePickUp(15.0f); });
   EXPECT_EQ(counter(), before) << "no mob within reach";
-  EXPECT_FLOAT_EQ(fill(), 1.5f) << "more than full while the blood waits";
+  EXPECT_EQ(In(0, [&] { return Bath(0)->essence(); }), 15.0f) << "the blood waits";
+  EXPECT_FLOAT_EQ(fill(), 1.0f);
+  // As high as the cast point, which the blood leaves level.
+  const float up = In(0, [&] { return On<player::PlayerController>(0)->castPoint().y - HeroAt().y; });
   std::vector<std::int32_t> mobs;
-  for (float x : {-6.0f, 4.0f, 8.0f, -10.0f}) mobs.push_back(MobAt({x, 0, 3}));
+  // Round the Vampire, so that no shot pierces another's target on its way.
+  for (const engine::Vector3& at : {engine::Vector3(12, up, 0), engine::Vector3(0, up, 12), engine::Vector3(-12, up, 0), engine::Vector3(0, up, -12)}) {
+    mobs.push_back(MobAt(at));
+  }
   In(0, [&] { Bath(0)->OnEssencePickUp(1.0f); });
   EXPECT_EQ(counter(), before + 4) << "one id for the burst and one for each of its three shots";
   EXPECT_EQ(In(0, [&] { return Bath(0)->essence(); }), 0.0f);
   EXPECT_FLOAT_EQ(fill(), 0.0f);
-  Wait(2.0);
+  // Long enough to strike, before a shot that flew on looks for another mob.
+  Wait(1.0);
   for (std::size_t i = 0; i < mobs.size(); ++i) {
     for (int client : {0, 1}) EXPECT_EQ(Lost(client, mobs[i]), i < 3 ? 9 : 0) << "mob " << i << " on " << client;
   }
