@@ -83,7 +83,8 @@ void HeroPerkVampireBite::CastVampireBite(std::int32_t targetViewID) {
     core::PoolsManager::Despawn(core::PoolsManager::Inst(config_->biteFx, over, engine::Quat::identity()), kBiteFxLife);
   }
   mob->Damage(damage, hero_.DamagePlayerId(), &gameObject(), engine::Vector3(0), false, hero_.DamageIsHeroSkill(), nullptr);
-  if (mob->isDead()) AddStack();
+  // The master marks a mob dead; the others see it at no health, in the same order of hits.
+  if (mob->isDead() || mob->health() <= 0) AddStack();
 }
 
 void HeroPerkVampireBite::AddStack() {

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
 #include "src/hud/PlayerHealthBar.h"
+#include "src/perks/HeroPerkBotVampireBite.h"
+#include "src/perks/HeroPerkBotVampireBloodBath.h"
 #include "src/perks/HeroPerkConfigVampireBite.h"
 #include "src/perks/HeroPerkConfigVampireBloodBath.h"
 #include "src/perks/HeroPerkVampireBite.h"
 #include "src/perks/HeroPerkVampireBloodBath.h"
+#include "src/perks/HeroPerks.h"
 #include "src/perks/HeroStartPerksMap.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -203,6 +208,60 @@ TEST_F(VampirePerks, CallsFromAClientThatMayNotSendThemAreRefusedAndChangeNothin
   EXPECT_EQ(In(0, [&] { return room.client(0).refusedCalls().from(stranger); }), before + 2);
   EXPECT_EQ(Lost(0, mob), 0);
   EXPECT_EQ(In(0, [&] { return Bite(0)->curStacks(); }), 0);
+}
+
+// A bot Vampire: the master decides; its stacks are counted on every client alike and kept in the
+// bot's room property, and its kills add blood on the master only.
+class BotVampire : public PerkHeroFixture {};
+
+TEST_F(BotVampire, EveryClientCountsTheBitesStacksAndTheMasterAloneGathersBlood) {
+  std::int32_t botId = 0;
+  In(0, [&] {
+    engine::GameObject* bot = realtime::RealtimeClient::Get().InstantiateSceneObject(
+        "BotHero", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+        engine::ValueArray{engine::Value(std::string()), engine::Value(0.0f), engine::Value(0.0f), engine::Value(std::string("tkVampire"))});
+    botId = bot->GetComponent<realtime::NetworkView>()->viewID();
+    bot->GetComponent<bots::Bot>()->SetPhotonProperty(bots::BotPhotonProperty::powerLevel, static_cast<std::uint8_t>(255));
+  });
+  ASSERT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(botId) != nullptr; }); }));
+  Wait(0.5);
+  perks::HeroPerkConfigVampireBite bites[2];
+  const auto bot = [&](int client) -> engine::GameObject& { return room.client(client).FindView(botId)->gameObject(); };
+  float plain[2] = {};
+  for (int client : {0, 1}) {
+    In(client, [&] {
+      bot(client).GetComponent<perks::HeroPerks>()->OnPhotonInstantiate({});
+      auto* bite = bot(client).GetComponent<perks::HeroPerkBotVampireBite>();
+      ASSERT_NE(bite, nullptr) << client;
+      ASSERT_NE(bot(client).GetComponent<perks::HeroPerkBotVampireBloodBath>(), nullptr) << client;
+      bites[client] = *dynamic_cast<const perks::HeroPerkConfigVampireBite*>(perks::HeroStartPerksMap::Get().Find("VampireBite"));
+      bites[client].baseDamage = 1000;
+      bites[client].addDamages = {};
+      bite->SetConfig(bites[client]);
+      plain[client] = bot(client).GetComponent<player::PlayerParams>()->maxHp.GetValue();
+    });
+  }
+  Wait(0.2);
+  const std::int32_t mob = SpawnMob(engine::Vector3(4, 0, 0), "PerkTestMobBody");
+  In(0, [&] { room.client(0).FindView(botId)->RPC<&perks::HeroPerkVampireBite::CastVampireBite>(realtime::RpcTarget::All, mob); });
+  Wait(0.5);
+  for (int client : {0, 1}) {
+    SCOPED_TRACE(client);
+    EXPECT_EQ(MobHealthOn(client, mob), 0);
+    In(client, [&] {
+      EXPECT_EQ(room.client(client).FindView(mob)->GetComponent<RecordingMobHealth>()->lastPlayerId(), -1);
+      EXPECT_EQ(bot(client).GetComponent<perks::HeroPerkBotVampireBite>()->curStacks(), 1);
+      EXPECT_EQ(bot(client).GetComponent<bots::Bot>()->GetPhotonProperty<std::uint8_t>(bots::BotPhotonProperty::vampireBloodStacks), 1);
+      const float grown = plain[client] + static_cast<float>(static_cast<int>(plain[client] * 0.01f));
+      EXPECT_EQ(bot(client).GetComponent<player::PlayerParams>()->maxHp.GetValue(), grown);
+    });
+  }
+  // The bite's kill came through the registry's death notice: one blood, on the master.
+  for (int client : {0, 1}) {
+    EXPECT_EQ(In(client, [&] { return bot(client).GetComponent<perks::HeroPerkBotVampireBloodBath>()->essence(); }),
+              client == 0 ? 1.0f : 0.0f)
+        << client;
+  }
 }
 
 }  // namespace
