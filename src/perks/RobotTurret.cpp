@@ -129,7 +129,9 @@ engine::Routine RobotTurret::AppearAndShooting() {
       if (engine::Time::time() > lastShot + config->turretCastDelay) {
         player::MobHealth* mob = FindTarget(config->castRadius);
         const auto* mobView = mob ? mob->GetComponent<realtime::NetworkView>() : nullptr;
-        if (mobView && mobView->viewID() <= std::numeric_limits<std::int16_t>::max()) {
+        if (mobView && mobView->viewID() > std::numeric_limits<std::int16_t>::max()) {
+          engine::Log::Error("RobotTurret: mob view id " + std::to_string(mobView->viewID()) + " does not fit a shot");
+        } else if (mobView) {
           lastShot = engine::Time::time();
           skills::ProjectileIdCounter& counter = skills::ProjectileIdCounter::Get();
           const std::int32_t old = counter.value();
