@@ -66,6 +66,8 @@
 #include "src/run/PortalStone.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/perks/HeroPerkMonkAstralDouble.h"
+#include "src/perks/HeroPerkRobotTurret.h"
+#include "src/perks/RobotTurret.h"
 #include "src/perks/PirateLuckEvents.h"
 #include "src/perks/PirateLuckPanel.h"
 #include "src/perks/PirateMortalShot.h"
@@ -395,9 +397,13 @@ constexpr float kShotCrawlLifetime = 60.0f;
 constexpr const char* kMonk = "tkMonk";
 const engine::Vector3 kDoubleTarget(3.0f, 0, 5.0f);
 
+// The hero the "robot-turret" moment plays, and where the elite its turret shoots stands.
+constexpr const char* kRobot = "tkRobot";
+const engine::Vector3 kTurretTarget(4.0f, 0, 6.0f);
+
 // Before the run makes its hero: that hero, owned and current, strong enough for its first perk
-// (the Pirate's mortal shot, the Monk's astral double).
-void PlayForItsFirstPerk(const char* heroName) {
+// (the Pirate's mortal shot, the Monk's astral double) or for both.
+void PlayForItsFirstPerk(const char* heroName, bool bothPerks = false) {
   heroes::HeroesController* roster = heroes::HeroesController::Get();
   if (!roster || !roster->isLoaded()) {
     engine::Log::Error(std::string("moment: no hero roster to play ") + heroName + " from");
@@ -408,6 +414,7 @@ void PlayForItsFirstPerk(const char* heroName) {
   roster->SetCurrentHero(heroName);
   player::HeroData* hero = roster->GetCurrentHeroData();
   if (hero && hero->config) hero->powerLevel = std::max(hero->powerLevel, roster->GetPerk1UnlockLevel(*hero->config));
+  if (hero && bothPerks) hero->powerLevel = std::max(hero->powerLevel, roster->GetPerk2UnlockLevel());
 }
 
 // The current hero's stored power where the run's guaranteed share alone reaches the level its
@@ -515,6 +522,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   started.loadingFaded_ = levelShown;
   if (moment == "pirate-shot") PlayForItsFirstPerk(kPirate);
   if (moment == "monk-double") PlayForItsFirstPerk(kMonk);
+  if (moment == "robot-turret") PlayForItsFirstPerk(kRobot, true);
   // The name was entered in an earlier launch: the menu's tutorial goes on to the hero button.
   if (InMenuTutorial(moment)) backend::NetworkPrefs::SetInt("NicknameChangedTutorial", 1);
   if (moment == "disband-asked") {
@@ -543,6 +551,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
   if (moment_ == "monk-double") return DoublePlayedOut();
+  if (moment_ == "robot-turret") return TurretPlayedOut();
   if (moment_ == "quality-low" || moment_ == "quality-high") return shotHeld_ || !run::GameManager::Get().GetCurrentPlayer();
   if (moment_ == "options-pad") return padStep_ >= static_cast<int>(2 * std::size(kPadPresses));
   if (moment_ == "pad-help") return PadHelpPlayedOut();
@@ -1038,6 +1047,32 @@ bool RunMoment::DoublePlayedOut() const {
   if (!astral || !elite_) return true;
   if (!astral->monkDouble() || astral->hitsCount() < 1) return false;
   // The double stands at its first strike while the picture is taken.
+  engine::Time::set_timeScale(0.0f);
+  return true;
+}
+
+void RunMoment::DeployTheTurret() {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (turretDeployed_ || !hero || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
+  if (!eliteBrought_) SpawnElite(hero->transform().position(), kTurretTarget);
+  eliteBrought_ = true;
+  if (Appearing(elite_.get())) return;
+  turretDeployed_ = true;
+  auto* turret = hero->GetComponent<perks::HeroPerkRobotTurret>();
+  if (!turret) {
+    engine::Log::Error("moment: the run's hero has no turret perk");
+    return;
+  }
+  turret->SpawnTurret();
+}
+
+bool RunMoment::TurretPlayedOut() const {
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!turretDeployed_) return !hero;
+  const auto* turret = engine::FindObjectOfType<perks::RobotTurret>();
+  if (!turret || !elite_) return true;
+  if (!turret->timerBar()) return false;
+  // The turret stands with its countdown up while the picture is taken.
   engine::Time::set_timeScale(0.0f);
   return true;
 }
@@ -1862,6 +1897,7 @@ void RunMoment::Update() {
     if (moment_ == "mob-shots") ShootAtTheHero();
     if (moment_ == "pirate-shot") FireThePistol();
     if (moment_ == "monk-double") SummonTheDouble();
+    if (moment_ == "robot-turret") DeployTheTurret();
     if (moment_ == "meteor-volley") CastAtTheHero();
     if (moment_ == "options-pad") PressThePad();
     if (moment_ == "pad-help") PressForHelp();
@@ -2402,7 +2438,7 @@ void RunMoment::Update() {
     SpawnElite(hero->transform().position());
     return;
   }
-  if (moment_ == "pirate-shot" || moment_ == "monk-double") return;
+  if (moment_ == "pirate-shot" || moment_ == "monk-double" || moment_ == "robot-turret") return;
   if (moment_ == "meteor-volley") {
     SpawnCasters(hero->transform().position());
     return;

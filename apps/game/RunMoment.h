@@ -66,7 +66,8 @@ class TrainingDummyController;
 // luck wins an extra choice: its popup, held once it has shrunk to its size), "pirate-shot" (the
 // run is played by the Pirate, who draws its pistol at an elite before it and fires: held with the
 // shot in flight), "monk-double" (the run is played by the Monk, who takes his sphere beside an
-// elite: held at his astral double's first strike on it), "mob-shots" (an elite beside the hero shoots a fan of its arrows at it, until
+// elite: held at his astral double's first strike on it), "robot-turret" (the run is played by the
+// Robot, whose turret stands beside it and fires at an elite before it: held with its countdown up), "mob-shots" (an elite beside the hero shoots a fan of its arrows at it, until
 // they fly), "meteor-volley" (two bosses of later worlds beside the hero: one calls its meteors
 // down round the hero, marked on the floor, the other throws its shape volley at it, until both
 // are up), "world-mobs" (the run is played in the levels of world 2, counted from 0: two of each
@@ -141,7 +142,7 @@ class TrainingDummyController;
 // time: the banner with its task's reward).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 103> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 104> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -174,7 +175,8 @@ class RunMoment final : public engine::Component {
                                                               "leap-alert", "map-open", "magic-defender", "pet-summoned",
                                                               "jinn-blessing", "ifrit-open", "tutorial-dummy",
                                                               "creature-summoned", "spell-book-open",
-                                                              "spell-book", "librarian-scroll", "boss-score", "objective-reward"};
+                                                              "spell-book", "librarian-scroll", "boss-score", "objective-reward",
+                                                              "robot-turret"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -232,6 +234,9 @@ class RunMoment final : public engine::Component {
   // Done, holding the game's time, once the hero's pistol is out and its shot is held in flight.
   bool PistolShotPlayedOut();
   bool DoublePlayedOut() const;
+  // The own Robot's turret, deployed once the elite beside it shows.
+  void DeployTheTurret();
+  bool TurretPlayedOut() const;
   // The hero's first shot, held in the air in front of the hero from the frame it flies.
   void HoldTheQualityShot();
   // The own Pirate's mortal shot at the elite, once.
@@ -361,6 +366,7 @@ class RunMoment final : public engine::Component {
   bool pistolFired_ = false;
   bool pistolDrawn_ = false;
   bool doubleSummoned_ = false;
+  bool turretDeployed_ = false;
   bool shotHeld_ = false;
   bool shieldAsked_ = false;
   bool powerRayAsked_ = false;

@@ -29,6 +29,10 @@
 #include "src/perks/PumpkinTrick.h"
 #include "src/perks/BotPumpkinTreat.h"
 #include "src/perks/PumpkinTreat.h"
+#include "src/perks/HeroPerkBotRobotLightning.h"
+#include "src/perks/HeroPerkBotRobotTurret.h"
+#include "src/perks/HeroPerkBotVampireBite.h"
+#include "src/perks/HeroPerkBotVampireBloodBath.h"
 
 namespace perks {
 
@@ -62,6 +66,14 @@ void RegisterHeroPerkClasses() {
     engine::ComponentRegistry::Register<BotPumpkinTrick>("BotPumpkinTrick");
     engine::ComponentRegistry::Register<PumpkinTreat>("PumpkinTreat");
     engine::ComponentRegistry::Register<BotPumpkinTreat>("BotPumpkinTreat");
+    engine::ComponentRegistry::Register<HeroPerkRobotLightning>("HeroPerkRobotLightning");
+    engine::ComponentRegistry::Register<HeroPerkBotRobotLightning>("HeroPerkBotRobotLightning");
+    engine::ComponentRegistry::Register<HeroPerkRobotTurret>("HeroPerkRobotTurret");
+    engine::ComponentRegistry::Register<HeroPerkBotRobotTurret>("HeroPerkBotRobotTurret");
+    engine::ComponentRegistry::Register<HeroPerkVampireBite>("HeroPerkVampireBite");
+    engine::ComponentRegistry::Register<HeroPerkBotVampireBite>("HeroPerkBotVampireBite");
+    engine::ComponentRegistry::Register<HeroPerkVampireBloodBath>("HeroPerkVampireBloodBath");
+    engine::ComponentRegistry::Register<HeroPerkBotVampireBloodBath>("HeroPerkBotVampireBloodBath");
     return true;
   }();
   (void)registered;

@@ -36,6 +36,10 @@
 #include "src/perks/HeroPerkConfigNinjaSuriken.h"
 #include "src/perks/HeroPerkConfigPumpkinTreat.h"
 #include "src/perks/HeroPerkConfigPumpkinTrick.h"
+#include "src/perks/HeroPerkConfigRobotLightning.h"
+#include "src/perks/HeroPerkConfigRobotTurret.h"
+#include "src/perks/HeroPerkConfigVampireBite.h"
+#include "src/perks/HeroPerkConfigVampireBloodBath.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/perks/InventoryStartItemsPerk.h"
 #include "src/perks/OpenHero.h"
@@ -101,6 +105,10 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<HeroPerkConfigPirateMortalShot>("HeroPerkConfigPirateMortalShot"),
     PerkClass<HeroPerkConfigPumpkinTreat>("HeroPerkConfigPumpkinTreat"),
     PerkClass<HeroPerkConfigPumpkinTrick>("HeroPerkConfigPumpkinTrick"),
+    PerkClass<HeroPerkConfigRobotLightning>("HeroPerkConfigRobotLightning"),
+    PerkClass<HeroPerkConfigRobotTurret>("HeroPerkConfigRobotTurret"),
+    PerkClass<HeroPerkConfigVampireBite>("HeroPerkConfigVampireBite"),
+    PerkClass<HeroPerkConfigVampireBloodBath>("HeroPerkConfigVampireBloodBath"),
     PerkClass<OpenHero>("OpenHero"),
     PerkClass<ResourceValueGettingChangePerk>("ResourceValueGettingChangePerk"),
     PerkClass<SaveGoldStartPerk>("SaveGoldStartPerk"),

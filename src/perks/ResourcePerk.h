@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
@@ -23,8 +25,8 @@ class ResourcePerk : public HeroPerkComponent<Config> {
     if (!this->CacheHero()) return;
     resource_ = 0.0f;
     if (hud::PlayerHealthBar* bar = OwnBar()) {
-      bar->SetResourcebarBgSprite(this->config_->resourceIconBg);
-      bar->SetResourcebarSprite(this->config_->resourceIcon);
+      bar->SetResourcebarBgSprite(BarBgSprite(*this->config_));
+      bar->SetResourcebarSprite(BarSprite(*this->config_));
       bar->ShowResourceBar();
       bar->SetResourceBarFillValue(0.0f);
     }
@@ -43,6 +45,22 @@ class ResourcePerk : public HeroPerkComponent<Config> {
   virtual bool SpendFullResource() = 0;
 
  private:
+  // Some perks name their bar's sprites progressBgIcon and progressIcon.
+  static const std::string& BarBgSprite(const Config& config) {
+    if constexpr (requires { config.progressBgIcon; }) {
+      return config.progressBgIcon;
+    } else {
+      return config.resourceIconBg;
+    }
+  }
+  static const std::string& BarSprite(const Config& config) {
+    if constexpr (requires { config.progressIcon; }) {
+      return config.progressIcon;
+    } else {
+      return config.resourceIcon;
+    }
+  }
+
   bool IsFighting() const {
     // A bot fights while it stands in its mob spawn area.
     if (this->IsBotPerk()) return this->hero_.bot() && this->hero_.bot()->IsInArea();
@@ -62,7 +80,8 @@ class ResourcePerk : public HeroPerkComponent<Config> {
       } else if (IsFighting()) {
         resource_ += this->config_->resourceAdd;
         if (resource_ >= this->config_->resourceMaxValue && SpendFullResource()) resource_ = 0.0f;
-        if (hud::PlayerHealthBar* bar = OwnBar()) bar->SetResourceBarFillValue(resource_ / this->config_->resourceMaxValue);
+        const float max = this->config_->resourceMaxValue;
+        if (hud::PlayerHealthBar* bar = OwnBar()) bar->SetResourceBarFillValue(max > 0.0f ? resource_ / max : 1.0f);
       }
       co_await engine::WaitForSeconds{this->config_->resourceAddDelay};
     }

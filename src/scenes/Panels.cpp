@@ -604,7 +604,8 @@ void RegisterLayouts() {
   }
   // The perks' resource bars under a hero's bar, in the bar's units.
   for (const char* resource : {"AlchemistEssenceBarBg", "AlchemistEssenceBar", "DemonMeteorBarBg", "DemonMeteorBar",
-                               "PumpkinTreatBarBg", "PumpkinTreatBar"}) {
+                               "PumpkinTreatBarBg", "PumpkinTreatBar", "RobotTurretBarBg", "RobotTurretBar", "VampireBloodBarBg",
+                               "VampireBloodBar"}) {
     engine::Image::RegisterSpriteSize(resource, {hud::HealthBar::kWidth, 10});
   }
   // The picture maps of the worlds and the tutorial, in map units.

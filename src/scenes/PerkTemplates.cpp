@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Quat.h"
 #include "engine/Template.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/effects/ParticleSystem.h"
@@ -13,6 +14,8 @@
 #include "src/perks/MonkZone.h"
 #include "src/perks/NinjaSurikenRotating.h"
 #include "src/perks/PumpkinCandy.h"
+#include "src/perks/RobotTurret.h"
+#include "src/run/PickUp.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
 
@@ -30,6 +33,12 @@ constexpr engine::Color kPumpkinColor{1.0f, 0.55f, 0.1f};
 constexpr engine::Color kHorrorColor{0.55f, 0.2f, 0.75f};
 constexpr engine::Color kCandyColor{1.0f, 0.35f, 0.6f};
 constexpr engine::Color kCandyGlowColor{1.0f, 0.5f, 0.75f, 0.4f};
+constexpr engine::Color kRobotSphereColor{0.4f, 0.7f, 1.0f, 0.9f};
+constexpr engine::Color kTurretBodyColor{0.45f, 0.5f, 0.55f};
+constexpr engine::Color kTurretTopColor{0.3f, 0.6f, 0.9f};
+constexpr engine::Color kTurretAuraColor{0.4f, 0.7f, 1.0f, 0.35f};
+constexpr engine::Color kTurretShotColor{0.55f, 0.85f, 1.0f};
+constexpr engine::Color kBloodColor{0.7f, 0.05f, 0.1f};
 constexpr float kCandySpeed = 12.0f;
 constexpr float kSphereSize = 0.7f;
 // The wave's circle is as wide as the strike reaches at scale 1.
@@ -42,6 +51,26 @@ void PerkFx(engine::GameObject& go, engine::Color color, float duration, float l
   particles.set_loop(false);
   particles.set_duration(duration);
   particles.set_startLifetime(lifetime);
+}
+
+// A pooled shot of the authored flight of that name.
+void PerkProjectile(engine::GameObject& go, const char* flight, engine::Color color, float size) {
+  go.set_layer(engine::PhysicsLayers::Fx);
+  go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(size), color);
+  auto& projectile = go.AddComponent<skills::Projectile>();
+  if (const skills::ProjectileTemplate* authored = skills::ProjectileTemplates::Get().Find(flight)) {
+    projectile.Configure(*authored);
+  } else {
+    engine::Log::Error(go.name() + ": no projectile \"" + flight + "\"");
+  }
+}
+
+engine::GameObject& Part(engine::GameObject& parent, const char* name, Shape shape, engine::Vector3 size, engine::Color color,
+                         engine::Vector3 at) {
+  engine::GameObject& part = engine::GameObject::Create(name, &parent.transform());
+  part.transform().set_localPosition(at);
+  part.AddComponent<engine::MeshShape>().Set(shape, size, color);
+  return part;
 }
 
 void PerkSphere(engine::GameObject& go, engine::Color color) {
@@ -97,6 +126,38 @@ void RegisterPerkTemplates() {
     auto& candy = go.AddComponent<perks::PumpkinCandy>();
     candy.SetEffects(&trail, &glow);
     candy.SetFlight(kCandySpeed, engine::AnimationCurve({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}}), 0.5f);
+  });
+  registry.Register("RobotLightningSphere", [](engine::GameObject& go) { PerkSphere(go, kRobotSphereColor); });
+  registry.Register("RobotSpherePickUpFx", [](engine::GameObject& go) { PerkFx(go, kRobotSphereColor, 0.3f, 0.8f); });
+  // A squat base and a turning top with its muzzle; made over the network.
+  registry.Register("RobotTurret", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    perks::RobotTurret::Look look;
+    look.turretBot = &Part(go, "TurretBot", Shape::Cylinder, engine::Vector3(1.2f, 0.8f, 1.2f), kTurretBodyColor, engine::Vector3(0, 0.4f, 0));
+    engine::GameObject& top = Part(go, "TurretTop", Shape::Box, engine::Vector3(0.9f, 0.6f, 0.9f), kTurretTopColor, engine::Vector3(0, 1.1f, 0));
+    Part(top, "Barrel", Shape::Cylinder, engine::Vector3(0.25f, 0.9f, 0.25f), kTurretTopColor, engine::Vector3(0, 0, 0.7f))
+        .transform()
+        .set_localRotation(engine::Quat::Euler(90, 0, 0));
+    look.turretTop = &top;
+    engine::GameObject& muzzle = engine::GameObject::Create("FirePoint", &top.transform());
+    muzzle.transform().set_localPosition(engine::Vector3(0, 0, 1.2f));
+    look.firePoint = &muzzle;
+    look.fx = &Part(go, "Fx", Shape::Sphere, engine::Vector3(1.6f), kTurretAuraColor, engine::Vector3(0, 0.8f, 0));
+    look.turretAuraFx = &Part(go, "AuraFx", Shape::Cylinder, engine::Vector3(3.0f, 0.04f, 3.0f), kTurretAuraColor, engine::Vector3(0, 0.05f, 0));
+    look.shootMuzzleFx = &Part(muzzle, "MuzzleFx", Shape::Sphere, engine::Vector3(0.4f), kTurretShotColor, engine::Vector3(0));
+    look.shootMuzzleFx->SetActive(false);
+    look.projectile = "RobotTurretProjectile";
+    go.AddComponent<perks::RobotTurret>().SetLook(look);
+  });
+  registry.Register("RobotTurretProjectile", [](engine::GameObject& go) { PerkProjectile(go, "RobotTurretShot", kTurretShotColor, 0.3f); });
+  registry.Register("VampireBiteFx", [](engine::GameObject& go) { PerkFx(go, kBloodColor, 0.3f, 0.8f); });
+  registry.Register("VampireBloodExplosionFx", [](engine::GameObject& go) { PerkFx(go, kBloodColor, 0.4f, 1.0f); });
+  registry.Register("VampireBloodProjectile", [](engine::GameObject& go) { PerkProjectile(go, "VampireBloodShot", kBloodColor, 0.35f); });
+  // A blood drop that only the Vampire who made it sees and takes.
+  registry.Register("VampireBlood", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(0.4f), kBloodColor, engine::Vector3(0, 0.3f, 0));
+    run::PickUp::AddTo(go, {"VampireBlood"}).set_waitEndBattle(false);
   });
   registry.Register("PumpkinCandyFx", [](engine::GameObject& go) { PerkFx(go, kCandyColor, 0.3f, 0.8f); });
   // Follows the scared mob while its trick lasts.

@@ -35,9 +35,9 @@ TEST(HeroPerkClasses, EveryHeroesTwoPerksResolveToTheirOwnComponentsByClassName)
       EXPECT_FALSE(perk->GetDescriptionAndStats(0, true).empty()) << perk->name;
     }
   }
-  // Alchemist, Angel, Demon, Mage, Monk, Ninja, Pirate and Pumpkin: all but the Mage's and the
-  // Ninja's second perks act through components.
-  EXPECT_EQ(withComponents, 14);
+  // Alchemist, Angel, Demon, Mage, Monk, Ninja, Pirate, Pumpkin, Robot and Vampire: all but the
+  // Mage's and the Ninja's second perks act through components.
+  EXPECT_EQ(withComponents, 18);
 }
 
 TEST(HeroPerkClasses, AnEmptyDamageOrShieldStepListIsADataErrorNamingTheAsset) {

@@ -67,6 +67,7 @@
 #include "src/core/data/ItemDescription.h"
 #include "src/items/usable/ItemController.h"
 #include "src/items/usable/MoneyBoxController.h"
+#include "src/items/usable/SummonVendorItemController.h"
 #include "src/items/usable/VesselOfLifeController.h"
 #include "src/player/KeysChangeEvent.h"
 #include "src/player/KeysController.h"
@@ -589,6 +590,23 @@ TEST_F(UsableItems, AMoneyBoxPaysWhatItGatheredWhenUsedOrSoldAndNothingWhenThrow
   }
 }
 
+// The master's answers reach the summoning item through the runner; a thrown-away one must not
+// hear them any more, nor leave its component behind.
+TEST_F(UsableItems, AThrownAwaySummoningItemLeavesNoComponentAndNoHandlers) {
+  ShippedEffect("AddSummonTrader").Apply(Hero(), nullptr, nullptr, {});
+  const core::InventoryItem& summon = Slot(2);
+  ASSERT_NE(dynamic_cast<items::SummonVendorItemController*>(controller->GetDynamicItem(summon)), nullptr);
+  EXPECT_EQ(controller->onDestroySummonVendorItem().count(), 1u);
+  EXPECT_EQ(controller->onItemUnuse().count(), 1u);
+  core::ItemDropOffEventArgs dropped{&summon};
+  core::GlobalEventManager::Get().GetEvent<core::ItemDropOffEvent>().Publish(&dropped);
+  Inventory().DeleteInventoryItem(2);
+  world.Step();
+  EXPECT_EQ(Hero().GetComponent<items::SummonVendorItemController>(), nullptr);
+  EXPECT_TRUE(controller->onDestroySummonVendorItem().empty());
+  EXPECT_TRUE(controller->onItemUnuse().empty());
+}
+
 TEST_F(UsableItems, AVesselFillsOnePerRuneUpToItsSizeAndHealsWithOneAtATime) {
   const core::InventoryItem& vessel = Slot(1);
   auto* held = dynamic_cast<items::VesselOfLifeController*>(controller->GetDynamicItem(vessel));
@@ -603,10 +621,16 @@ TEST_F(UsableItems, AVesselFillsOnePerRuneUpToItsSizeAndHealsWithOneAtATime) {
   for (int i = 0; i < 2; ++i) PickRune();
   EXPECT_EQ(held->CurVesselVal(), 3);
   EXPECT_EQ(vessel.UIItemSlot.Icon, "VesselOfLifeIcon3");
-  EXPECT_TRUE(ShownHint(items::VesselOfLifeController::kFullHint).empty());
+  const auto fullHintShown = [] {
+    for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
+      if (text->gameObject().activeInHierarchy() && text->text() == "The vessel holds only 3 heal runes") return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(fullHintShown());
   PickRune();
   EXPECT_EQ(held->CurVesselVal(), 3);
-  EXPECT_FALSE(ShownHint(items::VesselOfLifeController::kFullHint).empty()) << "a full vessel says so";
+  EXPECT_TRUE(fullHintShown()) << "a full vessel names its capacity";
 
   // The fixture's hero has no stats, so a heal is seen as heard, not as health.
   auto* health = Hero().GetComponent<player::PlayerHealth>();

@@ -285,6 +285,10 @@ const SceneDraws kScenes[] = {
     // first strike.
     {"MonkDouble", "Generated", false, 3, {"SafeArea/FireButton/Button"},
      {"* mine/MonkModel/Body", "SkeletonEliteMob", "MonkDouble"}, {}, 0, "monk-double"},
+    // The run's Robot deployed its turret beside it, before an elite: both halves stand, with the
+    // turret's countdown over it.
+    {"RobotTurret", "Generated", false, 3, {"SafeArea/FireButton/Button", "Bars/TimerBar/Fill"},
+     {"* mine/RobotModel/Body", "SkeletonEliteMob", "RobotTurret/TurretTop", "RobotTurret/TurretBot"}, {}, 0, "robot-turret"},
     // The hero's shot in flight under the low preset: its low form, no glow or trail, and no blob
     // shadows; under the high preset its trail and glow, and the hero's blob shadow.
     {"QualityLow", "Generated", false, 3, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body", "ArcaneMissileProjectile/LowFx"},

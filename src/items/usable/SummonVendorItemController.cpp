@@ -62,12 +62,19 @@ void SummonVendorItemController::OnItemDestroy() {
 }
 
 void SummonVendorItemController::Stop() {
+  if (InventoryController* inventory = InventoryController::Get(); inventory && inventoryItem_) inventory->DeleteInventoryItem(*inventoryItem_);
+  Unhook();
+}
+
+void SummonVendorItemController::Delete() { Unhook(); }
+
+void SummonVendorItemController::Unhook() {
   if (itemController_) {
     itemController_->onDestroySummonVendorItem().Unsubscribe(destroyHandler_);
     itemController_->onItemUnuse().Unsubscribe(unuseHandler_);
   }
   destroyHandler_ = unuseHandler_ = 0;
-  if (InventoryController* inventory = InventoryController::Get(); inventory && inventoryItem_) inventory->DeleteInventoryItem(*inventoryItem_);
+  isUsing_ = false;
   engine::Destroy(*this);
 }
 

@@ -22,6 +22,8 @@ class SummonVendorItemController final : public DynamicItem {
   void SetInventoryItem(std::shared_ptr<core::InventoryItem> inventoryItem) override { inventoryItem_ = std::move(inventoryItem); }
   void Run() override;
   void Stop() override;
+  // Thrown away: its slot is gone already, so only its handlers and the component go.
+  void Delete() override;
   void Use() override;
 
   bool isUsing() const { return isUsing_; }
@@ -29,6 +31,7 @@ class SummonVendorItemController final : public DynamicItem {
  private:
   void OnItemDestroy();
   void ResetUsingItem() { isUsing_ = false; }
+  void Unhook();
 
   std::shared_ptr<core::InventoryItem> inventoryItem_;
   engine::Ref<ItemController> itemController_;

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/Format.h"
 #include "engine/GameObject.h"
+#include "engine/loc/Localization.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "src/core/data/GameEffect.h"
@@ -28,7 +30,9 @@ void VesselOfLifeController::OnPickUp(const effects::GameEffect* effect) {
   if (!itemDescription_ || !effect || effect != itemDescription_->hearRuneEffect) return;
   if (itemController_->isVesselOfLifeApplied()) return;
   if (curVesselVal_ >= itemDescription_->value) {
-    if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->ShowHintPanel(&gameObject(), kFullHint, true);
+    if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) {
+      hud->ShowHintText(engine::Format(engine::Localization::Translate(kFullHint), itemDescription_->value));
+    }
     return;
   }
   ++curVesselVal_;

@@ -18,8 +18,8 @@ class VesselOfLifeDescription;
 // pours one out, applying the vessel's effect to the hero. Its slot's icon shows how full it is.
 class VesselOfLifeController final : public DynamicItem {
  public:
-  // Shown when a rune finds the vessel full (a fixed text, not a term).
-  static constexpr const char* kFullHint = "Only 3 healrunes in bottle";
+  // Shown when a rune finds the vessel full; {0} is the vessel's capacity.
+  static constexpr const char* kFullHint = "tkVesselOfLifeFull";
 
   void SetItemDescription(const ItemDescription* itemDescription) override;
   void SetInventoryItem(std::shared_ptr<core::InventoryItem> inventoryItem) override { inventoryItem_ = std::move(inventoryItem); }
