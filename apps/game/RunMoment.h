@@ -96,7 +96,8 @@ class TrainingDummyController;
 // presses the top bar's gold counter: the shop on its crystals and resources) and "offer-more" (five offers
 // on the bar, the hero unlock and ninja pop-ups closed: the player opens the more-offers button's
 // frame), the resumed-run question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
-// their friendship and opens the social screen once one of them is online and one has gone) and
+// their friendship and opens the social screen once one of them is online and one has gone),
+// "friend-actions" (the same, then the player presses the online friend's row: its context menu) and
 // "party-invite" (the player invites both online friends: the party panel with the one who joined
 // and the other's pending invitation), "settings-open" (the player opens the settings window from
 // the side menu, then its language list), "item-upgrade" (two more copies of the first weapon and
@@ -136,10 +137,11 @@ class TrainingDummyController;
 // "tutorial-dummy" (a training dummy ahead of the hero takes its hits: its read-out two seconds on),
 // "creature-summoned" (the hero casts the summoning ultimate: its golem stands beside it),
 // "spell-book-open" (the hero learns three spells and the player opens the hero window: its spell
-// book tab with a row per spell).
+// book tab with a row per spell), "powerup-taken" (the hero takes the level's first power-up: its
+// banner slides in).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 99> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 101> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -171,7 +173,8 @@ class RunMoment final : public engine::Component {
                                                               "girl-and-ifrit", "cage-cinematic", "portal-master", "jinn-standing",
                                                               "leap-alert", "map-open", "magic-defender", "pet-summoned",
                                                               "jinn-blessing", "ifrit-open", "tutorial-dummy",
-                                                              "creature-summoned", "spell-book-open"};
+                                                              "creature-summoned", "spell-book-open", "friend-actions",
+                                                              "powerup-taken"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -273,6 +276,7 @@ class RunMoment final : public engine::Component {
   // Once one friend is online and another has gone, the player opens the social screen; done once
   // its friends list shows the online friend's row above the offline one's, both named.
   bool SocialFriendsPlayedOut();
+  bool FriendActionsPlayedOut();
   // The expedition unlocked as its pass reward would: opens the game-mode panel from the modes bar,
   // then the expedition's info panel.
   bool OpenModesInfo();

@@ -201,6 +201,7 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("SlotBar", safeArea);
   engine::GameObject* actionBar = Layouts::Instantiate("ActionBar", safeArea);
   Layouts::Instantiate("ApplyPerkPanel", safeArea);
+  Layouts::Instantiate("ApplyPowerupPanel", safeArea);
   Layouts::Instantiate("BossHpBar", safeArea);
   Layouts::Instantiate("LevelPanel", safeArea);
   Layouts::Instantiate("GuildLevelPanel", safeArea);

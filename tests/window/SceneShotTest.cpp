@@ -353,10 +353,10 @@ const SceneDraws kScenes[] = {
      {"Jinn(Clone)/Model/Body", "Jinn(Clone)/Model/Head", "Jinn(Clone)/Sign", "Jinn(Clone)/Shadow"}, {}, 0, "jinn-standing"},
     // A jinn ahead of the hero was touched: its blessing panel with its three blessings revealed.
     {"JinnBlessing", "Generated", false, 5,
-     {"SafeArea/BlessingPanel/Window/LevelUpBanner/Text", "Window/ChoosePerk", "PerkPanel/Buttons/Perk1",
+     {"SafeArea/BlessingPanel/Window/AngelBanner/Text", "Window/ChooseBlessingText", "PerkPanel/Buttons/Perk1",
       "Buttons/Perk2", "Buttons/Perk3", "BlessingPanel/CloseButton/Label"},
      {"Jinn(Clone)/Model/Body"}, {}, 0, "jinn-blessing", false,
-     {{"LevelUpBanner/Text", "Jinn's blessing"}, {"Window/ChoosePerk", "Choose a blessing"}}},
+     {{"AngelBanner/Text", "Jinn's blessing"}, {"Window/ChooseBlessingText", "Choose a blessing"}}},
     // An ifrit appeared ahead of the hero: its window with its two offers.
     {"IfritOpen", "Generated", false, 5,
      {"SafeArea/IfritPanel/Window/Title", "Slots/Slot1/Image", "Slot1/Count", "Slot1/BuyButton", "Slots/Slot2/Count",
@@ -576,6 +576,15 @@ const SceneDraws kScenes[] = {
      {"HeroStatsWindow/Window/SpellBook/Title", "SpellBook/Content/SpellBookRow/Icon", "SpellBookRow/Name",
       "Window/Frame/BookButton"},
      {}, {}, 0, "spell-book-open", false, {{"SpellBook/Title", "Spell Book"}}},
+    // The online friend's row pressed on the friends tab: its context menu with the invitation.
+    {"FriendActions", "MainMenu", false, 10,
+     {"SafeArea/ContextMenu/Items/ContextMenuItem/Text", "slotsContent/FriendSlot/playerName"},
+     {}, {}, 0, "friend-actions", false, {{"ContextMenuItem/Text", "Invite"}}},
+    // The hero stood on the level's first power-up: its banner slid in and settled.
+    {"PowerupBanner", "Generated", false, 60,
+     {"SafeArea/ApplyPowerupPanel/Name", "ApplyPowerupPanel/Description", "SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body"}, {}, 0, "powerup-taken", false,
+     {{"ApplyPowerupPanel/Name", "Vigour"}, {"ApplyPowerupPanel/Description", "Maximum health +25"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
