@@ -149,7 +149,7 @@ TEST(ModeButtons, TheModesButtonOpensThePanelAndItsMarksLastUntilClickOrClose) {
 }
 
 TEST(ModeButtons, EveryModeButtonOfThePanelPlaysItsAppearanceAsThePanelShows) {
-  ModeButtons f(engine::Json{{"WorldNumber", 2}});
+  ModeButtons f(engine::Json{{"WorldNumber", 2}, {"IsExpeditionUnlock", 1}});
   engine::Transform& window = *f.panel->transform().Find("Window");
   auto& chooser = *window.gameObject().GetComponent<ui::ChoseGameModeController>();
   const auto states = [&] {
@@ -162,9 +162,12 @@ TEST(ModeButtons, EveryModeButtonOfThePanelPlaysItsAppearanceAsThePanelShows) {
   ASSERT_EQ(chooser.buttonsAnimators().size(), 3u) << "adventure, hard mode, expedition";
   EXPECT_EQ(states(), std::vector<std::string>(3, "other"));
   f.OpenPanel();
+  ASSERT_TRUE(f.panel->isShown());
   EXPECT_EQ(window.gameObject().GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
   f.Press(*f.panel, "Window/Close");
   EXPECT_EQ(window.gameObject().GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+  f.world.RunFor(1.0);
+  EXPECT_EQ(states(), std::vector<std::string>(3, "other")) << "the appearance played out";
   chooser.Show();
   f.world.Step();
   EXPECT_EQ(states(), std::vector<std::string>(3, "Appear"));
