@@ -201,7 +201,6 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("SlotBar", safeArea);
   engine::GameObject* actionBar = Layouts::Instantiate("ActionBar", safeArea);
   Layouts::Instantiate("ApplyPerkPanel", safeArea);
-  Layouts::Instantiate("ApplyPowerupPanel", safeArea);
   Layouts::Instantiate("BossHpBar", safeArea);
   Layouts::Instantiate("LevelPanel", safeArea);
   Layouts::Instantiate("GuildLevelPanel", safeArea);
@@ -223,6 +222,8 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   // The room map's small map sits among the HUD's widgets, under the run's windows; its window
   // rises over them all while open.
   Layouts::Instantiate("RoomMapWindow", safeArea);
+  // Over the small map for its few seconds.
+  Layouts::Instantiate("ApplyPowerupPanel", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
   BuildRunEndWindows(hud, safeArea);

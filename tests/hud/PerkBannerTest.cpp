@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/loc/Localization.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/Template.h"
@@ -37,11 +38,13 @@ TEST_F(PerkBanner, APerkTakenNowSlidesInAfterADelayStaysAndSlidesOut) {
   world.RunFor(1.0);
   EXPECT_FALSE(banner->isShown()) << "a replayed perk shows no banner";
 
+  EXPECT_FALSE(engine::CanvasGroup::GroupsAllowRaycasts(banner->gameObject())) << "hidden, it lets presses through";
   Apply(true);
   world.RunFor(ApplyPerkPanel::kDelay - 0.1);
   EXPECT_FALSE(banner->isShown());
   world.RunFor(0.15);
   EXPECT_TRUE(banner->isShown());
+  EXPECT_FALSE(engine::CanvasGroup::GroupsAllowRaycasts(banner->gameObject())) << "shown, too";
   EXPECT_EQ(banner->perkName()->text(), engine::Localization::Translate("tkPerkSavedGold"));
   EXPECT_EQ(banner->perkDescription()->text(), engine::Localization::Translate("tkPerkSavedGoldDescription"));
   EXPECT_LT(X(), 0.0f) << "it comes from the left";

@@ -581,7 +581,7 @@ const SceneDraws kScenes[] = {
      {"SafeArea/ContextMenu/Items/ContextMenuItem/Text", "slotsContent/FriendSlot/playerName"},
      {}, {}, 0, "friend-actions", false, {{"ContextMenuItem/Text", "Invite"}}},
     // The hero stood on the level's first power-up: its banner slid in and settled.
-    {"PowerupBanner", "Generated", false, 60,
+    {"PowerupBanner", "Generated", false, 90,
      {"SafeArea/ApplyPowerupPanel/Name", "ApplyPowerupPanel/Description", "SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body"}, {}, 0, "powerup-taken", false,
      {{"ApplyPowerupPanel/Name", "Vigour"}, {"ApplyPowerupPanel/Description", "Maximum health +25"}}},

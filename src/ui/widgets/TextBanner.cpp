@@ -15,7 +15,14 @@ void TextBanner::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Description", &TextBanner::description_);
 }
 
-void TextBanner::Awake() { HideNow(); }
+void TextBanner::Awake() {
+  // Shown or not, a banner never takes the presses meant for the HUD under it.
+  if (engine::CanvasGroup* group = canvasGroup_.get()) {
+    group->set_interactable(false);
+    group->set_blocksRaycasts(false);
+  }
+  HideNow();
+}
 
 void TextBanner::OnDestroy() {
   if (slide_) slide_->Kill();

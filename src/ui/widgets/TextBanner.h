@@ -17,7 +17,7 @@ class WidgetTable;
 namespace ui {
 
 // A side banner with a name and a description: a short delay after Show it slides in, stays a few
-// seconds and slides out, then hides.
+// seconds and slides out, then hides. It never catches input.
 class TextBanner : public engine::Component {
  public:
   static constexpr float kDelay = 0.3f;
