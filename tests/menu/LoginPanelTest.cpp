@@ -143,7 +143,7 @@ TEST(LoginPanel, AReconnectWaitsTenSecondsForTheLobby) {
 
 // The shown button has the pad: the pad's use presses the overlay's button, then the reconnect.
 TEST(LoginPanel, ThePadsUsePressesTheButtonThatIsShown) {
-  LoginPanel f(false);
+  LoginPanel f(true);
   ui::PadActions::Register();
   auto& manager = engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
   const auto use = [&] {

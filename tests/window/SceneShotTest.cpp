@@ -593,6 +593,8 @@ const std::pair<const char*, const char*> kLayoutExempt[] = {
     {"NetworkStatistics", "the network statistics are a developer overlay, shown only by its moment, drawn over the HUD's "
                           "corner map, counters and objectives"},
     {"TestPanel", "the test panel is a fixture (--test-panel) drawn over the loading screen, no player's screen"},
+    {"PowerupBanner", "the power-up banner slides over the HUD's corner map and counters for a few seconds and takes no "
+                      "press"},
 };
 
 bool LayoutExempt(const SceneDraws& scene) {

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/WidgetTable.h"
@@ -11,6 +12,7 @@
 namespace ui {
 
 void ContextMenu::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("", &ContextMenu::canvasGroup_);
   t.Widget("", &ContextMenu::img_);
   t.Widget("Items", &ContextMenu::itemsRoot_);
 }
@@ -18,6 +20,7 @@ void ContextMenu::BindWidgets(engine::WidgetTable& t) {
 ContextMenu* ContextMenu::Get() { return engine::Singleton<ContextMenu>::Get(); }
 
 void ContextMenu::Awake() {
+  canvasGroup_->set_alpha(0);
   img_->set_raycastTarget(false);
   itemsRoot_->SetActive(false);
 }
@@ -40,6 +43,7 @@ void ContextMenu::ShowContextMenu(const std::vector<ContectMenuItemDescription>&
     shown_.push_back({engine::Ref<ContextMenuItem>(item), close});
   }
   img_->set_raycastTarget(true);
+  canvasGroup_->set_alpha(1);
   root.transform().set_position(at.position());
 }
 
@@ -53,6 +57,7 @@ void ContextMenu::Hide() {
   }
   shown_.clear();
   img_->set_raycastTarget(false);
+  canvasGroup_->set_alpha(0);
 }
 
 void ContextMenu::OnPointerDown(engine::PointerEventData&) { Hide(); }

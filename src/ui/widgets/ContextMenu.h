@@ -8,6 +8,7 @@
 #include "src/ui/widgets/ContectMenuItemDescription.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Image;
 class Transform;
@@ -19,7 +20,8 @@ namespace ui {
 class ContextMenuItem;
 
 // The scene's pop-up list of labelled actions, shown at a screen element. A press on an entry runs
-// its action and closes the menu; a press anywhere else, on the full-screen catcher, closes it.
+// its action and closes the menu; a press anywhere else, on the full-screen catcher, closes it. The
+// catcher's faint shade shows only with the menu.
 class ContextMenu final : public engine::Component, public engine::IPointerDownHandler {
  public:
   static constexpr const char* kItemTemplate = "ContextMenuItem";
@@ -46,6 +48,7 @@ class ContextMenu final : public engine::Component, public engine::IPointerDownH
     std::uint64_t closeListener = 0;
   };
 
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::GameObject> itemsRoot_;
   engine::Ref<engine::Image> img_;
   std::vector<Shown> shown_;
