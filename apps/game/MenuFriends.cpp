@@ -43,7 +43,7 @@ struct MenuFriends::Client {
 MenuFriends::~MenuFriends() = default;
 
 std::vector<MenuFriends::Friend> MenuFriends::For(const std::string& moment) {
-  if (moment == "social-friends") return {{kNames[0], Part::staysOnline}, {kNames[1], Part::goesOffline}};
+  if (moment == "social-friends" || moment == "friend-actions") return {{kNames[0], Part::staysOnline}, {kNames[1], Part::goesOffline}};
   if (moment == "party-invite") return {{kNames[0], Part::joinsParty}, {kNames[1], Part::staysOnline}};
   return {};
 }

@@ -26,8 +26,8 @@ class MenuFriends {
     const char* name;
     Part part;
   };
-  // Who comes for each moment that needs friends: "social-friends" (one stays online, one goes
-  // offline) and "party-invite" (one joins the party, one leaves the invitation open).
+  // Who comes for each moment that needs friends: "social-friends" and "friend-actions" (one stays
+  // online, one goes offline) and "party-invite" (one joins the party, one leaves the invitation open).
   static std::vector<Friend> For(const std::string& moment);
   static constexpr std::array<const char*, 2> kNames = {"Mira", "Tobin"};
 

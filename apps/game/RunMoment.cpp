@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "realtime/NetworkView.h"
@@ -175,6 +176,7 @@
 #include "src/skills/attackobjects/AlertZoneController.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/PackedFloat.h"
+#include "src/ui/widgets/ContextMenu.h"
 #include "src/ui/widgets/SButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -635,6 +637,7 @@ bool RunMoment::PlayedOut() {
     return !window || window->isShown();
   }
   if (moment_ == "social-friends") return SocialFriendsPlayedOut();
+  if (moment_ == "friend-actions") return FriendActionsPlayedOut();
   if (moment_ == "party-invite") return PartyInvitePlayedOut();
   if (moment_ == "modes-info") {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
@@ -1461,6 +1464,20 @@ bool RunMoment::SocialFriendsPlayedOut() {
          rows[1]->status() == social::FriendSlot::FriendStatus::offline && std::ranges::all_of(rows, named);
 }
 
+// Presses the online friend's row once the friends tab settled: true once its menu shows.
+bool RunMoment::FriendActionsPlayedOut() {
+  if (!SocialFriendsPlayedOut()) return false;
+  auto* menu = ui::ContextMenu::Get();
+  if (!menu) return false;
+  if (!menu->isShown()) {
+    social::FriendSlot* online = engine::FindObjectOfType<social::FriendsList>()->rows()[0];
+    engine::PointerEventData press;
+    press.pointerPress = &online->gameObject();
+    online->OnPointerDown(press);
+  }
+  return menu->isShown();
+}
+
 // Invites from the friends tab's rows, closes the social screen and opens the party panel.
 bool RunMoment::PartyInvitePlayedOut() {
   if (!partyShown_) {
@@ -1996,7 +2013,7 @@ void RunMoment::Update() {
     played_ = true;
     return;
   }
-  if (moment_ == "social-friends" || moment_ == "party-invite") {
+  if (moment_ == "social-friends" || moment_ == "friend-actions" || moment_ == "party-invite") {
     engine::Log::Info("moment: " + moment_);
     played_ = true;
     return;
@@ -2306,6 +2323,18 @@ void RunMoment::Update() {
       core::PoolsManager::Inst(level->powerups[i], at + offset, engine::Quaternion(1, 0, 0, 0));
     }
     if (shown < kPowerupsShown) engine::Log::Error("moment: the level has fewer than three power-ups");
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "powerup-taken") {
+    // The level's first power-up where the hero stands: taken at once, its banner sliding in.
+    const dungeon::LevelBuildDirector* director = engine::Singleton<dungeon::LevelBuildDirector>::Get();
+    const core::LevelDefinition* level = director ? director->GetCurrentLevelDefinition() : nullptr;
+    if (level && !level->powerups.empty()) {
+      core::PoolsManager::Inst(level->powerups.front(), hero->transform().position(), engine::Quaternion(1, 0, 0, 0));
+    } else {
+      engine::Log::Error("moment: the level has no power-up");
+    }
     engine::Destroy(gameObject());
     return;
   }

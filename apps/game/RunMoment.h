@@ -97,7 +97,8 @@ class TrainingDummyController;
 // presses the top bar's gold counter: the shop on its crystals and resources) and "offer-more" (five offers
 // on the bar, the hero unlock and ninja pop-ups closed: the player opens the more-offers button's
 // frame), the resumed-run question answered first; with the friends of MenuFriends: "social-friends" (the player accepts
-// their friendship and opens the social screen once one of them is online and one has gone) and
+// their friendship and opens the social screen once one of them is online and one has gone),
+// "friend-actions" (the same, then the player presses the online friend's row: its context menu) and
 // "party-invite" (the player invites both online friends: the party panel with the one who joined
 // and the other's pending invitation), "settings-open" (the player opens the settings window from
 // the side menu, then its language list), "item-upgrade" (two more copies of the first weapon and
@@ -139,10 +140,11 @@ class TrainingDummyController;
 // "spell-book-open" (the hero learns three spells and the player opens the hero window: its spell
 // book tab with a row per spell), "boss-score" (the master's grade of the end-room fight: the score
 // panel with two of its stars lit), "objective-reward" (the world's second boss killed for the first
-// time: the banner with its task's reward).
+// time: the banner with its task's reward), "powerup-taken" (the hero takes the level's first
+// power-up: its banner slides in).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 104> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 106> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -176,7 +178,7 @@ class RunMoment final : public engine::Component {
                                                               "jinn-blessing", "ifrit-open", "tutorial-dummy",
                                                               "creature-summoned", "spell-book-open",
                                                               "spell-book", "librarian-scroll", "boss-score", "objective-reward",
-                                                              "robot-turret"};
+                                                              "robot-turret", "friend-actions", "powerup-taken"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -281,6 +283,7 @@ class RunMoment final : public engine::Component {
   // Once one friend is online and another has gone, the player opens the social screen; done once
   // its friends list shows the online friend's row above the offline one's, both named.
   bool SocialFriendsPlayedOut();
+  bool FriendActionsPlayedOut();
   // The expedition unlocked as its pass reward would: opens the game-mode panel from the modes bar,
   // then the expedition's info panel.
   bool OpenModesInfo();

@@ -77,6 +77,10 @@ void InputState::BeginFrame() {
     pendingTouches_.clear();
     touchesPending_ = false;
   }
+  if (reportedGamepadConnected_ != gamepadConnected_) {
+    reportedGamepadConnected_ = gamepadConnected_;
+    onGamepadConnectionChange_.Emit(gamepadConnected_);
+  }
 }
 
 bool InputState::Held(KeyCode key) const {

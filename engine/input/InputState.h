@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Signal.h"
 #include "engine/input/GamepadButton.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -58,6 +59,9 @@ class InputState {
   bool ButtonDown(std::string_view name) const;
   bool ButtonUp(std::string_view name) const;
   bool gamepadConnected() const { return gamepadConnected_; }
+  // Emitted at the start of the frame after a pad came or the last one left, with whether one is
+  // connected now.
+  Signal<bool>& onGamepadConnectionChange() { return onGamepadConnectionChange_; }
   // The connected pad's (the first one's when several are); Xbox when none is known.
   GamepadFamily gamepadFamily() const { return gamepadFamily_; }
   bool GamepadHeld(GamepadButton button) const;
@@ -102,6 +106,8 @@ class InputState {
   std::vector<Touch> touches_;
   Vector2 joystickDirection_{0, 0};
   bool gamepadConnected_ = false;
+  bool reportedGamepadConnected_ = false;
+  Signal<bool> onGamepadConnectionChange_;
   GamepadFamily gamepadFamily_ = GamepadFamily::Xbox;
   CursorLockMode cursorLockState_ = CursorLockMode::None;
 };

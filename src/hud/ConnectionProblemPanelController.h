@@ -8,9 +8,14 @@ class GameObject;
 class WidgetTable;
 }
 
+namespace ui {
+class GamepadPressButtonController;
+}
+
 namespace hud {
 
-// The modal connection-problem overlay with its gamepad confirm prompt.
+// The modal connection-problem overlay with its gamepad confirm prompt: while shown, its reconnect
+// button has the pad.
 class ConnectionProblemPanelController final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -24,6 +29,7 @@ class ConnectionProblemPanelController final : public engine::Component {
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::GameObject> gamepadPressButton_;
+  engine::Ref<ui::GamepadPressButtonController> reconnectPad_;
 };
 
 }  // namespace hud

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
@@ -17,6 +18,8 @@
 #include "src/hud/HUDManager.h"
 #include "src/hud/HeroStatsWindowEvents.h"
 #include "src/perks/HeroPerksPanel.h"
+#include "src/ui/gamepad/CharacterWindowGamepadController.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
 #include "src/perks/LevelUpPanel.h"
 #include "src/perks/LevelUpPanelEvents.h"
 #include "src/perks/LevelupPanelController.h"
@@ -171,6 +174,9 @@ void HeroStatsWindowController::Show() {
   if (!group || IsOpen()) return;
   group->SetShown(true);
   if (HUDManager* hud = engine::Singleton<HUDManager>::Get()) hud->set_windowsOpenCount(hud->windowsOpenCount() + 1);
+  ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get();
+  perks::HeroPerksPanel* perks = heroPerksPanel_.get();
+  if (pad && perks && engine::Input::gamepadConnected()) pad->SetWindowController(perks->characterWindowGamepadController());
   core::GlobalEventManager::Get().GetEvent<core::CharWindowChangeStateEvent>().Publish(true);
   if (ui::OpenWindowEffectsController* effects = ui::OpenWindowEffectsController::Get()) effects->Open();
 }
@@ -180,6 +186,9 @@ void HeroStatsWindowController::Hide() {
   const bool perkPanelWasOpen = isPerkPanelOpen_;
   isPerkPanelOpen_ = false;
   if (engine::CanvasGroup* group = canvasGroup_.get()) group->SetShown(false);
+  if (ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get(); pad && heroPerksPanel_) {
+    pad->ReturnFrom(heroPerksPanel_->characterWindowGamepadController());
+  }
   core::GlobalEventManager::Get().GetEvent<core::CharWindowChangeStateEvent>().Publish(false);
   if (HUDManager* hud = engine::Singleton<HUDManager>::Get()) hud->RemoveOpenWindow();
   if (!perkPanelWasOpen) core::GlobalEventManager::Get().GetEvent<core::SpellBookCloseEvent>().Publish();

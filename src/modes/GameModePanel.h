@@ -8,6 +8,10 @@ class CanvasGroup;
 class WidgetTable;
 }  // namespace engine
 
+namespace ui {
+class ChoseGameModeController;
+}
+
 namespace modes {
 
 // The menu's choice of game mode, over the world strip: the modes bar's button opens it on the
@@ -24,6 +28,7 @@ class GameModePanel final : public engine::Component {
 
  private:
   engine::Ref<engine::CanvasGroup> group_;
+  engine::Ref<ui::ChoseGameModeController> modeButtons_;
   core::Subscriptions subs_;
 };
 

@@ -12,10 +12,14 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
+#include "src/ui/gamepad/CharacterWindowGamepadController.h"
 
 namespace perks {
 
-void HeroPerksPanel::BindWidgets(engine::WidgetTable& t) { t.Widget("Perks", &HeroPerksPanel::perkPanelTransform_); }
+void HeroPerksPanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("Perks", &HeroPerksPanel::perkPanelTransform_);
+  t.Widget("Gamepad", &HeroPerksPanel::characterWindowGamepadController_);
+}
 
 void HeroPerksPanel::Awake() { subs_.Add<core::PlayerLeftRoomEvent>(this, &HeroPerksPanel::OnPlayerLeftRoom); }
 
@@ -35,6 +39,7 @@ void HeroPerksPanel::InstPerk(const HeroPerkUIInfo& info) {
   element->SetTooltip(info.name, info.description, info.isRare);
   element->SetFrame(info.isRare);
   element->SetIcon(info.icon);
+  if (auto* navigator = characterWindowGamepadController_.get()) navigator->AddPerk(*element);
   curPerks_.emplace_back(info.name, entry);
 }
 
@@ -44,7 +49,11 @@ void HeroPerksPanel::RemovePerk(const std::string& name) {
   if (engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer()) {
     if (auto* heroPerks = player::PlayerPerks::GetPlayerPerks(hero)) heroPerks->RemovePerkUIInfo(name);
   }
-  if (engine::GameObject* entry = it->second.get()) engine::Destroy(*entry);
+  if (engine::GameObject* entry = it->second.get()) {
+    auto* navigator = characterWindowGamepadController_.get();
+    if (auto* element = entry->GetComponent<PerkUIElement>(); navigator && element) navigator->RemovePerk(*element);
+    engine::Destroy(*entry);
+  }
   curPerks_.erase(it);
 }
 
@@ -54,6 +63,7 @@ void HeroPerksPanel::OnPlayerLeftRoom() {
     if (entry) engine::Destroy(*entry);
   }
   curPerks_.clear();
+  if (auto* navigator = characterWindowGamepadController_.get()) navigator->ClearPerks();
 }
 
 }  // namespace perks

@@ -13,6 +13,10 @@ class Transform;
 class WidgetTable;
 }
 
+namespace ui {
+class CharacterWindowGamepadController;
+}
+
 namespace perks {
 
 struct HeroPerkUIInfo;
@@ -33,11 +37,16 @@ class HeroPerksPanel final : public engine::Component {
   // The entry of that name term, or none.
   engine::GameObject* Find(const std::string& name) const;
   int count() const { return static_cast<int>(curPerks_.size()); }
+  // The list's pad navigator, which holds the same entries.
+  ui::CharacterWindowGamepadController* characterWindowGamepadController() const {
+    return characterWindowGamepadController_.get();
+  }
 
  private:
   void OnPlayerLeftRoom();
 
   engine::Ref<engine::Transform> perkPanelTransform_;
+  engine::Ref<ui::CharacterWindowGamepadController> characterWindowGamepadController_;
   std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> curPerks_;
   core::Subscriptions subs_;
 };

@@ -70,6 +70,7 @@
 #include "src/settings/UiSounds.h"
 #include "src/settings/localisation/LocalizationManager.h"
 #include "src/scenes/MenuScene.h"
+#include "src/ui/gamepad/GamepadChecker.h"
 #include "src/ui/gamepad/GamepadWindowManager.h"
 #include "src/ui/gamepad/PadActions.h"
 #include "src/scenes/Panels.h"
@@ -127,8 +128,11 @@ void BuildLoadingScene(engine::Scene&) {
   engine::GameObject& itemsRoot = engine::GameObject::Create("Items");
   itemsRoot.AddComponent<items::Items>();
   itemsRoot.AddComponent<items::ItemsController>();
-  // Kept across scene loads; a later loading scene's copy goes.
-  engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
+  // Kept across scene loads; a later loading scene's copy goes. The checker tells the game of pads
+  // coming and going.
+  engine::GameObject& pads = engine::GameObject::Create("GamepadWindowManager");
+  pads.AddComponent<ui::GamepadWindowManager>();
+  pads.AddComponent<ui::GamepadChecker>();
 
   // The numbers in descriptions; kept across scene loads, so the menu and the runs share it.
   engine::GameObject::Create("LocalizationManager").AddComponent<settings::LocalizationManager>();

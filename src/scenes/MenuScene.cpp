@@ -222,6 +222,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("VersionMismatchPanel", safeArea);
   Layouts::Instantiate("GroupInvitePanel", safeArea);
   Layouts::Instantiate("WarningPanel", safeArea);
+  // The friend rows' and party rows' action list, over the social windows.
+  Layouts::Instantiate("ContextMenu", safeArea);
   Layouts::Instantiate("WaitADSPanel", safeArea);
   // The offers' windows, over the menu and under its warnings and options.
   Layouts::Instantiate("GoldOfferWindow", safeArea);

@@ -114,6 +114,7 @@
 #include "src/progression/quests/QuestsSettings.h"
 #include "src/ui/menu/MainMenuBg.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
+#include "src/ui/modes/ChoseGameModeController.h"
 #include "src/ui/modes/MapElement.h"
 #include "src/ui/modes/PlayButton.h"
 #include "src/ui/modes/PlayButtonUI.h"
@@ -132,8 +133,13 @@
 #include "src/ui/gamepad/GamepadSettingsTabController.h"
 #include "src/ui/gamepad/PadHint.h"
 #include "src/ui/gamepad/SettingsDropdownController.h"
+#include "src/ui/gamepad/CharacterWindowGamepadController.h"
+#include "src/ui/gamepad/DialogueWindowGamepadController.h"
+#include "src/ui/gamepad/GamepadPressButtonController.h"
 #include "src/ui/widgets/ChangeAlphaAnimation.h"
 #include "src/ui/widgets/ChangeScaleAnimation.h"
+#include "src/ui/widgets/ContextMenu.h"
+#include "src/ui/widgets/ContextMenuItem.h"
 #include "src/ui/widgets/MooveDown.h"
 #include "src/ui/widgets/RightLeftAnimation.h"
 #include "src/ui/widgets/TutorialGlowAnimation.h"
@@ -183,6 +189,7 @@
 #include "src/hud/SlotController.h"
 #include "src/hud/CooldownFill.h"
 #include "src/perks/ApplyPerkPanel.h"
+#include "src/perks/ApplyPowerupPanel.h"
 #include "src/perks/HeroPerksPanel.h"
 #include "src/perks/PerkUIElement.h"
 #include "src/items/InventorySlotsController.h"
@@ -373,6 +380,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::HardModeInfo>("HardModeInfo");
   Layouts::RegisterPanel<ui::ExpeditionsModeInfo>("ExpeditionsModeInfo");
   Layouts::RegisterPanel<modes::GameModePanel>("GameModePanel");
+  Layouts::RegisterPanel<ui::ChoseGameModeController>("ChoseGameModeController");
   Layouts::RegisterPanel<ui::SteamAuthPanelController>("SteamAuthPanelController");
   Layouts::RegisterPanel<ui::SettingsWindow>("SettingsWindow");
   Layouts::RegisterPanel<ui::ControlsSettings>("ControlsSettings");
@@ -445,8 +453,12 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::SlotController>("SlotController");
   Layouts::RegisterPanel<hud::CooldownFill>("CooldownFill");
   Layouts::RegisterPanel<perks::ApplyPerkPanel>("ApplyPerkPanel");
+  Layouts::RegisterPanel<perks::ApplyPowerupPanel>("ApplyPowerupPanel");
   Layouts::RegisterPanel<perks::HeroPerksPanel>("HeroPerksPanel");
   Layouts::RegisterPanel<perks::PerkUIElement>("PerkUIElement");
+  Layouts::RegisterPanel<ui::CharacterWindowGamepadController>("CharacterWindowGamepadController");
+  Layouts::RegisterPanel<ui::DialogueWindowGamepadController>("DialogueWindowGamepadController");
+  Layouts::RegisterPanel<ui::GamepadPressButtonController>("GamepadPressButtonController");
   Layouts::RegisterPanel<items::InventorySlotsController>("InventorySlotsController");
   Layouts::RegisterPanel<items::UIItemSlot>("UIItemSlot");
   Layouts::RegisterPanel<items::ItemSellWindow>("ItemSellWindow");
@@ -539,6 +551,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::SocialPanel>("SocialPanel");
   Layouts::RegisterPanel<social::FriendsList>("FriendsList");
   Layouts::RegisterPanel<social::FriendSlot>("FriendSlot");
+  Layouts::RegisterPanel<ui::ContextMenu>("ContextMenu");
+  Layouts::RegisterPanel<ui::ContextMenuItem>("ContextMenuItem");
   Layouts::RegisterPanel<social::FriendsRequests>("FriendsRequests");
   Layouts::RegisterPanel<social::FriendRequestSlot>("FriendRequestSlot");
   Layouts::RegisterPanel<social::FriendsInvites>("FriendsInvites");

@@ -237,6 +237,8 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   // The room map's small map sits among the HUD's widgets, under the run's windows; its window
   // rises over them all while open.
   Layouts::Instantiate("RoomMapWindow", safeArea);
+  // Over the small map for its few seconds.
+  Layouts::Instantiate("ApplyPowerupPanel", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
   BuildRunEndWindows(hud, safeArea);

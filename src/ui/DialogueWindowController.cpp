@@ -5,12 +5,15 @@
 
 #include "engine/Log.h"
 #include "engine/Singleton.h"
+#include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/DialogueData.h"
+#include "src/ui/gamepad/DialogueWindowGamepadController.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
 #include "src/ui/widgets/OpenWindowEffectsController.h"
 
 namespace ui {
@@ -20,6 +23,7 @@ void DialogueWindowController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("dialogueWindow/characterIcon", &DialogueWindowController::characterIcon_);
   t.Widget("dialogueWindow/sentence", &DialogueWindowController::sentenceText_);
   t.Widget("dialogueWindow/continueButton/text", &DialogueWindowController::buttonText_);
+  t.Widget("dialogueWindow", &DialogueWindowController::gamepadController_);
   t.Click("dialogueWindow/continueButton", &DialogueWindowController::OnContinueClick);
 }
 
@@ -43,6 +47,8 @@ void DialogueWindowController::StartDialogue(const core::DialogueData& data, int
   characterIcon_->set_sprite(data.characterIcon);
   window_->SetActive(true);
   if (OpenWindowEffectsController* effects = OpenWindowEffectsController::Get()) effects->Open();
+  GamepadWindowManager* pad = GamepadWindowManager::Get();
+  if (pad && engine::Input::gamepadConnected()) pad->SetWindowController(gamepadController_.get());
   ShowSentence();
 }
 
@@ -51,7 +57,10 @@ void DialogueWindowController::ShowSentence() {
   const auto index = static_cast<std::size_t>(sentence_);
   sentenceText_->set_text(engine::Localization::Translate(dialogue.sentencesTks[index]));
   // an asset with fewer button terms than sentences keeps the last one shown
-  if (index < dialogue.optionsTks.size()) buttonText_->SetTerm(dialogue.optionsTks[index]);
+  if (index < dialogue.optionsTks.size()) {
+    buttonText_->SetTerm(dialogue.optionsTks[index]);
+    gamepadController_->SetTooltipLocTerm(dialogue.optionsTks[index]);
+  }
 }
 
 void DialogueWindowController::OnContinueClick() {
@@ -66,6 +75,8 @@ void DialogueWindowController::OnContinueClick() {
 
 void DialogueWindowController::Hide() {
   if (!isShown()) return;  // a window never shown has no dialogue to end
+  if (GamepadWindowManager* pad = GamepadWindowManager::Get()) pad->ReturnFrom(gamepadController_.get());
+  gamepadController_->Deactivate();
   window_->SetActive(false);
   if (OpenWindowEffectsController* effects = OpenWindowEffectsController::Get()) effects->Close();
   auto callback = std::move(onDialogueEnd_);

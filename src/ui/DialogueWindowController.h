@@ -16,8 +16,11 @@ class WidgetTable;
 
 namespace ui {
 
+class DialogueWindowGamepadController;
+
 // The shared window in which characters talk to the player: one dialogue at a time, a sentence per
-// continue press; closing reports the end once.
+// continue press; closing reports the end once. With a pad connected its gamepad layer has the pad
+// while it shows.
 class DialogueWindowController final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -38,6 +41,7 @@ class DialogueWindowController final : public engine::Component {
   engine::Ref<engine::Image> characterIcon_;
   engine::Ref<engine::Text> sentenceText_;
   engine::Ref<engine::LocalizedText> buttonText_;
+  engine::Ref<DialogueWindowGamepadController> gamepadController_;
   const core::DialogueData* data_ = nullptr;  // data assets live for the whole run
   int dialogue_ = 0;
   int sentence_ = 0;

@@ -235,6 +235,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       // Loaded directly: MenuFrameData::Get logs and swallows a malformed file.
       {"menu/MenuFrame.json", [] { engine::DataAssets::Load<ui::MenuFrameData>("menu/MenuFrame.json"); }},
       {"menu/ContinuePlayMaps.json", [] { hud::ContinuePlayMaps::Get(); }},
+      {"menu/ModeButtonAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("menu/ModeButtonAnimator.json"); }},
       {"audio/UiSounds.json", [] { engine::DataAssets::Load<settings::UiSounds>("audio/UiSounds.json"); }},
   };
   return loaders;

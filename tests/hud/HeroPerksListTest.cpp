@@ -9,13 +9,19 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/Image.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/hud/GamepadChangeStateEvent.h"
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/perks/HeroPerkUIInfo.h"
 #include "src/perks/HeroPerksPanel.h"
 #include "src/perks/PerkUIElement.h"
 #include "src/run/GameManagerEvents.h"
+#include "src/ui/gamepad/CharacterWindowGamepadController.h"
+#include "src/ui/gamepad/GamepadChecker.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -88,6 +94,64 @@ TEST_F(HeroPerksList, RemovalTakesOneEntryAndLeavingTheRoomEmptiesTheList) {
   world.Step();
   EXPECT_EQ(panel.count(), 0);
   EXPECT_FALSE(ice);
+}
+
+struct PadSelectCase {
+  int perkNum;
+  int selected;
+};
+
+TEST_F(HeroPerksList, ThePadHighlightsOnePerkAndItsIndexWrapsAtBothEnds) {
+  for (const char* name : {"tkFire", "tkIce", "tkStone"}) panel.InstPerk({"Icon", name, "tkDescription", false});
+  ui::CharacterWindowGamepadController& pad = *panel.characterWindowGamepadController();
+  const PerkUIElement* entries[] = {&Entry(panel, "tkFire"), &Entry(panel, "tkIce"), &Entry(panel, "tkStone")};
+  for (const PadSelectCase c : {PadSelectCase{3, 0}, PadSelectCase{-1, 2}, PadSelectCase{1, 1}}) {
+    pad.SetPerkNum(c.perkNum);
+    pad.SelectCurrentPerk();
+    EXPECT_EQ(pad.perkNum(), c.selected) << c.perkNum;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(entries[i]->frame()->activeSelf(), i == c.selected) << c.perkNum << " entry " << i;
+  }
+  panel.RemovePerk("tkStone");
+  pad.SetPerkNum(2);
+  pad.SelectCurrentPerk();
+  EXPECT_EQ(pad.perkNum(), 0) << "a removed perk leaves the pad's list too";
+}
+
+TEST_F(HeroPerksList, APadComingAndGoingIsPublishedAndTheControllerWithThePadSwitches) {
+  engine::GameObject& root = engine::GameObject::Create("GamepadWindowManager");
+  ui::GamepadWindowManager& manager = root.AddComponent<ui::GamepadWindowManager>();
+  root.AddComponent<ui::GamepadChecker>();
+  struct Heard {
+    void On(const bool& connected) { states.push_back(connected); }
+    std::vector<bool> states;
+  } heard;
+  core::Subscriptions subs;
+  subs.Add<core::GamepadChangeStateEvent>(&heard, &Heard::On);
+  panel.InstPerk({"Icon", "tkFire", "tkDescription", false});
+  ui::CharacterWindowGamepadController& pad = *panel.characterWindowGamepadController();
+  manager.SetWindowController(&pad);
+  world.Step();
+  const auto hint = [&] { return pad.transform().Find("GamepadTooltip")->GetComponent<engine::CanvasGroup>()->alpha(); };
+
+  engine::InputState::Get().SetGamepadConnected(false);
+  world.Step();
+  EXPECT_TRUE(heard.states.empty()) << "no change, nothing published";
+
+  pad.Deactivate();
+  engine::InputState::Get().SetGamepadConnected(true);
+  world.Step();
+  world.Step();
+  EXPECT_EQ(heard.states, std::vector<bool>{true});
+  EXPECT_TRUE(pad.IsActive());
+  EXPECT_EQ(hint(), 1.0f);
+  EXPECT_TRUE(Entry(panel, "tkFire").frame()->activeSelf());
+
+  engine::InputState::Get().SetGamepadConnected(false);
+  world.Step();
+  EXPECT_EQ(heard.states, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(pad.IsActive());
+  EXPECT_EQ(hint(), 0.0f);
+  EXPECT_FALSE(Entry(panel, "tkFire").frame()->activeSelf());
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 
 #include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/input/GamepadButton.h"
+#include "engine/input/InputState.h"
 #include "services/DesktopStore.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/run/OnRequestFinishedEvent.h"
 #include "src/ui/ConnectionProblemEvent.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
+#include "src/ui/gamepad/PadActions.h"
 #include "src/ui/panels/SteamAuthPanelController.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
@@ -134,6 +139,27 @@ TEST(LoginPanel, AReconnectWaitsTenSecondsForTheLobby) {
   f.world.RunFor(SteamAuthPanelController::connectWaitTime);
   EXPECT_FALSE(f.panel->isNoConnectionShown()) << "the joined lobby stopped the wait";
   EXPECT_FALSE(f.panel->isReconnectShown());
+}
+
+// The shown button has the pad: the pad's use presses the overlay's button, then the reconnect.
+TEST(LoginPanel, ThePadsUsePressesTheButtonThatIsShown) {
+  LoginPanel f(true);
+  ui::PadActions::Register();
+  auto& manager = engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
+  const auto use = [&] {
+    engine::InputState::Get().SetGamepadButton(engine::GamepadButton::South, true);
+    f.world.Step();
+    engine::InputState::Get().SetGamepadButton(engine::GamepadButton::South, false);
+    f.world.RunFor(testing_support::kButtonPress);
+  };
+  f.panel->ShowConnectionProblemPanel();
+  use();
+  EXPECT_FALSE(f.panel->isProblemShown());
+  EXPECT_TRUE(f.panel->isReconnectShown());
+  use();
+  EXPECT_FALSE(f.panel->isReconnectShown());
+  EXPECT_TRUE(f.panel->isProgress()) << "the reconnect runs";
+  EXPECT_TRUE(manager.IsMainWindowActive()) << "the hidden button gave the pad back";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/modes/GameModePanel.h"
 #include "src/modes/GameModePanelEvents.h"
+#include "src/ui/modes/ChoseGameModeController.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"
@@ -144,6 +146,31 @@ TEST(ModeButtons, TheModesButtonOpensThePanelAndItsMarksLastUntilClickOrClose) {
   EXPECT_EQ(f.screens->activeScreenCount(), 0);
   EXPECT_FALSE(f.modesButton->isAlertShown(GameModeType::survival));
   EXPECT_EQ(f.closes, 1);
+}
+
+TEST(ModeButtons, EveryModeButtonOfThePanelPlaysItsAppearanceAsThePanelShows) {
+  ModeButtons f(engine::Json{{"WorldNumber", 2}, {"IsExpeditionUnlock", 1}});
+  engine::Transform& window = *f.panel->transform().Find("Window");
+  auto& chooser = *window.gameObject().GetComponent<ui::ChoseGameModeController>();
+  const auto states = [&] {
+    std::vector<std::string> names;
+    for (const auto& animator : chooser.buttonsAnimators()) {
+      names.push_back(animator->GetCurrentAnimatorStateInfo(0).IsName("Appear") ? "Appear" : "other");
+    }
+    return names;
+  };
+  ASSERT_EQ(chooser.buttonsAnimators().size(), 3u) << "adventure, hard mode, expedition";
+  EXPECT_EQ(states(), std::vector<std::string>(3, "other"));
+  f.OpenPanel();
+  ASSERT_TRUE(f.panel->isShown());
+  EXPECT_EQ(window.gameObject().GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+  f.Press(*f.panel, "Window/Close");
+  EXPECT_EQ(window.gameObject().GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+  f.world.RunFor(1.0);
+  EXPECT_EQ(states(), std::vector<std::string>(3, "other")) << "the appearance played out";
+  chooser.Show();
+  f.world.Step();
+  EXPECT_EQ(states(), std::vector<std::string>(3, "Appear"));
 }
 
 // Adventure chosen in the panel: the mode switches, the panel closes and the strip opens the

@@ -14,6 +14,8 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "services/AdsMediationSdk.h"
 #include "services/AnalyticsSdk.h"
 #include "src/backend/services/ADSController.h"
@@ -21,6 +23,7 @@
 #include "src/backend/services/AppLovinManager.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/dungeon/npcs/Angel.h"
 #include "src/dungeon/npcs/AngelEvents.h"
 #include "src/dungeon/npcs/Girl.h"
@@ -28,9 +31,11 @@
 #include "src/dungeon/npcs/NpcTemplates.h"
 #include "src/hud/HUDManager.h"
 #include "src/perks/LevelUpPanel.h"
+#include "src/perks/LevelUpPanelEvents.h"
 #include "src/perks/LevelupButtonController.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/perks/PerkChooseEvent.h"
+#include "src/perks/PerkPanelAnimation.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/ui/npc/BlessingPanel.h"
@@ -148,6 +153,49 @@ struct NpcScreen {
   engine::ContextScope scope{world.client(0)};
   NpcSide side;
 };
+
+// What the bus heard of the picks.
+struct HeardPicks {
+  void OnChoose(const bool& isBlessing) { chosen.push_back(isBlessing); }
+  void OnSelected(const bool& isLevelUp) { selected.push_back(isLevelUp); }
+  std::vector<bool> chosen;
+  std::vector<bool> selected;
+};
+
+TEST(NpcPanels, TheJinnsTitleSlidesInAndItsBlessingsTakeOnePickOnlyOnceRevealed) {
+  NpcScreen screen;
+  ui::BlessingPanel& panel = *screen.side.blessing;
+  HeardPicks heard;
+  core::Subscriptions subs;
+  subs.Add<perks::PerkChooseEvent>(&heard, &HeardPicks::OnChoose);
+  subs.Add<perks::OnLevelUpPerkSelectedEvent>(&heard, &HeardPicks::OnSelected);
+  const auto group = [&](const char* path) { return panel.transform().Find(path)->gameObject().GetComponent<engine::CanvasGroup>(); };
+  const auto* banner = panel.transform().Find("Window/AngelBanner")->gameObject().GetComponent<engine::RectTransform>();
+  const float start = banner->anchoredPosition().y;
+
+  screen.Touch(kJinnAt);
+  ASSERT_TRUE(panel.isOpen());
+  EXPECT_EQ(group("Window/AngelBanner")->alpha(), 1.0f);
+  EXPECT_NEAR(banner->anchoredPosition().y, start + 20, 1e-3f) << "slid up by its end offset";
+  EXPECT_EQ(group("Window/LevelUpBanner")->alpha(), 0.0f) << "the level-up banner is not the jinn's";
+  EXPECT_EQ(group("Window/ChooseBlessingText")->alpha(), 1.0f);
+  std::vector<perks::LevelupButtonController*> buttons = NpcSide::Buttons(panel);
+  ASSERT_FALSE(buttons.empty());
+  ASSERT_TRUE(perks::LevelupButtonController::isAnimationRun());
+  buttons[0]->ApplyEffect();
+  screen.world.Step();
+  EXPECT_TRUE(heard.chosen.empty()) << "a pick during the reveal is ignored";
+
+  screen.WaitForTheOffer();
+  const engine::CanvasGroup* perkPanel = group("Window/PerkPanel");
+  EXPECT_TRUE(perkPanel->interactable() && perkPanel->blocksRaycasts()) << "the settled offer takes input";
+  EXPECT_NEAR(panel.transform().Find("Window/PerkPanel")->localScale().x, perks::PerkPanelAnimation::kSettleScale, 1e-3f);
+  buttons[0]->ApplyEffect();
+  buttons[0]->ApplyEffect();
+  screen.world.Step();
+  EXPECT_EQ(heard.chosen, std::vector<bool>{true}) << "one blessing per set";
+  EXPECT_TRUE(heard.selected.empty()) << "a blessing is no level-up pick";
+}
 
 TEST(NpcPanels, TheJinnEndsInItsStateForEachWayThroughTheExtraBlessing) {
   struct Case {

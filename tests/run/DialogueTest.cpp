@@ -6,6 +6,9 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/input/GamepadButton.h"
+#include "engine/input/InputState.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/loc/Localization.h"
@@ -14,6 +17,9 @@
 #include "src/core/data/DialogueData.h"
 #include "src/dungeon/objects/DialogueController.h"
 #include "src/ui/DialogueWindowController.h"
+#include "src/ui/gamepad/DialogueWindowGamepadController.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
+#include "src/ui/gamepad/PadActions.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -97,6 +103,41 @@ TEST_F(Dialogue, ACharacterGoneBeforeTheWindowClosesIsNotCalled) {
   world.Step();
   window->Hide();  // would reach the freed character without its weak hold
   EXPECT_FALSE(window->isShown());
+}
+
+TEST_F(Dialogue, WithAPadConnectedTheHintStandsForTheContinueButtonAndThePadsUseContinues) {
+  ui::PadActions::Register();
+  auto& manager = engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
+  engine::InputState::Get().SetGamepadConnected(true);
+  world.Step();
+  TalkingCharacter& character = Character();
+  character.StartDialogue(0);
+  world.Step();
+  world.Step();
+  engine::Transform& shown = *window->transform().Find("dialogueWindow");
+  auto& pad = *shown.gameObject().GetComponent<ui::DialogueWindowGamepadController>();
+  const auto hint = [&] { return Widget<engine::CanvasGroup>(shown, "GamepadTooltip").alpha(); };
+  const auto use = [&] {
+    engine::InputState::Get().SetGamepadButton(engine::GamepadButton::South, true);
+    world.Step();
+    engine::InputState::Get().SetGamepadButton(engine::GamepadButton::South, false);
+    world.Step();
+  };
+  ASSERT_TRUE(pad.IsActive());
+  EXPECT_FALSE(shown.Find("continueButton")->gameObject().activeSelf());
+  EXPECT_EQ(hint(), 1.0f);
+  EXPECT_EQ(Widget<engine::LocalizedText>(shown, "GamepadTooltip/Text").term(), "tkNext");
+  use();
+  EXPECT_EQ(window->sentenceIndex(), 1);
+  use();
+  EXPECT_EQ(Widget<engine::LocalizedText>(shown, "GamepadTooltip/Text").term(), "tkClose") << "the last sentence's label";
+  use();
+  EXPECT_FALSE(window->isShown());
+  EXPECT_EQ(character.ends, 1);
+  EXPECT_FALSE(pad.IsActive());
+  EXPECT_TRUE(shown.Find("continueButton")->gameObject().activeSelf()) << "ready for a player without a pad";
+  EXPECT_EQ(hint(), 0.0f);
+  EXPECT_TRUE(manager.IsMainWindowActive());
 }
 
 }  // namespace

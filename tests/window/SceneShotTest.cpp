@@ -364,10 +364,10 @@ const SceneDraws kScenes[] = {
      {"Jinn(Clone)/Model/Body", "Jinn(Clone)/Model/Head", "Jinn(Clone)/Sign", "Jinn(Clone)/Shadow"}, {}, 0, "jinn-standing"},
     // A jinn ahead of the hero was touched: its blessing panel with its three blessings revealed.
     {"JinnBlessing", "Generated", false, 5,
-     {"SafeArea/BlessingPanel/Window/LevelUpBanner/Text", "Window/ChoosePerk", "PerkPanel/Buttons/Perk1",
+     {"SafeArea/BlessingPanel/Window/AngelBanner/Text", "Window/ChooseBlessingText", "PerkPanel/Buttons/Perk1",
       "Buttons/Perk2", "Buttons/Perk3", "BlessingPanel/CloseButton/Label"},
      {"Jinn(Clone)/Model/Body"}, {}, 0, "jinn-blessing", false,
-     {{"LevelUpBanner/Text", "Jinn's blessing"}, {"Window/ChoosePerk", "Choose a blessing"}}},
+     {{"AngelBanner/Text", "Jinn's blessing"}, {"Window/ChooseBlessingText", "Choose a blessing"}}},
     // An ifrit appeared ahead of the hero: its window with its two offers.
     {"IfritOpen", "Generated", false, 5,
      {"SafeArea/IfritPanel/Window/Title", "Slots/Slot1/Image", "Slot1/Count", "Slot1/BuyButton", "Slots/Slot2/Count",
@@ -598,6 +598,15 @@ const SceneDraws kScenes[] = {
     {"LibrarianScroll", "Generated", false, 5,
      {"SafeArea/ScrollOfLibrarianPanel/Frame/Title", "Content/ChoseElement/Image", "ChoseElement/Name"},
      {}, {}, 0, "librarian-scroll", false, {{"ScrollOfLibrarianPanel/Frame/Title", "The librarian offers"}}},
+    // The online friend's row pressed on the friends tab: its context menu with the invitation.
+    {"FriendActions", "MainMenu", false, 10,
+     {"SafeArea/ContextMenu/Items/ContextMenuItem/Text", "slotsContent/FriendSlot/playerName"},
+     {}, {}, 0, "friend-actions", false, {{"ContextMenuItem/Text", "Invite"}}},
+    // The hero stood on the level's first power-up: its banner slid in and settled.
+    {"PowerupBanner", "Generated", false, 90,
+     {"SafeArea/ApplyPowerupPanel/Name", "ApplyPowerupPanel/Description", "SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body"}, {}, 0, "powerup-taken", false,
+     {{"ApplyPowerupPanel/Name", "Vigour"}, {"ApplyPowerupPanel/Description", "Maximum health +25"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
@@ -606,6 +615,8 @@ const std::pair<const char*, const char*> kLayoutExempt[] = {
     {"NetworkStatistics", "the network statistics are a developer overlay, shown only by its moment, drawn over the HUD's "
                           "corner map, counters and objectives"},
     {"TestPanel", "the test panel is a fixture (--test-panel) drawn over the loading screen, no player's screen"},
+    {"PowerupBanner", "the power-up banner slides over the HUD's corner map and counters for a few seconds and takes no "
+                      "press"},
 };
 
 bool LayoutExempt(const SceneDraws& scene) {

@@ -1,6 +1,7 @@
 #include "src/social/ui/FriendSlot.h"
 
 #include "engine/GameObject.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
@@ -9,6 +10,7 @@
 #include "src/social/GroupEvents.h"
 #include "src/social/friends/FriendData.h"
 #include "src/social/ui/AvatarIcon.h"
+#include "src/ui/widgets/ContextMenu.h"
 #include "src/ui/widgets/DrainFill.h"
 
 namespace social {
@@ -131,6 +133,26 @@ void FriendSlot::OnCancelClick() {
   core::GlobalEventManager::Get().GetEvent<OnCancelPlayerInviteClickEvent>().Publish(playerID_);
   StopTimer();
   inviteButton_->SetActive(true);
+}
+
+std::vector<ui::ContectMenuItemDescription> FriendSlot::FillContexMenuItems() {
+  std::vector<ui::ContectMenuItemDescription> items;
+  const engine::Ref<FriendSlot> self(this);
+  if (inviteButton_->activeSelf()) {
+    items.push_back({engine::Localization::Translate("tkInvite"), [self] {
+                       if (FriendSlot* slot = self.get()) slot->OnInviteClick();
+                     }});
+  }
+  if (cancelInviteButton_->activeSelf()) {
+    items.push_back({engine::Localization::Translate("tkCancel"), [self] {
+                       if (FriendSlot* slot = self.get()) slot->OnCancelClick();
+                     }});
+  }
+  return items;
+}
+
+void FriendSlot::OnPointerDown(engine::PointerEventData&) {
+  if (ui::ContextMenu* menu = ui::ContextMenu::Get()) menu->ShowContextMenu(FillContexMenuItems(), transform());
 }
 
 }  // namespace social

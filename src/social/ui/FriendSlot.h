@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/EventHandlers.h"
+#include "src/ui/widgets/ContectMenuItemDescription.h"
 
 namespace engine {
 class GameObject;
@@ -17,8 +20,8 @@ struct FriendData;
 
 // A row of the friends list: name, level, picture, whether the friend is online or in the party,
 // and the invite button with the countdown of a pending invitation. Online rows go to the top of
-// the list, offline ones to the bottom.
-class FriendSlot final : public engine::Component {
+// the list, offline ones to the bottom. A press on the row opens its actions in the context menu.
+class FriendSlot final : public engine::Component, public engine::IPointerDownHandler {
  public:
   enum class FriendStatus { offline = 0, online = 1, inGroup = 2 };
 
@@ -34,6 +37,9 @@ class FriendSlot final : public engine::Component {
   void StartTimer(float endTime);
   void StopTimer();
   void HideInvite();
+  // The row's actions now: invite, or cancel the pending invitation.
+  std::vector<ui::ContectMenuItemDescription> FillContexMenuItems();
+  void OnPointerDown(engine::PointerEventData& data) override;
 
   const std::string& playerID() const { return playerID_; }
   FriendStatus status() const { return status_; }

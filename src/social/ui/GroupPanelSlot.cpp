@@ -1,13 +1,18 @@
 #include "src/social/ui/GroupPanelSlot.h"
 
 #include "engine/GameObject.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/social/GroupController.h"
 #include "src/social/GroupEvents.h"
+#include "src/social/friends/FriendsController.h"
 #include "src/social/ui/AvatarIcon.h"
+#include "src/ui/widgets/ContextMenu.h"
 #include "src/ui/widgets/DrainFill.h"
 
 namespace social {
@@ -76,5 +81,33 @@ void GroupPanelSlot::Leave() {
     bus.GetEvent<OnLeaveFromGroupClickEvent>().Publish(playerID_);
   }
 }
+
+std::vector<ui::ContectMenuItemDescription> GroupPanelSlot::FillContexMenuItems() {
+  std::vector<ui::ContectMenuItemDescription> items;
+  const engine::Ref<GroupPanelSlot> self(this);
+  const auto add = [&](const char* term, void (GroupPanelSlot::*handler)()) {
+    items.push_back({engine::Localization::Translate(term), [self, handler] {
+                       if (GroupPanelSlot* slot = self.get()) (slot->*handler)();
+                     }});
+  };
+  if (playerID_ == backend::NetworkPrefs::accountID()) {
+    if (GroupController::isInGroup()) add("tkLeave", &GroupPanelSlot::Leave);
+    return items;
+  }
+  if (!playerID_.empty() && !FriendsController::IsFriendInLists(playerID_)) add("tkAddFriend", &GroupPanelSlot::AddFriend);
+  if (cancelButton_->activeSelf()) add("tkCancel", &GroupPanelSlot::Cancel);
+  if (excludeButton_->activeSelf()) add("tkExclude", &GroupPanelSlot::Exclude);
+  return items;
+}
+
+void GroupPanelSlot::OnPointerDown(engine::PointerEventData& data) {
+  if (data.button != 1) return;
+  ui::ContextMenu* menu = ui::ContextMenu::Get();
+  if (!menu) return;
+  menu->Hide();
+  menu->ShowContextMenu(FillContexMenuItems(), transform());
+}
+
+void GroupPanelSlot::AddFriend() { FriendsController::AddMyRequestFriend(playerID_); }
 
 }  // namespace social

@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/EventHandlers.h"
+#include "src/ui/widgets/ContectMenuItemDescription.h"
 
 namespace engine {
 class GameObject;
@@ -14,8 +17,9 @@ class WidgetTable;
 namespace social {
 
 // A row of the party panel: a member, or an invitee with the countdown of its invitation. Its
-// buttons cancel the invitation, exclude the member, or leave (the leader's leave disbands).
-class GroupPanelSlot final : public engine::Component {
+// buttons cancel the invitation, exclude the member, or leave (the leader's leave disbands). A
+// secondary-button press opens the row's actions in the context menu.
+class GroupPanelSlot final : public engine::Component, public engine::IPointerDownHandler {
  public:
   static void BindWidgets(engine::WidgetTable& t);
 
@@ -26,6 +30,10 @@ class GroupPanelSlot final : public engine::Component {
   void SetButtons(bool cancel, bool exclude, bool leave);
   // Counts the invitation down to its end time on the engine's clock.
   void StartTimer(float endTime);
+  // The own row: leave, inside a party. Another player's: add friend when not yet one, then the
+  // row's shown buttons (cancel the invitation, exclude).
+  std::vector<ui::ContectMenuItemDescription> FillContexMenuItems();
+  void OnPointerDown(engine::PointerEventData& data) override;
 
   const std::string& playerID() const { return playerID_; }
   engine::Text* playerName() const { return playerName_.get(); }
@@ -38,6 +46,7 @@ class GroupPanelSlot final : public engine::Component {
   void Cancel();
   void Exclude();
   void Leave();
+  void AddFriend();
   void StopTimer();
   engine::Routine Countdown(float endTime);
 

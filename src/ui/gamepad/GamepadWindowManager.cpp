@@ -2,6 +2,7 @@
 
 #include "engine/Singleton.h"
 #include "engine/input/InputActions.h"
+#include "src/hud/GamepadChangeStateEvent.h"
 #include "src/ui/gamepad/GamepadWindowController.h"
 #include "src/ui/gamepad/PadActions.h"
 
@@ -9,7 +10,21 @@ namespace ui {
 
 GamepadWindowManager* GamepadWindowManager::Get() { return engine::Singleton<GamepadWindowManager>::Get(); }
 
-void GamepadWindowManager::Awake() { engine::Singleton<GamepadWindowManager>::KeepFirst(*this); }
+void GamepadWindowManager::Awake() {
+  if (engine::Singleton<GamepadWindowManager>::KeepFirst(*this)) {
+    subs_.Add<core::GamepadChangeStateEvent>(this, &GamepadWindowManager::OnGamepadChangeState);
+  }
+}
+
+void GamepadWindowManager::OnGamepadChangeState(const bool& connected) {
+  GamepadWindowController* current = currentWindowController_.get();
+  if (!current) return;
+  if (connected) {
+    current->Activate();
+  } else {
+    current->Deactivate();
+  }
+}
 
 void GamepadWindowManager::SetMain(GamepadWindowController* controller) {
   mainWindowController_ = controller;

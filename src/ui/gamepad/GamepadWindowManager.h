@@ -1,13 +1,15 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/core/events/Subscriptions.h"
 
 namespace ui {
 
 class GamepadWindowController;
 
 // Which window's controller has the pad: the main window's one, or the window opened over it. It
-// lives on the kept interface root; the pad's back button returns the pad to the main window.
+// lives on the kept interface root; the pad's back button returns the pad to the main window. The
+// controller that has the pad lets it go when the last pad leaves and takes it again when one comes.
 class GamepadWindowManager final : public engine::Component {
  public:
   // Null when the client has none.
@@ -32,9 +34,12 @@ class GamepadWindowManager final : public engine::Component {
   void Update() override;
 
  private:
+  void OnGamepadChangeState(const bool& connected);
+
   bool isActive_ = true;
   engine::Ref<GamepadWindowController> mainWindowController_;
   engine::Ref<GamepadWindowController> currentWindowController_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace ui

@@ -11,6 +11,8 @@
 #include "services/DesktopStore.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/ConnectionProblemPanelController.h"
+#include "src/ui/gamepad/GamepadPressButtonController.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
 #include "src/run/OnRequestFinishedEvent.h"
 #include "src/ui/ConnectionProblemEvent.h"
 #include "src/ui/MainMenuControler.h"
@@ -26,6 +28,18 @@ bool RoomServiceConnected() { return realtime::RealtimeClient::Get().connected()
 
 void Show(const engine::Ref<engine::CanvasGroup>& group, bool shown) { group->SetShown(shown); }
 
+// A shown button has the pad; one hidden gives it back.
+void ShowWithPad(const engine::Ref<engine::CanvasGroup>& group, GamepadPressButtonController* pad, bool shown) {
+  group->SetShown(shown);
+  GamepadWindowManager* manager = GamepadWindowManager::Get();
+  if (!manager || !pad) return;
+  if (shown) {
+    manager->SetWindowController(pad);
+  } else {
+    manager->ReturnFrom(pad);
+  }
+}
+
 void PublishProblem(bool shown) {
   core::GlobalEventManager::Get().GetEvent<core::ConnectionProblemEvent>().Publish(shown);
 }
@@ -39,8 +53,10 @@ void SteamAuthPanelController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Authorization", &SteamAuthPanelController::autorizationCanvasGroup_);
   t.Widget("ServerLost", &SteamAuthPanelController::serverLostTextCanvasGr_);
   t.Widget("ReconnectButton", &SteamAuthPanelController::buttonReconnectCanvasGr_);
+  t.Widget("ReconnectButton", &SteamAuthPanelController::reconnectPad_);
   t.Click("ReconnectButton", &SteamAuthPanelController::TryToReconnect);
   t.Widget("ExitButton", &SteamAuthPanelController::exitButtonCanvasGr_);
+  t.Widget("ExitButton", &SteamAuthPanelController::exitPad_);
   t.Click("ExitButton", &SteamAuthPanelController::ExitGame);
   t.Widget("ConnectionProblem", &SteamAuthPanelController::conectionProblemPanel_);
   t.Click("ConnectionProblem/Frame/ReconnectButton", &SteamAuthPanelController::ShowReconnectPanel);
@@ -123,7 +139,7 @@ engine::Routine SteamAuthPanelController::WaitAndShowExitButton(float delay) {
   SetProgress(false);
   Show(autorizationCanvasGroup_, false);
   Show(serverLostTextCanvasGr_, true);
-  Show(exitButtonCanvasGr_, true);
+  ShowWithPad(exitButtonCanvasGr_, exitPad_.get(), true);
 }
 
 void SteamAuthPanelController::OnJoinedLobby() {
@@ -152,19 +168,19 @@ void SteamAuthPanelController::ShowReconnectPanel() {
   ShowMainPanel();
   if (!RoomServiceConnected()) {
     isPhotonProblem_ = true;
-    Show(buttonReconnectCanvasGr_, true);
+    ShowWithPad(buttonReconnectCanvasGr_, reconnectPad_.get(), true);
     Show(autorizationCanvasGroup_, false);
   } else if (isGameServerError_) {
     SetProgress(true);
     StartCoroutine(WaitForResponse());
   } else {
-    Show(buttonReconnectCanvasGr_, true);
+    ShowWithPad(buttonReconnectCanvasGr_, reconnectPad_.get(), true);
     Show(autorizationCanvasGroup_, false);
   }
 }
 
 void SteamAuthPanelController::TryToReconnect() {
-  Show(buttonReconnectCanvasGr_, false);
+  ShowWithPad(buttonReconnectCanvasGr_, reconnectPad_.get(), false);
   Show(noConnectionCanvasGroup_, false);
   Show(autorizationCanvasGroup_, true);
   SetProgress(true);
@@ -178,15 +194,15 @@ engine::Routine SteamAuthPanelController::WaitForConnect() {
   SetProgress(false);
   Show(autorizationCanvasGroup_, false);
   Show(noConnectionCanvasGroup_, true);
-  Show(buttonReconnectCanvasGr_, true);
+  ShowWithPad(buttonReconnectCanvasGr_, reconnectPad_.get(), true);
 }
 
 void SteamAuthPanelController::ShowMainPanel() { Show(canvasGroup_, true); }
 
 void SteamAuthPanelController::HideMainPanel() {
   HideConnectionProblemPanel();
-  Show(buttonReconnectCanvasGr_, false);
-  Show(exitButtonCanvasGr_, false);
+  ShowWithPad(buttonReconnectCanvasGr_, reconnectPad_.get(), false);
+  ShowWithPad(exitButtonCanvasGr_, exitPad_.get(), false);
   Show(canvasGroup_, false);
   SetProgress(false);
   PublishProblem(false);

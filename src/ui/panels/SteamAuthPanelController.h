@@ -18,6 +18,8 @@ class ConnectionProblemPanelController;
 
 namespace ui {
 
+class GamepadPressButtonController;
+
 // The menu's login and connection panel. In the desktop build it covers the menu until the game
 // server answers and the room service's lobby is joined; it offers a reconnect while the room
 // service cannot be reached and an exit once the game server has failed for 20 s. In every build
@@ -72,6 +74,9 @@ class SteamAuthPanelController final : public net::PhotonCallbacks {
   engine::Ref<hud::ConnectionProblemPanelController> conectionProblemPanel_;
   engine::Ref<engine::CanvasGroup> buttonReconnectCanvasGr_;
   engine::Ref<engine::CanvasGroup> exitButtonCanvasGr_;
+  // The pad's press of the two buttons; the shown one has the pad.
+  engine::Ref<GamepadPressButtonController> reconnectPad_;
+  engine::Ref<GamepadPressButtonController> exitPad_;
   engine::Ref<engine::CanvasGroup> serverLostTextCanvasGr_;
   bool isActive_ = false;
   engine::Coroutine reconnectWait_;
