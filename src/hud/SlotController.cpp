@@ -8,6 +8,7 @@
 #include "src/hud/ChoseSkillPanelController.h"
 #include "src/hud/CooldownFill.h"
 #include "src/hud/HotKeyController.h"
+#include "src/hud/SkillViewController.h"
 #include "src/skills/core/UISpellInfo.h"
 #include "src/ui/gamepad/HeroInfoTooltip.h"
 
