@@ -63,6 +63,8 @@
 #include "src/run/PortalStone.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/perks/HeroPerkMonkAstralDouble.h"
+#include "src/perks/HeroPerkWitchBroom.h"
+#include "src/perks/HeroPerkWitchSpiders.h"
 #include "src/perks/PirateLuckEvents.h"
 #include "src/perks/PirateLuckPanel.h"
 #include "src/perks/PirateMortalShot.h"
@@ -384,6 +386,9 @@ constexpr float kShotCrawlLifetime = 60.0f;
 // The hero the "monk-double" moment plays, and where the mob its double strikes stands.
 constexpr const char* kMonk = "tkMonk";
 const engine::Vector3 kDoubleTarget(3.0f, 0, 5.0f);
+// The "witch-perks" hero, and her spiders' elite: out of the battle distance, so she rides.
+constexpr const char* kWitch = "tkWitch";
+const engine::Vector3 kSpidersTarget(6.0f, 0, 42.0f);
 
 // Before the run makes its hero: that hero, owned and current, strong enough for its first perk
 // (the Pirate's mortal shot, the Monk's astral double).
@@ -398,6 +403,14 @@ void PlayForItsFirstPerk(const char* heroName) {
   roster->SetCurrentHero(heroName);
   player::HeroData* hero = roster->GetCurrentHeroData();
   if (hero && hero->config) hero->powerLevel = std::max(hero->powerLevel, roster->GetPerk1UnlockLevel(*hero->config));
+}
+
+// Both perks: strong enough for the second too.
+void PlayForBothPerks(const char* heroName) {
+  PlayForItsFirstPerk(heroName);
+  heroes::HeroesController* roster = heroes::HeroesController::Get();
+  player::HeroData* hero = roster ? roster->GetCurrentHeroData() : nullptr;
+  if (hero) hero->powerLevel = std::max(hero->powerLevel, roster->GetPerk2UnlockLevel());
 }
 
 // The current hero's stored power where the run's guaranteed share alone reaches the level its
@@ -489,6 +502,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   started.loadingFaded_ = levelShown;
   if (moment == "pirate-shot") PlayForItsFirstPerk(kPirate);
   if (moment == "monk-double") PlayForItsFirstPerk(kMonk);
+  if (moment == "witch-perks") PlayForBothPerks(kWitch);
   // The name was entered in an earlier launch: the menu's tutorial goes on to the hero button.
   if (InMenuTutorial(moment)) backend::NetworkPrefs::SetInt("NicknameChangedTutorial", 1);
   if (moment == "disband-asked") {
@@ -517,6 +531,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "pirate-luck") return LuckPlayedOut();
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
   if (moment_ == "monk-double") return DoublePlayedOut();
+  if (moment_ == "witch-perks") return SpidersPlayedOut();
   if (moment_ == "quality-low" || moment_ == "quality-high") return shotHeld_ || !run::GameManager::Get().GetCurrentPlayer();
   if (moment_ == "options-pad") return padStep_ >= static_cast<int>(2 * std::size(kPadPresses));
   if (moment_ == "pad-help") return PadHelpPlayedOut();
@@ -991,6 +1006,34 @@ bool RunMoment::DoublePlayedOut() const {
   if (!astral || !elite_) return true;
   if (!astral->monkDouble() || astral->hitsCount() < 1) return false;
   // The double stands at its first strike while the picture is taken.
+  engine::Time::set_timeScale(0.0f);
+  return true;
+}
+
+void RunMoment::SummonTheSpiders() {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (spidersSummoned_ || !hero || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
+  if (!eliteBrought_) SpawnElite(hero->transform().position(), kSpidersTarget);
+  eliteBrought_ = true;
+  const auto* broom = hero->GetComponent<perks::HeroPerkWitchBroom>();
+  auto* spiders = hero->GetComponent<perks::HeroPerkWitchSpiders>();
+  if (!broom || !spiders) {
+    engine::Log::Error("moment: the run's hero has no broom or no spiders");
+    spidersSummoned_ = true;
+    return;
+  }
+  if (Appearing(elite_.get()) || !broom->isOnBroom()) return;
+  spidersSummoned_ = true;
+  spiders->SpawnSpiders(*elite_);
+}
+
+bool RunMoment::SpidersPlayedOut() const {
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!spidersSummoned_) return !hero;
+  const auto* spiders = hero ? hero->GetComponent<perks::HeroPerkWitchSpiders>() : nullptr;
+  if (!spiders || !elite_) return true;
+  if (spiders->witchSpiders().empty()) return false;
+  // The pack stands where it landed while the picture is taken.
   engine::Time::set_timeScale(0.0f);
   return true;
 }
@@ -1815,6 +1858,7 @@ void RunMoment::Update() {
     if (moment_ == "mob-shots") ShootAtTheHero();
     if (moment_ == "pirate-shot") FireThePistol();
     if (moment_ == "monk-double") SummonTheDouble();
+    if (moment_ == "witch-perks") SummonTheSpiders();
     if (moment_ == "meteor-volley") CastAtTheHero();
     if (moment_ == "options-pad") PressThePad();
     if (moment_ == "pad-help") PressForHelp();
@@ -2318,7 +2362,7 @@ void RunMoment::Update() {
     SpawnElite(hero->transform().position());
     return;
   }
-  if (moment_ == "pirate-shot" || moment_ == "monk-double") return;
+  if (moment_ == "pirate-shot" || moment_ == "monk-double" || moment_ == "witch-perks") return;
   if (moment_ == "meteor-volley") {
     SpawnCasters(hero->transform().position());
     return;

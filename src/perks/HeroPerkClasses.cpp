@@ -29,6 +29,10 @@
 #include "src/perks/PumpkinTrick.h"
 #include "src/perks/BotPumpkinTreat.h"
 #include "src/perks/PumpkinTreat.h"
+#include "src/perks/HeroPerkBotWerewolfClawsAttack.h"
+#include "src/perks/HeroPerkBotWerewolfVitality.h"
+#include "src/perks/HeroPerkBotWitchBroom.h"
+#include "src/perks/HeroPerkBotWitchSpiders.h"
 
 namespace perks {
 
@@ -62,6 +66,14 @@ void RegisterHeroPerkClasses() {
     engine::ComponentRegistry::Register<BotPumpkinTrick>("BotPumpkinTrick");
     engine::ComponentRegistry::Register<PumpkinTreat>("PumpkinTreat");
     engine::ComponentRegistry::Register<BotPumpkinTreat>("BotPumpkinTreat");
+    engine::ComponentRegistry::Register<HeroPerkWerewolfClawsAttack>("HeroPerkWerewolfClawsAttack");
+    engine::ComponentRegistry::Register<HeroPerkBotWerewolfClawsAttack>("HeroPerkBotWerewolfClawsAttack");
+    engine::ComponentRegistry::Register<HeroPerkWerewolfVitality>("HeroPerkWerewolfVitality");
+    engine::ComponentRegistry::Register<HeroPerkBotWerewolfVitality>("HeroPerkBotWerewolfVitality");
+    engine::ComponentRegistry::Register<HeroPerkWitchBroom>("HeroPerkWitchBroom");
+    engine::ComponentRegistry::Register<HeroPerkBotWitchBroom>("HeroPerkBotWitchBroom");
+    engine::ComponentRegistry::Register<HeroPerkWitchSpiders>("HeroPerkWitchSpiders");
+    engine::ComponentRegistry::Register<HeroPerkBotWitchSpiders>("HeroPerkBotWitchSpiders");
     return true;
   }();
   (void)registered;

@@ -36,6 +36,10 @@
 #include "src/perks/HeroPerkConfigNinjaSuriken.h"
 #include "src/perks/HeroPerkConfigPumpkinTreat.h"
 #include "src/perks/HeroPerkConfigPumpkinTrick.h"
+#include "src/perks/HeroPerkConfigWerewolfClawsAttack.h"
+#include "src/perks/HeroPerkConfigWerewolfVitality.h"
+#include "src/perks/HeroPerkConfigWitchBroom.h"
+#include "src/perks/HeroPerkConfigWitchSpiders.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/perks/InventoryStartItemsPerk.h"
 #include "src/perks/OpenHero.h"
@@ -101,6 +105,10 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<HeroPerkConfigPirateMortalShot>("HeroPerkConfigPirateMortalShot"),
     PerkClass<HeroPerkConfigPumpkinTreat>("HeroPerkConfigPumpkinTreat"),
     PerkClass<HeroPerkConfigPumpkinTrick>("HeroPerkConfigPumpkinTrick"),
+    PerkClass<HeroPerkConfigWerewolfClawsAttack>("HeroPerkConfigWerewolfClawsAttack"),
+    PerkClass<HeroPerkConfigWerewolfVitality>("HeroPerkConfigWerewolfVitality"),
+    PerkClass<HeroPerkConfigWitchBroom>("HeroPerkConfigWitchBroom"),
+    PerkClass<HeroPerkConfigWitchSpiders>("HeroPerkConfigWitchSpiders"),
     PerkClass<OpenHero>("OpenHero"),
     PerkClass<ResourceValueGettingChangePerk>("ResourceValueGettingChangePerk"),
     PerkClass<SaveGoldStartPerk>("SaveGoldStartPerk"),

@@ -278,6 +278,10 @@ const SceneDraws kScenes[] = {
     // first strike.
     {"MonkDouble", "Generated", false, 3, {"SafeArea/FireButton/Button"},
      {"* mine/MonkModel/Body", "SkeletonEliteMob", "MonkDouble"}, {}, 0, "monk-double"},
+    // The run's Witch rides her broom out of battle and has summoned her spiders at a far elite:
+    // the broom under her, the pack round her.
+    {"WitchPerks", "Generated", false, 3, {"SafeArea/FireButton/Button"},
+     {"* mine/WitchModel/Body", "* mine/WitchModel/Broom", "WitchSpider"}, {}, 0, "witch-perks"},
     // The hero's shot in flight under the low preset: its low form, no glow or trail, and no blob
     // shadows; under the high preset its trail and glow, and the hero's blob shadow.
     {"QualityLow", "Generated", false, 3, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body", "ArcaneMissileProjectile/LowFx"},
