@@ -12,8 +12,8 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
-#include "src/heroes/HeroesController.h"
-#include "src/mobs/LootPickup.h"
+#include "engine/Template.h"
+#include "engine/render/MeshShape.h"
 #include "src/perks/HeroPerkBotWerewolfClawsAttack.h"
 #include "src/perks/HeroPerkBotWerewolfVitality.h"
 #include "src/perks/HeroPerkConfigWerewolfClawsAttack.h"
@@ -35,11 +35,12 @@ namespace {
 using perks::HeroPerkWerewolfClawsAttack;
 using perks::HeroPerkWerewolfVitality;
 
-// The heal runes lying on the current client.
+// The heal runes lying on the current client: the dungeon's own, or the tests' stand-in.
 int HealRunes() {
   int count = 0;
-  for (const mobs::LootPickup* rune : engine::FindObjectsOfType<mobs::LootPickup>()) {
-    if (rune->gameObject().activeInHierarchy() && rune->gameObject().name().starts_with("HealRune")) ++count;
+  for (const engine::MeshShape* rune : engine::FindObjectsOfType<engine::MeshShape>()) {
+    const std::string& name = rune->gameObject().name();
+    if (rune->gameObject().activeInHierarchy() && (name.starts_with("HealRune") || name.starts_with("PerkTestHealRune"))) ++count;
   }
   return count;
 }
@@ -193,13 +194,10 @@ TEST_F(WerewolfPerks, ClawCallsFromAnotherClientAreRefused) {
 // Vitality, re-applied on the own hero with its own numbers.
 class WerewolfVitality : public WerewolfPerks {
  protected:
-  // The hero at health of maxHealth, perk 2 at level 1, and a fresh vitality of base 100 and
-  // steps {20, 30}; the hero's (maximum health, health) after.
+  // The hero at health of maxHealth and a fresh vitality whose level-0 bonus is 120 (the level
+  // rule's 100 + 20 at level 1); the hero's (maximum health, health) after.
   std::pair<float, int> Reapply(float maxHealth, int health) {
     In(0, [&] {
-      player::HeroData* data = heroes::HeroesController::Get()->GetCurrentHeroData();
-      ASSERT_NE(data, nullptr);
-      data->perk2Level = 1;
       engine::Destroy(*On<HeroPerkWerewolfVitality>(0));
     });
     Wait(0.05);
@@ -210,9 +208,9 @@ class WerewolfVitality : public WerewolfPerks {
       params->maxHp.UpdateFullVal();
       On<player::PlayerHealth>(0)->SetHealth(health);
       vitality = *dynamic_cast<const perks::HeroPerkConfigWerewolfVitality*>(perks::HeroStartPerksMap::Get().Find("WerewolfVitality"));
-      vitality.baseHealth = 100;
-      vitality.addHealth = {20, 30};
+      vitality.baseHealth = 120;
       vitality.healDropChance = 1.0f;
+      vitality.healRune = "PerkTestHealRune";
       vitality.ApplyHeroPerk(Hero(0));
     });
     Wait(0.1);
@@ -238,6 +236,11 @@ TEST_F(WerewolfVitality, TheBonusKeepsTheShareOfHealthAndANoMaximumHeroKeepsItsH
 }
 
 TEST_F(WerewolfVitality, OnlyTheWerewolfsOwnKillsDropAHealRuneOnHisClient) {
+  for (int client : {0, 1}) {
+    In(client, [] {
+      engine::TemplateRegistry::Get().Register("PerkTestHealRune", [](engine::GameObject& go) { go.AddComponent<engine::MeshShape>(); });
+    });
+  }
   Reapply(1100, 1100);
   const std::int32_t mob = MobAt(0, 4);
   const auto runes = [&](int client) { return In(client, [] { return HealRunes(); }); };
