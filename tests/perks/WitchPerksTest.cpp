@@ -15,8 +15,12 @@
 #include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
 #include "src/hud/FireButton.h"
+#include "src/perks/HeroPerkBotWitchBroom.h"
+#include "src/perks/HeroPerkBotWitchSpiders.h"
 #include "src/perks/HeroPerkConfigWitchBroom.h"
+#include "src/perks/HeroPerks.h"
 #include "src/perks/HeroPerkConfigWitchSpiders.h"
 #include "src/perks/HeroPerkWitchBroom.h"
 #include "src/perks/HeroPerkWitchSpiders.h"
@@ -28,6 +32,7 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/PlayersCombatState.h"
 #include "tests/perks/PerkHeroFixture.h"
+#include "tests/perks/RecordingMobHealth.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
@@ -303,6 +308,61 @@ TEST_F(WitchPerks, BroomAndSpiderCallsFromAnotherClientAreRefused) {
   EXPECT_EQ(MobHealthOn(0, mob), 1000);
   EXPECT_EQ(SpidersOn(0), 0u);
   EXPECT_EQ(BroomShownOn(0), mounted);
+}
+
+}  // namespace
+}  // namespace perks_tests
+
+namespace perks_tests {
+namespace {
+
+// A bot Witch: the master rides her and summons her spiders; the damage is credited to nobody.
+class BotWitch : public PerkHeroFixture {
+ protected:
+  void SetUp() override {
+    In(0, [&] {
+      engine::GameObject* bot = realtime::RealtimeClient::Get().InstantiateSceneObject(
+          "BotHero", engine::Vector3(0), engine::Quaternion(1, 0, 0, 0),
+          engine::ValueArray{engine::Value(std::string()), engine::Value(0.0f), engine::Value(0.0f), engine::Value(std::string("tkWitch"))});
+      botId = bot->GetComponent<realtime::NetworkView>()->viewID();
+      bot->GetComponent<bots::Bot>()->SetPhotonProperty(bots::BotPhotonProperty::powerLevel, static_cast<std::uint8_t>(255));
+    });
+    ASSERT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(botId) != nullptr; }); }));
+    Wait(0.5);
+    for (int client : {0, 1}) {
+      In(client, [&] {
+        Bot(client).GetComponent<perks::HeroPerks>()->OnPhotonInstantiate({});
+        ASSERT_NE(Bot(client).GetComponent<perks::HeroPerkBotWitchBroom>(), nullptr) << client;
+        auto* pack = Bot(client).GetComponent<perks::HeroPerkBotWitchSpiders>();
+        ASSERT_NE(pack, nullptr) << client;
+        spiders[client] = *dynamic_cast<const perks::HeroPerkConfigWitchSpiders*>(perks::HeroStartPerksMap::Get().Find("WitchSpiders"));
+        spiders[client].baseDamage = 4;
+        spiders[client].baseCount = 2;
+        pack->SetConfig(spiders[client]);
+      });
+    }
+  }
+  engine::GameObject& Bot(int client) { return room.client(client).FindView(botId)->gameObject(); }
+
+  std::int32_t botId = 0;
+  perks::HeroPerkConfigWitchSpiders spiders[2];
+};
+
+TEST_F(BotWitch, OnlyTheMasterMountsHerAndHerSpidersHitForNobody) {
+  Wait(1.5);
+  EXPECT_GE(In(0, [&] { return Bot(0).GetComponent<perks::HeroPerkBotWitchBroom>()->speedValID(); }), 0) << "the master rides her";
+  EXPECT_EQ(In(1, [&] { return Bot(1).GetComponent<perks::HeroPerkBotWitchBroom>()->speedValID(); }), -1);
+  const std::int32_t mob = SpawnMob(engine::Vector3(0, 0, 10), "PerkTestMobBody");
+  In(1, [&] { Bot(1).GetComponent<perks::HeroPerkBotWitchSpiders>()->SpawnSpiders(room.client(1).FindView(mob)->gameObject()); });
+  Wait(0.2);
+  EXPECT_EQ(In(0, [&] { return Bot(0).GetComponent<perks::HeroPerkBotWitchSpiders>()->witchSpiders().size(); }), 0u)
+      << "not the master";
+  In(0, [&] { Bot(0).GetComponent<perks::HeroPerkBotWitchSpiders>()->SpawnSpiders(room.client(0).FindView(mob)->gameObject()); });
+  ASSERT_TRUE(room.RunUntil([&] { return MobHealthOn(1, mob) == 1000 - 2 * 4; }, 10.0));
+  for (int client : {0, 1}) {
+    EXPECT_EQ(MobHealthOn(client, mob), 992) << client;
+    EXPECT_EQ(In(client, [&] { return room.client(client).FindView(mob)->GetComponent<RecordingMobHealth>()->lastPlayerId(); }), -1);
+  }
 }
 
 }  // namespace
