@@ -69,6 +69,8 @@
 #include "src/perks/HeroPerkMonkAstralDouble.h"
 #include "src/perks/HeroPerkRobotTurret.h"
 #include "src/perks/RobotTurret.h"
+#include "src/perks/HeroPerkWitchBroom.h"
+#include "src/perks/HeroPerkWitchSpiders.h"
 #include "src/perks/PirateLuckEvents.h"
 #include "src/perks/PirateLuckPanel.h"
 #include "src/perks/PirateMortalShot.h"
@@ -398,6 +400,9 @@ constexpr float kShotCrawlLifetime = 60.0f;
 // The hero the "monk-double" moment plays, and where the mob its double strikes stands.
 constexpr const char* kMonk = "tkMonk";
 const engine::Vector3 kDoubleTarget(3.0f, 0, 5.0f);
+// The "witch-perks" hero, and her spiders' elite: out of the battle distance, so she rides.
+constexpr const char* kWitch = "tkWitch";
+const engine::Vector3 kSpidersTarget(6.0f, 0, 42.0f);
 
 // The hero the "robot-turret" moment plays, and where the elite its turret shoots stands.
 constexpr const char* kRobot = "tkRobot";
@@ -525,6 +530,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "pirate-shot") PlayForItsFirstPerk(kPirate);
   if (moment == "monk-double") PlayForItsFirstPerk(kMonk);
   if (moment == "robot-turret") PlayForItsFirstPerk(kRobot, true);
+  if (moment == "witch-perks") PlayForItsFirstPerk(kWitch, true);
   // The name was entered in an earlier launch: the menu's tutorial goes on to the hero button.
   if (InMenuTutorial(moment)) backend::NetworkPrefs::SetInt("NicknameChangedTutorial", 1);
   if (moment == "disband-asked") {
@@ -554,6 +560,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "pirate-shot") return PistolShotPlayedOut();
   if (moment_ == "monk-double") return DoublePlayedOut();
   if (moment_ == "robot-turret") return TurretPlayedOut();
+  if (moment_ == "witch-perks") return SpidersPlayedOut();
   if (moment_ == "quality-low" || moment_ == "quality-high") return shotHeld_ || !run::GameManager::Get().GetCurrentPlayer();
   if (moment_ == "options-pad") return padStep_ >= static_cast<int>(2 * std::size(kPadPresses));
   if (moment_ == "pad-help") return PadHelpPlayedOut();
@@ -1076,6 +1083,34 @@ bool RunMoment::TurretPlayedOut() const {
   if (!turret || !elite_) return true;
   if (!turret->timerBar()) return false;
   // The turret stands with its countdown up while the picture is taken.
+  engine::Time::set_timeScale(0.0f);
+  return true;
+}
+
+void RunMoment::SummonTheSpiders() {
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (spidersSummoned_ || !hero || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
+  if (!eliteBrought_) SpawnElite(hero->transform().position(), kSpidersTarget);
+  eliteBrought_ = true;
+  const auto* broom = hero->GetComponent<perks::HeroPerkWitchBroom>();
+  auto* spiders = hero->GetComponent<perks::HeroPerkWitchSpiders>();
+  if (!broom || !spiders) {
+    engine::Log::Error("moment: the run's hero has no broom or no spiders");
+    spidersSummoned_ = true;
+    return;
+  }
+  if (Appearing(elite_.get()) || !broom->isOnBroom()) return;
+  spidersSummoned_ = true;
+  spiders->SpawnSpiders(*elite_);
+}
+
+bool RunMoment::SpidersPlayedOut() const {
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!spidersSummoned_) return !hero;
+  const auto* spiders = hero ? hero->GetComponent<perks::HeroPerkWitchSpiders>() : nullptr;
+  if (!spiders || !elite_) return true;
+  if (spiders->witchSpiders().empty()) return false;
+  // The pack stands where it landed while the picture is taken.
   engine::Time::set_timeScale(0.0f);
   return true;
 }
@@ -1915,6 +1950,7 @@ void RunMoment::Update() {
     if (moment_ == "pirate-shot") FireThePistol();
     if (moment_ == "monk-double") SummonTheDouble();
     if (moment_ == "robot-turret") DeployTheTurret();
+    if (moment_ == "witch-perks") SummonTheSpiders();
     if (moment_ == "meteor-volley") CastAtTheHero();
     if (moment_ == "options-pad") PressThePad();
     if (moment_ == "pad-help") PressForHelp();
@@ -2467,7 +2503,7 @@ void RunMoment::Update() {
     SpawnElite(hero->transform().position());
     return;
   }
-  if (moment_ == "pirate-shot" || moment_ == "monk-double" || moment_ == "robot-turret") return;
+  if (moment_ == "pirate-shot" || moment_ == "monk-double" || moment_ == "robot-turret" || moment_ == "witch-perks") return;
   if (moment_ == "meteor-volley") {
     SpawnCasters(hero->transform().position());
     return;

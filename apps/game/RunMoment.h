@@ -67,7 +67,10 @@ class TrainingDummyController;
 // run is played by the Pirate, who draws its pistol at an elite before it and fires: held with the
 // shot in flight), "monk-double" (the run is played by the Monk, who takes his sphere beside an
 // elite: held at his astral double's first strike on it), "robot-turret" (the run is played by the
-// Robot, whose turret stands beside it and fires at an elite before it: held with its countdown up), "mob-shots" (an elite beside the hero shoots a fan of its arrows at it, until
+// Robot, whose turret stands beside it and fires at an elite before it: held with its countdown
+// up), "witch-perks" (the run is played by the Witch, who rides her broom out of battle and summons
+// her spiders at a far elite: held once they stand round her), "mob-shots" (an elite beside the
+// hero shoots a fan of its arrows at it, until
 // they fly), "meteor-volley" (two bosses of later worlds beside the hero: one calls its meteors
 // down round the hero, marked on the floor, the other throws its shape volley at it, until both
 // are up), "world-mobs" (the run is played in the levels of world 2, counted from 0: two of each
@@ -144,7 +147,7 @@ class TrainingDummyController;
 // power-up: its banner slides in).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 106> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 107> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -178,7 +181,8 @@ class RunMoment final : public engine::Component {
                                                               "jinn-blessing", "ifrit-open", "tutorial-dummy",
                                                               "creature-summoned", "spell-book-open",
                                                               "spell-book", "librarian-scroll", "boss-score", "objective-reward",
-                                                              "robot-turret", "friend-actions", "powerup-taken"};
+                                                              "robot-turret", "friend-actions", "powerup-taken",
+                                                              "witch-perks"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -239,11 +243,15 @@ class RunMoment final : public engine::Component {
   // The own Robot's turret, deployed once the elite beside it shows.
   void DeployTheTurret();
   bool TurretPlayedOut() const;
+  // Done, holding the game's time, once the mounted Witch's spiders stand round her.
+  bool SpidersPlayedOut() const;
   // The hero's first shot, held in the air in front of the hero from the frame it flies.
   void HoldTheQualityShot();
   // The own Pirate's mortal shot at the elite, once.
   void FireThePistol();
   void SummonTheDouble();
+  // The own Witch's spiders at the elite, once, when she rides her broom.
+  void SummonTheSpiders();
   // One frame of the pad's presses on the options panel; played out once its last is let go.
   void PressThePad();
   // A pad of the family is there from now on.
@@ -370,6 +378,7 @@ class RunMoment final : public engine::Component {
   bool pistolDrawn_ = false;
   bool doubleSummoned_ = false;
   bool turretDeployed_ = false;
+  bool spidersSummoned_ = false;
   bool shotHeld_ = false;
   bool shieldAsked_ = false;
   bool powerRayAsked_ = false;

@@ -115,12 +115,21 @@
 #include "src/mobskills/MobCastSpiralProjectiles.h"
 #include "src/mobskills/MobCastVoidWall.h"
 #include "src/mobskills/ScarecrowSpinAttack.h"
+#include "src/perks/WitchSpiderBehaviorExplode.h"
+#include "src/perks/WitchSpiderBehaviorGetNextTarget.h"
+#include "src/perks/WitchSpiderBehaviorSetTarget.h"
+#include "src/perks/WitchSpiderBehaviorSetTargetPosition.h"
 
 namespace mobai {
 
 void MobTasks::Register() {
   // Pets' trees are mob trees too, with the pets' own tasks.
   effects::PetTasks::Register();
+  // The Witch's spiders run their own tree.
+  engine::bt::TaskRegistry::Register<perks::WitchSpiderBehaviorExplode>("WitchSpiderBehaviorExplode");
+  engine::bt::TaskRegistry::Register<perks::WitchSpiderBehaviorGetNextTarget>("WitchSpiderBehaviorGetNextTarget");
+  engine::bt::TaskRegistry::Register<perks::WitchSpiderBehaviorSetTarget>("WitchSpiderBehaviorSetTarget");
+  engine::bt::TaskRegistry::Register<perks::WitchSpiderBehaviorSetTargetPosition>("WitchSpiderBehaviorSetTargetPosition");
   engine::bt::TaskRegistry::Register<CheckAction>("CheckAction");
   engine::bt::TaskRegistry::Register<CheckCD>("CheckCD");
   engine::bt::TaskRegistry::Register<CheckCdAndTarget>("CheckCdAndTarget");

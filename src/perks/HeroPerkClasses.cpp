@@ -33,6 +33,10 @@
 #include "src/perks/HeroPerkBotRobotTurret.h"
 #include "src/perks/HeroPerkBotVampireBite.h"
 #include "src/perks/HeroPerkBotVampireBloodBath.h"
+#include "src/perks/HeroPerkBotWerewolfClawsAttack.h"
+#include "src/perks/HeroPerkBotWerewolfVitality.h"
+#include "src/perks/HeroPerkBotWitchBroom.h"
+#include "src/perks/HeroPerkBotWitchSpiders.h"
 
 namespace perks {
 
@@ -74,6 +78,14 @@ void RegisterHeroPerkClasses() {
     engine::ComponentRegistry::Register<HeroPerkBotVampireBite>("HeroPerkBotVampireBite");
     engine::ComponentRegistry::Register<HeroPerkVampireBloodBath>("HeroPerkVampireBloodBath");
     engine::ComponentRegistry::Register<HeroPerkBotVampireBloodBath>("HeroPerkBotVampireBloodBath");
+    engine::ComponentRegistry::Register<HeroPerkWerewolfClawsAttack>("HeroPerkWerewolfClawsAttack");
+    engine::ComponentRegistry::Register<HeroPerkBotWerewolfClawsAttack>("HeroPerkBotWerewolfClawsAttack");
+    engine::ComponentRegistry::Register<HeroPerkWerewolfVitality>("HeroPerkWerewolfVitality");
+    engine::ComponentRegistry::Register<HeroPerkBotWerewolfVitality>("HeroPerkBotWerewolfVitality");
+    engine::ComponentRegistry::Register<HeroPerkWitchBroom>("HeroPerkWitchBroom");
+    engine::ComponentRegistry::Register<HeroPerkBotWitchBroom>("HeroPerkBotWitchBroom");
+    engine::ComponentRegistry::Register<HeroPerkWitchSpiders>("HeroPerkWitchSpiders");
+    engine::ComponentRegistry::Register<HeroPerkBotWitchSpiders>("HeroPerkBotWitchSpiders");
     return true;
   }();
   (void)registered;

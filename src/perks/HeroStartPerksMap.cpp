@@ -40,6 +40,10 @@
 #include "src/perks/HeroPerkConfigRobotTurret.h"
 #include "src/perks/HeroPerkConfigVampireBite.h"
 #include "src/perks/HeroPerkConfigVampireBloodBath.h"
+#include "src/perks/HeroPerkConfigWerewolfClawsAttack.h"
+#include "src/perks/HeroPerkConfigWerewolfVitality.h"
+#include "src/perks/HeroPerkConfigWitchBroom.h"
+#include "src/perks/HeroPerkConfigWitchSpiders.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/perks/InventoryStartItemsPerk.h"
 #include "src/perks/OpenHero.h"
@@ -109,6 +113,10 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<HeroPerkConfigRobotTurret>("HeroPerkConfigRobotTurret"),
     PerkClass<HeroPerkConfigVampireBite>("HeroPerkConfigVampireBite"),
     PerkClass<HeroPerkConfigVampireBloodBath>("HeroPerkConfigVampireBloodBath"),
+    PerkClass<HeroPerkConfigWerewolfClawsAttack>("HeroPerkConfigWerewolfClawsAttack"),
+    PerkClass<HeroPerkConfigWerewolfVitality>("HeroPerkConfigWerewolfVitality"),
+    PerkClass<HeroPerkConfigWitchBroom>("HeroPerkConfigWitchBroom"),
+    PerkClass<HeroPerkConfigWitchSpiders>("HeroPerkConfigWitchSpiders"),
     PerkClass<OpenHero>("OpenHero"),
     PerkClass<ResourceValueGettingChangePerk>("ResourceValueGettingChangePerk"),
     PerkClass<SaveGoldStartPerk>("SaveGoldStartPerk"),

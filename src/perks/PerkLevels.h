@@ -26,6 +26,25 @@ class PerkLevels {
   static T Next(const std::vector<T>& adds, int level) {
     return Entry(adds, level);
   }
+
+  // Perks with two numbers feed them in turn: level L has taken the steps 0 .. L-1, the even ones
+  // (parity 0) growing the first number and the odd ones (parity 1) the second.
+  static int StepsBelow(int level, int parity) {
+    if (level <= 0) return 0;
+    return parity == 0 ? (level + 1) / 2 : level / 2;
+  }
+  // The base plus the k-th increment for the k-th step of that parity taken below the level.
+  template <class T>
+  static T FullAlternate(T base, const std::vector<T>& adds, int level, int parity) {
+    T value = base;
+    for (int k = 0; k < StepsBelow(level, parity); ++k) value += Entry(adds, k);
+    return value;
+  }
+  // What step L adds when it is of that parity.
+  template <class T>
+  static T NextAlternate(const std::vector<T>& adds, int level, int parity) {
+    return Entry(adds, StepsBelow(level, parity));
+  }
 };
 
 }  // namespace perks

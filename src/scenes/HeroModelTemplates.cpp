@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "src/perks/PiratePistol.h"
+#include "src/perks/WitchBroomModel.h"
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/HeroModelData.h"
 #include "src/player/hero/AnimationEventsController.h"
@@ -19,6 +20,8 @@ namespace scenes {
 
 namespace {
 constexpr engine::Color kPistolColor{0.18f, 0.17f, 0.2f};
+constexpr engine::Color kBroomStickColor{0.5f, 0.33f, 0.17f};
+constexpr engine::Color kBroomTwigsColor{0.85f, 0.7f, 0.35f};
 constexpr engine::Color kPickHandleColor{0.45f, 0.3f, 0.18f};
 constexpr engine::Color kPickHeadColor{0.62f, 0.64f, 0.68f};
 constexpr engine::Color kTimeShiftColor{0.45f, 0.95f, 1.0f, 0.35f};
@@ -59,6 +62,18 @@ void BuildPistol(engine::GameObject& model, const core::HeroModels::HeroModelInf
   model.AddComponent<perks::PiratePistol>().Set(&pistol, &muzzle.transform());
 }
 
+// Under the figure, stick forward, twigs behind; hidden until she mounts it.
+void BuildBroom(engine::GameObject& model, const core::HeroModels::HeroModelInfo& info) {
+  engine::GameObject& broom = engine::GameObject::Create("Broom", &model.transform());
+  broom.transform().set_localPosition(engine::Vector3(0, info.size.y * 0.3f, 0));
+  broom.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.12f, 0.12f, 2.2f), kBroomStickColor);
+  engine::GameObject& twigs = engine::GameObject::Create("Twigs", &broom.transform());
+  twigs.transform().set_localPosition(engine::Vector3(0, 0, -1.2f));
+  twigs.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.45f, 0.35f, 0.7f), kBroomTwigsColor);
+  broom.SetActive(false);
+  model.AddComponent<perks::WitchBroomModel>().SetModel(broom);
+}
+
 // Read once for the process and shared by every hero model.
 std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
   const auto& controller = engine::DataAssets::Load<engine::AnimatorController>("heroes/HeroAnimator.json");
@@ -80,6 +95,7 @@ engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels
   modelData.set_miningPick(&BuildMiningPick(go, info));
   modelData.set_timeShiftFx(&BuildTimeShiftFx(go, info));
   if (info.pistol) BuildPistol(go, info);
+  if (info.broom) BuildBroom(go, info);
   return figure;
 }
 

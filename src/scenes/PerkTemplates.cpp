@@ -4,11 +4,14 @@
 #include "engine/Log.h"
 #include "engine/Quat.h"
 #include "engine/Template.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "src/effects/fx/FxController.h"
+#include "src/effects/fx/WerewolfClawsAttackFx.h"
 #include "src/perks/HeroPerkSkillSphere.h"
 #include "src/perks/MonkDouble.h"
 #include "src/perks/MonkZone.h"
@@ -16,6 +19,7 @@
 #include "src/perks/PumpkinCandy.h"
 #include "src/perks/RobotTurret.h"
 #include "src/run/PickUp.h"
+#include "src/perks/WitchSpider.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
 
@@ -39,6 +43,14 @@ constexpr engine::Color kTurretTopColor{0.3f, 0.6f, 0.9f};
 constexpr engine::Color kTurretAuraColor{0.4f, 0.7f, 1.0f, 0.35f};
 constexpr engine::Color kTurretShotColor{0.55f, 0.85f, 1.0f};
 constexpr engine::Color kBloodColor{0.7f, 0.05f, 0.1f};
+constexpr engine::Color kClawsColor{0.95f, 0.2f, 0.15f, 0.85f};
+constexpr engine::Color kBroomDustColor{0.75f, 0.6f, 0.95f};
+constexpr engine::Color kAbsorbColor{0.65f, 0.35f, 1.0f, 0.4f};
+constexpr engine::Color kSpiderColor{0.15f, 0.1f, 0.2f};
+constexpr engine::Color kSpiderEyeColor{0.7f, 1.0f, 0.2f};
+constexpr engine::Color kSpiderBlastColor{0.55f, 0.9f, 0.25f};
+constexpr float kSpiderSpeed = 7.0f;
+constexpr const char* kSpiderTree = "mobs/trees/WitchSpider.json";
 constexpr float kCandySpeed = 12.0f;
 constexpr float kSphereSize = 0.7f;
 // The wave's circle is as wide as the strike reaches at scale 1.
@@ -158,6 +170,41 @@ void RegisterPerkTemplates() {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(0.4f), kBloodColor, engine::Vector3(0, 0.3f, 0));
     run::PickUp::AddTo(go, {"VampireBlood"}).set_waitEndBattle(false);
+  // Three claw marks that sweep across the sector.
+  registry.Register("WerewolfClawsAttackFx", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    engine::GameObject& claws = engine::GameObject::Create("Claws", &go.transform());
+    for (int i = -1; i <= 1; ++i) {
+      engine::GameObject& mark = engine::GameObject::Create("Mark", &claws.transform());
+      mark.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(1.0f, 0.05f, 0.18f), kClawsColor,
+                                                 engine::Vector3(0, 1.0f, 0.45f * static_cast<float>(i)));
+    }
+    claws.SetActive(false);
+    go.AddComponent<effects::WerewolfClawsAttackFx>().SetClaws(claws);
+  });
+  registry.Register("WitchBroomFx", [](engine::GameObject& go) { PerkFx(go, kBroomDustColor, 0.3f, 0.8f); });
+  registry.Register("WitchAbsorbDamageFx", [](engine::GameObject& go) {
+    PerkFx(go, kAbsorbColor, 0.5f, 1.0f);
+    go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(2.4f), kAbsorbColor, engine::Vector3(0, 1.0f, 0));
+  });
+  // Off the heroes' and mobs' layers; its tree starts when the perk runs it.
+  registry.Register("WitchSpider", [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::IgnoreProjectile);
+    auto& agent = go.AddComponent<engine::NavMeshAgent>();
+    agent.set_speed(kSpiderSpeed);
+    agent.set_enabled(false);
+    auto& tree = go.AddComponent<engine::bt::BehaviourTree>();
+    tree.Load(kSpiderTree);
+    go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(0.55f, 0.35f, 0.7f), kSpiderColor, engine::Vector3(0, 0.2f, 0));
+    engine::GameObject& legs = engine::GameObject::Create("Legs", &go.transform());
+    legs.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(1.0f, 0.06f, 0.5f), kSpiderColor, engine::Vector3(0, 0.1f, 0));
+    engine::GameObject& eyes = engine::GameObject::Create("Eyes", &go.transform());
+    eyes.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(0.3f, 0.08f, 0.08f), kSpiderEyeColor, engine::Vector3(0, 0.3f, 0.33f));
+    go.AddComponent<perks::WitchSpider>();
+  });
+  registry.Register("WitchSpiderExplosionFx", [](engine::GameObject& go) {
+    PerkFx(go, kSpiderBlastColor, 0.3f, 0.8f);
+    go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(1.6f), kSpiderBlastColor);
   });
   registry.Register("PumpkinCandyFx", [](engine::GameObject& go) { PerkFx(go, kCandyColor, 0.3f, 0.8f); });
   // Follows the scared mob while its trick lasts.

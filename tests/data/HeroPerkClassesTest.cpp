@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/ComponentRegistry.h"
@@ -15,29 +16,31 @@
 
 namespace {
 
-// A hero's two signature perks are shipped assets whose components the registry can make.
-TEST(HeroPerkClasses, EveryHeroesTwoPerksResolveToTheirOwnComponentsByClassName) {
+// Signature perks that change the hero's numbers and need no component.
+const std::set<std::string> kWithoutComponents = {"MageEliteAndBossDamage", "NinjaAdditionalCritDamage"};
+
+// Every hero's two signature perks are shipped assets of that hero whose components the registry
+// can make.
+TEST(HeroPerkClasses, EveryHeroesTwoPerksAreItsOwnAndResolveToTheirComponentsByClassName) {
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};
   perks::RegisterHeroPerkClasses();
   const player::HeroesConfigs& configs = player::HeroesConfigs::Get();
   ASSERT_FALSE(configs.configs.empty());
-  int withComponents = 0;
   for (const player::HeroConfig& hero : configs.configs) {
     SCOPED_TRACE(hero.heroName);
+    const std::string owner = hero.heroName.starts_with("tk") ? hero.heroName.substr(2) : hero.heroName;
     for (const perks::HeroStartPerk* perk : {hero.heroPerk1, hero.heroPerk2}) {
       ASSERT_NE(perk, nullptr);
+      EXPECT_EQ(perk->perkOwner, owner) << perk->name;
+      EXPECT_FALSE(perk->GetDescriptionAndStats(0, true).empty()) << perk->name;
       const auto* signature = dynamic_cast<const perks::HeroPerkConfig*>(perk);
-      if (!signature) continue;
-      ++withComponents;
+      if (kWithoutComponents.contains(perk->name)) continue;
+      ASSERT_NE(signature, nullptr) << perk->name << " acts through no component";
       EXPECT_TRUE(engine::ComponentRegistry::Has(signature->PlayerComponent())) << perk->name << ": " << signature->PlayerComponent();
       EXPECT_TRUE(engine::ComponentRegistry::Has(signature->BotComponent())) << perk->name << ": " << signature->BotComponent();
-      EXPECT_FALSE(perk->GetDescriptionAndStats(0, true).empty()) << perk->name;
     }
   }
-  // Alchemist, Angel, Demon, Mage, Monk, Ninja, Pirate, Pumpkin, Robot and Vampire: all but the
-  // Mage's and the Ninja's second perks act through components.
-  EXPECT_EQ(withComponents, 18);
 }
 
 TEST(HeroPerkClasses, AnEmptyDamageOrShieldStepListIsADataErrorNamingTheAsset) {
@@ -46,7 +49,9 @@ TEST(HeroPerkClasses, AnEmptyDamageOrShieldStepListIsADataErrorNamingTheAsset) {
     const char* field;
   };
   for (const Case& c : {Case{"MonkAstralDouble", "addDamages"}, Case{"MonkQiStrike", "addShield"}, Case{"MonkQiStrike", "addDamages"},
-                        Case{"NinjaSuriken", "addDamages"}, Case{"PumpkinTrick", "addDamages"}, Case{"PumpkinTreat", "addCastSpeeds"}}) {
+                        Case{"NinjaSuriken", "addDamages"}, Case{"PumpkinTrick", "addDamages"}, Case{"PumpkinTreat", "addCastSpeeds"},
+                        Case{"WerewolfClawsAttack", "addDamages"}, Case{"WerewolfVitality", "addHealth"},
+                        Case{"WitchSpiders", "addDamages"}, Case{"WitchSpiders", "spiderPrefabs"}}) {
     SCOPED_TRACE(std::string(c.perk) + "." + c.field);
     engine::Json file = engine::DataAssets::LoadJson("perks/HeroStartPerksMap.json");
     bool found = false;

@@ -83,7 +83,8 @@ void PerkHeroFixture::CreateHero(const std::string& heroName, bool training, con
     for (int i = 0; i < 2; ++i) {
       const realtime::NetworkView* view = room.client(i).FindView(heroId);
       const auto* health = view ? view->GetComponent<player::PlayerHealth>() : nullptr;
-      if (!health || health->isDead() || health->health() != 1000) return false;
+      // A perk of the hero may raise its health past the 1000 it is made with.
+      if (!health || health->isDead() || health->health() < 1000) return false;
     }
     return true;
   }));

@@ -289,6 +289,10 @@ const SceneDraws kScenes[] = {
     // turret's countdown over it.
     {"RobotTurret", "Generated", false, 3, {"SafeArea/FireButton/Button", "Bars/TimerBar/Fill"},
      {"* mine/RobotModel/Body", "SkeletonEliteMob", "RobotTurret/TurretTop", "RobotTurret/TurretBot"}, {}, 0, "robot-turret"},
+    // The run's Witch rides her broom out of battle and has summoned her spiders at a far elite:
+    // the broom under her, the pack round her.
+    {"WitchPerks", "Generated", false, 3, {"SafeArea/FireButton/Button"},
+     {"* mine/WitchModel/Body", "* mine/WitchModel/Broom", "WitchSpider"}, {}, 0, "witch-perks"},
     // The hero's shot in flight under the low preset: its low form, no glow or trail, and no blob
     // shadows; under the high preset its trail and glow, and the hero's blob shadow.
     {"QualityLow", "Generated", false, 3, {"SafeArea/FireButton/Button"}, {"* mine/MageModel/Body", "ArcaneMissileProjectile/LowFx"},

@@ -25,6 +25,7 @@ class HeroModels {
     engine::Color color{0.85f, 0.85f, 0.9f};
     engine::Vector3 size{0.9f, 2.0f, 0.9f};
     bool pistol = false;  // the model holds the Pirate's pistol
+    bool broom = false;   // the model rides the Witch's broom
 
     static engine::MeshShape::Shape ReadShape(const engine::DataReader& reader);
     static constexpr auto Fields() {
@@ -34,6 +35,7 @@ class HeroModels {
           engine::Opt("color", &HeroModelInfo::color, ReadColor32),
           engine::Opt("size", &HeroModelInfo::size),
           engine::Opt("pistol", &HeroModelInfo::pistol),
+          engine::Opt("broom", &HeroModelInfo::broom),
       };
     }
   };

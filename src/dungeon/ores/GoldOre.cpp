@@ -17,6 +17,7 @@
 #include "src/core/pools/PoolsManager.h"
 #include "src/dungeon/ores/GoldOreEvents.h"
 #include "src/heroes/HeroesControl.h"
+#include "src/perks/HeroPerkWitchBroom.h"
 #include "src/hud/FireButton.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerAnimator.h"
@@ -154,6 +155,7 @@ void GoldOre::FixedUpdate() {
 
 void GoldOre::ContinueMining(engine::GameObject& hero) {
   if (engine::GameObject* canvas = progressCanvas_.get()) canvas->SetActive(true);
+  SetHeroMining(true);
   if (curHits_ != 0) return;
   engine::Vector3 toOre = transform().position() - hero.transform().position();
   toOre.y = 0;
@@ -166,6 +168,12 @@ void GoldOre::ResetMining() {
   if (engine::Image* bar = progressBar_.get()) bar->set_fillAmount(0);
   curHits_ = 0;
   if (player::PlayerAnimator* animator = playerAnimator_.get()) animator->MiningPickAnimationEnd();
+  SetHeroMining(false);
+}
+
+void GoldOre::SetHeroMining(bool mining) {
+  engine::GameObject* hero = player_.get();
+  if (auto* broom = hero ? hero->GetComponent<perks::HeroPerkWitchBroom>() : nullptr) broom->SetMiningState(mining);
 }
 
 void GoldOre::OnMiningPickHit(engine::Vector3 hitPoint) {
@@ -190,6 +198,7 @@ void GoldOre::Break() {
     engine::AudioManager::Get().Play(kBreakSound, &fx->transform());
   }
   if (player::PlayerAnimator* animator = playerAnimator_.get()) animator->MiningPickAnimationEnd();
+  SetHeroMining(false);
   if (engine::GameObject* model = model_.get()) model->SetActive(false);
   if (engine::GameObject* sprites = sprites_.get()) sprites->SetActive(false);
   DropParts();

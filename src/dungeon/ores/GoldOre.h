@@ -83,6 +83,8 @@ class GoldOre final : public engine::Component {
   bool TakeHero();
   void ContinueMining(engine::GameObject& hero);
   void ResetMining();
+  // Tells the hero's broom that it mines: mining keeps the Witch off her broom.
+  void SetHeroMining(bool mining);
   void Break();
   void PlayHitEffects(engine::Vector3 hitPoint);
   void DropParts();

@@ -15,6 +15,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/bots/Bot.h"
 #include "src/perks/HeroPerkAngelRetribution.h"
+#include "src/perks/HeroPerkWitchBroom.h"
 #include "src/perks/LevelUpPanelEvents.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/bots/BotsController.h"
@@ -351,6 +352,11 @@ void PlayerHealth::Damage(int value, int playerId, engine::GameObject* damager, 
     if (auto* view = GetComponent<realtime::NetworkView>()) view->RPC<&PlayerHealth::ShowBlockDamageShield>(realtime::RpcTarget::All);
     return;
   }
+  if (perks::HeroPerkWitchBroom* broom = heroPerkWitchBroom_.get(); broom && broom->IsAbsorbDamageSuccess()) {
+    broom->SetAbsorbDamageTime();
+    broom->ShowAbsorbDamageFx();
+    return;
+  }
   const int total = base + extra;
   const PlayerParams* params = GetComponent<PlayerParams>();
   int d = static_cast<int>((1.0f - (params ? params->GetPhisicDamageReduction() : 0.0f)) * static_cast<float>(total));
@@ -389,6 +395,12 @@ void PlayerHealth::SetAngelRetributionPerk(perks::HeroPerkAngelRetribution* perk
 
 void PlayerHealth::RemoveAngelRetributionPerk(const perks::HeroPerkAngelRetribution* perk) {
   if (retributionPerk_.get() == perk) retributionPerk_ = nullptr;
+}
+
+void PlayerHealth::AddHeroPerkWitchBroom(perks::HeroPerkWitchBroom* perk) { heroPerkWitchBroom_ = perk; }
+
+void PlayerHealth::RemoveHeroPerkWitchBroom(const perks::HeroPerkWitchBroom* perk) {
+  if (heroPerkWitchBroom_.get() == perk) heroPerkWitchBroom_ = nullptr;
 }
 
 void PlayerHealth::PureDamage(int value, int, engine::GameObject* damager, engine::Vector3, bool) {

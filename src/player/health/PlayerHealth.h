@@ -14,6 +14,7 @@ class PlayerHealthBar;
 }
 namespace perks {
 class HeroPerkAngelRetribution;
+class HeroPerkWitchBroom;
 }
 
 namespace player {
@@ -111,6 +112,10 @@ class PlayerHealth : public Health {
   void SetAngelRetributionPerk(perks::HeroPerkAngelRetribution* perk);
   // Clears it when it is the given one.
   void RemoveAngelRetributionPerk(const perks::HeroPerkAngelRetribution* perk);
+  // The Witch's broom perk (player's or bot's), asked on the deciding client whether a hit is absorbed.
+  void AddHeroPerkWitchBroom(perks::HeroPerkWitchBroom* perk);
+  // Clears it when it is the given one.
+  void RemoveHeroPerkWitchBroom(const perks::HeroPerkWitchBroom* perk);
   // Damage to the target view's Health, credited to the damager view's owner.
   void DotDamageRPC(std::int32_t damage, std::int32_t damagerViewId, std::int32_t targetViewId);
 
@@ -160,6 +165,7 @@ class PlayerHealth : public Health {
   float resurectHpDecrease_ = 0.5f;
   float mobDamageCoef_ = 1;
   engine::Ref<perks::HeroPerkAngelRetribution> retributionPerk_;
+  engine::Ref<perks::HeroPerkWitchBroom> heroPerkWitchBroom_;
   core::Subscriptions subs_;
 };
 

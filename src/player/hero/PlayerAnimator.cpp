@@ -194,6 +194,10 @@ void PlayerAnimator::MiningPickAnimationEnd() {
   if (engine::Animator* a = Active()) a->SetBool("IsMining", false);
 }
 
+void PlayerAnimator::SetOnMount(bool onMount) {
+  if (engine::Animator* a = Active()) a->SetBool("IsOnMount", onMount);
+}
+
 void PlayerAnimator::SetTeleport(bool teleport) {
   engine::Animator* a = Active();
   if (!a) return;

@@ -63,6 +63,8 @@ class PlayerAnimator final : public engine::Component, public realtime::Realtime
   void RespwnAnim();
   void SetInteract(bool interact);
   void SetTeleport(bool teleport);
+  // The Witch riding her broom.
+  void SetOnMount(bool onMount);
   // Root motion on, and a lobby action every idleActionCd + animationDuration seconds.
   void LobbyIdleAnim();
   // Set when a knocked-down character rises; its waiter clears it at the get-up clip's end.
