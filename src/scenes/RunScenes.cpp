@@ -94,6 +94,7 @@ using engine::Layouts;
 
 // Seconds of calm after a fight before the ambience returns.
 constexpr float kSwitchMusicTime = 4.0f;
+// The survival arena's floor, a square of this many world units.
 constexpr float kSurvivalArenaSide = 36.0f;
 // Beside the arena's spawn, where a player meets her first.
 constexpr engine::Vector3 kLastStandGirlAt{3.0f, 0.0f, 3.0f};
