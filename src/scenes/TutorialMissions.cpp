@@ -1,5 +1,6 @@
 #include "src/scenes/TutorialMissions.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SphereCollider.h"
 #include "realtime/RealtimeClient.h"
