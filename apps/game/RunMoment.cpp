@@ -16,6 +16,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/DataAssets.h"
 #include "engine/Log.h"
+#include "engine/loc/Localization.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/SceneManager.h"
@@ -65,6 +66,9 @@
 #include "src/items/SelectHeroController.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/PortalStone.h"
+#include "src/run/level/LifeCountMission.h"
+#include "src/run/level/MissionController.h"
+#include "src/run/level/TimeMission.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/perks/HeroPerkMonkAstralDouble.h"
 #include "src/perks/HeroPerkRobotTurret.h"
@@ -93,6 +97,7 @@
 #include "src/player/hero/PlayerPortalStone.h"
 #include "src/ui/DialogueWindowController.h"
 #include "src/dungeon/hostages/HostageCageController.h"
+#include "src/dungeon/TimerTrigger.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/npcs/Angel.h"
@@ -336,6 +341,10 @@ constexpr engine::Vector3 kDummyAt{-2.5f, 0.0f, 3.5f};
 constexpr int kDummyFirstHit = 40;
 constexpr int kDummySecondHit = 35;
 constexpr float kDummyShownAfter = 2.0f;
+// "missions-running"'s lives and seconds to hold out; they start once the arrival's messages are gone.
+constexpr int kMomentLives = 3;
+constexpr float kMomentHoldOut = 90.0f;
+constexpr float kMomentMissionsAfter = 5.0f;
 constexpr int kMomentJinnNumber = 90;
 // Where the "powerups-lying" power-ups lie: in a row ahead of the hero, beyond their reach.
 constexpr std::size_t kPowerupsShown = 3;
@@ -670,6 +679,7 @@ bool RunMoment::PlayedOut() {
     return !panel || panel->isShown();
   }
   if (moment_ == "tutorial-dummy") return TrainingDummyPlayedOut();
+  if (moment_ == "missions-running") return MissionsPlayedOut();
   if (moment_ == "ifrit-open") {
     const ui::IfritPanel* panel = engine::FindObjectOfType<ui::IfritPanel>();
     return !panel || panel->isOpen();
@@ -691,6 +701,35 @@ bool RunMoment::PlayedOut() {
     return true;
   }
   return BossPlayedOut();
+}
+
+void RunMoment::StartTwoMissions() {
+  hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get();
+  engine::Transform* safeArea = hud ? engine::Layouts::Find(&hud->gameObject(), "SafeArea") : nullptr;
+  engine::GameObject* panel = engine::Layouts::Instantiate("MissionsPanel", safeArea);
+  auto* list = panel ? panel->GetComponent<run::MissionController>() : nullptr;
+  if (!list) {
+    engine::Log::Error("missions-running: no mission list");
+    return;
+  }
+  auto& start = engine::GameObject::Create("MissionsStart").AddComponent<dungeon::TimerTrigger>();
+  start.SetRunsOneTime(true);
+  start.SetStartOnLevelLoad(true);
+  start.SetTime(kMomentMissionsAfter);
+  auto& lives = engine::GameObject::Create("LivesMission").AddComponent<run::LifeCountMission>();
+  lives.set_title(engine::Localization::Translate("tkMissionLives"));
+  lives.set_lifeCount(kMomentLives);
+  lives.set_missionStartTrigger(&start);
+  auto& holdOut = engine::GameObject::Create("HoldOutMission").AddComponent<run::TimeMission>();
+  holdOut.set_title(engine::Localization::Translate("tkMissionHoldOut"));
+  holdOut.set_duration(kMomentHoldOut);
+  holdOut.set_missionStartTrigger(&start);
+  list->SetMissions({&lives, &holdOut});
+}
+
+bool RunMoment::MissionsPlayedOut() const {
+  const run::MissionController* list = engine::FindObjectOfType<run::MissionController>();
+  return !list || list->currMissions() == 2;
 }
 
 bool RunMoment::TrainingDummyPlayedOut() {
@@ -2319,6 +2358,10 @@ void RunMoment::Update() {
         core::GlobalEventManager::Get().GetEvent<dungeon::AngelInteractEvent>().Publish(angel);
       }
     }
+    return;
+  }
+  if (moment_ == "missions-running") {
+    StartTwoMissions();
     return;
   }
   if (moment_ == "tutorial-dummy") {

@@ -144,10 +144,11 @@ class TrainingDummyController;
 // book tab with a row per spell), "boss-score" (the master's grade of the end-room fight: the score
 // panel with two of its stars lit), "objective-reward" (the world's second boss killed for the first
 // time: the banner with its task's reward), "powerup-taken" (the hero takes the level's first
-// power-up: its banner slides in).
+// power-up: its banner slides in), "missions-running" (a level's two missions start: the HUD's list
+// shows a life count and a time to hold out).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 107> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 108> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -182,7 +183,7 @@ class RunMoment final : public engine::Component {
                                                               "creature-summoned", "spell-book-open",
                                                               "spell-book", "librarian-scroll", "boss-score", "objective-reward",
                                                               "robot-turret", "friend-actions", "powerup-taken",
-                                                              "witch-perks"};
+                                                              "witch-perks", "missions-running"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -353,6 +354,9 @@ class RunMoment final : public engine::Component {
   bool PortalMasterPlayedOut();
   // "tutorial-dummy": hit once more a second on; out once its count has run two seconds.
   bool TrainingDummyPlayedOut();
+  // "missions-running": two missions started under one trigger; out once the list shows both.
+  void StartTwoMissions();
+  bool MissionsPlayedOut() const;
   void HitTheDummy(int damage) const;
 
   std::string moment_;

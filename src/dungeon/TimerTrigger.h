@@ -7,6 +7,11 @@ namespace dungeon {
 // Runs time seconds after it is activated: at level load, or when activateTrigger runs.
 class TimerTrigger final : public Trigger {
  public:
+  // The authored set-up, before the trigger's first frame.
+  void SetStartOnLevelLoad(bool startOnLevelLoad) { startOnLevelLoad_ = startOnLevelLoad; }
+  void SetTime(float seconds) { time_ = seconds; }
+  void SetActivateTrigger(Trigger* trigger) { activateTrigger_ = trigger; }
+
   void Start() override;
   void OnDisable() override;
   void Run(std::int32_t data) override;

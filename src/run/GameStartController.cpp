@@ -10,6 +10,7 @@
 #include "src/backend/services/GameAnalytics.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/ContinuePlayEvents.h"
+#include "src/modes/ExpeditionController.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/progression/WorldsData.h"
@@ -94,6 +95,17 @@ void GameStartController::OnRetryStartGameClicked() {
   Publish<OnStartLevel>();
   Publish<core::SceneChangeEvent>();
   StartCoroutine(WaitAndTryConnect());
+}
+
+std::string GameStartController::ExpeditionRoomName() {
+  return "Expedition_" + std::to_string(modes::ExpeditionController::GetExpeditionNumber()) + "/" +
+         std::to_string(modes::ExpeditionController::GetDungeonNumber());
+}
+
+void GameStartController::StartExpedition() {
+  if (isStarting_) return;
+  isStarting_ = true;
+  StartMode({ExpeditionRoomName(), "Expedition", "", "", false, false, 1.0f});
 }
 
 void GameStartController::StartPlayground() { StartMode({"Playground", "Playground", "", "", false, true, 1.0f}); }

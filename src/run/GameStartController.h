@@ -19,6 +19,9 @@ class GameStartController final : public engine::Component {
   void OnCommandStartGet();
   void OnTryButtonClick();
   void OnRetryStartGameClicked();
+  // The expedition panel's start, once it has spent the expedition's energy and set its mode;
+  // ignored while another start is under way.
+  void StartExpedition();
   void StartPlayground();
   void StartTrainingMode();
   void StartTimeMode();
@@ -30,6 +33,8 @@ class GameStartController final : public engine::Component {
 
   // "level_" + world, with "_passed" in adventure below 100 percent or "_hardmode" in hard mode.
   static std::string RunRoomName(const std::string& world);
+  // "Expedition_" + the current expedition + "/" + its stage.
+  static std::string ExpeditionRoomName();
 
  private:
   struct ModeStart {

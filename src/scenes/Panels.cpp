@@ -49,6 +49,7 @@
 #include "src/hud/map/Map.h"
 #include "src/hud/map/MapController.h"
 #include "src/hud/WaveTimer.h"
+#include "src/run/level/MissionController.h"
 #include "src/mobskills/BossHpBarController.h"
 #include "src/social/DisbandPanelGamepadController.h"
 #include "src/social/GroupPanelController.h"
@@ -419,6 +420,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::Crystals>("Crystals");
   Layouts::RegisterPanel<shop::Tokens>("Tokens");
   Layouts::RegisterPanel<hud::WaveTimer>("WaveTimer");
+  Layouts::RegisterPanel<run::MissionController>("MissionController");
   Layouts::RegisterPanel<mobskills::BossHpBarController>("BossHpBarController");
   Layouts::RegisterPanel<ui::PleaseWaitPanel>("PleaseWaitPanel");
   Layouts::RegisterPanel<offers::RewardsUIAnimationController>("RewardsUIAnimationController");

@@ -27,6 +27,8 @@
 #include "src/bots/BotsController.h"
 #include "src/core/data/LevelMap.h"
 #include "src/dungeon/Room.h"
+#include "src/eventmodes/LastStandLevelController.h"
+#include "src/eventmodes/LastStandLevelLoader.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/dungeon/npcs/NpcTemplates.h"
@@ -92,6 +94,10 @@ using engine::Layouts;
 
 // Seconds of calm after a fight before the ambience returns.
 constexpr float kSwitchMusicTime = 4.0f;
+// The survival arena's floor, a square of this many world units.
+constexpr float kSurvivalArenaSide = 36.0f;
+// Beside the arena's spawn, where a player meets her first.
+constexpr engine::Vector3 kLastStandGirlAt{3.0f, 0.0f, 3.0f};
 
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
 // end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
@@ -350,6 +356,22 @@ void BuildLevelScene(engine::Scene&) {
   combine.AddComponent<settings::MeshCombineController>();
 }
 
+// The survival arena: a game scene around one wide walled floor.
+void BuildSurvivalScene(engine::Scene&) {
+  BuildGameScene();
+  BuildWalledRoom("SurvivalArena", kSurvivalArenaSide);
+}
+
+// A last stand: the survival arena comes in beside it, and the girl's perks make a player ready.
+void BuildLastStandScene(engine::Scene&) {
+  engine::GameObject::Create("LastStandLevelController").AddComponent<eventmodes::LastStandLevelController>();
+  dungeon::NpcTemplates::Register();
+  if (engine::TemplateRef girl = engine::TemplateRegistry::Get().Find(dungeon::NpcTemplates::kGirl)) {
+    girl->Instantiate(kLastStandGirlAt);
+  }
+  engine::GameObject::Create("LastStandLevelLoader").AddComponent<eventmodes::LastStandLevelLoader>();
+}
+
 // The stand that shows the current hero in the hub, on a plinth beside the spawn.
 void BuildHeroStand() {
   constexpr engine::Vector3 kStandPosition{3.0f, 0.0f, 3.0f};
@@ -582,6 +604,8 @@ void RegisterRunScenes(engine::SceneManager& sceneManager) {
   sceneManager.AddToBuild("Tutorial", BuildTutorialScene);
   sceneManager.AddToBuild("Generated", BuildLevelScene);
   sceneManager.AddToBuild("\xD0\xA1itadel", BuildHubScene);
+  sceneManager.AddToBuild("SurvivalMode", BuildSurvivalScene);
+  sceneManager.AddToBuild("LastStand", BuildLastStandScene);
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/scenes/TutorialMissions.h"
 #include "src/settings/tutorial/JinnTutorial.h"
 #include "src/settings/tutorial/TrainigDummyUI.h"
 #include "src/settings/tutorial/TrainingDummyController.h"
@@ -122,7 +123,8 @@ void TutorialLevel::Build(engine::Transform* safeArea) {
   MakeTutorialObject(kBlockingWall, engine::Vector3(0, 0, 3.0f));
   MakeTutorialObject(kMobsReachTrigger, engine::Vector3(0, 0, 6.0f));
   MakeTutorialObject(kBossDoor, engine::Vector3(0, 0, 11.5f));
-  PlaceTrainingDummy(engine::Vector3(-5.0f, 0, -1.5f), safeArea);
+  settings::TrainingDummyController* dummy = PlaceTrainingDummy(engine::Vector3(-5.0f, 0, -1.5f), safeArea);
+  TutorialMissions::Build(safeArea, dummy ? dummy->GetComponent<player::MobHealth>() : nullptr);
   engine::GameObject* jinn = MakeTutorialObject(dungeon::LevelJinns::kJinnTemplate, engine::Vector3(8.0f, 0, 8.0f));
   dungeon::Angel* angel = jinn ? jinn->GetComponent<dungeon::Angel>() : nullptr;
   if (!angel) return;

@@ -30,6 +30,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameStartController.h"
+#include "src/run/GameStartEvents.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
@@ -143,11 +144,11 @@ TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition)
   });
 }
 
-// The mode scenes are not built yet: a start must neither spend energy nor leave the menu.
+// These mode scenes are not built yet: a start must neither spend energy nor leave the menu.
 TEST_F(RunFlow, AModeStartWithoutItsSceneSpendsNothingAndStaysInTheMenu) {
   using Start = void (run::GameStartController::*)();
-  for (Start start : {&run::GameStartController::StartTimeMode, &run::GameStartController::StartSurvivalMode,
-                      &run::GameStartController::StartTrainingMode, &run::GameStartController::StartPlayground}) {
+  for (Start start : {&run::GameStartController::StartTimeMode, &run::GameStartController::StartTrainingMode,
+                      &run::GameStartController::StartPlayground}) {
     f.In(0, [&] { (engine::FindObjectOfType<run::GameStartController>()->*start)(); });
     f.world.RunFor(3.0);
     f.In(0, [] {
@@ -157,6 +158,32 @@ TEST_F(RunFlow, AModeStartWithoutItsSceneSpendsNothingAndStaysInTheMenu) {
       EXPECT_FALSE(engine::FindObjectOfType<run::GameStartController>()->isStarting());
     });
   }
+}
+
+// The expedition panel has spent its energy and set the mode; the start goes offline, joins the
+// room of the current expedition and stage, and loads the expedition scene as that room's one player.
+TEST_F(RunFlow, AnExpeditionStartLoadsItsSceneOfflineInTheRoomOfItsNumberAndStage) {
+  int starts = 0;
+  f.In(0, [&] {
+    engine::SceneManager& sm = engine::SceneManager::Get();
+    if (!sm.IsInBuild("Expedition")) sm.AddToBuild("Expedition", [](engine::Scene&) { engine::GameObject::Create("ExpeditionLevel"); });
+    backend::NetworkPrefs::SetInt("ExpeditionNumber", 2);
+    backend::NetworkPrefs::SetInt("ExpeditionDungeonNumber", 1);
+    auto& started = core::GlobalEventManager::Get().GetEvent<run::OnStartLevel>();
+    started.Subscribe(run::OnStartLevel::Handler::Bind(&starts, [counter = &starts] { ++*counter; }));
+  });
+  f.In(0, [] {
+    auto* start = engine::FindObjectOfType<run::GameStartController>();
+    start->StartExpedition();
+    start->StartExpedition();  // the second finds the start under way
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [] { return engine::SceneManager::Get().GetActiveScene().name == "Expedition"; }); }, 10.0));
+  f.In(0, [&] {
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(f.client(0).offlineMode());
+    EXPECT_EQ(engine::Singleton<net::PhotonNetworkManager>::Get()->levelName(), "Expedition_2/1");
+    EXPECT_EQ(backend::Energy::curEnergy(), 40) << "spent by the panel, not here";
+  });
 }
 
 TEST_F(RunFlow, HardModeJoinsItsRoomAndAdventureIsStoredOnceInside) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
+#include "realtime/RealtimeClient.h"
 #include "src/backend/tutorial/TutorialEvents.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/npcs/Angel.h"
@@ -17,7 +19,10 @@
 #include "src/mobs/RoomMobsManager.h"
 #include "src/perks/PerkChooseEvent.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/health/StructureHealth.h"
+#include "src/run/level/MissionController.h"
 #include "src/scenes/TutorialLevel.h"
+#include "src/scenes/TutorialMissions.h"
 #include "src/settings/OnPlayerReachTutorialMobsEvent.h"
 #include "src/settings/tutorial/JinnTutorial.h"
 #include "src/settings/tutorial/TrainigDummyUI.h"
@@ -172,6 +177,45 @@ TEST_F(TutorialLevelParts, TheTutorialJinnOpensOnlyAfterALevelUpPerkIsChosen) {
   EXPECT_TRUE(angel->IsAllPerksGot()) << "a blessing opens nothing";
   chosen.Publish(false);
   EXPECT_FALSE(angel->IsAllPerksGot());
+}
+
+// The missions' texts the list shows, in slot order.
+std::vector<std::string> MissionTexts(const run::MissionController& list) {
+  std::vector<std::string> texts;
+  for (const auto& slot : list.missionsText()) {
+    if (slot && slot->gameObject().activeInHierarchy()) texts.push_back(slot->text());
+  }
+  return texts;
+}
+
+// Alone in an offline room the player is the master, who runs the missions: they follow one
+// another as a player goes past the wall, breaks the crates, holds out and meets the jinn.
+TEST_F(TutorialLevelParts, TheMissionsFollowOneAnotherFromTheWallToTheJinn) {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  client.set_offlineMode(true);
+  client.CreateRoom("offline");
+  ASSERT_TRUE(world.RunUntil([&] { return client.inRoom(); }, 2.0));
+  auto& dummy = Make(TutorialLevel::kTrainingDummy);
+  scenes::TutorialMissions::Build(nullptr, dummy.GetComponent<player::MobHealth>());
+  world.RunFor(1.1);
+  const run::MissionController* list = engine::FindObjectOfType<run::MissionController>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(MissionTexts(*list), (std::vector<std::string>{"Go past the wall", "Lives (3)", "Keep the dummy standing"}));
+
+  GameObject& hero = Body(engine::PhysicsLayers::Player, engine::Vector3(0, 0, 5.0f));
+  world.RunFor(0.2);
+  EXPECT_EQ(MissionTexts(*list),
+            (std::vector<std::string>{"Lives (3)", "Keep the dummy standing", "Break the crates", "Hold out (00:45)"}));
+  for (player::Health* health : engine::FindObjectsOfType<player::StructureHealth>()) {
+    health->Damage(scenes::TutorialMissions::kCrateHp, -1, &hero, engine::Vector3(0), false, true, nullptr);
+  }
+  world.Step();
+  EXPECT_EQ(MissionTexts(*list).size(), 3u) << "the crates are broken";
+  world.RunFor(46.0);
+  EXPECT_EQ(MissionTexts(*list), (std::vector<std::string>{"Lives (3)", "Keep the dummy standing", "Meet the jinn"}));
+  hero.transform().set_position(engine::Vector3(8.0f, 0, 6.0f));
+  world.RunFor(0.2);
+  EXPECT_EQ(MissionTexts(*list), (std::vector<std::string>{"Lives (3)", "Keep the dummy standing"}));
 }
 
 }  // namespace

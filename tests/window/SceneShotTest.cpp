@@ -611,6 +611,11 @@ const SceneDraws kScenes[] = {
      {"SafeArea/ApplyPowerupPanel/Name", "ApplyPowerupPanel/Description", "SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body"}, {}, 0, "powerup-taken", false,
      {{"ApplyPowerupPanel/Name", "Vigour"}, {"ApplyPowerupPanel/Description", "Maximum health +25"}}},
+    // A level's two missions are running: the HUD's list shows the lives left and the time to hold out.
+    {"RunningMissions", "Generated", false, 20,
+     {"SafeArea/MissionsPanel/Slots/Mission0/Text", "Slots/Mission1/Text", "SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body"}, {}, 0, "missions-running", false,
+     {{"Mission0/Text", "Lives (3)"}, {"Mission1/Text", "Hold out (01:"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
