@@ -7,6 +7,7 @@
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/World.h"
+#include "engine/ui/RectTransform.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/ProgressReward.h"
 #include "src/core/events/GlobalEventManager.h"
