@@ -46,6 +46,7 @@
 #include "src/hud/EndTaskPanel.h"
 #include "src/hud/BossStatisticController.h"
 #include "src/hud/ObjectiveDoneAnim.h"
+#include "src/hud/ProgressPanel.h"
 #include "src/progression/RewardsTable.h"
 #include "src/offers/PigBankEndGameWindow.h"
 #include "src/items/CharacterWindow.h"
@@ -506,6 +507,12 @@ void RunMoment::JumpTo(engine::GameObject& hero, engine::Vector3 position) {
 
 void RunMoment::BeforeRun(std::string_view moment) {
   if (moment == "world-mobs") core::WorldsData::SetWorldNumber(kWorldMobsWorld);
+  if (moment == "world-tasks") {
+    // The second world opened and its first task recorded by the pass.
+    core::WorldsData::SetWorldNumber(1);
+    const std::vector<core::ProgressReward> tasks = hud::ProgressPanel::WorldTasks(core::RewardsTable::Get(), 1);
+    if (!tasks.empty()) backend::NetworkPrefs::SetInt(core::RewardsTable::GetPrefix() + std::to_string(tasks.front().ID), 1);
+  }
   if (moment == "portal-master") {
     // Freed in an earlier run and met once.
     try {
@@ -2561,6 +2568,10 @@ void RunMoment::Update() {
       pause->OpenOptions();
     }
     if (moment_ == "options-open") engine::Destroy(gameObject());
+    return;
+  }
+  if (moment_ == "world-tasks") {
+    engine::Destroy(gameObject());
     return;
   }
   if (moment_ == "party-open") {

@@ -74,7 +74,8 @@ class TrainingDummyController;
 // they fly), "meteor-volley" (two bosses of later worlds beside the hero: one calls its meteors
 // down round the hero, marked on the floor, the other throws its shape volley at it, until both
 // are up), "world-mobs" (the run is played in the levels of world 2, counted from 0: two of each
-// kind its spawn areas bring come up beside the hero, until they show), "scroll-found" (a
+// kind its spawn areas bring come up beside the hero, until they show), "world-tasks" (a run of
+// the second world whose first progress-pass task is recorded), "scroll-found" (a
 // scroll of the run lies beside the hero, in its colour and under its name), "trader-open" (the
 // level's trader comes up beside the hero, who has gold, and the player opens its shop),
 // "well-and-chest" (the level's well and boss chest come up beside the hero), "powerups-lying" (the
@@ -148,7 +149,7 @@ class TrainingDummyController;
 // shows a life count and a time to hold out).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 108> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 109> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -164,7 +165,7 @@ class RunMoment final : public engine::Component {
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
-                                                              "world-mobs", "settings-open", "skill-tooltip", "pad-help",
+                                                              "world-mobs", "world-tasks", "settings-open", "skill-tooltip", "pad-help",
                                                               "offer-resources", "item-upgrade",
                                                               "character-window", "chest-opening", "shop-chests",
                                                               "quality-low", "quality-high", "menu-tutorial-equip",

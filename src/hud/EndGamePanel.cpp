@@ -26,10 +26,10 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroProgressPanel.h"
 #include "src/heroes/HeroScreenEvents.h"
-#include "src/heroes/HeroesController.h"
 #include "src/hud/EndGameEvents.h"
 #include "src/hud/HardModeTokensAnimation.h"
 #include "src/hud/RunExit.h"
+#include "src/modes/training/TrainingModeLevelController.h"
 #include "src/offers/PigBankController.h"
 #include "src/offers/PigBankData.h"
 #include "src/offers/PigBankEvents.h"
@@ -96,7 +96,7 @@ int EndGamePanel::RewardedTokens(int tokens, int rewardPercent) {
 }
 
 void EndGamePanel::Awake() {
-  if (heroes::HeroesController::IsTrainingGame()) {
+  if (modes::TrainingModeLevelController::Get()) {
     isTraining_ = true;
     ExitLevel();
     gameObject().SetActive(false);

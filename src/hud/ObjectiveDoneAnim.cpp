@@ -14,8 +14,12 @@
 #include "src/core/data/Chest.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ProgressReward.h"
+#include "src/eventmodes/HeroicChallengeGameEvent.h"
+#include "src/eventmodes/LastStandGameEvent.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/Items.h"
+#include "src/modes/ExpeditionController.h"
+#include "src/modes/TrialsModeController.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/progression/RewardsTable.h"
 #include "src/run/GameModeController.h"
@@ -146,15 +150,43 @@ bool ObjectiveDoneAnim::ShowReward(const core::ProgressReward& reward) {
   return false;
 }
 
-// Only the hard mode carries its own picture and name here; the other modes show none.
+// The unlocked mode's picture and name, as the mode itself presents them; a mode with neither shows none.
 void ObjectiveDoneAnim::ShowGameMode(int modeType) {
-  const run::HardModeController* hard = engine::Singleton<run::HardModeController>::Get();
-  if (modeType == static_cast<int>(run::GameModeType::hard) && hard) {
-    Show(*gameModeImage_, hard->GetModeIcon());
-    rewardName_->set_text(hard->GetModeName());
-    return;
+  using run::GameModeType;
+  std::string icon;
+  std::string name;
+  switch (static_cast<GameModeType>(modeType)) {
+    case GameModeType::hard:
+      if (const run::HardModeController* hard = engine::Singleton<run::HardModeController>::Get()) {
+        icon = hard->GetModeIcon();
+        name = hard->GetModeName();
+      }
+      break;
+    case GameModeType::expedition:
+      icon = modes::ExpeditionController::GetModeIcon();
+      name = modes::ExpeditionController::GetModeName();
+      break;
+    case GameModeType::time:
+      if (const auto* heroic = eventmodes::HeroicChallengeGameEvent::Get()) {
+        icon = heroic->eventIcon();
+        name = heroic->GetEventName();
+      }
+      break;
+    case GameModeType::survival:
+      if (const auto* lastStand = eventmodes::LastStandGameEvent::Get()) {
+        icon = lastStand->eventIcon();
+        name = lastStand->GetEventName();
+      }
+      break;
+    case GameModeType::trials:
+      icon = modes::TrialsModeController::eventIcon();
+      name = modes::TrialsModeController::GetEventName();
+      break;
+    default:
+      break;
   }
-  rewardName_->set_text({});
+  if (!icon.empty()) Show(*gameModeImage_, icon);
+  rewardName_->set_text(name);
 }
 
 engine::Routine ObjectiveDoneAnim::ShowRoutine() {

@@ -8,9 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/WidgetTable.h"
@@ -76,6 +74,7 @@ std::string ProgressPanelTutorial::ObjectiveText(const core::ProgressReward& rew
 }
 
 void ProgressPanelTutorial::Start() {
+  slide_.Bind(*content_, *openListButton_, *closeListButton_, gameObject());
   world_ = core::WorldsData::GetCurrentWorldNumber();
   tracking_ = TracksMode(run::GameModeController::gameMode()) && !rewards_.empty() && WorldHasObjectives(world_);
   if (!tracking_) {
@@ -97,7 +96,7 @@ void ProgressPanelTutorial::Start() {
     item->SetID(reward.ID);
     tasks_.push_back(item);
   }
-  if (!backend::NetworkPrefs::HasKey(kObjectivesStateKey)) backend::NetworkPrefs::SetInt(kObjectivesStateKey, 1);
+  ObjectivesSlide::CreateState();
   subs_.Add<core::PlayerLevelUpEvent>(this, &ProgressPanelTutorial::OnPlayerLevelUp);
   subs_.Add<mobskills::OnKillBossEvent>(this, &ProgressPanelTutorial::OnKillBoss);
   subs_.Add<ui::OnJihnInteractEndEvent>(this, &ProgressPanelTutorial::OnJihnInteractEnd);
@@ -110,7 +109,7 @@ void ProgressPanelTutorial::Start() {
 
 void ProgressPanelTutorial::OnDestroy() {
   subs_.Clear();
-  if (slide_) slide_->Kill();
+  slide_.Kill();
 }
 
 bool ProgressPanelTutorial::isShown() const { return canvasGroup_->alpha() > 0.0f; }
@@ -156,15 +155,8 @@ void ProgressPanelTutorial::SendTaskToArrow() const {
   }
 }
 
-// The first unfinished line with the one before it; only the last once all are done; all on the full map.
-void ProgressPanelTutorial::ShowLines() {
-  const auto current = std::find_if(tasks_.begin(), tasks_.end(), [](const ProgressItem* item) { return !item->IsFinished(); });
-  for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
-    const bool shown = mapOpen_ || (current == tasks_.end() ? it + 1 == tasks_.end()
-                                                            : it == current || it + 1 == current);
-    (*it)->gameObject().SetActive(shown);
-  }
-}
+// All on the full map.
+void ProgressPanelTutorial::ShowLines() { ObjectivesSlide::ShowLines(tasks_, mapOpen_); }
 
 void ProgressPanelTutorial::OnPlayerLevelUp(core::PlayerLevelUpEventArgs* const& args) {
   for (std::size_t i = 0; i < rewards_.size(); ++i) {
@@ -213,32 +205,6 @@ void ProgressPanelTutorial::OnMapClose() {
   mapOpen_ = false;
   ShowCurState();
   Refresh();
-}
-
-void ProgressPanelTutorial::ShowCurState() { SlideList(kOpenY, 0.0f); }
-
-// The player's choice is stored but never read back: every run starts with the list open.
-void ProgressPanelTutorial::OpenList() {
-  SlideList(kOpenY, kSlideSeconds);
-  backend::NetworkPrefs::SetInt(kObjectivesStateKey, 1);
-}
-
-void ProgressPanelTutorial::CloseList() {
-  SlideList(kShutY, kSlideSeconds);
-  backend::NetworkPrefs::SetInt(kObjectivesStateKey, 0);
-}
-
-void ProgressPanelTutorial::SlideList(float y, float seconds) {
-  if (slide_) slide_->Kill();
-  slide_ = nullptr;
-  if (seconds > 0.0f) {
-    slide_ = engine::UiTweens::AnchorPosY(*content_, y, seconds);
-    slide_->SetLink(gameObject());
-  } else {
-    content_->set_anchoredPosition(engine::Vector2(content_->anchoredPosition().x, y));
-  }
-  openListButton_->SetActive(y != kOpenY);
-  closeListButton_->SetActive(y == kOpenY);
 }
 
 }  // namespace hud

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,12 +7,12 @@
 #include "src/core/data/ProgressReward.h"
 #include "src/core/events/GlobalEvent.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/hud/ObjectivesSlide.h"
 
 namespace engine {
 class CanvasGroup;
 class GameObject;
 class RectTransform;
-class Tween;
 class WidgetTable;
 }  // namespace engine
 
@@ -42,10 +41,6 @@ class ProgressPanelTutorial final : public engine::Component {
   static std::string BossFlagKey(int world, int index);
   // The line's text: the condition's translation, every "4" of a hero-level objective replaced by its level.
   static std::string ObjectiveText(const core::ProgressReward& reward);
-  // The list's anchored heights, open and shut, and the slide between them.
-  static constexpr float kOpenY = -259.0f;
-  static constexpr float kShutY = 0.0f;
-  static constexpr float kSlideSeconds = 0.25f;
   // A found jinn's banner waits for its window to fold away.
   static constexpr float kJinnBannerDelay = 3.0f;
 
@@ -58,9 +53,9 @@ class ProgressPanelTutorial final : public engine::Component {
   bool IsAllDone() const { return finishedTasks_ == static_cast<int>(tasks_.size()); }
   bool isShown() const;
   // Slides the list open at once.
-  void ShowCurState();
-  void OpenList();
-  void CloseList();
+  void ShowCurState() { slide_.ShowCurState(); }
+  void OpenList() { slide_.Open(); }
+  void CloseList() { slide_.Close(); }
   const engine::RectTransform* content() const { return content_.get(); }
   const std::vector<ProgressItem*>& tasks() const { return tasks_; }
   // The own hero's objective arrow; it is told the first unfinished objective now and on every refresh.
@@ -68,7 +63,6 @@ class ProgressPanelTutorial final : public engine::Component {
 
  private:
   static constexpr const char* kLineTemplate = "ObjectiveLine";
-  static constexpr const char* kObjectivesStateKey = "ObjectivesState";
 
   bool Tracks() const;
   void Refresh();
@@ -80,14 +74,12 @@ class ProgressPanelTutorial final : public engine::Component {
   void OnMapOpen();
   void OnMapClose();
   void SendTaskToArrow() const;
-  // Slides the list to y; the button that would undo it shows.
-  void SlideList(float y, float seconds);
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::RectTransform> content_;
   engine::Ref<engine::GameObject> openListButton_;
   engine::Ref<engine::GameObject> closeListButton_;
-  std::shared_ptr<engine::Tween> slide_;
+  ObjectivesSlide slide_;
   engine::Ref<engine::GameObject> objectivesList_;
   std::vector<core::ProgressReward> rewards_;
   std::vector<ProgressItem*> tasks_;

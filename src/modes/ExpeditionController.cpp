@@ -1,7 +1,9 @@
 #include "src/modes/ExpeditionController.h"
 
 #include "engine/Singleton.h"
+#include "engine/loc/Localization.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/GameModeLooks.h"
 
 namespace modes {
 
@@ -10,6 +12,12 @@ bool ExpeditionController::isUnlock() { return backend::NetworkPrefs::GetInt("Is
 int ExpeditionController::GetExpeditionNumber() { return backend::NetworkPrefs::GetInt("ExpeditionNumber", 0); }
 
 int ExpeditionController::GetDungeonNumber() { return backend::NetworkPrefs::GetInt("ExpeditionDungeonNumber", 0); }
+
+const std::string& ExpeditionController::GetModeIcon() { return core::GameModeLooks::Get().expedition.icon; }
+
+std::string ExpeditionController::GetModeName() {
+  return engine::Localization::Translate(core::GameModeLooks::Get().expedition.name);
+}
 
 void ExpeditionController::Awake() { engine::Singleton<ExpeditionController>::KeepFirst(*this); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 
 namespace modes {
@@ -11,6 +13,9 @@ class ExpeditionController final : public engine::Component {
   // The current expedition and the stages passed in it, from 0.
   static int GetExpeditionNumber();
   static int GetDungeonNumber();
+  // The mode's picture and name where a reward unlocks it; authored data, so no controller is needed.
+  static const std::string& GetModeIcon();
+  static std::string GetModeName();
 
   // The base damage of mob and boss skills in an expedition.
   int mobDamage() const { return mobDamage_; }

@@ -3,6 +3,8 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
+#include "engine/loc/Localization.h"
+#include "src/core/data/GameModeLooks.h"
 
 namespace modes {
 namespace {
@@ -14,6 +16,12 @@ const char* TrialsDifficultWord(MapDifficult d) {
   }
 }
 }  // namespace
+
+const std::string& TrialsModeController::eventIcon() { return core::GameModeLooks::Get().trials.icon; }
+
+std::string TrialsModeController::GetEventName() {
+  return engine::Localization::Translate(core::GameModeLooks::Get().trials.name);
+}
 
 void TrialsModeController::Awake() { engine::Singleton<TrialsModeController>::KeepFirst(*this); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 #include "src/modes/MapDifficult.h"
 
@@ -7,6 +9,9 @@ namespace modes {
 // The trials mode: its mobs and bosses hit with a share of the player's estimated health.
 class TrialsModeController final : public engine::Component {
  public:
+  // The mode's picture and name where a reward unlocks it; authored data, so no controller is needed.
+  static const std::string& eventIcon();
+  static std::string GetEventName();
   void SetPlayerHealth(int health) { playerHealth_ = health; }
   // The difficulty of the map being played.
   void SetCurrentMapDifficult(MapDifficult difficult) { currentMapDifficult_ = difficult; }

@@ -5,10 +5,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/hud/ProgressGradient.h"
 
 namespace progression {
 
-void RewardsWindow::BindWidgets(engine::WidgetTable& t) { t.Widget("rewardsLine", &RewardsWindow::rewardsLine_); }
+void RewardsWindow::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("rewardsLine", &RewardsWindow::rewardsLine_);
+  t.Widget("rewardsLine/progressGradient", &RewardsWindow::progressGradient_);
+}
 
 void RewardsWindow::OnDestroy() {
   if (scroll_) scroll_->Kill();
@@ -17,6 +21,7 @@ void RewardsWindow::OnDestroy() {
 void RewardsWindow::UpdateLine() {
   engine::RectTransform* line = rewardsLine_.get();
   if (!line) return;
+  if (hud::ProgressGradient* gradient = progressGradient_.get()) gradient->SetPosition(gradientPoint_);
   const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
   const auto* canvasRect = canvas ? canvas->gameObject().GetComponent<engine::RectTransform>() : nullptr;
   const float halfCanvas = canvasRect ? canvasRect->width() / 2 : 0.0f;

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/GameModeLooks.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeEvents.h"
@@ -25,6 +26,9 @@ bool HardModeController::isUnlock() { return HardState().isUnlock; }
 
 void HardModeController::Awake() {
   if (!engine::Singleton<HardModeController>::KeepFirst(*this)) return;
+  const core::ModeLook& look = core::GameModeLooks::Get().hard;
+  icon_ = look.icon;
+  nameTk_ = look.name;
   subs_.Add<OnGameModeUnlockEvent>(this, &HardModeController::OnGameModeUnlock);
   subs_.Add<OnGameEventsLoadEvent>(this, &HardModeController::OnEventsLoaded);
 }

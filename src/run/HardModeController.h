@@ -25,8 +25,8 @@ class HardModeController final : public engine::Component {
   void OnEventsLoaded();
   void OnGameModeUnlock(const GameModeType& mode);
 
-  std::string icon_;    // authored picture
-  std::string nameTk_;  // authored name term
+  std::string icon_;    // the mode's picture, from the modes' looks
+  std::string nameTk_;  // its name's term
   std::uint64_t unlockSub_ = 0;
   std::uint64_t eventsSub_ = 0;
   core::Subscriptions subs_;

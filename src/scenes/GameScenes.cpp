@@ -9,6 +9,8 @@
 #include "engine/ui/Layouts.h"
 #include "src/events/BuyEnergySmallRetry.h"
 #include "src/events/GameEventChestController.h"
+#include "src/eventmodes/HeroicChallengeGameEvent.h"
+#include "src/eventmodes/LastStandGameEvent.h"
 #include "src/backend/abtests/ABTestManager.h"
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/config/GameConfigManager.h"
@@ -38,6 +40,7 @@
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/progresspass/RewardsTasks.h"
+#include "src/run/HardModeController.h"
 #include "src/shop/BigAdsChestController.h"
 #include "src/shop/DailyRewardsController.h"
 #include "src/social/DeeplinkManager.h"
@@ -186,6 +189,10 @@ void BuildControllers() {
   // Hears the hero window in every scene; asks through the store's review prompt.
   go.AddComponent<backend::GoogleReviewManager>();
   go.AddComponent<ui::RateUsOpenController>();
+  // The hard mode's record and the event modes' looks, which the run's reward banner shows.
+  go.AddComponent<run::HardModeController>();
+  go.AddComponent<eventmodes::HeroicChallengeGameEvent>();
+  go.AddComponent<eventmodes::LastStandGameEvent>();
 }
 
 }  // namespace

@@ -270,6 +270,7 @@
 #include "src/hud/PausePanel.h"
 #include "src/hud/PhotonStatisticPanel.h"
 #include "src/hud/PhotonStatisticRow.h"
+#include "src/hud/ProgressGradient.h"
 #include "src/hud/ProgressItem.h"
 #include "src/hud/ProgressPanelTutorial.h"
 #include "src/hud/EndTaskPanel.h"
@@ -537,6 +538,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::PhotonStatisticPanel>("PhotonStatisticPanel");
   Layouts::RegisterPanel<hud::ProgressPanel>("ProgressPanel");
   Layouts::RegisterPanel<hud::ProgressItem>("ProgressItem");
+  Layouts::RegisterPanel<hud::ProgressGradient>("ProgressGradient");
   Layouts::RegisterPanel<hud::ProgressPanelTutorial>("ProgressPanelTutorial");
   Layouts::RegisterPanel<hud::EndTaskPanel>("EndTaskPanel");
   Layouts::RegisterPanel<hud::BossMapIcon>("BossMapIcon");

@@ -138,14 +138,15 @@ TEST_F(AccountWindowFixture, TheRewardWindowOpensOnTheRewardsTab) {
 }
 
 // The line is laid out from where the current reward stands once the window has shown, so a
-// position set in the frame the window opens counts; it aims at the middle of the 1280-wide canvas.
-// Closing tells the top bar.
+// position set in the frame the window opens counts; it aims at the middle of the 1280-wide canvas,
+// while the highlight moves under its reward and keeps its height. Closing tells the top bar.
 TEST_F(AccountWindowFixture, ShowingScrollsTheRewardsLineAndClosingResetsTheTopBar) {
   struct Case {
     float linePoint;
     float lineX;
+    float gradientX;
   };
-  const Case cases[] = {{300, 0}, {640, 0}, {1000, -360}};
+  const Case cases[] = {{300, 0, 463}, {640, 0, 0}, {1000, -360, 1163}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.linePoint);
     engine::GameObject& canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
@@ -157,12 +158,18 @@ TEST_F(AccountWindowFixture, ShowingScrollsTheRewardsLineAndClosingResetsTheTopB
     auto* line = dynamic_cast<engine::RectTransform*>(rewards.transform().Find("rewardsLine"));
     ASSERT_NE(line, nullptr);
     line->set_anchoredPosition({-50, 7});
+    auto* gradient = dynamic_cast<engine::RectTransform*>(line->Find("progressGradient"));
+    ASSERT_NE(gradient, nullptr);
+    gradient->set_anchoredPosition({5, 9});
 
     Publish<backend::OpenRewardWindowEvent>();
     rewards.SetLinePoint(c.linePoint);
+    rewards.SetGradientPoint(c.gradientX);
     world.Step();
     EXPECT_EQ(line->anchoredPosition().x, -50);
     world.RunFor(0.6);
+    EXPECT_EQ(gradient->anchoredPosition().x, c.gradientX);
+    EXPECT_EQ(gradient->anchoredPosition().y, 9);
     EXPECT_FLOAT_EQ(line->anchoredPosition().x, c.lineX);
     EXPECT_EQ(line->anchoredPosition().y, 7);
 

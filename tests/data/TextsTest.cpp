@@ -52,7 +52,8 @@ TEST(TextsTest, EveryTermTheDataNamesInAShownFieldExists) {
       "productDescriptionLocalizationKey", "sentencesTks", "optionsTks", "portalName", "rewardName", "worldName",
       "levelName",         "condition",                 "chestNameLocalization"};
   // Fields shown only in one file, where their generic name means a term.
-  const std::map<std::string, std::set<std::string>> shownInFile = {{"items/ItemsMap.json", {"name", "description"}}};
+  const std::map<std::string, std::set<std::string>> shownInFile = {{"items/ItemsMap.json", {"name", "description"}},
+                                                                     {"core/GameModeLooks.json", {"name"}}};
 
   std::map<std::string, int> seen;
   std::set<std::string> missing;

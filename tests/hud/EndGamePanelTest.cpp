@@ -7,6 +7,7 @@
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,7 @@
 #include "src/hud/EndGamePanel.h"
 #include "src/hud/HardModeTokensAnimation.h"
 #include "src/modes/PointsEvents.h"
+#include "src/modes/training/TrainingModeLevelController.h"
 #include "src/offers/PigBankController.h"
 #include "src/offers/PigBankEndGameWindow.h"
 #include "src/core/data/GameEffect.h"
@@ -191,6 +193,30 @@ TEST_F(EndOfRun, BeforeTheTutorialNoExperienceIsAddedAndTheExitShows) {
   ASSERT_TRUE(world.RunUntil([&] { return ButtonShown(panel->exitButton()); }, 6.0));
   EXPECT_FALSE(ButtonShown(panel->proceedButton()));
   EXPECT_EQ(backend::AccountLevel::GetCurProgress(), 0.0f);
+}
+
+// In the training level the run's end leaves at once: no tokens, no panel. The level's controller
+// decides, not the training hero's flag, which an unstarted try can leave behind.
+TEST_F(EndOfRun, OnlyTheTrainingLevelLeavesAtOnce) {
+  engine::DeviceSettings::SetInt("IsTraining", 1);
+  Start(40, 100);
+  EXPECT_EQ(applied, std::vector<int>{40}) << "a flag alone: the run ends as any other";
+  engine::Destroy(panel->gameObject());
+  world.Step();
+  applied.clear();
+
+  engine::GameObject& level = engine::GameObject::Create("TrainingMode");
+  auto& training = level.AddComponent<modes::TrainingModeLevelController>();
+  EXPECT_EQ(modes::TrainingModeLevelController::Get(), &training);
+  Start(40, 100);
+  EXPECT_TRUE(applied.empty());
+  EXPECT_FALSE(hud::EndGamePanel::isEndGame());
+  world.RunFor(3.0);
+  EXPECT_FALSE(ButtonShown(panel->exitButton()));
+
+  engine::Destroy(level);
+  world.Step();
+  EXPECT_EQ(modes::TrainingModeLevelController::Get(), nullptr) << "gone with its level";
 }
 
 // The same with the account's piggy bank and its end-of-run window over the panel.

@@ -6,16 +6,21 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/Json.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/ProgressReward.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/eventmodes/HeroicChallengeGameEvent.h"
+#include "src/eventmodes/LastStandGameEvent.h"
 #include "src/hud/ObjectiveDoneAnim.h"
 #include "src/hud/ObjectivesTutorial.h"
 #include "src/progression/RewardsTable.h"
+#include "src/progression/WorldReward.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
+#include "src/run/HardModeController.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
@@ -121,6 +126,49 @@ TEST_F(ObjectiveBanner, ALaterTaskReplacesThePendingOne) {
   EXPECT_FALSE(Shows("reward/crystals"));
   EXPECT_EQ(banner->rewardName()->text(), "Quests");
   EXPECT_EQ(banner->objectiveName()->text(), "Defeat the third boss of the world");
+}
+
+// Each unlocked mode's reward shows the picture and name the mode presents; the event modes and
+// the hard mode stand with the game's controllers.
+TEST_F(ObjectiveBanner, AGameModeRewardShowsThatModesPictureAndName) {
+  engine::GameObject& controllers = engine::GameObject::Create("Controllers");
+  controllers.AddComponent<run::HardModeController>();
+  controllers.AddComponent<eventmodes::HeroicChallengeGameEvent>();
+  controllers.AddComponent<eventmodes::LastStandGameEvent>();
+  struct Case {
+    run::GameModeType mode;
+    const char* icon;  // empty: no picture
+    const char* name;
+  };
+  const Case cases[] = {
+      {run::GameModeType::hard, "HardModeIcon", "Hard mode"},
+      {run::GameModeType::expedition, "ExpeditionModeIcon", "Expedition"},
+      {run::GameModeType::time, "HeroicChallengeModeIcon", "Heroic challenge"},
+      {run::GameModeType::survival, "LastStandModeIcon", "Last stand"},
+      {run::GameModeType::trials, "TrialsModeIcon", "Trials"},
+      {run::GameModeType::adventure, "", ""},
+  };
+  std::vector<core::ProgressReward> rewards;
+  for (const Case& c : cases) {
+    core::ProgressReward reward = Reward(30 + static_cast<int>(c.mode), ProgressRewardType::gameMode, 0, 0);
+    reward.modeType = static_cast<int>(c.mode);
+    rewards.push_back(reward);
+  }
+  const core::RewardsTable modes{{core::WorldReward{rewards, {}}}};
+  banner->set_rewardsTable(modes);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    Kill(30 + static_cast<int>(c.mode), 3);
+    world.RunFor(ObjectiveDoneAnim::kShowDelay + 0.1);
+    ASSERT_TRUE(banner->isShown());
+    EXPECT_TRUE(Shows("rewardBg"));
+    const engine::Image* image = banner->transform().Find("content/reward/gameModeImage")->gameObject().GetComponent<engine::Image>();
+    EXPECT_EQ(Shows("reward/gameModeImage"), *c.icon != 0);
+    if (*c.icon) EXPECT_EQ(image->sprite(), c.icon);
+    EXPECT_EQ(banner->rewardName()->text(), c.name);
+    world.RunFor(ObjectiveDoneAnim::kShowSeconds);
+    EXPECT_FALSE(banner->isShown());
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/EndTaskPanel.h"
 #include "src/hud/MapEvents.h"
+#include "src/hud/ObjectivesSlide.h"
 #include "src/hud/ProgressItem.h"
 #include "src/hud/ProgressPanelTutorial.h"
 #include "src/mobskills/BossEvents.h"
@@ -167,32 +168,32 @@ TEST_F(RunObjectives, TheFullMapShowsEveryLineAndClosingItGoesBackToTheCurrentOn
 TEST_F(RunObjectives, TheButtonsSlideTheListShutAndOpenAndStoreTheChoiceButEveryRunStartsOpen) {
   backend::NetworkPrefs::SetInt("ObjectivesState", 0);
   ProgressPanelTutorial& panel = Open();
-  EXPECT_EQ(ListY(panel), ProgressPanelTutorial::kOpenY) << "a shut list of an earlier run opens";
+  EXPECT_EQ(ListY(panel), hud::ObjectivesSlide::kOpenY) << "a shut list of an earlier run opens";
   EXPECT_FALSE(Press(panel, "openListButton")) << "only the shut button shows while open";
   // The game's buttons fire once their press animation has played.
   const auto slideStarted = [&](float from) { return world.RunUntil([&] { return ListY(panel) != from; }, 1.0); };
 
   ASSERT_TRUE(Press(panel, "closeListButton"));
-  ASSERT_TRUE(slideStarted(ProgressPanelTutorial::kOpenY));
-  EXPECT_LT(ListY(panel), ProgressPanelTutorial::kShutY) << "a slide, not a jump";
-  world.RunFor(ProgressPanelTutorial::kSlideSeconds);
-  EXPECT_EQ(ListY(panel), ProgressPanelTutorial::kShutY);
+  ASSERT_TRUE(slideStarted(hud::ObjectivesSlide::kOpenY));
+  EXPECT_LT(ListY(panel), hud::ObjectivesSlide::kShutY) << "a slide, not a jump";
+  world.RunFor(hud::ObjectivesSlide::kSlideSeconds);
+  EXPECT_EQ(ListY(panel), hud::ObjectivesSlide::kShutY);
   EXPECT_EQ(backend::NetworkPrefs::GetInt("ObjectivesState"), 0);
   EXPECT_FALSE(Press(panel, "closeListButton"));
 
   ASSERT_TRUE(Press(panel, "openListButton"));
-  ASSERT_TRUE(slideStarted(ProgressPanelTutorial::kShutY));
-  world.RunFor(ProgressPanelTutorial::kSlideSeconds);
-  EXPECT_EQ(ListY(panel), ProgressPanelTutorial::kOpenY);
+  ASSERT_TRUE(slideStarted(hud::ObjectivesSlide::kShutY));
+  world.RunFor(hud::ObjectivesSlide::kSlideSeconds);
+  EXPECT_EQ(ListY(panel), hud::ObjectivesSlide::kOpenY);
   EXPECT_EQ(backend::NetworkPrefs::GetInt("ObjectivesState"), 1);
 
   // The full map opening halfway through a shut: the list is open at once and stays so.
   ASSERT_TRUE(Press(panel, "closeListButton"));
-  ASSERT_TRUE(slideStarted(ProgressPanelTutorial::kOpenY));
+  ASSERT_TRUE(slideStarted(hud::ObjectivesSlide::kOpenY));
   core::GlobalEventManager::Get().GetEvent<hud::OnMapOpenEvent>().Publish();
-  EXPECT_EQ(ListY(panel), ProgressPanelTutorial::kOpenY);
-  world.RunFor(ProgressPanelTutorial::kSlideSeconds);
-  EXPECT_EQ(ListY(panel), ProgressPanelTutorial::kOpenY);
+  EXPECT_EQ(ListY(panel), hud::ObjectivesSlide::kOpenY);
+  world.RunFor(hud::ObjectivesSlide::kSlideSeconds);
+  EXPECT_EQ(ListY(panel), hud::ObjectivesSlide::kOpenY);
   EXPECT_TRUE(Press(panel, "closeListButton"));
 }
 

@@ -142,6 +142,11 @@ const SceneDraws kScenes[] = {
     // A new run of the newest world: its objectives corner shows the first objective.
     {"RunObjectives", "Generated", false, 200, {"SafeArea/ProgressPanelTutorial/content/objectivesList/ObjectiveLine",
      "ObjectiveLine/description", "ObjectiveLine/undoneImage", "ProgressPanelTutorial/closeListButton"}, {}, {}, 0, nullptr, false, {{"ObjectiveLine/description", "Reach hero level 4"}}},
+    // A run of the second world whose first task the pass recorded: the world tasks corner checks it
+    // and shows the next.
+    {"WorldTasks", "Generated", false, 200, {"SafeArea/ProgressPanel/panel/content/objectivesList/ObjectiveLine",
+     "ObjectiveLine/doneImage", "ProgressPanel/panel/closeListButton"}, {}, {}, 0, "world-tasks", false,
+     {{"ProgressPanel/panel/content/objectivesList/ObjectiveLine/description", "ENTER THE NEW WORLD"}}},
     // The hero reached the first objective's level: the task-complete banner names it, settled.
     {"TaskComplete", "Generated", false, 5, {"SafeArea/EndTaskPanel/title", "EndTaskPanel/description", "EndTaskPanel/doneImage",
      "objectivesList/ObjectiveLine/doneImage"}, {}, {}, 0, "task-done", false,
