@@ -6,7 +6,11 @@ class SceneManager;
 
 namespace scenes {
 
-// Adds the run's game scenes: the tutorial room "Tutorial", the level "Generated" and the hub "Сitadel".
+// The level played room by room, whose rooms are the additive scenes "Level 1", "Level 2", ...
+inline constexpr const char* kRoomsLevelScene = "Levels";
+
+// Adds the run's game scenes: the tutorial room "Tutorial", the level "Generated", the hub "Сitadel",
+// and the level "Levels" with its room scenes.
 void RegisterRunScenes(engine::SceneManager& sceneManager);
 
 }  // namespace scenes
