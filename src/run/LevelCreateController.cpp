@@ -23,7 +23,8 @@ namespace run {
 
 namespace {
 constexpr float kBranchHeight = 120.0f;
-constexpr float kSlotSpacing = 24.0f;
+constexpr float kBranchSpacing = 24.0f;
+constexpr float kSlotSpacing = 16.0f;
 const engine::Color kBranchLabelColor{0.92f, 0.88f, 0.76f, 1.0f};
 }  // namespace
 
@@ -37,7 +38,6 @@ void LevelCreateController::BindWidgets(engine::WidgetTable& t) {
 
 void LevelCreateController::Awake() {
   if (loadingPanel_) loadingPanel_->SetActive(false);
-  BuildBranches();
   Close();
 }
 
@@ -52,9 +52,13 @@ void LevelCreateController::BuildBranches() {
   for (std::size_t b = 0; b < data->branches.size(); ++b) {
     const std::string number = std::to_string(b + 1);
     engine::UiBuilder row("Branch" + number, branchesRoot_.get());
-    row.Size(engine::Vector2(0, kBranchHeight)).Row(kSlotSpacing, engine::TextAnchor::MiddleCenter);
+    // One row under the other, across the map.
+    row.Anchor(engine::UiBuilder::Anchors{{0, 1}, {1, 1}, {0.5f, 1}})
+        .Size(engine::Vector2(0, kBranchHeight))
+        .At(engine::Vector2(0, -static_cast<float>(b) * (kBranchHeight + kBranchSpacing)))
+        .Row(kSlotSpacing, engine::TextAnchor::MiddleCenter);
     row.Child("label")
-        .Size(engine::Vector2(150, kBranchHeight))
+        .Size(engine::Vector2(120, kBranchHeight))
         .Text(28, kBranchLabelColor, engine::TextAnchor::MiddleRight)
         .Term("tkLevelMapBranch");
     row.Child("number").Size(engine::Vector2(40, kBranchHeight)).Text(28, kBranchLabelColor, engine::TextAnchor::MiddleLeft).Literal(number);
@@ -62,6 +66,7 @@ void LevelCreateController::BuildBranches() {
     for (const std::string& name : data->branches[b].levelMaps) {
       engine::GameObject* slot = engine::Layouts::Instantiate("LevelMapSlot", &row.object().transform());
       if (!slot) continue;
+      slot->set_name("Slot" + std::to_string(branch.levelSlots.size() + 1));
       try {
         slot->GetComponent<LevelController>()->set_levelMap(&engine::DataAssets::Load<core::LevelMap>("levels/" + name + ".json"));
       } catch (const engine::DataError& error) {
@@ -72,7 +77,11 @@ void LevelCreateController::BuildBranches() {
   }
 }
 
-void LevelCreateController::Start() { subs_.Add<core::LevelSelectEvent>(this, &LevelCreateController::GetSelectedLevelInfo); }
+// Once the layout stands: the rows are placed in it.
+void LevelCreateController::Start() {
+  BuildBranches();
+  subs_.Add<core::LevelSelectEvent>(this, &LevelCreateController::GetSelectedLevelInfo);
+}
 
 void LevelCreateController::OnDestroy() { subs_.Clear(); }
 

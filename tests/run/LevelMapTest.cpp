@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/Value.h"
 #include "engine/ui/Layouts.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
@@ -51,6 +53,8 @@ class LevelMap : public ::testing::Test {
       scenes::RegisterLayouts();
       map = engine::Layouts::Instantiate("LevelMapPanel", nullptr)->GetComponent<LevelCreateController>();
     });
+    // The map lays its slots out as it starts; they find their places as they start.
+    f.world.Step();
     f.world.Step();
   }
   LevelController& Slot(int branch, int slot) {
@@ -121,6 +125,37 @@ TEST_F(LevelMap, AMembersStartAsksTheMasterWhichStartsAndTheMemberFollowsLater) 
   f.In(1, [&] { map->ApplyLevel(); });
   f.world.RunFor(6.0);
   EXPECT_EQ(menu.started, 1) << "once";
+}
+
+// Outside a room a choice writes nothing; joining one writes the choice, and without one the defaults.
+TEST(LevelMapOutsideARoom, JoiningWritesTheChoiceMadeBefore) {
+  for (const bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "chosen" : "nothing chosen");
+    testing_support::NetFixture f;
+    f.ConnectAll();
+    f.In(0, [&] {
+      engine::DeviceSettings::SetInt("Branch_1open_level_index", 2);
+      scenes::RegisterLayouts();
+      engine::Layouts::Instantiate("LevelMapPanel", nullptr);
+    });
+    f.world.Step();
+    f.world.Step();
+    if (chosen) {
+      f.In(0, [] {
+        auto* map = engine::FindObjectOfType<LevelCreateController>();
+        map->branches()[0].levelSlots[1]->GetComponent<LevelController>()->SelectLevel();
+      });
+    }
+    f.JoinRoom(0, "level_3");
+    ASSERT_TRUE(f.RunUntil([&] {
+      return realtime::Properties::Find(f.client(0).roomProperties(), std::string("levelIndex")) != nullptr;
+    }));
+    const engine::ValueDict& room = f.client(0).roomProperties();
+    EXPECT_EQ(*realtime::Properties::Find(room, std::string("levelIndex")), engine::Value(std::int32_t{chosen ? 2 : 1}));
+    EXPECT_EQ(*realtime::Properties::Find(room, std::string("levelMap")), engine::Value(std::int32_t{chosen ? 1 : 0}));
+    EXPECT_EQ(*realtime::Properties::Find(room, std::string("levelProgressKey")),
+              engine::Value(std::string("Branch_1open_level_index")));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Context.h"
@@ -7,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
+#include "engine/Math.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsLayers.h"
