@@ -528,7 +528,7 @@ const SceneDraws kScenes[] = {
     // The world screen's level map with the first branch open to its second slot, which is chosen;
     // the third stays under its lock.
     {"LevelMap", "MainMenu", false, 10,
-     {"MainScreen/LevelMapButton/Text", "LevelMapPanel/Frame/title", "Branches/Branch1/Slot2/selectedBorder",
+     {"MainScreen/LevelMapButton", "LevelMapPanel/Frame/title", "Branches/Branch1/Slot2/selectedBorder",
       "Branch1/Slot3/hover", "Branch2/Slot1/number", "Frame/PlayButton/Text"},
      {}, {}, 0, "level-map", false,
      {{"LevelMapPanel/Frame/title", "Level map"}, {"Branch1/Slot3/number", "3"}, {"Branch1/label", "Branch"}}},
