@@ -23,6 +23,7 @@
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/DeviceSettings.h"
 #include "engine/ui/Layouts.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/PointerEventData.h"
@@ -66,6 +67,8 @@
 #include "src/items/upgrade/ItemsBreakdownList.h"
 #include "src/items/SelectHeroController.h"
 #include "src/run/hub/ObeliskController.h"
+#include "src/run/LevelController.h"
+#include "src/run/LevelCreateController.h"
 #include "src/run/PortalStone.h"
 #include "src/run/level/LifeCountMission.h"
 #include "src/run/level/MissionController.h"
@@ -554,7 +557,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
-      moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" ||
+      moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
@@ -641,6 +644,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "chest-opening") return ChestOpeningPlayedOut();
   if (moment_ == "shop-chests") return ShopChestsPlayedOut();
   if (moment_ == "daily-rewards" || moment_ == "token-chests" || moment_ == "energy-panel") return MenuWindowPlayedOut();
+  if (moment_ == "level-map") return LevelMapPlayedOut();
   if (moment_ == "settings-open") {
     const auto* list = engine::FindObjectOfType<ui::SelectLanguagePanel>();
     return !list || list->isShown();
@@ -1963,6 +1967,37 @@ bool RunMoment::OpenMenuWindow() {
   return true;
 }
 
+// The map reads the branch progress as it starts: a map made afresh once the progress is in, as a
+// menu opened after the first branch's second level was reached.
+bool RunMoment::OpenLevelMap() {
+  if (!MenuPopUpsClosed()) return false;
+  auto* old = engine::FindObjectOfType<run::LevelCreateController>();
+  if (!old) return false;
+  engine::Log::Info("moment: " + moment_);
+  engine::DeviceSettings::SetInt(run::LevelCreateController::kDefaultProgressKey, 2);
+  engine::Transform* parent = old->transform().parent();
+  engine::Destroy(old->gameObject());
+  engine::GameObject* made = engine::Layouts::Instantiate("LevelMapPanel", parent);
+  if (auto* map = made ? made->GetComponent<run::LevelCreateController>() : nullptr) map->Open();
+  return true;
+}
+
+bool RunMoment::LevelMapPlayedOut() {
+  const run::LevelCreateController* map = nullptr;
+  for (auto* found : engine::FindObjectsOfType<run::LevelCreateController>()) {
+    if (found->isOpen()) map = found;
+  }
+  if (!map || map->branches().empty() || map->branches().front().levelSlots.size() < 2) return !map;
+  auto* second = map->branches().front().levelSlots[1]->GetComponent<run::LevelController>();
+  // Once the slots have found their places.
+  if (second->LevelIndex() != 2) return false;
+  if (!second->isSelected()) {
+    second->SelectLevel();
+    return false;
+  }
+  return true;
+}
+
 bool RunMoment::MenuWindowPlayedOut() {
   if (moment_ == "daily-rewards") {
     const auto* panel = engine::FindObjectOfType<shop::DailyRewardsPanel>();
@@ -2053,6 +2088,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "daily-rewards" || moment_ == "token-chests" || moment_ == "energy-panel") {
     played_ = OpenMenuWindow();
+    return;
+  }
+  if (moment_ == "level-map") {
+    played_ = OpenLevelMap();
     return;
   }
   // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear

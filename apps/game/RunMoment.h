@@ -112,7 +112,8 @@ class TrainingDummyController;
 // the menu tutorial's hero window opened from the hero button, only its first item open, the arrow on it), "daily-rewards" (the offer
 // bar's daily rewards window: the week's tiles and the countdown), "token-chests" (a run's 23 tokens fly into the
 // common token chest's counter up to its price; the gold one beside it), "energy-panel" (the
-// energy refill panel opened from the energy counter's plus button). In the hub: "disband-asked" (a party member's invitation
+// energy refill panel opened from the energy counter's plus button), "level-map" (the first branch
+// open to its second slot: the world screen's level map, that slot chosen, the third locked). In the hub: "disband-asked" (a party member's invitation
 // asks first whether to disband the party). In a run or in the main menu: "pad-help" (a pad is
 // there, an Xbox one in a run and a PlayStation one in the menu, and its view button opens the
 // pad's help, the cursor on its close button). In a run: "quality-low", "quality-high" (the low or
@@ -149,7 +150,7 @@ class TrainingDummyController;
 // shows a life count and a time to hold out).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 109> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 110> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -184,7 +185,7 @@ class RunMoment final : public engine::Component {
                                                               "creature-summoned", "spell-book-open",
                                                               "spell-book", "librarian-scroll", "boss-score", "objective-reward",
                                                               "robot-turret", "friend-actions", "powerup-taken",
-                                                              "witch-perks", "missions-running"};
+                                                              "witch-perks", "missions-running", "level-map"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -311,6 +312,8 @@ class RunMoment final : public engine::Component {
   // "daily-rewards", "token-chests", "energy-panel".
   bool OpenMenuWindow();
   bool MenuWindowPlayedOut();
+  bool OpenLevelMap();
+  bool LevelMapPlayedOut();
   // Invites each online friend once from its row, in MenuFriends' order (both are online first);
   // done once the party has a member and a pending invitation and the party panel shows them.
   bool PartyInvitePlayedOut();

@@ -24,6 +24,8 @@ class Door final : public engine::Component {
   void Update() override;
   void OnDestroy() override;
 
+  // The open-door effect, shown while the door is open; set with its template.
+  void set_fx(engine::GameObject* fx) { fx_ = fx; }
   void Show(const RoomDefinition::RoomType& roomType);
   void Hide();
   int playersInDoor() const { return playersInDoor_; }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <regex>
 
 #include "engine/Application.h"
 #include "engine/Context.h"
@@ -826,8 +827,19 @@ void GameManager::UpdateLevelProgress() {
   const std::string* keyName = key ? key->as<std::string>() : nullptr;
   const std::int32_t* levelIndex = index ? index->as<std::int32_t>() : nullptr;
   if (!keyName || !levelIndex) return;
+  // Any member writes these: only a branch's progress key is raised, past a level of the branch.
+  static const std::regex kBranchKey("Branch_[0-9]{1,3}_?open_level_index");
+  if (!std::regex_match(*keyName, kBranchKey)) {
+    engine::Log::Error("levelProgressKey '" + *keyName + "' is no branch progress; nothing raised");
+    return;
+  }
+  std::int32_t level = *levelIndex;
+  if (level < 1) {
+    engine::Log::Error("levelIndex " + std::to_string(level) + " is out of range; the branch's first level is taken");
+    level = 1;
+  }
   const int stored = engine::DeviceSettings::GetInt(*keyName);
-  if (*levelIndex >= stored) engine::DeviceSettings::SetInt(*keyName, stored + 1);
+  if (level >= stored) engine::DeviceSettings::SetInt(*keyName, stored + 1);
 }
 
 void GameManager::LoadCitadel() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/Listen.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/tutorial/MainMenuTutorManager.h"
 #include "src/events/GameEventChestIntroPopup.h"
@@ -18,6 +19,7 @@
 #include "src/progression/ProgressPassPanel.h"
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/run/GameStartController.h"
+#include "src/run/LevelCreateController.h"
 #include "src/scenes/HeroStand.h"
 #include "src/scenes/OptionsPanels.h"
 #include "src/shop/Gold.h"
@@ -27,6 +29,7 @@
 #include "src/social/PlayerName.h"
 #include "src/ui/menu/MainMenuCameraController.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
+#include "src/ui/widgets/SButton.h"
 
 namespace scenes {
 namespace {
@@ -133,6 +136,15 @@ void BuildMainMenuTutorial(engine::GameObject* screen, engine::GameObject* leftM
   parts.playButtonTip = object(Layouts::Find(mainScreen, "PlayControls/playButtonCanvas/tutorTip"));
   tutor.Setup(parts);
 }
+void BuildLevelMap(engine::GameObject* mainScreen, engine::Transform* safeArea) {
+  using engine::Layouts;
+  engine::GameObject* button = Layouts::Instantiate("LevelMapButton", &mainScreen->transform());
+  engine::GameObject* panel = Layouts::Instantiate("LevelMapPanel", safeArea);
+  auto* map = panel ? panel->GetComponent<run::LevelCreateController>() : nullptr;
+  auto* click = button ? button->GetComponent<ui::SButton>() : nullptr;
+  if (!map || !click) return;
+  engine::Listen(click->onClick(), map, &run::LevelCreateController::Open);
+}
 }  // namespace
 
 void BuildMainMenu(engine::Scene&) {
@@ -156,6 +168,8 @@ void BuildMainMenu(engine::Scene&) {
   // The screen stack hides the world strip and the play controls while another screen is open.
   engine::GameObject* mainScreen = Layouts::Instantiate("MainScreen", mapScreen);
   Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());
+  // The world strip's level map: its button under the strip, its panel over the menu.
+  BuildLevelMap(mainScreen, safeArea);
   Layouts::Instantiate("PlayControls", &mainScreen->transform());
   Layouts::Instantiate("PlayersCount", &mainScreen->transform());
   // The run's tokens are banked here when the menu's resumed-run check is done.

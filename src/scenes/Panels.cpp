@@ -75,6 +75,8 @@
 #include "src/items/RingPlaceChoice.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/connection/RegionConnectionController.h"
+#include "src/run/LevelController.h"
+#include "src/run/LevelCreateController.h"
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
 #include "src/ui/DialogueWindowController.h"
@@ -362,6 +364,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::StartMenuController>("StartMenuController");
   Layouts::RegisterPanel<ui::MainMenuScreensManager>("MainMenuScreensManager");
   Layouts::RegisterPanel<ui::WorldsSelectPanel>("WorldsSelectPanel");
+  Layouts::RegisterPanel<run::LevelCreateController>("LevelCreateController");
+  Layouts::RegisterPanel<run::LevelController>("LevelController");
   Layouts::RegisterPanel<ui::MapElement>("MapElement");
   Layouts::RegisterPanel<ui::PlayButton>("PlayButton");
   Layouts::RegisterPanel<ui::PlayButtonUI>("PlayButtonUI");

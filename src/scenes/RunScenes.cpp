@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -26,6 +27,7 @@
 #include "engine/ui/Listen.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/LevelMap.h"
+#include "src/dungeon/Door.h"
 #include "src/dungeon/Room.h"
 #include "src/eventmodes/LastStandLevelController.h"
 #include "src/eventmodes/LastStandLevelLoader.h"
@@ -56,6 +58,7 @@
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
+#include "src/run/Level.h"
 #include "src/run/LevelEndPointInteract.h"
 #include "src/scenes/HeroStand.h"
 #include "src/run/PlayersCombatState.h"
@@ -372,6 +375,40 @@ void BuildLastStandScene(engine::Scene&) {
   engine::GameObject::Create("LastStandLevelLoader").AddComponent<eventmodes::LastStandLevelLoader>();
 }
 
+// Where a room scene's heroes arrive, and where the level scene's first hero stands.
+constexpr engine::Vector3 kRoomSpawnPoint{0.0f, 0.0f, -7.0f};
+// The rooms a level is played through; a level starts at its world's room.
+constexpr int kRoomScenes = 12;
+
+// One room of a level played room by room: a walled square with its spawn point and, against the
+// far wall, the door the party leaves it by, which glows while open.
+void BuildRoomScene(engine::Scene&) {
+  constexpr engine::Vector3 kDoorScale{4.0f, 4.0f, 2.0f};
+  BuildWalledRoom("Room", 20.0f);
+  engine::GameObject& spawnPoint = engine::GameObject::Create("SpawnPoint");
+  spawnPoint.set_tag("SpawnPoint");
+  spawnPoint.transform().set_position(kRoomSpawnPoint);
+  engine::GameObject& door = engine::GameObject::Create("Door");
+  door.transform().set_position(engine::Vector3(0.0f, 0.0f, 7.0f));
+  door.transform().set_localScale(kDoorScale);
+  door.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(1.0f, 0.75f, 0.2f),
+                                             engine::Color{0.40f, 0.26f, 0.16f}, engine::Vector3(0.0f, 0.375f, 0.9f));
+  engine::GameObject& fx = engine::GameObject::Create("OpenFx", &door.transform());
+  fx.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.8f, 0.6f, 0.1f),
+                                           engine::Color{0.45f, 0.85f, 1.0f}, engine::Vector3(0.0f, 0.3f, 0.75f));
+  door.AddComponent<dungeon::Door>().set_fx(&fx);
+}
+
+// The level played room by room: the game scene and its level, which loads the rooms.
+void BuildRoomsLevelScene(engine::Scene&) {
+  engine::GameObject& spawnPoint = BuildGameScene();
+  spawnPoint.transform().set_position(kRoomSpawnPoint);
+  auto& level = engine::GameObject::Create("Level").AddComponent<run::Level>();
+  if (engine::GameObject* blackScreen = engine::GameObject::Find("MapBlackScreen")) {
+    level.set_mapBlackScreenCnvsGrp(blackScreen->GetComponent<engine::CanvasGroup>());
+  }
+}
+
 // The stand that shows the current hero in the hub, on a plinth beside the spawn.
 void BuildHeroStand() {
   constexpr engine::Vector3 kStandPosition{3.0f, 0.0f, 3.0f};
@@ -606,6 +643,11 @@ void RegisterRunScenes(engine::SceneManager& sceneManager) {
   sceneManager.AddToBuild("\xD0\xA1itadel", BuildHubScene);
   sceneManager.AddToBuild("SurvivalMode", BuildSurvivalScene);
   sceneManager.AddToBuild("LastStand", BuildLastStandScene);
+  sceneManager.AddToBuild(kRoomsLevelScene, BuildRoomsLevelScene);
+  sceneManager.AddToBuild(run::Level::kTutorialRoomScene, BuildRoomScene);
+  for (int room = 1; room <= kRoomScenes; ++room) {
+    sceneManager.AddToBuild(run::Level::kRoomScenePrefix + std::to_string(room), BuildRoomScene);
+  }
 }
 
 }  // namespace scenes

@@ -24,6 +24,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/party/PlayersGroupController.h"
+#include "src/run/LevelCreateController.h"
 #include "src/run/SceneChanger.h"
 #include "src/ui/SceneMenuForHub.h"
 #include "src/ui/panels/SteamAuthPanelController.h"
@@ -162,8 +163,8 @@ void MainMenuControler::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
   // the cards load again on a later login in the same menu: one handler is enough
   RemoveStartLevelHandler();
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  // Only the room's master starts the level, its own copy of the event included.
-  client.DeclareEvent(START_LEVEL_EVENT, engine::Sender::Master());
+  // Any member asks for the start (the level map does); only the room's master acts on it.
+  client.DeclareEvent(START_LEVEL_EVENT, engine::Sender::Anyone());
   startLevelHandler_ = client.AddEventHandler(
       [self = engine::Ref<MainMenuControler>(this)](std::uint8_t code, const engine::Value& content, std::int32_t sender) {
         if (MainMenuControler* menu = self.get()) menu->OnGetStartLevelEvent(code, content, sender);
@@ -202,7 +203,7 @@ void MainMenuControler::JoinOrCreateRoom(const std::string& /*roomName*/, bool /
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   if (!client.inRoom()) return;
   client.SetRoomProperties({{std::string("levelMap"), std::int32_t{0}},
-                            {std::string("levelProgressKey"), std::string("Branch_1_open_level_index")},
+                            {std::string("levelProgressKey"), std::string(run::LevelCreateController::kDefaultProgressKey)},
                             {std::string("levelIndex"), std::int32_t{1}}});
   SendStartLevelEvent();
 }
@@ -216,8 +217,12 @@ void MainMenuControler::SendStartLevelEvent() {
   client.RaiseEvent(START_LEVEL_EVENT, engine::Value(client.roomName()), true, realtime::ReceiverGroup::All);
 }
 
-void MainMenuControler::OnGetStartLevelEvent(std::uint8_t code, const engine::Value&, std::int32_t) {
-  if (!realtime::RealtimeClient::Get().isMasterClient() || code != START_LEVEL_EVENT) return;
+void MainMenuControler::OnGetStartLevelEvent(std::uint8_t code, const engine::Value&, std::int32_t sender) {
+  if (code != START_LEVEL_EVENT) return;
+  if (!realtime::RealtimeClient::Get().isMasterClient()) {
+    engine::Log::Info("Start game event from player " + std::to_string(sender) + " left to the master");
+    return;
+  }
   engine::Log::Info("Master get start game event");
   HideObjectOf(cancelReadyToPlayButton_.get());
   HideObjectOf(readyToPlayButton_.get());

@@ -25,6 +25,7 @@
 #include "src/core/data/DifficultData.h"
 #include "src/core/data/DifficultMap.h"
 #include "src/core/data/LevelMap.h"
+#include "src/core/data/LevelBranches.h"
 #include "src/core/data/LevelMapBase.h"
 #include "src/core/data/EliteMobsList.h"
 #include "src/core/data/FireFloorAnimationsMap.h"
@@ -219,6 +220,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"heroes/PetTemplates.json", [] { engine::DataAssets::Load<core::PetTemplates>("heroes/PetTemplates.json"); }},
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},
       {"levels/LevelMapBase.json", [] { core::LevelMapBase::Get(); }},
+      {"levels/LevelBranches.json", [] { core::LevelBranches::Get(); }},
       {"levels/LevelMap0.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap0.json"); }},
       {"levels/LevelMap1.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap1.json"); }},
       {"levels/LevelMap2.json", [] { engine::DataAssets::Load<core::LevelMap>("levels/LevelMap2.json"); }},

@@ -1015,25 +1015,35 @@ TEST_F(LevelFlowInAParty, TheMemberFollowsItsLeaderIntoTheLeadersRoomOpenedByIts
 }
 
 TEST_F(LevelFlow, TheBranchProgressRisesOnlyWhenTheRoomsLevelHasReachedIt) {
-  const auto update = [&] {
-    return f.In(1, [] {
+  constexpr const char* kBranch = "Branch_2open_level_index";
+  const auto update = [&](const char* key) {
+    return f.In(1, [key] {
       GameManager::UpdateLevelProgress();
-      return engine::DeviceSettings::GetInt("branchA");
+      return engine::DeviceSettings::GetInt(key);
     });
   };
-  f.In(1, [] { engine::DeviceSettings::SetInt("branchA", 2); });
-  EXPECT_EQ(update(), 2) << "without the room's progress key nothing changes";
+  f.In(1, [] {
+    engine::DeviceSettings::SetInt(kBranch, 2);
+    engine::DeviceSettings::SetInt("RoomNumberFinished", 2);
+  });
+  EXPECT_EQ(update(kBranch), 2) << "without the room's progress key nothing changes";
   const struct {
+    const char* key;
     std::int32_t levelIndex;
     int after;
-  } cases[] = {{1, 2}, {2, 3}, {4, 4}};
+  } cases[] = {{kBranch, 1, 2}, {kBranch, 2, 3}, {kBranch, 4, 4},
+               // any member writes the key: a setting that is no branch's progress stays as it was
+               {"RoomNumberFinished", 5, 2},
+               // out of range: the branch's first level, which the progress has passed
+               {kBranch, -3, 4}};
   for (const auto& c : cases) {
-    f.In(0, [&] { f.client(0).SetRoomProperties({{"levelProgressKey", "branchA"}, {"levelIndex", c.levelIndex}}); });
+    f.In(0, [&] { f.client(0).SetRoomProperties({{"levelProgressKey", c.key}, {"levelIndex", c.levelIndex}}); });
     ASSERT_TRUE(f.RunUntil([&] {
       const engine::Value* index = realtime::Properties::Find(f.client(1).roomProperties(), "levelIndex");
-      return index && *index == engine::Value(c.levelIndex);
+      const engine::Value* key = realtime::Properties::Find(f.client(1).roomProperties(), "levelProgressKey");
+      return index && *index == engine::Value(c.levelIndex) && key && *key == engine::Value(std::string(c.key));
     }));
-    EXPECT_EQ(update(), c.after) << c.levelIndex;
+    EXPECT_EQ(update(c.key), c.after) << c.key << " " << c.levelIndex;
   }
 }
 

@@ -530,6 +530,13 @@ const SceneDraws kScenes[] = {
       "crystalsPanel/getForCrystalsButton/priceText", "Frame/closeButton"},
      {}, {}, 0, "energy-panel", false,
      {{"adsPanel/aDCount", "Remaining today: 5"}, {"getForCrystalsButton/priceText", "800"}}},
+    // The world screen's level map with the first branch open to its second slot, which is chosen;
+    // the third stays under its lock.
+    {"LevelMap", "MainMenu", false, 10,
+     {"MainScreen/LevelMapButton", "LevelMapPanel/Frame/title", "Branches/Branch1/Slot2/selectedBorder",
+      "Branch1/Slot3/hover", "Branch2/Slot1/number", "Frame/PlayButton/Text"},
+     {}, {}, 0, "level-map", false,
+     {{"LevelMapPanel/Frame/title", "Level map"}, {"Branch1/Slot3/number", "3"}, {"Branch1/label", "Branch"}}},
     // Five offers on the bar: the more-offers button takes the fourth place and opens the offer frame,
     // a tab per offer over the first one's window.
     {"MoreOffers", "MainMenu", false, 10,

@@ -59,10 +59,10 @@ void GameSearcher::OnCardsLoad(core::CardsEndLoadEventArgs* const&) {
   // the cards load once per menu opening: the handlers are registered once
   RemoveEventHandlers();
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  // The room's master reports it full, breaks it up and starts its level.
-  for (std::uint8_t code : {READY_TO_START_EVENT, GROUP_BROKE_EVENT, START_LEVEL_EVENT}) {
-    client.DeclareEvent(code, engine::Sender::Master());
-  }
+  // The room's master reports it full, breaks it up and starts its level; the start may also come
+  // from a member asking the master, which the members here do not follow.
+  for (std::uint8_t code : {READY_TO_START_EVENT, GROUP_BROKE_EVENT}) client.DeclareEvent(code, engine::Sender::Master());
+  client.DeclareEvent(START_LEVEL_EVENT, engine::Sender::Anyone());
   eventHandlers_.push_back(client.AddEventHandler(
       [this](std::uint8_t code, const engine::Value& content, std::int32_t sender) { GetReadyToStart(code, content, sender); }));
   eventHandlers_.push_back(client.AddEventHandler([this](std::uint8_t code, const engine::Value& content,
@@ -376,8 +376,13 @@ void GameSearcher::RestartSearchingGame(std::uint8_t code, const engine::Value&,
   CancelSearchGame();
 }
 
-void GameSearcher::OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t) {
-  if (code != START_LEVEL_EVENT || realtime::RealtimeClient::Get().isMasterClient()) return;
+void GameSearcher::OnGetStartLevelEvent(std::uint8_t code, const engine::Value& content, std::int32_t sender) {
+  const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (code != START_LEVEL_EVENT || client.isMasterClient()) return;
+  if (sender != client.masterActorNumber()) {
+    engine::Log::Info("Start game event from player " + std::to_string(sender) + ", who is not the master, ignored");
+    return;
+  }
   engine::Log::Info("Slave get start game event");
   const std::string* roomName = content.as<std::string>();
   if (!roomName || roomName->empty()) {
