@@ -462,7 +462,7 @@ TEST(ShippedData, EverySpellOfTheBookShowsAnIconAndItsAtlasCardsOne) {
 // Each world's jinn draws from a list of its own, and each list offers something.
 TEST(ShippedData, EveryWorldHasItsOwnJinnBlessings) {
   const perks::LevelUpTables& tables = perks::LevelUpTables::Get();
-  ASSERT_EQ(tables.blessings.size(), core::WorldsData::Get().worlds.size());
+  ASSERT_EQ(static_cast<int>(tables.blessings.size()), core::WorldsData::GetWorldsCount());
   std::set<std::vector<const effects::GameEffect*>> distinct;
   for (std::size_t world = 0; world < tables.blessings.size(); ++world) {
     const auto& list = tables.BlessingsOf(static_cast<int>(world));
