@@ -692,8 +692,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "tutorial-dummy") return TrainingDummyPlayedOut();
   if (moment_ == "missions-running") return MissionsPlayedOut();
   if (moment_ == "ifrit-open") {
+    // Once the window has scaled in and takes input.
     const ui::IfritPanel* panel = engine::FindObjectOfType<ui::IfritPanel>();
-    return !panel || panel->isOpen();
+    const engine::CanvasGroup* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
+    return !panel || (panel->isOpen() && group && group->interactable());
   }
   if (moment_ == "trader-theft") return TraderTheftPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();

@@ -183,7 +183,7 @@ bool ContinuePlayPanel::BuildPerks() {
   const perks::LevelUpTables& tables = perks::LevelUpTables::Get();
   for (const std::string& name : LevelProgressSave::LoadHeroPerks()) {
     const core::LevelUpEffect* entry = FirstWithEffect(tables.full.levlUpEffects, name);
-    if (!entry) entry = FirstWithEffect(tables.blessings.levlUpEffects, name);
+    if (!entry) entry = tables.FindBlessing(name);
     if (!entry) {
       engine::Log::Error("The saved run holds the unknown perk " + name + "; it is given up");
       return false;

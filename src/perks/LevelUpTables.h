@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/FieldTable.h"
 #include "src/core/data/LevelUpEffect.h"
 #include "src/perks/GameEffectsMap.h"
@@ -6,12 +9,13 @@
 namespace perks {
 
 // The run's level-up tables (data/heroes/GameEffectsMap.json): the full table, the newcomer subset
-// (entries sharing a full entry's effect), the jinn blessings, the tutorial offer, the entries
-// replayed on every reload for testing, and the heal blessing.
+// (entries sharing a full entry's effect), the jinn blessings of each world, the tutorial offer,
+// the entries replayed on every reload for testing, and the heal blessing.
 struct LevelUpTables {
   core::GameEffectsMap full;
   core::GameEffectsMap newcomer;
-  core::GameEffectsMap blessings;
+  // One list per world, in world order (the first is world 0).
+  std::vector<core::GameEffectsMap> blessings;
   core::GameEffectsMap tutorial;
   core::GameEffectsMap test;
   core::LevelUpEffect heal;
@@ -27,6 +31,12 @@ struct LevelUpTables {
         engine::Req("heal", &LevelUpTables::heal),
     };
   }
+  // The jinn's list in that world; a world past the last list takes the last one, and a negative
+  // one the first. Empty when no list is authored.
+  const std::vector<core::LevelUpEffect>& BlessingsOf(int world) const;
+  // The first blessing of any world whose effect has that name; null when none.
+  const core::LevelUpEffect* FindBlessing(const std::string& effectName) const;
+
   // Fails the file on a heal blessing without its effect.
   void AfterRead(const engine::DataReader& reader) const;
 };

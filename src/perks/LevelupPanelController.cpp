@@ -279,9 +279,11 @@ void LevelupPanelController::RerollPerks() {
 }
 
 void LevelupPanelController::GenerateBlessingButtons() {
-  const auto& jinn = Tables().blessings.levlUpEffects;
+  const int world = core::WorldsData::GetCurrentWorldNumber();
+  const auto& jinn = Tables().BlessingsOf(world);
   if (jinn.empty()) {
-    engine::Log::Error("Level-up: no jinn blessings are authored; no blessing is offered");
+    engine::Log::Error("Level-up: no jinn blessings are authored for world " + std::to_string(world) +
+                       "; no blessing is offered");
     return;
   }
   const core::LevelUpEffect& jinnEntry = jinn[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(jinn.size())))];
@@ -395,7 +397,7 @@ void LevelupPanelController::LoadPerks() {
       RemoveFirstWithStats(pools.levelUpEffects, entry->stats);
       RemoveFirstWithStats(pools.newbieEffects, entry->stats);
     } else {
-      entry = FirstNamed(Tables().blessings.levlUpEffects, name);
+      entry = Tables().FindBlessing(name);
     }
     if (!entry) continue;
     Announce(*entry, false);

@@ -89,6 +89,7 @@
 #include "src/ui/RandomHeroShower.h"
 #include "src/ui/npc/BlessingPanel.h"
 #include "src/ui/npc/GirlPanel.h"
+#include "src/ui/npc/IfritPanelAnimation.h"
 #include "src/ui/npc/IfritSlot.h"
 #include "src/ui/IfritPanel.h"
 #include "src/ui/menu/BottomMenu.h"
@@ -277,6 +278,8 @@
 #include "src/hud/ProgressPanelTutorial.h"
 #include "src/hud/EndTaskPanel.h"
 #include "src/hud/BossMapIcon.h"
+#include "src/hud/map/JinnForTutorIcon.h"
+#include "src/hud/map/JinnMapIcon.h"
 #include "src/hud/BossStatisticController.h"
 #include "src/hud/BossStatisticStarController.h"
 #include "src/hud/ObjectiveDoneAnim.h"
@@ -450,6 +453,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::BlessingPanel>("BlessingPanel");
   Layouts::RegisterPanel<ui::GirlPanel>("GirlPanel");
   Layouts::RegisterPanel<ui::IfritPanel>("IfritPanel");
+  Layouts::RegisterPanel<ui::IfritPanelAnimation>("IfritPanelAnimation");
   Layouts::RegisterPanel<ui::IfritSlot>("IfritSlot");
   Layouts::RegisterPanel<perks::PirateLuckPanel>("PirateLuckPanel");
   Layouts::RegisterPanel<perks::PerkPanelAnimation>("PerkPanelAnimation");
@@ -546,6 +550,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::ProgressPanelTutorial>("ProgressPanelTutorial");
   Layouts::RegisterPanel<hud::EndTaskPanel>("EndTaskPanel");
   Layouts::RegisterPanel<hud::BossMapIcon>("BossMapIcon");
+  Layouts::RegisterPanel<hud::JinnMapIcon>("JinnMapIcon");
+  Layouts::RegisterPanel<hud::JinnForTutorIcon>("JinnForTutorIcon");
   Layouts::RegisterPanel<hud::BossStatisticController>("BossStatisticController");
   Layouts::RegisterPanel<hud::BossStatisticStarController>("BossStatisticStarController");
   Layouts::RegisterPanel<hud::ObjectiveDoneAnim>("ObjectiveDoneAnim");

@@ -18,14 +18,15 @@
 #include "src/ui/IfritInteractEvents.h"
 #include "src/ui/TopPanel.h"
 #include "src/ui/npc/IfritOffers.h"
+#include "src/ui/npc/IfritPanelAnimation.h"
 #include "src/ui/npc/IfritSlot.h"
 #include "src/ui/npc/NpcPanelPass.h"
-#include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace ui {
 
 void IfritPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &IfritPanel::canvasGroup_);
+  t.Widget("Window", &IfritPanel::windowAnimation_);
   t.Click("Window/CloseButton", &IfritPanel::Hide);
   t.Widget("Window/Slots/Slot1", &IfritPanel::slot1_);
   t.Widget("Window/Slots/Slot2", &IfritPanel::slot2_);
@@ -36,6 +37,7 @@ void IfritPanel::Awake() {
   subs_.Add<dungeon::IfritAppearEvent>(this, &IfritPanel::OnIfritInteract);
   subs_.Add<items::OnIfritOfferBuyEvent>(this, &IfritPanel::OnOfferBuy);
   if (engine::CanvasGroup* group = canvasGroup_.get()) group->SetShown(false);
+  if (IfritPanelAnimation* animation = windowAnimation_.get()) animation->SetCanvasGroup(canvasGroup_.get());
 }
 
 void IfritPanel::OnDestroy() { subs_.Clear(); }
@@ -103,8 +105,8 @@ void IfritPanel::Show() {
     core::GlobalEventManager::Get().GetEvent<OnIfritInteractStartEvent>().Publish();
     if (TopPanel* top = engine::Singleton<TopPanel>::Get()) top->Show();
   };
-  if (WindowUIAnimation* animation = GetComponent<WindowUIAnimation>()) {
-    animation->PlayShowAnimation(opened);
+  if (IfritPanelAnimation* animation = windowAnimation_.get()) {
+    animation->PlayAppearAnimation(opened);
   } else {
     opened();
   }
@@ -121,7 +123,7 @@ void IfritPanel::Hide() {
     core::GlobalEventManager::Get().GetEvent<OnIfritInteractEndEvent>().Publish();
     if (TopPanel* top = engine::Singleton<TopPanel>::Get()) top->Hide();
   };
-  if (WindowUIAnimation* animation = GetComponent<WindowUIAnimation>()) {
+  if (IfritPanelAnimation* animation = windowAnimation_.get()) {
     animation->PlayHideAnimation(closed);
   } else {
     closed();

@@ -17,6 +17,7 @@ class WidgetTable;
 
 namespace ui {
 
+class IfritPanelAnimation;
 class IfritSlot;
 
 // The ifrit trader's panel: up to two offers per ifrit, drawn at its first opening and kept for
@@ -42,6 +43,7 @@ class IfritPanel final : public engine::Component {
 
   bool isOpen_ = false;
   engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<IfritPanelAnimation> windowAnimation_;
   engine::Ref<IfritSlot> slot1_;
   engine::Ref<IfritSlot> slot2_;
   std::map<const dungeon::Ifrit*, std::vector<items::OfferItemsPack>> ifritsOffers_;

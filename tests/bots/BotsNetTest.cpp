@@ -27,6 +27,8 @@
 #include "src/bots/BotTasks.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/GameEffect.h"
+#include "src/core/data/LevelUpEffect.h"
+#include "src/core/data/SkillDescription.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/effects/orbitals/OrbitalsController.h"
 #include "src/heroes/HeroesController.h"
@@ -279,6 +281,54 @@ void NextScene(testing_support::TestWorld& world, int clients) {
 
 // Two players, whose schedule would bring a bot only after 300 s: the bot of the level before comes
 // along at once, the same on both clients, and only a destroyed bot stays behind.
+// A passive taken at a bot's level-up is held on every client, and the master writes it into the
+// bot's perks property, which a new master reads: the bot keeps it after the hand-over.
+TEST_F(BotsNet, ABotsPassivePerksStandInItsRoomPropertyAndStayWithItUnderANewMaster) {
+  Prepare(2);
+  StartControllers(2, false);
+  world.Step();
+  world.In(0, [] { engine::FindObjectOfType<BotsController>()->CreateBot(4); });
+  ASSERT_TRUE(world.RunUntil([&] { return Bots(1).size() == 1; }, 3));
+  world.RunFor(1.5);
+  Bot* master = Bots(0).front();
+  world.In(0, [&] {
+    while (master->botPerks().poolSize() > 0) master->ApplyLevelUpPerk();
+  });
+  world.RunFor(0.5);
+  const std::vector<core::LevelUpEffect>& table =
+      *world.In(0, [] { return &core::GameEffectsMap::Get().levlUpEffects; });
+  std::vector<std::uint8_t> passives;
+  std::vector<const skills::SkillDescription*> described;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const skills::SkillDescription* skill = table[i].skillDescripton;
+    if (skill && skill->spellSlot == skills::SpellSlot::passive) {
+      passives.push_back(static_cast<std::uint8_t>(i));
+      described.push_back(skill);
+    }
+  }
+  ASSERT_FALSE(passives.empty());
+  Bot* copy = Bots(1).front();
+  const auto recorded = [&](int client, Bot* bot) {
+    return world.In(client, [&] { return bot->GetPhotonProperty<std::vector<std::uint8_t>>(BotPhotonProperty::perks); });
+  };
+  const auto holds = [&](int client, Bot* bot, const skills::SkillDescription* skill) {
+    return world.In(client, [&] { return bot->GetComponent<skills::SkillController>()->IsPassiveSkillActive(skill); });
+  };
+  const std::vector<std::uint8_t> written = recorded(1, copy);
+  for (std::size_t k = 0; k < passives.size(); ++k) {
+    EXPECT_NE(std::find(written.begin(), written.end(), passives[k]), written.end()) << described[k]->name;
+    EXPECT_TRUE(holds(0, master, described[k])) << described[k]->name;
+    EXPECT_TRUE(holds(1, copy, described[k])) << described[k]->name;
+  }
+
+  world.In(0, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
+  ASSERT_TRUE(world.RunUntil([&] { return Client(1).isMasterClient(); }, 10));
+  world.RunFor(0.5);
+  Bot* bot = Bots(1).front();
+  EXPECT_EQ(bot->botPerks().perksNumbers(), written);
+  for (const skills::SkillDescription* skill : described) EXPECT_TRUE(holds(1, bot, skill)) << skill->name;
+}
+
 TEST_F(BotsNet, ABotTakenDownWithItsLevelComesIntoTheNextWithItsNameLevelAndPerksAndADestroyedOneDoesNot) {
   Prepare(2);
   StartControllers(2, false);

@@ -88,6 +88,8 @@
 #include "src/mobs/MobSpawner.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/perks/GameEffectsMap.h"
+#include "src/core/data/LevelUpEffect.h"
+#include "src/perks/LevelUpTables.h"
 #include "src/perks/HeroStartPerksMap.h"
 #include "src/player/hero/HeroLevels.h"
 #include "src/player/roster/HeroesConfigs.h"
@@ -457,6 +459,24 @@ TEST(ShippedData, EverySpellOfTheBookShowsAnIconAndItsAtlasCardsOne) {
     ASSERT_TRUE(spell && spell->spell) << card->name;
     EXPECT_EQ(spell->spell->icon, spell->icon) << card->name;
   }
+}
+
+// Each world's jinn draws from a list of its own, and each list offers something.
+TEST(ShippedData, EveryWorldHasItsOwnJinnBlessings) {
+  const perks::LevelUpTables& tables = perks::LevelUpTables::Get();
+  ASSERT_EQ(static_cast<int>(tables.blessings.size()), core::WorldsData::GetWorldsCount());
+  std::set<std::vector<const effects::GameEffect*>> distinct;
+  for (std::size_t world = 0; world < tables.blessings.size(); ++world) {
+    const auto& list = tables.BlessingsOf(static_cast<int>(world));
+    EXPECT_FALSE(list.empty()) << "world " << world;
+    std::vector<const effects::GameEffect*> effects;
+    for (const core::LevelUpEffect& entry : list) {
+      EXPECT_NE(entry.stats, nullptr) << "world " << world << ": " << entry.icon;
+      effects.push_back(entry.stats);
+    }
+    distinct.insert(effects);
+  }
+  EXPECT_EQ(distinct.size(), tables.blessings.size()) << "no two worlds share a list";
 }
 
 TEST(ShippedData, EveryNamedStartPerkExists) {

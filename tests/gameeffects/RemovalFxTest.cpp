@@ -4,7 +4,13 @@
 #include "engine/Template.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/MeshShape.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "src/effects/fx/MobDieFxController.h"
 #include "src/effects/fx/ObjectRemoveFxController.h"
+#include "src/mobs/RoomMobsManager.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/player/stats/PlayerPerks.h"
 #include "src/effects/fx/PortalFxAnimation.h"
 #include "tests/support/TestWorld.h"
 
@@ -81,6 +87,56 @@ TEST_F(DissolvingObject, OneDissolveAtATimeMeltsOnlyItsLayerAfterTheDelayAndAReu
   EXPECT_EQ(body->color(), engine::Color::white);
   EXPECT_EQ(body->size(), engine::Vector3(2));
   EXPECT_FALSE(fx->isRun());
+}
+
+// A mob's death starts its dissolve once on the client that hears it: its whole model (whatever
+// layer each part is on) takes the colour and melts after the delay; reused from the pool, it is whole.
+TEST(MobDieFx, AMobsDeathMeltsItsModelOnceAndAReusedMobComesBackWhole) {
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
+  engine::GameObject& mob = engine::GameObject::Create("Mob");
+  mob.set_layer(engine::PhysicsLayers::Mob);
+  mob.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
+  mob.AddComponent<player::PlayerPerks>();
+  auto& health = mob.AddComponent<player::MobHealth>();
+  health.SetDeathLooks({"", "", false, 10.0f});
+  auto& fx = mob.AddComponent<effects::MobDieFxController>();
+  const effects::MobDieFxController::Setup setup{engine::Color::red, 0.3f, 0.8f};
+  fx.Set(setup);
+  auto& torso = mob.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(2), engine::Color::white);
+  engine::GameObject& head = engine::GameObject::Create("Head", &mob.transform());
+  auto& skull = head.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(1), engine::Color::white);
+  auto& glow = engine::GameObject::Create("Glow", &mob.transform()).AddComponent<engine::ParticleSystem>();
+  glow.Play();
+  world.Step();
+  EXPECT_FALSE(fx.isRun());
+
+  health.MobDie(-1);
+  ASSERT_TRUE(health.isDead());
+  EXPECT_TRUE(fx.isRun());
+  EXPECT_EQ(torso.color(), engine::Color::red);
+  EXPECT_EQ(skull.color(), engine::Color::red);
+  EXPECT_FALSE(glow.isPlaying());
+  world.RunFor(0.2);
+  EXPECT_FLOAT_EQ(fx.dissolve(), 0.0f) << "the melt waits for the delay";
+  world.RunFor(0.5);
+  const float partway = fx.dissolve();
+  EXPECT_GT(partway, 0.2f);
+  fx.StartFx();  // while it runs: nothing
+  world.Step();
+  EXPECT_GE(fx.dissolve(), partway);
+  world.RunFor(0.6);
+  EXPECT_FALSE(fx.isRun());
+  EXPECT_EQ(torso.size(), engine::Vector3(0));
+  EXPECT_EQ(skull.size(), engine::Vector3(0));
+
+  mob.SetActive(false);
+  mob.SetActive(true);
+  EXPECT_EQ(torso.color(), engine::Color::white);
+  EXPECT_EQ(torso.size(), engine::Vector3(2));
+  EXPECT_EQ(skull.size(), engine::Vector3(1));
+  EXPECT_FLOAT_EQ(fx.dissolve(), 0.0f);
 }
 
 TEST(PortalAppear, GrowsToFiveHoldsAndShrinksAwayThenCallsBackOnce) {

@@ -18,12 +18,18 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/backend/account/AccountLevel.h"
 #include "src/core/data/AccountLevelData.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/tutorial/TutorialEvents.h"
+#include "src/backend/tutorial/TutorialManager.h"
 #include "src/dungeon/DoorEvents.h"
+#include "src/dungeon/npcs/AngelEvents.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/hud/ContinuePlayPanel.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/MapEvents.h"
 #include "src/hud/OpenEndPanelEvent.h"
+#include "src/hud/map/JinnForTutorIcon.h"
+#include "src/hud/map/JinnMapIcon.h"
 #include "src/hud/map/Map.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/mobs/RoomMobsManagerEvents.h"
@@ -35,6 +41,8 @@
 #include "src/player/stats/PlayerParams.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
+#include "src/run/GameModeController.h"
+#include "src/run/GameModeType.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/NetFixture.h"
 #include "tests/support/OfflineRunLevel.h"
@@ -191,6 +199,88 @@ TEST_F(RunMaps, ABossPlaceIsNamedWithItsNumberAboveZero) {
 }
 
 // Chunk pictures on the 610 grid are centred on their extent and fitted into the map picture.
+// A jinn's sign: red until it is blessed once, green while its extra blessing is on offer, gone
+// when the jinn is spent; placed where the jinn stands.
+TEST_F(RunMaps, AJinnsSignShowsItsStateAndGoesWhenTheJinnLeaves) {
+  engine::GameObject& jinn = engine::GameObject::Create("Jinn");
+  jinn.transform().set_position(HeroAt() + engine::Vector3(4, 0, 6));
+  auto& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<dungeon::AngelAppearEvent>().Publish({&jinn, 0});
+  hud::JinnMapIcon* icon = map->JinnIcon(&jinn);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->gameObject().name(), "MapJinnIcon");
+  EXPECT_TRUE(icon->gameObject().activeInHierarchy());
+  EXPECT_FALSE(icon->isGreen());
+  const engine::Vector3 at = map->TransformPositionToMapCoord(jinn.transform().position());
+  EXPECT_NEAR(icon->transform().localPosition().x, at.x, 1e-3f);
+  EXPECT_NEAR(icon->transform().localPosition().y, at.y, 1e-3f);
+  EXPECT_FLOAT_EQ(icon->transform().localScale().x, hud::Map::kJinnIconScale);
+  const auto* sign = icon->transform().Find("Content/Sign")->gameObject().GetComponent<engine::Image>();
+  EXPECT_EQ(sign->color(), hud::JinnMapIcon::kRed);
+
+  bus.GetEvent<dungeon::OnJinnStateUpdateEvent>().Publish({&jinn, 1});
+  EXPECT_TRUE(icon->isGreen());
+  EXPECT_EQ(sign->color(), hud::JinnMapIcon::kGreen);
+  bus.GetEvent<dungeon::OnJinnStateUpdateEvent>().Publish({&jinn, 3});
+  EXPECT_FALSE(icon->gameObject().activeSelf());
+
+  // Appearing blessed once, its sign starts green; another jinn's update leaves it alone.
+  engine::GameObject& second = engine::GameObject::Create("Jinn2");
+  bus.GetEvent<dungeon::AngelAppearEvent>().Publish({&second, 1});
+  ASSERT_NE(map->JinnIcon(&second), nullptr);
+  EXPECT_TRUE(map->JinnIcon(&second)->isGreen());
+  bus.GetEvent<dungeon::OnJinnStateUpdateEvent>().Publish({&jinn, 3});
+  EXPECT_TRUE(map->JinnIcon(&second)->gameObject().activeSelf());
+}
+
+// Before the tutorial is passed the sign carries a tip, shown at the first opening of the map only
+// and gone at the tutorial's next map tip.
+TEST_F(RunMaps, ANewcomersJinnSignShowsItsTipAtTheFirstMapOpeningOnly) {
+  backend::NetworkPrefs::SetInt(backend::TutorialManager::TUTOR_PASSED_PREFS_KEY, 0);
+  ASSERT_FALSE(backend::TutorialManager::IsPassed());
+  engine::GameObject& jinn = engine::GameObject::Create("Jinn");
+  core::GlobalEventManager::Get().GetEvent<dungeon::AngelAppearEvent>().Publish({&jinn, 0});
+  hud::JinnMapIcon* icon = map->JinnIcon(&jinn);
+  ASSERT_NE(icon, nullptr);
+  auto* tutor = icon->transform().Find("Tutor")->gameObject().GetComponent<hud::JinnForTutorIcon>();
+  ASSERT_NE(tutor, nullptr);
+  EXPECT_FALSE(tutor->isTipShown());
+  map->ShowMap();
+  EXPECT_TRUE(tutor->isTipShown());
+  core::GlobalEventManager::Get().GetEvent<backend::OnNextMapTipClickEvent>().Publish();
+  EXPECT_FALSE(tutor->isTipShown());
+  map->ShowMiniMap();
+  map->ShowMap();
+  EXPECT_FALSE(tutor->isTipShown()) << "once";
+}
+
+// In the time mode a sign stays hidden until the own hero's mark comes within 130 map units.
+TEST_F(RunMaps, InTheTimeModeAJinnsSignWaitsForTheHerosMarkToComeNear) {
+  run::GameModeController::set_gameMode(run::GameModeType::time);
+  engine::GameObject& jinn = engine::GameObject::Create("Jinn");
+  jinn.transform().set_position(HeroAt() + engine::Vector3(3000, 0, 3000));
+  core::GlobalEventManager::Get().GetEvent<dungeon::AngelAppearEvent>().Publish({&jinn, 0});
+  hud::JinnMapIcon* icon = map->JinnIcon(&jinn);
+  ASSERT_NE(icon, nullptr);
+  engine::Transform& mark = MapPart("MapButton/Mask/Content/ObjectsRoot/LocalPlayer");
+  const engine::Transform* content = icon->transform().Find("Content");
+  const engine::Vector3 sign = icon->transform().localPosition();
+  // The map moves the hero's mark each frame; the sign reads where it stands after that.
+  const auto markAt = [&](float distance) {
+    mark.set_localPosition(sign + engine::Vector3(distance, 0, 0));
+    icon->Update();
+  };
+  world.Step();
+  ASSERT_TRUE(icon->isHidden());
+  markAt(131.0f);
+  EXPECT_TRUE(icon->isHidden());
+  EXPECT_FALSE(content->gameObject().activeSelf());
+  markAt(129.0f);
+  EXPECT_FALSE(icon->isHidden());
+  EXPECT_TRUE(content->gameObject().activeSelf());
+  run::GameModeController::set_gameMode(run::GameModeType::adventure);
+}
+
 TEST_F(RunMaps, AChunkListIsDrawnRecentredOnItsExtent) {
   struct Chunk {
     float x, y;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/core/data/ItemsMap.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
@@ -14,6 +16,7 @@
 #include "src/items/buy/ItemBuyEvents.h"
 #include "src/ui/IfritInteractEvents.h"
 #include "src/ui/IfritPanel.h"
+#include "src/ui/npc/IfritPanelAnimation.h"
 #include "src/ui/npc/IfritSlot.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
@@ -31,9 +34,11 @@ struct IfritWindow : ::testing::Test {
     ifrit = &engine::GameObject::Create("Ifrit").AddComponent<dungeon::Ifrit>();
     subs.Add<items::OnBuyItemClickEvent>(this, &IfritWindow::OnBuyClick);
     subs.Add<ui::OnIfritPanelOpenEvent>(this, &IfritWindow::OnOpen);
+    subs.Add<ui::OnIfritInteractStartEvent>(this, &IfritWindow::OnStart);
   }
   void OnBuyClick(const items::OfferItemsPack& pack) { clicked.push_back(pack); }
   void OnOpen() { ++opened; }
+  void OnStart() { ++started; }
   void Touch(dungeon::Ifrit* touched) {
     core::GlobalEventManager::Get().GetEvent<dungeon::IfritInteractEvent>().Publish(touched);
     world.RunFor(0.5);
@@ -53,6 +58,7 @@ struct IfritWindow : ::testing::Test {
   core::Subscriptions subs;
   std::vector<items::OfferItemsPack> clicked;
   int opened = 0;
+  int started = 0;
 };
 
 TEST_F(IfritWindow, OffersAreKeptPerIfritAndEachPurchaseRemovesOneUntilNothingOpens) {
@@ -105,6 +111,64 @@ TEST_F(IfritWindow, OffersAreKeptPerIfritAndEachPurchaseRemovesOneUntilNothingOp
   dungeon::Ifrit& other = engine::GameObject::Create("Ifrit2").AddComponent<dungeon::Ifrit>();
   Touch(&other);
   EXPECT_TRUE(panel->isOpen());
+}
+
+// The window pops in body first, then each shown slot, each overshooting and settling at full
+// scale; it takes input and tells the bus only once all are in. With one offer left the second
+// slot is skipped, so the window is in sooner.
+TEST_F(IfritWindow, TheWindowScalesInBodyThenSlotsToFullSizeBeforeItTakesInput) {
+  const engine::Transform* body = panel->transform().Find("Window");
+  ASSERT_NE(body, nullptr);
+  const auto* animation = body->gameObject().GetComponent<ui::IfritPanelAnimation>();
+  ASSERT_NE(animation, nullptr);
+  const auto* group = panel->gameObject().GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  ui::IfritSlot* slots[] = {Slot("Slot1"), Slot("Slot2")};
+  const auto scale = [](const engine::Component* part) { return part->transform().localScale().x; };
+  // Frames from the opening until the window takes input, with the largest scale each part reached.
+  const auto scaleIn = [&](float peaks[3]) {
+    int frames = 0;
+    for (; !group->interactable() && frames < 600; ++frames) {
+      world.Step();
+      peaks[0] = std::max(peaks[0], body->localScale().x);
+      for (int i = 0; i < 2; ++i) peaks[i + 1] = std::max(peaks[i + 1], scale(slots[i]));
+      if (!group->interactable()) EXPECT_EQ(started, 0);
+    }
+    return frames;
+  };
+  // The ifrit opens the window by itself once it has appeared.
+  ASSERT_TRUE(world.RunUntil([&] { return panel->isOpen(); }, 3));
+  EXPECT_FALSE(group->interactable());
+  float both[3] = {0, 0, 0};
+  const int withTwo = scaleIn(both);
+  EXPECT_EQ(started, 1);
+  EXPECT_FLOAT_EQ(body->localScale().x, 1.0f);
+  for (ui::IfritSlot* slot : slots) EXPECT_FLOAT_EQ(scale(slot), 1.0f);
+  for (const float peak : both) EXPECT_NEAR(peak, ui::IfritPanelAnimation::kOvershoot, 0.05f);
+  const float expected = animation->contentTime() + 2 * animation->slotTime() + 3 * ui::IfritPanelAnimation::kSettleTime;
+  EXPECT_NEAR(static_cast<float>(withTwo) * world.frameDelta(), expected, 2 * world.frameDelta());
+
+  panel->Hide();
+  world.RunFor(0.5);
+  ASSERT_FALSE(panel->isOpen());
+  EXPECT_FLOAT_EQ(body->localScale().x, 0.0f);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+
+  // Touched again with one offer left.
+  Buy((*panel->chosedPacks())[0]);
+  started = 0;
+  core::GlobalEventManager::Get().GetEvent<dungeon::IfritInteractEvent>().Publish(ifrit);
+  ASSERT_TRUE(panel->isOpen());
+  EXPECT_FLOAT_EQ(body->localScale().x, 0.0f);
+  EXPECT_FLOAT_EQ(scale(slots[0]), 0.0f);
+  float one[3] = {0, 0, 0};
+  const int withOne = scaleIn(one);
+  EXPECT_FALSE(slots[1]->gameObject().activeSelf());
+  EXPECT_NEAR(static_cast<float>(withTwo - withOne) * world.frameDelta(),
+              animation->slotTime() + ui::IfritPanelAnimation::kSettleTime, 2 * world.frameDelta());
+  EXPECT_FLOAT_EQ(body->localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(scale(slots[0]), 1.0f);
+  EXPECT_EQ(started, 1);
 }
 
 }  // namespace

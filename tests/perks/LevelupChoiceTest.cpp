@@ -13,6 +13,8 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/perks/LevelUpTables.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/progression/WorldsData.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/perks/PerkApplyEvent.h"
 #include "src/run/LevelProgressSave.h"
@@ -186,19 +188,48 @@ TEST_F(LevelupChoice, TheBlessingOffersHealJinnAndAnotherIconKeptOutOfNormalOffe
   effects.push_back(Effect("JinnGift"));
   jinn.stats = &effects.back();
   jinn.icon = "Icon0";  // shares the first perk's icon, so that one is not the third choice
-  tables.blessings.levlUpEffects = {jinn};
+  tables.blessings.resize(1);
+  tables.blessings[0].levlUpEffects = {jinn};
   LevelupPanelController& panel = Panel();
   panel.GenerateBlessingButtons();
   const Entries& offer = panel.generatedEffects();
   ASSERT_EQ(offer.size(), 3u);
   EXPECT_EQ(offer[0], &tables.heal);
-  EXPECT_EQ(offer[1], &tables.blessings.levlUpEffects[0]);
+  EXPECT_EQ(offer[1], &tables.blessings[0].levlUpEffects[0]);
   EXPECT_NE(offer[2]->icon, "Icon0");
   EXPECT_EQ(LevelupPanelController::currentBlessingEffect(), offer[2]);
   for (int i = 0; i < 10; ++i) {
     const Entries drawn = panel.GetRandomEffects(LevelupPanelController::newbieEffects());
     EXPECT_EQ(std::find(drawn.begin(), drawn.end(), offer[2]), drawn.end());
   }
+}
+
+// The jinn's blessing comes from the list of the world being played; a world past the authored
+// lists takes the last one.
+TEST_F(LevelupChoice, TheJinnsBlessingIsDrawnFromTheListOfTheCurrentWorld) {
+  tables.blessings.resize(3);
+  for (int w = 0; w < 3; ++w) {
+    effects.push_back(Effect("WorldGift" + std::to_string(w)));
+    core::LevelUpEffect gift;
+    gift.stats = &effects.back();
+    gift.icon = "Gift" + std::to_string(w);
+    tables.blessings[static_cast<std::size_t>(w)].levlUpEffects = {gift};
+  }
+  backend::NetworkPrefs::SetInt("WorldNumber", 7);
+  LevelupPanelController& panel = Panel();
+  struct Case {
+    int world;
+    const char* gift;
+  };
+  for (const Case c : {Case{0, "WorldGift0"}, Case{1, "WorldGift1"}, Case{2, "WorldGift2"}, Case{6, "WorldGift2"}}) {
+    core::WorldsData::SetCurrentWorldNumber(c.world);
+    ASSERT_EQ(core::WorldsData::GetCurrentWorldNumber(), c.world);
+    panel.GenerateBlessingButtons();
+    ASSERT_GE(panel.generatedEffects().size(), 2u) << c.world;
+    EXPECT_EQ(panel.generatedEffects()[1]->stats->effectName, c.gift) << "world " << c.world;
+  }
+  EXPECT_EQ(tables.FindBlessing("WorldGift1"), &tables.blessings[1].levlUpEffects[0]);
+  EXPECT_EQ(tables.FindBlessing("Perk0"), nullptr);
 }
 
 }  // namespace

@@ -355,7 +355,8 @@ TEST_F(PassiveSkills, ABotsBuffPassivesTakeItsOwnHitsOnMobsAndItsOwnPickUpsAlone
   EXPECT_FALSE(HasBuff(1, bot, "BestDefenseGuard"));
 }
 
-TEST_F(PassiveSkills, TheMastersFightEndHealsTheHeroOnItsOwnClient) {
+// The skill is given while client 0 is master; after the hand-over client 1's fight ends heal.
+TEST_F(PassiveSkills, TheMastersFightEndHealsTheHeroOnItsOwnClientAlsoAfterAHandOver) {
   const std::int32_t hero = SpawnHero(1, 100, "PassiveHero");
   Hit(hero, 50);
   skills::HealAfterBattleSkillDescription heal;
@@ -374,6 +375,13 @@ TEST_F(PassiveSkills, TheMastersFightEndHealsTheHeroOnItsOwnClient) {
   EXPECT_EQ(hp(), 50);
   fightEnd(0);
   EXPECT_EQ(hp(), 70);
+  const std::int32_t second = In(1, [&] { return room.client(1).localActorNumber(); });
+  In(0, [&] { room.client(0).SetMasterClient(second); });
+  ASSERT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).isMasterClient(); }); }));
+  fightEnd(0);
+  EXPECT_EQ(hp(), 70);
+  fightEnd(1);
+  EXPECT_EQ(hp(), 90);
 }
 
 // Client 1 owns the hero, client 0 is the master: each sends the call the other may.

@@ -66,6 +66,7 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/PowerupTemplates.h"
+#include "src/effects/fx/MobDieFxController.h"
 #include "src/effects/fx/Powerup.h"
 #include "engine/effects/ParticleSystem.h"
 #include "src/effects/buffs/CurrentBuffs.h"
@@ -241,6 +242,7 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     health.SetTags(values.tags);
     health.SetDeathLooks({values.deathFx, values.resurectParticle, values.playDeathAnimation, values.destroyDelay});
     go.AddComponent<effects::CurrentBuffs>();
+    go.AddComponent<effects::MobDieFxController>();
     go.AddComponent<effects::ScaleController>();
     go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);
     go.AddComponent<mobs::AgroController>();

@@ -2,8 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/effects/ParticleSystem.h"
-#include "engine/render/MeshShape.h"
 #include "src/core/pools/PoolsManager.h"
 
 namespace effects {
@@ -16,17 +14,7 @@ void ObjectRemoveFxController::Set(const Setup& setup) {
 void ObjectRemoveFxController::StartFx() {
   if (isRun_) return;
   isRun_ = true;
-  std::vector<engine::MeshShape*> found;
-  gameObject().GetComponentsInChildren(found);
-  for (engine::MeshShape* shape : found) {
-    const int layer = shape->gameObject().layer();
-    if (layer != setup_.objectLayer || layer == kKeptLayer) continue;
-    shapes_.push_back({shape, shape->color(), shape->size()});
-    shape->set_color(setup_.dissolveColor);
-  }
-  std::vector<engine::ParticleSystem*> particles;
-  gameObject().GetComponentsInChildren(particles);
-  for (engine::ParticleSystem* system : particles) system->Stop();
+  dissolve_.Begin(gameObject(), setup_.objectLayer, setup_.dissolveColor);
   StartCoroutine(Dissolve());
 }
 
@@ -40,29 +28,15 @@ engine::Routine ObjectRemoveFxController::Dissolve() {
     }
   }
   for (float left = setup_.dissolveTime; left > 0; left -= engine::Time::deltaTime()) {
-    SetDissolve(1.0f - left / setup_.dissolveTime);
+    dissolve_.Set(1.0f - left / setup_.dissolveTime);
     co_await engine::NextFrame{};
   }
-  SetDissolve(1.0f);
+  dissolve_.Set(1.0f);
   isRun_ = false;
 }
 
-void ObjectRemoveFxController::SetDissolve(float amount) {
-  dissolve_ = amount;
-  for (const Dissolving& dissolving : shapes_) {
-    if (engine::MeshShape* shape = dissolving.shape.get()) shape->set_size(dissolving.size * (1.0f - amount));
-  }
-}
-
 void ObjectRemoveFxController::Restore() {
-  for (const Dissolving& dissolving : shapes_) {
-    if (engine::MeshShape* shape = dissolving.shape.get()) {
-      shape->set_color(dissolving.color);
-      shape->set_size(dissolving.size);
-    }
-  }
-  shapes_.clear();
-  dissolve_ = 0;
+  dissolve_.Restore();
   isRun_ = false;
 }
 

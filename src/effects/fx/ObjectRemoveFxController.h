@@ -1,16 +1,14 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "src/effects/fx/ShapeDissolve.h"
 
 namespace engine {
 class GameObject;
-class MeshShape;
 }  // namespace engine
 
 namespace effects {
@@ -21,7 +19,7 @@ namespace effects {
 // from its pool again, the object comes back whole.
 class ObjectRemoveFxController final : public engine::Component {
  public:
-  static constexpr int kKeptLayer = 17;
+  static constexpr int kKeptLayer = ShapeDissolve::kKeptLayer;
 
   struct Setup {
     int objectLayer = 0;
@@ -37,7 +35,7 @@ class ObjectRemoveFxController final : public engine::Component {
   void StartFx();
   bool isRun() const { return isRun_; }
   // 0 whole, 1 gone.
-  float dissolve() const { return dissolve_; }
+  float dissolve() const { return dissolve_.amount(); }
   engine::GameObject* fx() const { return fx_.get(); }
   float dissolveDelay() const { return setup_.dissolveDelay; }
   float dissolveTime() const { return setup_.dissolveTime; }
@@ -47,21 +45,14 @@ class ObjectRemoveFxController final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  struct Dissolving {
-    engine::Ref<engine::MeshShape> shape;
-    engine::Color color;
-    engine::Vector3 size;
-  };
   engine::Routine Dissolve();
-  void SetDissolve(float amount);
   void Restore();
   void ReturnFx();
 
   Setup setup_;
   engine::Ref<engine::GameObject> debrisPoint_;
-  std::vector<Dissolving> shapes_;
+  ShapeDissolve dissolve_;
   engine::Ref<engine::GameObject> fx_;
-  float dissolve_ = 0;
   bool isRun_ = false;
 };
 

@@ -25,8 +25,10 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/build/BuildEvents.h"
 #include "engine/grid/GridDungeonModel.h"
+#include "src/dungeon/npcs/AngelEvents.h"
 #include "src/hud/BossMapIcon.h"
 #include "src/hud/MapEvents.h"
+#include "src/hud/map/JinnMapIcon.h"
 #include "src/hud/map/MapController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobType.h"
@@ -146,6 +148,8 @@ void Map::Start() {
   subs_.Add<net::MasterChangedEvent>(this, &Map::OnMasterChanged);
   subs_.Add<core::NetworkPlayerCreateEvent>(this, &Map::OnNetworkPlayerCreate);
   subs_.Add<mobskills::OnBossPlaceAppearEvent>(this, &Map::OnBossPlaceAppear);
+  subs_.Add<dungeon::AngelAppearEvent>(this, &Map::OnAngelAppear);
+  subs_.Add<dungeon::OnJinnStateUpdateEvent>(this, &Map::OnJinnStateUpdate);
   subs_.Add<run::OnPlayerRejoinEvent>(this, &Map::OnPlayerRejoin);
   subs_.Add<dungeon::DungeonCreateEvent>(this, &Map::OnDungeonCreate);
   // Hidden until the own hero is there.
@@ -404,6 +408,44 @@ void Map::OnBossPlaceAppear(mobskills::OnBossPlaceAppearEventArgs* const& args) 
   // One icon a boss number: a second place of the same number takes the first one's slot.
   if (engine::GameObject* old = BossIcon(args->number)) engine::Destroy(*old);
   bossesIcons_[args->number] = icon;
+}
+
+void Map::OnAngelAppear(const std::pair<engine::GameObject*, std::int32_t>& appeared) {
+  engine::GameObject* jinn = appeared.first;
+  if (!jinn) return;
+  const char* layout = backend::TutorialManager::IsPassed() ? "MapJinnIcon" : "MapJinnTutorIcon";
+  engine::GameObject* made = MakeIcon(layout, kJinnIconScale);
+  JinnMapIcon* icon = made ? made->GetComponent<JinnMapIcon>() : nullptr;
+  if (!icon) {
+    engine::Log::Error(std::string("Map: the layout ") + layout + " has no JinnMapIcon");
+    if (made) engine::Destroy(*made);
+    return;
+  }
+  PlaceIcon(made->transform(), jinn->transform().position());
+  icon->SetPlayerMark(localPlayerUIObject_.get());
+  if (appeared.second == 1) {
+    icon->SetGreenColor();
+  } else {
+    icon->SetRedColor();
+  }
+  // A jinn that appears again keeps one sign.
+  if (JinnMapIcon* old = JinnIcon(jinn)) engine::Destroy(old->gameObject());
+  jinns_[jinn] = icon;
+}
+
+void Map::OnJinnStateUpdate(const std::pair<engine::GameObject*, std::int32_t>& update) {
+  JinnMapIcon* icon = JinnIcon(update.first);
+  if (!icon) return;
+  if (update.second == 1) {
+    icon->SetGreenColor();
+  } else {
+    icon->Hide();
+  }
+}
+
+JinnMapIcon* Map::JinnIcon(const engine::GameObject* jinn) const {
+  const auto found = jinns_.find(jinn);
+  return found == jinns_.end() ? nullptr : found->second.get();
 }
 
 void Map::SetBossAsPassed(int number) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <utility>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,9 +41,12 @@ struct RoomPlayer;
 
 namespace hud {
 
+class JinnMapIcon;
+
 // The level's picture map: a corner mini-map that follows the own hero and, on a tap, the whole
 // picture enlarged. Over the world's picture (or the chunk pictures of a chunk-built level) it
-// shows the other heroes with their names, bots, the mobs near the own hero and the boss places.
+// shows the other heroes with their names, bots, the mobs near the own hero, the boss places and
+// the jinns' signs.
 class Map final : public engine::Component {
  public:
   // Map units of one chunk picture.
@@ -49,6 +54,7 @@ class Map final : public engine::Component {
   static constexpr float kMiniMapScale = 1.35f;
   static constexpr float kMobIconScale = 0.7f;
   static constexpr float kBossIconScale = 0.8f;
+  static constexpr float kJinnIconScale = 0.8f;
   static constexpr float kDefaultMobShowRadius = 20.0f;
 
   static void BindWidgets(engine::WidgetTable& t);
@@ -86,6 +92,7 @@ class Map final : public engine::Component {
   engine::GameObject* PlayerIcon(const realtime::NetworkView* view) const;
   engine::GameObject* BotIcon(const engine::GameObject* bot) const;
   engine::GameObject* BossIcon(int number) const;
+  JinnMapIcon* JinnIcon(const engine::GameObject* jinn) const;
 
  private:
   struct MobEntry {
@@ -115,6 +122,8 @@ class Map final : public engine::Component {
   void OnBotCreate(bots::Bot* const& bot);
   void OnBotDestroy(bots::Bot* const& bot);
   void OnBossPlaceAppear(mobskills::OnBossPlaceAppearEventArgs* const& args);
+  void OnAngelAppear(const std::pair<engine::GameObject*, std::int32_t>& appeared);
+  void OnJinnStateUpdate(const std::pair<engine::GameObject*, std::int32_t>& update);
   void AddPlayerIcon(engine::GameObject& hero, realtime::NetworkView& view);
   void AddMobIcon(player::MobHealth& mob);
   engine::GameObject* MakeIcon(const char* layout, float iconScale);
@@ -157,6 +166,7 @@ class Map final : public engine::Component {
   std::vector<PlayerEntry> allPlayers_;
   std::vector<BotEntry> bots_;
   std::map<int, engine::Ref<engine::GameObject>> bossesIcons_;
+  std::map<const engine::GameObject*, engine::Ref<JinnMapIcon>> jinns_;
   core::Subscriptions subs_;
 };
 

@@ -23,6 +23,7 @@
 #include "src/core/pools/PoolsManager.h"
 #include "src/devtools/CheatPanel.h"
 #include "src/effects/buffs/CurrentBuffs.h"
+#include "src/effects/fx/MobDieFxController.h"
 #include "src/dungeon/DoorEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/DamageUI.h"
@@ -475,6 +476,7 @@ void MobHealth::MobDie(std::int32_t damagerViewId) {
   isDead_ = true;
   _health = 0;
   ShowDeath();
+  if (auto* dissolve = GetComponent<effects::MobDieFxController>()) dissolve->StartFx();
   if (looks_.playDeathAnimation) {
     if (PlayerAnimator* animator = PlayerAnimator::GetPlayerAnimator(&gameObject())) animator->DeathAnim();
   }

@@ -20,10 +20,12 @@ void HealAfterBattleSkill::SetDescription(const SkillDescription* description) {
 }
 
 void HealAfterBattleSkill::OnSkillEnable(engine::GameObject&) {
-  if (realtime::RealtimeClient::Get().isMasterClient()) subs_.Add<dungeon::FightEndEvent>(this, &HealAfterBattleSkill::OnFightEnd);
+  subs_.Add<dungeon::FightEndEvent>(this, &HealAfterBattleSkill::OnFightEnd);
 }
 
+// Every copy listens, so whoever is master at the fight's end sends, also after a hand-over.
 void HealAfterBattleSkill::OnFightEnd(dungeon::FightStatusEventArgs* const&) {
+  if (!realtime::RealtimeClient::Get().isMasterClient()) return;
   if (realtime::NetworkView* view = heroView()) view->RPC<&HealAfterBattleSkill::StartHeal>(realtime::RpcTarget::All);
 }
 

@@ -14,7 +14,7 @@ namespace skills {
 class HealAfterBattleSkillDescription;
 
 // After every fight the hero's own client applies healBuffEffect to it. Fight ends are the
-// master's: the copies on the client that was master at enable time send "StartHeal".
+// master's: the copy on the client that is master when the fight ends sends "StartHeal".
 class HealAfterBattleSkill final : public PassiveSkill {
  public:
   static void BindMethods(engine::MethodTable& t);
