@@ -1,7 +1,13 @@
 #include "src/modes/ExpeditionController.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/dungeon/build/DungeonChunks.h"
+#include "src/modes/ExpeditionsData.h"
 
 namespace modes {
 
@@ -10,6 +16,28 @@ bool ExpeditionController::isUnlock() { return backend::NetworkPrefs::GetInt("Is
 int ExpeditionController::GetExpeditionNumber() { return backend::NetworkPrefs::GetInt("ExpeditionNumber", 0); }
 
 int ExpeditionController::GetDungeonNumber() { return backend::NetworkPrefs::GetInt("ExpeditionDungeonNumber", 0); }
+
+const dungeon::DungeonGeneratorData* ExpeditionController::GetCurrentDungeonData() {
+  const ExpeditionsData* data = ExpeditionsData::Get();
+  const int number = GetExpeditionNumber();
+  if (!data || number < 0 || number >= static_cast<int>(data->expeditions.size())) {
+    engine::Log::Error("Expedition: no expedition " + std::to_string(number) + " is authored");
+    return nullptr;
+  }
+  const std::vector<dungeon::DungeonGeneratorData>& stages = data->expeditions[static_cast<std::size_t>(number)].dungeons;
+  if (stages.empty()) {
+    engine::Log::Error("Expedition: expedition " + std::to_string(number) + " has no stages");
+    return nullptr;
+  }
+  const int stage = std::clamp(GetDungeonNumber(), 0, static_cast<int>(stages.size()) - 1);
+  return &stages[static_cast<std::size_t>(stage)];
+}
+
+const dungeon::DungeonChunks* ExpeditionController::GetDungeonChunks() {
+  const dungeon::DungeonGeneratorData* data = GetCurrentDungeonData();
+  const dungeon::ChunksData* set = data ? dungeon::ChunksData::Load(data->dungeonType) : nullptr;
+  return set ? &set->chunks : nullptr;
+}
 
 void ExpeditionController::Awake() { engine::Singleton<ExpeditionController>::KeepFirst(*this); }
 

@@ -14,6 +14,7 @@
 #include "engine/Installed.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
@@ -34,7 +35,11 @@
 #include "src/backend/services/UpdateSteamAchievementsEvent.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/data/LevelDefinition.h"
+#include "src/dungeon/build/DungeonGenerator.h"
 #include "src/dungeon/build/DungeonScene.h"
+#include "src/modes/ExpeditionController.h"
+#include "src/modes/TrialsModeController.h"
+#include "realtime/Properties.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/hud/HUDManager.h"
 #include "src/net/rooms/CitadelPortals.h"
@@ -250,6 +255,10 @@ void GameManager::Start() {
   if (citadelManager_ && engine::SceneManager::Get().GetActiveScene().name == kCitadelScene) citadelManager_->UseCitadel();
   // At Start rather than Awake: the scene registers the level's templates after the director.
   PreparePools();
+  const GameModeType mode = GameModeController::GetMode();
+  if (backend::TutorialManager::IsPassed() && (mode == GameModeType::expedition || mode == GameModeType::trials)) {
+    StartCoroutine(ShareSeedAndBuildChunkLevel());
+  }
   StartCoroutine(WaitAndSpawnHero());
 }
 
@@ -282,6 +291,54 @@ void GameManager::PreparePools() {
     }
   }
   if (pool) engine::Instantiate(*pool);
+}
+
+std::optional<std::int32_t> GameManager::ChunkSeed() {
+  const engine::Value* value =
+      realtime::Properties::Find(realtime::RealtimeClient::Get().roomProperties(), engine::Value(std::string(kChunkSeedKey)));
+  const auto* seed = value ? value->as<std::int32_t>() : nullptr;
+  if (value && !seed) engine::Log::Error(std::string("GameManager: room property ") + kChunkSeedKey + " is not an int");
+  return seed ? std::optional<std::int32_t>(*seed) : std::nullopt;
+}
+
+engine::Routine GameManager::ShareSeedAndBuildChunkLevel() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  bool requested = false;
+  while (!ChunkSeed()) {
+    // The master draws once; the expected empty value refuses a second master's draw.
+    if (!requested && client.isMasterClient()) {
+      requested = true;
+      const engine::Value key{std::string(kChunkSeedKey)};
+      client.SetRoomProperties({{key, engine::Value(std::int32_t{engine::Random::Range(1, 0x7FFFFFFF)})}}, {{key, engine::Value()}});
+    }
+    co_await engine::NextFrame{};
+  }
+  BuildChunkLevel(*ChunkSeed());
+}
+
+void GameManager::BuildChunkLevel(std::int32_t seed) {
+  if (chunkLevelBuilt_) return;
+  dungeon::DungeonGenerator* generator = engine::Singleton<dungeon::DungeonGenerator>::Get();
+  if (!generator) {
+    engine::Log::Error("GameManager: the scene has no chunk generator; no level is built");
+    return;
+  }
+  chunkLevelBuilt_ = true;
+  const dungeon::DungeonChunks* chunks = nullptr;
+  const dungeon::DungeonGeneratorData* data = nullptr;
+  if (GameModeController::GetMode() == GameModeType::trials) {
+    const modes::TrialsMapConfig& map = modes::TrialsModeController::CurrentMapConfig();
+    chunks = modes::TrialsModeController::GetChunksData(map.mapNumber);
+    data = &map.dungeonGeneratorData;
+  } else {
+    chunks = modes::ExpeditionController::GetDungeonChunks();
+    data = modes::ExpeditionController::GetCurrentDungeonData();
+  }
+  if (!data) {
+    engine::Log::Error("GameManager: no dungeon data for the chunk level; no level is built");
+    return;
+  }
+  generator->Generate(chunks, *data, static_cast<std::uint32_t>(seed));
 }
 
 void GameManager::OnFightStart(dungeon::FightStatusEventArgs* const&) { RelayBattleState(true); }

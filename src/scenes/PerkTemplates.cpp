@@ -170,6 +170,7 @@ void RegisterPerkTemplates() {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(0.4f), kBloodColor, engine::Vector3(0, 0.3f, 0));
     run::PickUp::AddTo(go, {"VampireBlood"}).set_waitEndBattle(false);
+  });
   // Three claw marks that sweep across the sector.
   registry.Register("WerewolfClawsAttackFx", [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);

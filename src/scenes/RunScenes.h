@@ -6,7 +6,8 @@ class SceneManager;
 
 namespace scenes {
 
-// Adds the run's game scenes: the tutorial room "Tutorial", the level "Generated" and the hub "Сitadel".
+// Adds the run's game scenes: the tutorial room "Tutorial", the level "Generated", the chunk levels
+// "Expedition" and "Trials", and the hub "Сitadel".
 void RegisterRunScenes(engine::SceneManager& sceneManager);
 
 }  // namespace scenes

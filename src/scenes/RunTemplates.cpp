@@ -95,6 +95,7 @@
 #include "src/scenes/PerkTemplates.h"
 #include "src/scenes/VolleyTemplates.h"
 #include "src/scenes/ZoneTemplates.h"
+#include "src/scenes/ChunkTemplates.h"
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/quality/FxQuality.h"
 #include "src/settings/quality/ProjectileQuality.h"
@@ -341,6 +342,7 @@ void RegisterRunTemplates() {
   RegisterControlTemplates();
   RegisterAreaEffectTemplates();
   RegisterZoneTemplates();
+  RegisterChunkTemplates();
   RegisterEmojiTemplates();
   RegisterVolleyTemplates();
   RegisterBombTemplates();
