@@ -550,7 +550,9 @@ void GameManager::CreatePlayer() {
   const engine::GameObject* spawnPoint = engine::GameObject::FindWithTag("SpawnPoint");
   const engine::Vector3 spawnPosition = spawnPoint ? spawnPoint->transform().position() : engine::Vector3(0.0f);
   engine::Vector3 position = spawnPosition - engine::Vector3(0.0f, 2000.0f, 0.0f);
-  const bool hasSavedPosition = LevelProgressSave::LoadHeroPosition(position);
+  // A chunk level is not the saved run's grid level: its heroes start at its entrance.
+  const bool chunkLevel = mode == GameModeType::expedition || mode == GameModeType::trials;
+  const bool hasSavedPosition = !chunkLevel && LevelProgressSave::LoadHeroPosition(position);
   const int savedHealth = LevelProgressSave::LoadHealth();
 
   const bool useSkinModel = !currentHero_.isDefaultHero || mode == GameModeType::time || mode == GameModeType::survival;
@@ -571,7 +573,7 @@ void GameManager::CreatePlayer() {
   if (hasSavedPosition && tutorialPassed) {
     hero->transform().set_position(position);
   } else {
-    if (!hasSavedPosition) LevelProgressSave::SaveHeroPosition(spawnPosition.x, spawnPosition.y, spawnPosition.z);
+    if (!hasSavedPosition && !chunkLevel) LevelProgressSave::SaveHeroPosition(spawnPosition.x, spawnPosition.y, spawnPosition.z);
     hero->transform().set_position(spawnPosition);
   }
   const engine::Vector3 placed = hero->transform().position();

@@ -60,6 +60,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelEndPointInteract.h"
+#include "src/scenes/ChunkTemplates.h"
 #include "src/scenes/HeroStand.h"
 #include "src/run/PlayersCombatState.h"
 #include "src/scenes/OptionsPanels.h"
@@ -341,6 +342,7 @@ void BuildChunkLevelScene(engine::Scene&) {
   engine::GameObject::Create("Room").AddComponent<dungeon::Room>();
   dungeon::DungeonScene::RegisterTemplates();
   dungeon::RegisterLevelChestTemplates();
+  RegisterChunkTemplates();
   engine::GameObject& level = engine::GameObject::Create("Level");
   auto& surface = level.AddComponent<engine::NavMeshSurface>();
   surface.settings().cellSize = 1.0f;

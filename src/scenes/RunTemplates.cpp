@@ -95,7 +95,6 @@
 #include "src/scenes/PerkTemplates.h"
 #include "src/scenes/VolleyTemplates.h"
 #include "src/scenes/ZoneTemplates.h"
-#include "src/scenes/ChunkTemplates.h"
 #include "src/settings/fx/Shadow.h"
 #include "src/settings/quality/FxQuality.h"
 #include "src/settings/quality/ProjectileQuality.h"
@@ -342,7 +341,6 @@ void RegisterRunTemplates() {
   RegisterControlTemplates();
   RegisterAreaEffectTemplates();
   RegisterZoneTemplates();
-  RegisterChunkTemplates();
   RegisterEmojiTemplates();
   RegisterVolleyTemplates();
   RegisterBombTemplates();

@@ -413,6 +413,8 @@ void DungeonGenerator::AddDungeonChunk(const Tile& tile, const DungeonChunks& ch
     if (engine::GameObject* spawn = chunk->playerSpawnPoint()) {
       spawn->SetActive(true);
       spawn->set_tag("SpawnPoint");
+      const engine::Vector3 at = spawn->transform().position();
+      engine::Log::Info("DungeonGenerator: the heroes start at " + std::to_string(at.x) + ", " + std::to_string(at.z));
     }
     if (map) map->SetStartTileWorldPosition(position);
   }
