@@ -1,5 +1,6 @@
 #include "src/modes/TrialsModeController.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/Format.h"
@@ -49,6 +50,7 @@ void TrialsModeController::SetCurrentMap(int mapNumber, int difficult) {
     for (const TrialsMapConfig& map : data->maps) {
       if (map.mapNumber == mapNumber && map.difficult == difficult) {
         currentMapConfig_ = map;
+        currentMapDifficult_ = static_cast<MapDifficult>(std::clamp(difficult, 0, 2));
         return;
       }
     }

@@ -60,19 +60,22 @@ class ChunkLevel : public ::testing::Test {
         });
       });
     }
-    f.GatherInRun(2);
-    for (int i = 0; i < 2; ++i) {
-      f.In(i, [] {
-        // As the menu before it would have: the stored mode is read once, then the expedition's set.
+  }
+  // The listed clients load that mode's scene in one room.
+  void Load(int clients, const char* scene, void (*setMode)()) {
+    f.GatherInRun(clients);
+    for (int i = 0; i < clients; ++i) {
+      f.In(i, [scene, setMode] {
+        // As the menu before it would have: the stored mode is read once, then the run's is set.
         engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
-        run::GameModeController::SetExpeditionMode();
-        engine::SceneManager::Get().LoadScene("Expedition");
+        setMode();
+        engine::SceneManager::Get().LoadScene(scene);
       });
     }
   }
-  bool HeroReady(int i) {
-    return f.In(i, [] {
-      return engine::SceneManager::Get().GetActiveScene().name == "Expedition" && GameManager::Get().GetCurrentPlayer();
+  bool HeroReady(int i, const char* scene = "Expedition") {
+    return f.In(i, [scene] {
+      return engine::SceneManager::Get().GetActiveScene().name == scene && GameManager::Get().GetCurrentPlayer();
     });
   }
   // The placed chunks as template, position and facing.
@@ -95,6 +98,7 @@ class ChunkLevel : public ::testing::Test {
 };
 
 TEST_F(ChunkLevel, EveryClientBuildsTheMastersSeedAndStartsAtItsEntrance) {
+  Load(2, "Expedition", &run::GameModeController::SetExpeditionMode);
   ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0) && HeroReady(1); }, 30.0));
   const auto seed0 = f.In(0, [] { return GameManager::ChunkSeed(); });
   ASSERT_TRUE(seed0.has_value());
@@ -117,6 +121,16 @@ TEST_F(ChunkLevel, EveryClientBuildsTheMastersSeedAndStartsAtItsEntrance) {
       EXPECT_EQ(generator->bossList().bosses.size(), 1u);
     });
   }
+}
+
+// Trials are played alone: the one client is master and builds from its own draw.
+TEST_F(ChunkLevel, ATrialsRunPlaysTheFirstMapsChunkLevel) {
+  Load(1, "Trials", &run::GameModeController::SetTrials);
+  ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0, "Trials"); }, 30.0));
+  EXPECT_TRUE(f.In(0, [] { return GameManager::ChunkSeed(); }).has_value());
+  const std::vector<std::string> chunks = Chunks(0);
+  ASSERT_FALSE(chunks.empty());
+  EXPECT_TRUE(chunks.front().starts_with("ChunkForest")) << "map 0 is the forest";
 }
 
 }  // namespace
