@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
+#include "engine/Rng.h"
 #include "engine/Template.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/RealtimeClient.h"
