@@ -1,4 +1,6 @@
 #include "apps/game/RunMoment.h"
+#include "src/run/GameModeController.h"
+#include "src/hud/map/Map.h"
 
 #include <algorithm>
 #include <cmath>
@@ -571,6 +573,7 @@ bool RunMoment::PlayedOut() {
     return !revive || revive->isShown();
   }
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
+  if (moment_ == "expedition-level") return ExpeditionLevelPlayedOut();
   if (moment_ == "loading-world") return LoadingWorldPlayedOut();
   if (moment_ == "exit-asked") return ExitAskedPlayedOut();
   if (moment_ == "connection-lost") return ConnectionLostPlayedOut();
@@ -1707,6 +1710,21 @@ bool RunMoment::ShopChestsPlayedOut() const {
 }
 
 // The menu starts black and is revealed once the store is ready; a moment there waits for that.
+bool RunMoment::GoToExpedition() {
+  if (!run::GameManager::Get().GetCurrentPlayer()) return false;
+  engine::Log::Info("moment: " + moment_);
+  run::GameModeController::SetExpeditionMode();
+  engine::DontDestroyOnLoad(gameObject());
+  realtime::RealtimeClient::Get().LoadLevel("Expedition");
+  return true;
+}
+
+bool RunMoment::ExpeditionLevelPlayedOut() const {
+  if (engine::SceneManager::Get().GetActiveScene().name != "Expedition") return false;
+  const hud::Map* map = hud::Map::Get();
+  return run::GameManager::Get().GetCurrentPlayer() && map && map->isShown() && !map->mapChunks().empty();
+}
+
 bool RunMoment::MenuUncovered() {
   if (engine::SceneManager::Get().GetActiveScene().name != "MainMenu") return true;
   const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
@@ -2055,6 +2073,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "quests-tab") {
     played_ = OpenQuestsTab();
+    return;
+  }
+  if (moment_ == "expedition-level") {
+    played_ = GoToExpedition();
     return;
   }
   if (moment_ == "modes-info") {

@@ -147,10 +147,12 @@ class TrainingDummyController;
 // panel with two of its stars lit), "objective-reward" (the world's second boss killed for the first
 // time: the banner with its task's reward), "powerup-taken" (the hero takes the level's first
 // power-up: its banner slides in), "missions-running" (a level's two missions start: the HUD's list
-// shows a life count and a time to hold out).
+// shows a life count and a time to hold out), "expedition-level" (the run goes on to the first
+// expedition's chunk level: held once the hero stands at its entrance and the mini-map shows its
+// chunk tiles).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 110> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 111> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -185,7 +187,7 @@ class RunMoment final : public engine::Component {
                                                               "creature-summoned", "spell-book-open",
                                                               "spell-book", "librarian-scroll", "boss-score", "objective-reward",
                                                               "robot-turret", "friend-actions", "powerup-taken",
-                                                              "witch-perks", "missions-running", "level-map"};
+                                                              "witch-perks", "missions-running", "level-map", "expedition-level"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -283,6 +285,9 @@ class RunMoment final : public engine::Component {
   // Moves the quests and presses the battle pass window's button once the menu's pop-ups are
   // closed; false until then.
   bool OpenQuestsTab();
+  // Expedition mode and the load of its scene in the run's room.
+  bool GoToExpedition();
+  bool ExpeditionLevelPlayedOut() const;
   bool QuestsTabPlayedOut() const;
   // Brings a gold offer, the hero unlock offer and the ninja pack to the bar beside the entry
   // sequence's offers, closing their pop-ups; presses the more-offers button once it shows.

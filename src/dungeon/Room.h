@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "src/core/data/EliteMobsList.h"
 #include "src/core/events/Subscriptions.h"
 
 namespace mobs {
@@ -46,8 +48,13 @@ class Room : public engine::Component {
   mobskills::BossSpawner* arena() const { return arena_.get(); }
   void SetEliteMobs();
   void SetMinibosses();
+  // A chunk level's elite list and the number of its spawn areas (numbered from 1), in place of the
+  // authored list and the grid level's areas; SetEliteMobs then chooses among them.
+  void SetChunkElites(core::EliteMobsList list, int areaCount);
 
  private:
+  const core::EliteMobsList& EliteList() const;
+  std::vector<int> AreaNumbers() const;
   void SetUpSpawners();
   void OnSpawnArea(mobs::MobSpawnerArea* const& area);
   // The stored choice for that area; false while the room properties do not hold it yet.
@@ -62,6 +69,8 @@ class Room : public engine::Component {
   std::vector<engine::Ref<mobs::MobSpawnerArea>> constSpawners_;
   engine::Coroutine waitElite_, waitMiniboss_;
   std::vector<int> eliteNumbers_;  // the master's draw, before its writes come back
+  std::optional<core::EliteMobsList> chunkElites_;
+  int chunkAreas_ = 0;
   core::Subscriptions subs_;
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -31,12 +32,6 @@ void Write(const std::string& key, engine::Value value) {
   realtime::RealtimeClient::Get().SetRoomProperties({{engine::Value(key), std::move(value)}});
 }
 
-// The numbers the level's constant areas take, in their order.
-std::vector<int> AreaNumbers() {
-  std::vector<int> numbers;
-  for (int n = 1; n <= AddEnymiesSpawnPoints::kSpawnAreas; ++n) numbers.push_back(n);
-  return numbers;
-}
 
 bool FirstWorlds() { return core::WorldsData::GetCurrentWorldNumber() <= 1; }
 
@@ -78,6 +73,21 @@ std::string Room::GetStringData(const std::vector<int>& nums) {
   return data;
 }
 
+// The numbers the level's constant areas take, in their order.
+std::vector<int> Room::AreaNumbers() const {
+  std::vector<int> numbers;
+  const int count = chunkElites_ ? chunkAreas_ : AddEnymiesSpawnPoints::kSpawnAreas;
+  for (int n = 1; n <= count; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+const core::EliteMobsList& Room::EliteList() const { return chunkElites_ ? *chunkElites_ : core::EliteMobsList::Get(); }
+
+void Room::SetChunkElites(core::EliteMobsList list, int areaCount) {
+  chunkElites_ = std::move(list);
+  chunkAreas_ = areaCount;
+}
+
 void Room::SetUpSpawners() {
   const run::GameModeType mode = run::GameModeController::gameMode();
   if (mode == run::GameModeType::expedition || mode == run::GameModeType::trials) return;
@@ -95,7 +105,7 @@ void Room::OnSpawnArea(mobs::MobSpawnerArea* const& area) {
 
 bool Room::ApplyElite(mobs::MobSpawnerArea& area) const {
   if (!Property(isEliteKey)) return false;
-  const core::EliteMobsList& list = core::EliteMobsList::Get();
+  const core::EliteMobsList& list = EliteList();
   const std::string n = std::to_string(area.number());
   if (const std::string* elite = StoredTemplate(elitMobSpawner + n, list.mobs)) {
     area.SetEliteMob(*elite, list.cd, StoredFeatures(area.number()));
@@ -130,7 +140,7 @@ void Room::SetEliteMobs() {
     return;
   }
   if (realtime::RealtimeClient::Get().isMasterClient()) {
-    const core::EliteMobsList& list = core::EliteMobsList::Get();
+    const core::EliteMobsList& list = EliteList();
     const run::GameModeType mode = run::GameModeController::gameMode();
     const bool hard = mode == run::GameModeType::hard;
     const int count = hard ? engine::Random::Range(list.hmMinCount, list.hmMaxCount + 1)

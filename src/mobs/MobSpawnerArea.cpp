@@ -16,6 +16,7 @@
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
+#include "src/mobs/GeneratedSpawnLists.h"
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/SpawnAreaEvents.h"
@@ -101,6 +102,7 @@ void MobSpawnerArea::OnPhotonInstantiate(const realtime::MessageInfo&) {
   level_ = *level;
   if (*parent == -1) {
     mobsList_ = core::MobsSpawnLists::Get().Find(*list);
+    if (!mobsList_) mobsList_ = GeneratedSpawnLists::Find(*list);
     if (!mobsList_) engine::Log::Error("MobSpawnerArea: no spawn list \"" + *list + "\"; the area spawns nothing");
     return;
   }

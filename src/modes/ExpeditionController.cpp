@@ -1,9 +1,15 @@
 #include "src/modes/ExpeditionController.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/GameModeLooks.h"
+#include "src/dungeon/build/DungeonChunks.h"
+#include "src/modes/ExpeditionsData.h"
 
 namespace modes {
 
@@ -17,6 +23,28 @@ const std::string& ExpeditionController::GetModeIcon() { return core::GameModeLo
 
 std::string ExpeditionController::GetModeName() {
   return engine::Localization::Translate(core::GameModeLooks::Get().expedition.name);
+}
+
+const dungeon::DungeonGeneratorData* ExpeditionController::GetCurrentDungeonData() {
+  const ExpeditionsData* data = ExpeditionsData::Get();
+  const int number = GetExpeditionNumber();
+  if (!data || number < 0 || number >= static_cast<int>(data->expeditions.size())) {
+    engine::Log::Error("Expedition: no expedition " + std::to_string(number) + " is authored");
+    return nullptr;
+  }
+  const std::vector<dungeon::DungeonGeneratorData>& stages = data->expeditions[static_cast<std::size_t>(number)].dungeons;
+  if (stages.empty()) {
+    engine::Log::Error("Expedition: expedition " + std::to_string(number) + " has no stages");
+    return nullptr;
+  }
+  const int stage = std::clamp(GetDungeonNumber(), 0, static_cast<int>(stages.size()) - 1);
+  return &stages[static_cast<std::size_t>(stage)];
+}
+
+const dungeon::DungeonChunks* ExpeditionController::GetDungeonChunks() {
+  const dungeon::DungeonGeneratorData* data = GetCurrentDungeonData();
+  const dungeon::ChunksData* set = data ? dungeon::ChunksData::Load(data->dungeonType) : nullptr;
+  return set ? &set->chunks : nullptr;
 }
 
 void ExpeditionController::Awake() { engine::Singleton<ExpeditionController>::KeepFirst(*this); }

@@ -3,6 +3,11 @@
 
 #include "engine/Component.h"
 
+namespace dungeon {
+struct DungeonChunks;
+struct DungeonGeneratorData;
+}
+
 namespace modes {
 
 // The expedition campaign: the numbers its mobs and bosses deal damage with.
@@ -16,6 +21,11 @@ class ExpeditionController final : public engine::Component {
   // The mode's picture and name where a reward unlocks it; authored data, so no controller is needed.
   static const std::string& GetModeIcon();
   static std::string GetModeName();
+  // The current expedition stage's dungeon: the expedition's last stage when the stage is past its
+  // end; none, logged, when no expedition is authored for the number.
+  static const dungeon::DungeonGeneratorData* GetCurrentDungeonData();
+  // The chunk set of that dungeon's type ("Expedition/" + type); none, logged, when it is missing.
+  static const dungeon::DungeonChunks* GetDungeonChunks();
 
   // The base damage of mob and boss skills in an expedition.
   int mobDamage() const { return mobDamage_; }

@@ -1,10 +1,15 @@
 #include "src/modes/TrialsModeController.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
 #include "src/core/data/GameModeLooks.h"
+#include "src/dungeon/build/DungeonChunks.h"
+#include "src/dungeon/build/DungeonType.h"
 
 namespace modes {
 namespace {
@@ -21,6 +26,45 @@ const std::string& TrialsModeController::eventIcon() { return core::GameModeLook
 
 std::string TrialsModeController::GetEventName() {
   return engine::Localization::Translate(core::GameModeLooks::Get().trials.name);
+}
+
+const dungeon::DungeonChunks* TrialsModeController::GetChunksData(int mapNumber) {
+  using dungeon::DungeonType;
+  static constexpr DungeonType kTypes[] = {DungeonType::forest, DungeonType::furnace, DungeonType::cave, DungeonType::jungle,
+                                           DungeonType::castle, DungeonType::garden,  DungeonType::winter};
+  const bool listed = mapNumber >= 0 && mapNumber < static_cast<int>(std::size(kTypes));
+  const dungeon::ChunksData* set = dungeon::ChunksData::Load(listed ? kTypes[mapNumber] : DungeonType::temple);
+  return set ? &set->chunks : nullptr;
+}
+
+namespace {
+// The first authored map; a default one when none is.
+const TrialsMapConfig& FirstMap() {
+  static const TrialsMapConfig kNone;
+  const TrialsMapsData* data = TrialsMapsData::Get();
+  return data && !data->maps.empty() ? data->maps.front() : kNone;
+}
+}  // namespace
+
+const TrialsMapConfig& TrialsModeController::CurrentMapConfig() {
+  if (const TrialsModeController* trials = engine::Singleton<TrialsModeController>::Get()) return trials->currentMapConfig_;
+  engine::Log::Error("Trials: no trials controller; the first map is played");
+  return FirstMap();
+}
+
+void TrialsModeController::SetCurrentMap(int mapNumber, int difficult) {
+  const TrialsMapsData* data = TrialsMapsData::Get();
+  if (data) {
+    for (const TrialsMapConfig& map : data->maps) {
+      if (map.mapNumber == mapNumber && map.difficult == difficult) {
+        currentMapConfig_ = map;
+        currentMapDifficult_ = static_cast<MapDifficult>(std::clamp(difficult, 0, 2));
+        return;
+      }
+    }
+  }
+  engine::Log::Error(engine::Format("Trials: no map {0} of difficulty {1}; the first map is played", mapNumber, difficult));
+  currentMapConfig_ = FirstMap();
 }
 
 void TrialsModeController::Awake() { engine::Singleton<TrialsModeController>::KeepFirst(*this); }

@@ -3,6 +3,11 @@
 
 #include "engine/Component.h"
 #include "src/modes/MapDifficult.h"
+#include "src/modes/TrialsMapsData.h"
+
+namespace dungeon {
+struct DungeonChunks;
+}
 
 namespace modes {
 
@@ -12,6 +17,15 @@ class TrialsModeController final : public engine::Component {
   // The mode's picture and name where a reward unlocks it; authored data, so no controller is needed.
   static const std::string& eventIcon();
   static std::string GetEventName();
+  // The chunk set of a map's dungeon type: map 0 forest, 1 furnace, 2 cave, 3 jungle, 4 castle,
+  // 5 garden, 6 winter, any other temple; none, logged, when the set is missing.
+  static const dungeon::DungeonChunks* GetChunksData(int mapNumber);
+  // The scene's controller's current map, else the first authored map (logged).
+  static const TrialsMapConfig& CurrentMapConfig();
+
+  // The authored map of that number and difficulty (the first map, logged, when none is authored).
+  void SetCurrentMap(int mapNumber, int difficult);
+  const TrialsMapConfig& currentMapConfig() const { return currentMapConfig_; }
   void SetPlayerHealth(int health) { playerHealth_ = health; }
   // The difficulty of the map being played.
   void SetCurrentMapDifficult(MapDifficult difficult) { currentMapDifficult_ = difficult; }
@@ -34,6 +48,7 @@ class TrialsModeController final : public engine::Component {
   // The first controller stays across scene loads; later copies go.
   void Awake() override;
  private:
+  TrialsMapConfig currentMapConfig_;
   int playerHealth_ = 0;
   MapDifficult currentMapDifficult_ = MapDifficult::easy;
   float hardMobDamageCoef_ = 0;

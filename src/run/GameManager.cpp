@@ -15,6 +15,7 @@
 #include "engine/Installed.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
@@ -35,7 +36,11 @@
 #include "src/backend/services/UpdateSteamAchievementsEvent.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/data/LevelDefinition.h"
+#include "src/dungeon/build/DungeonGenerator.h"
 #include "src/dungeon/build/DungeonScene.h"
+#include "src/modes/ExpeditionController.h"
+#include "src/modes/TrialsModeController.h"
+#include "realtime/Properties.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/hud/HUDManager.h"
 #include "src/net/rooms/CitadelPortals.h"
@@ -251,6 +256,10 @@ void GameManager::Start() {
   if (citadelManager_ && engine::SceneManager::Get().GetActiveScene().name == kCitadelScene) citadelManager_->UseCitadel();
   // At Start rather than Awake: the scene registers the level's templates after the director.
   PreparePools();
+  const GameModeType mode = GameModeController::GetMode();
+  if (backend::TutorialManager::IsPassed() && (mode == GameModeType::expedition || mode == GameModeType::trials)) {
+    StartCoroutine(ShareSeedAndBuildChunkLevel());
+  }
   StartCoroutine(WaitAndSpawnHero());
 }
 
@@ -283,6 +292,54 @@ void GameManager::PreparePools() {
     }
   }
   if (pool) engine::Instantiate(*pool);
+}
+
+std::optional<std::int32_t> GameManager::ChunkSeed() {
+  const engine::Value* value =
+      realtime::Properties::Find(realtime::RealtimeClient::Get().roomProperties(), engine::Value(std::string(kChunkSeedKey)));
+  const auto* seed = value ? value->as<std::int32_t>() : nullptr;
+  if (value && !seed) engine::Log::Error(std::string("GameManager: room property ") + kChunkSeedKey + " is not an int");
+  return seed ? std::optional<std::int32_t>(*seed) : std::nullopt;
+}
+
+engine::Routine GameManager::ShareSeedAndBuildChunkLevel() {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  bool requested = false;
+  while (!ChunkSeed()) {
+    // The master draws once; the expected empty value refuses a second master's draw.
+    if (!requested && client.isMasterClient()) {
+      requested = true;
+      const engine::Value key{std::string(kChunkSeedKey)};
+      client.SetRoomProperties({{key, engine::Value(std::int32_t{engine::Random::Range(1, 0x7FFFFFFF)})}}, {{key, engine::Value()}});
+    }
+    co_await engine::NextFrame{};
+  }
+  BuildChunkLevel(*ChunkSeed());
+}
+
+void GameManager::BuildChunkLevel(std::int32_t seed) {
+  if (chunkLevelBuilt_) return;
+  dungeon::DungeonGenerator* generator = engine::Singleton<dungeon::DungeonGenerator>::Get();
+  if (!generator) {
+    engine::Log::Error("GameManager: the scene has no chunk generator; no level is built");
+    return;
+  }
+  chunkLevelBuilt_ = true;
+  const dungeon::DungeonChunks* chunks = nullptr;
+  const dungeon::DungeonGeneratorData* data = nullptr;
+  if (GameModeController::GetMode() == GameModeType::trials) {
+    const modes::TrialsMapConfig& map = modes::TrialsModeController::CurrentMapConfig();
+    chunks = modes::TrialsModeController::GetChunksData(map.mapNumber);
+    data = &map.dungeonGeneratorData;
+  } else {
+    chunks = modes::ExpeditionController::GetDungeonChunks();
+    data = modes::ExpeditionController::GetCurrentDungeonData();
+  }
+  if (!data) {
+    engine::Log::Error("GameManager: no dungeon data for the chunk level; no level is built");
+    return;
+  }
+  generator->Generate(chunks, *data, static_cast<std::uint32_t>(seed));
 }
 
 void GameManager::OnFightStart(dungeon::FightStatusEventArgs* const&) { RelayBattleState(true); }
@@ -494,7 +551,9 @@ void GameManager::CreatePlayer() {
   const engine::GameObject* spawnPoint = engine::GameObject::FindWithTag("SpawnPoint");
   const engine::Vector3 spawnPosition = spawnPoint ? spawnPoint->transform().position() : engine::Vector3(0.0f);
   engine::Vector3 position = spawnPosition - engine::Vector3(0.0f, 2000.0f, 0.0f);
-  const bool hasSavedPosition = LevelProgressSave::LoadHeroPosition(position);
+  // A chunk level is not the saved run's grid level: its heroes start at its entrance.
+  const bool chunkLevel = mode == GameModeType::expedition || mode == GameModeType::trials;
+  const bool hasSavedPosition = !chunkLevel && LevelProgressSave::LoadHeroPosition(position);
   const int savedHealth = LevelProgressSave::LoadHealth();
 
   const bool useSkinModel = !currentHero_.isDefaultHero || mode == GameModeType::time || mode == GameModeType::survival;
@@ -515,7 +574,7 @@ void GameManager::CreatePlayer() {
   if (hasSavedPosition && tutorialPassed) {
     hero->transform().set_position(position);
   } else {
-    if (!hasSavedPosition) LevelProgressSave::SaveHeroPosition(spawnPosition.x, spawnPosition.y, spawnPosition.z);
+    if (!hasSavedPosition && !chunkLevel) LevelProgressSave::SaveHeroPosition(spawnPosition.x, spawnPosition.y, spawnPosition.z);
     hero->transform().set_position(spawnPosition);
   }
   const engine::Vector3 placed = hero->transform().position();

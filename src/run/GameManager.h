@@ -43,6 +43,8 @@ class GameManager final : public engine::Component,
  public:
   // The director's own scene view on every client.
   static constexpr std::int32_t kSceneViewId = 999;
+  // The room property holding the chunk level's seed, drawn once by the master.
+  static constexpr const char* kChunkSeedKey = "chunkSeed";
 
   static void BindMethods(engine::MethodTable& t);
   // The "Disconnect" analytics figures; disconnect_time is the time since the director started.
@@ -154,6 +156,11 @@ class GameManager final : public engine::Component,
   void SendPerkToOtherPlayers(std::int32_t heroViewId, std::int32_t perkId, const std::string& perkName);
   // Master: an ally finished holding the revive spot of that hero.
   void FinishResurectRPC(std::int32_t heroViewId);
+  // The trials and expedition modes: the shared chunk seed, none before the master wrote it.
+  static std::optional<std::int32_t> ChunkSeed();
+  // Builds the chunk level of the mode from that seed with the scene's generator.
+  void BuildChunkLevel(std::int32_t seed);
+  bool isChunkLevelBuilt() const { return chunkLevelBuilt_; }
   // Raises the branch progress named by the run room's "levelProgressKey" past "levelIndex".
   static void UpdateLevelProgress();
 
@@ -208,6 +215,8 @@ class GameManager final : public engine::Component,
     engine::Ref<realtime::NetworkView> view;
   };
   engine::Routine WaitAndSpawnHero();
+  // The master draws the chunk seed into the room once; every client builds when it is there.
+  engine::Routine ShareSeedAndBuildChunkLevel();
   engine::Routine Reconnecting();
   engine::Routine WaitAndSendRejoinEvent();
   engine::Routine FetchingTime();
@@ -270,6 +279,7 @@ class GameManager final : public engine::Component,
   bool isExiting_ = false;  // the application quits; its own leave is no connection loss
   bool madeOnDemand_ = false;  // stands in until the scene's own director awakes; spawns nothing
   bool isLoadingCitadel_ = false;
+  bool chunkLevelBuilt_ = false;
   bool isPlayerChangesRoom_ = false;
   std::string ignorePlayerName_;
   std::string cursor_;

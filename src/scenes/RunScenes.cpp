@@ -32,7 +32,12 @@
 #include "src/eventmodes/LastStandLevelController.h"
 #include "src/eventmodes/LastStandLevelLoader.h"
 #include "src/dungeon/Trigger.h"
+#include "src/dungeon/build/DungeonGenerator.h"
 #include "src/dungeon/build/DungeonScene.h"
+#include "src/dungeon/build/LevelChestTemplates.h"
+#include "src/dungeon/ores/OreTemplates.h"
+#include "src/core/data/PowerupTemplates.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "src/dungeon/npcs/NpcTemplates.h"
 #include "src/core/data/PortalStonesMap.h"
 #include "src/dungeon/build/ContentTemplates.h"
@@ -60,6 +65,7 @@
 #include "src/run/GameModeController.h"
 #include "src/run/Level.h"
 #include "src/run/LevelEndPointInteract.h"
+#include "src/scenes/ChunkTemplates.h"
 #include "src/scenes/HeroStand.h"
 #include "src/run/PlayersCombatState.h"
 #include "src/scenes/OptionsPanels.h"
@@ -335,6 +341,38 @@ void BuildTutorialScene(engine::Scene&) {
   BuildWalledRoom("TutorialRoom", 24.0f);
   Layouts::Instantiate("TutorialScreen", nullptr);
   TutorialLevel::Build(safeArea);
+}
+
+// The trials' and the expedition's level: the director builds it from the chunk seed with the
+// generator; the entrance chunk's spawn point becomes the heroes' once it stands.
+void BuildChunkLevelScene(engine::Scene&) {
+  engine::GameObject& sceneSpawnPoint = BuildGameScene();
+  sceneSpawnPoint.set_tag("Untagged");
+  engine::GameObject::Create("Room").AddComponent<dungeon::Room>();
+  dungeon::DungeonScene::RegisterTemplates();
+  dungeon::RegisterLevelChestTemplates();
+  RegisterChunkTemplates();
+  engine::GameObject& level = engine::GameObject::Create("Level");
+  auto& surface = level.AddComponent<engine::NavMeshSurface>();
+  surface.settings().cellSize = 1.0f;
+  surface.settings().cellHeight = 0.2f;
+  surface.settings().monotoneRegions = true;
+  surface.settings().filterLedgeSpans = false;
+  surface.settings().detailSampling = false;
+  auto& generator = engine::GameObject::Create("DungeonGenerator").AddComponent<dungeon::DungeonGenerator>();
+  generator.SetLevel(&level);
+  dungeon::DungeonGenerator::Prefabs prefabs{dungeon::OreTemplates::kGoldOre, dungeon::OreTemplates::kItemResourceOre,
+                                             dungeon::kLevelChestTemplate, {}};
+  for (const core::PowerupTemplates::PowerupTemplate& powerup : core::PowerupTemplates::Get().powerups) {
+    prefabs.powerups.push_back(powerup.name);
+  }
+  generator.SetPrefabs(std::move(prefabs));
+  engine::GameObject::Create("BotsController").AddComponent<bots::BotsController>();
+  engine::GameObject::Create("LevelMusicController")
+      .AddComponent<settings::LevelMusicController>()
+      .SetMusic("bossIntroMusic", "bossMusic", kSwitchMusicTime);
+  auto& shadows = engine::GameObject::Create("ShadowsSearcher").AddComponent<settings::ShadowsSearcher>();
+  shadows.set_materialsToSearch({settings::Shadow::Material()});
 }
 
 void BuildLevelScene(engine::Scene&) {
@@ -640,6 +678,8 @@ void BuildHubScene(engine::Scene&) {
 void RegisterRunScenes(engine::SceneManager& sceneManager) {
   sceneManager.AddToBuild("Tutorial", BuildTutorialScene);
   sceneManager.AddToBuild("Generated", BuildLevelScene);
+  sceneManager.AddToBuild("Expedition", BuildChunkLevelScene);
+  sceneManager.AddToBuild("Trials", BuildChunkLevelScene);
   sceneManager.AddToBuild("\xD0\xA1itadel", BuildHubScene);
   sceneManager.AddToBuild("SurvivalMode", BuildSurvivalScene);
   sceneManager.AddToBuild("LastStand", BuildLastStandScene);

@@ -9,9 +9,9 @@ namespace scenes {
 // The level played room by room, whose rooms are the additive scenes "Level 1", "Level 2", ...
 inline constexpr const char* kRoomsLevelScene = "Levels";
 
-// Adds the run's game scenes: the tutorial room "Tutorial", the level "Generated", the hub "Сitadel",
-// the survival arena "SurvivalMode", the last stand "LastStand", which brings that arena in, and the
-// level "Levels" with its room scenes.
+// Adds the run's game scenes: the tutorial room "Tutorial", the level "Generated", the chunk levels
+// "Expedition" and "Trials", the hub "Сitadel", the survival arena "SurvivalMode", the last stand
+// "LastStand", which brings that arena in, and the level "Levels" with its room scenes.
 void RegisterRunScenes(engine::SceneManager& sceneManager);
 
 }  // namespace scenes

@@ -14,6 +14,8 @@
 #include "engine/bt/TreeAsset.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/animation/AnimatorController.h"
+#include "src/modes/ExpeditionsData.h"
+#include "src/modes/TrialsMapsData.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/data/BattlePassGoldItems.h"
@@ -241,13 +243,16 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"menu/ContinuePlayMaps.json", [] { hud::ContinuePlayMaps::Get(); }},
       {"menu/ModeButtonAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("menu/ModeButtonAnimator.json"); }},
       {"audio/UiSounds.json", [] { engine::DataAssets::Load<settings::UiSounds>("audio/UiSounds.json"); }},
+      // Loaded directly: their Get logs and swallows a malformed file.
+      {"modes/Expeditions.json", [] { engine::DataAssets::Load<modes::ExpeditionsData>("modes/Expeditions.json"); }},
+      {"modes/TrialsMaps.json", [] { engine::DataAssets::Load<modes::TrialsMapsData>("modes/TrialsMaps.json"); }},
   };
   return loaders;
 }
 
 TEST(ShippedData, EveryFileLoadsThroughItsTable) {
   std::set<std::string> seen;
-  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs", "perks", "worlds", "menu", "audio", "levels"}) {
+  for (const char* folder : {"skills", "effects", "items", "heroes", "rewards", "account", "bosses", "atlas", "traders", "extras", "mobs", "perks", "worlds", "menu", "audio", "levels", "modes"}) {
     for (const auto& entry : std::filesystem::directory_iterator(engine::DataAssets::Root() / folder)) {
       seen.insert(std::string(folder) + "/" + entry.path().filename().string());
     }

@@ -30,7 +30,8 @@ TEST(SpriteStylesCoverageTest, EverySpriteTheDataNamesHasAStyle) {
   const std::set<std::string> fields = {"sprite",       "icon",          "Icon",          "typeIcon",
                                         "productIcon",  "mapImage",      "characterIcon", "battlePassIcon",
                                         "levelImage",   "openIcon",      "closeIcon",     "battlePassButtonIcon",
-                                        "traitImage",   "resourceIcon",  "buffIcon",      "heroModel"};
+                                        "traitImage",   "resourceIcon",  "buffIcon",      "heroModel",
+                                        "mapChunk",     "fogChunk"};
   std::map<std::string, int> seen;
   std::map<std::string, std::set<std::string>> uncovered;  // sprite: the files naming it
   const auto walk = [&](const std::string& file, const engine::Json& node, auto& self) -> void {

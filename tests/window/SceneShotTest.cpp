@@ -43,6 +43,8 @@ struct SceneDraws {
   std::vector<std::string> once = {};
   // World shapes by their path end that must not be drawn.
   std::vector<std::string> absentShapes = {};
+  // The scene the moment goes on to, when it leaves the one the road reached.
+  const char* endScene = nullptr;
 };
 
 const SceneDraws kScenes[] = {
@@ -628,6 +630,11 @@ const SceneDraws kScenes[] = {
      {"SafeArea/MissionsPanel/Slots/Mission0/Text", "Slots/Mission1/Text", "SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body"}, {}, 0, "missions-running", false,
      {{"Mission0/Text", "Lives (3)"}, {"Mission1/Text", "Hold out (01:"}}},
+    // The first expedition's chunk level: the hero at its entrance beside the girl, the small map
+    // with its chunk tiles.
+    {"ExpeditionLevel", "Generated", false, 300, {"DungeonMapContent/MapChunk", "SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "Level/ChunkForestSide(Clone)/Girl(Clone)/Body"}, {}, 0, "expedition-level", false, {}, {},
+     {}, "Expedition"},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
@@ -636,6 +643,8 @@ const std::pair<const char*, const char*> kLayoutExempt[] = {
     {"NetworkStatistics", "the network statistics are a developer overlay, shown only by its moment, drawn over the HUD's "
                           "corner map, counters and objectives"},
     {"TestPanel", "the test panel is a fixture (--test-panel) drawn over the loading screen, no player's screen"},
+    {"ExpeditionLevel", "the moment reaches the chunk level through a run level, so the run's join notice still shows over "
+                        "the hero's bar, and the small map's names lie over its chunk pictures"},
     {"PowerupBanner", "the power-up banner slides over the HUD's corner map and counters for a few seconds and takes no "
                       "press"},
 };
@@ -743,7 +752,7 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
   ASSERT_TRUE(in) << "no frame record beside " << png;
   const nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
   ASSERT_FALSE(record.is_discarded()) << "the frame record is no JSON";
-  EXPECT_EQ(record.value("scene", ""), scene.scene);
+  EXPECT_EQ(record.value("scene", ""), scene.endScene ? scene.endScene : scene.scene);
   EXPECT_EQ(record.at("screen"), (nlohmann::json{{"width", shape.width}, {"height", shape.height}}));
 
   Png picture;

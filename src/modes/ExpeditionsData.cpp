@@ -1,0 +1,26 @@
+#include "src/modes/ExpeditionsData.h"
+
+#include <string>
+
+#include "engine/DataAssets.h"
+#include "engine/Log.h"
+#include "src/modes/TrialsMapsData.h"
+
+namespace modes {
+namespace {
+template <class T>
+const T* LoadLogged(const char* path) {
+  try {
+    return &engine::DataAssets::Load<T>(path);
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Mode data not read: ") + error.what());
+    return nullptr;
+  }
+}
+}  // namespace
+
+const ExpeditionsData* ExpeditionsData::Get() { return LoadLogged<ExpeditionsData>("modes/Expeditions.json"); }
+
+const TrialsMapsData* TrialsMapsData::Get() { return LoadLogged<TrialsMapsData>("modes/TrialsMaps.json"); }
+
+}  // namespace modes

@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "engine/FieldTable.h"
+#include "src/dungeon/build/DungeonGeneratorData.h"
+
+namespace modes {
+
+// The stages of one expedition, each a chunk dungeon.
+struct ExpeditionData {
+  std::vector<dungeon::DungeonGeneratorData> dungeons;
+
+  static constexpr auto Fields() { return engine::FieldTable{engine::Req("dungeons", &ExpeditionData::dungeons)}; }
+};
+
+// The authored expeditions, data/modes/Expeditions.json.
+struct ExpeditionsData {
+  std::vector<ExpeditionData> expeditions;
+
+  static constexpr auto Fields() { return engine::FieldTable{engine::Req("expeditions", &ExpeditionsData::expeditions)}; }
+  // None, logged, when the file cannot be read.
+  static const ExpeditionsData* Get();
+};
+
+}  // namespace modes
