@@ -27,6 +27,7 @@
 #include "src/run/PickUp.h"
 #include "src/skills/projectiles/ProjectileIdCounter.h"
 #include "tests/perks/PerkHeroFixture.h"
+#include "tests/perks/RecordingMobHealth.h"
 
 namespace perks_tests {
 namespace {
