@@ -3,10 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 namespace hud {
 

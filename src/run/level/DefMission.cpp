@@ -4,6 +4,8 @@
 
 namespace run {
 
+void DefMission::set_defObjectHealth(player::Health* health) { defObjectHealth_ = health; }
+
 void DefMission::OnStarted() {
   player::Health* health = defObjectHealth_.get();
   if (!health || dieListener_ != 0) return;

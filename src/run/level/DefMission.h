@@ -13,7 +13,7 @@ namespace run {
 // Fails when the defended object dies; it has no success of its own.
 class DefMission final : public Mission {
  public:
-  void set_defObjectHealth(player::Health* health) { defObjectHealth_ = health; }
+  void set_defObjectHealth(player::Health* health);
   void OnDestroy() override;
 
  protected:
