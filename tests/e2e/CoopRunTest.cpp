@@ -668,8 +668,12 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       const engine::Vector3 at = In(i, [&] { return OwnHero(i)->transform().position(); });
       EXPECT_LT(glm::length(engine::Vector3(at.x, 0, at.z)), kHubHalfWidth) << "client " << i << "'s hero in the hub" << Where();
     }
-    ASSERT_TRUE(PlayByHand([&] { return InNextLevel(); }, kRoadLimitSeconds)) << "the hub after " << after << " did not lead on"
-                                                                             << Where();
+    ASSERT_TRUE(PlayByHand([&] { return AllIn("Generated"); }, kRoadLimitSeconds)) << "the hub after " << after << " did not lead on"
+                                                                                   << Where();
+    // The players wait at the start for the whole party: a hero that walked on as soon as its own
+    // client opened the start room could use the level's key before a far client saw it open.
+    ASSERT_TRUE(world.RunUntil([&] { return InNextLevel(); }, kTravelSeconds)) << "the level after " << after << " never opened"
+                                                                              << Where();
     const int master = Master();
     ASSERT_GE(master, 0);
     const engine::Vector3 start = In(master, [] {
