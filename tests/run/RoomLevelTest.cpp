@@ -123,7 +123,18 @@ TEST_F(RoomLevel, OnlyTheMasterNamesTheRoomAndEachPlayerReportsOnlyItsOwnHero) {
   f.world.RunFor(1.0);
   EXPECT_EQ(LevelOf(0)->curSceneName(), "Level 3");
   EXPECT_FALSE(Loaded(0, "Level 9"));
-  EXPECT_GE(f.client(0).refusedCalls().from(f.client(1).localActorNumber()), 1);
+  const std::int32_t member = f.client(1).localActorNumber();
+  const auto refused = f.client(0).refusedCalls().from(member);
+  EXPECT_GE(refused, 1);
+  // Nor do its boss record and door opening, which only the master sends.
+  f.In(1, [] {
+    auto* view = Level::Get()->GetComponent<realtime::NetworkView>();
+    view->RPC<&Level::AddBossToOThers>(realtime::RpcTarget::Others, std::string("RingBoss"));
+    view->RPC<&Level::UpdateDoorOnOthersRPC>(realtime::RpcTarget::Others, true, std::int32_t{0});
+  });
+  f.world.RunFor(1.0);
+  EXPECT_TRUE(LevelOf(0)->CanSpawnBoss("RingBoss"));
+  EXPECT_EQ(f.client(0).refusedCalls().from(member), refused + 2);
   // A member reporting the master's hero is logged and ignored.
   const std::int32_t masterHero = HeroView(0);
   f.In(1, [&] {
