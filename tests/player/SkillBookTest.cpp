@@ -278,6 +278,40 @@ INSTANTIATE_TEST_SUITE_P(
                           core::Rarity::regular, {}}),
     [](const ::testing::TestParamInfo<LearnAtRandomCase>& info) { return std::string(info.param.name); });
 
+// The pet call, the pet improvement and the decoy reach a run through their shipped atlas cards:
+// with only those cards open, random learning teaches exactly those three.
+TEST_F(SkillBook, TheShippedCardsOfThePetCallPetImprovementAndDecoyLetRandomLearningTeachThem) {
+  const std::set<std::string> expected = {"CallWolf", "ImprovePets", "ArcaneCopy"};
+  In(0, [&] {
+    auto& atlas = engine::GameObject::Create("Atlas").AddComponent<heroes::AtlasController>();
+    heroes::AtlasCards cards;
+    cards.spells = &core::CardsDataBase::Spells();
+    atlas.SetCards(cards);
+    atlas.SetRareChances(0.5f, 1.0f, 0.5f);
+    for (const auto& card : core::CardsDataBase::Spells().cards) {
+      const auto* spell = dynamic_cast<const core::SpellCard*>(card.get());
+      if (spell && spell->spell && expected.count(spell->spell->name)) {
+        atlas.SetCardState(std::string(heroes::AtlasController::spellsPrefix) + card->name,
+                           static_cast<int>(core::CardState::open));
+      }
+    }
+  });
+  BookAnnouncements seen;
+  In(0, [&] {
+    seen.Listen();
+    for (std::size_t i = 0; i < expected.size() + 1; ++i) SkillController::LearnRandomSkill();
+    seen.subs.Clear();
+  });
+  std::set<std::string> learned;
+  In(0, [&] {
+    for (const std::int32_t id : LearnableIds()) {
+      if (Spell(0, id).isActive) learned.insert(Spell(0, id).skillDescription->name);
+    }
+  });
+  EXPECT_EQ(learned, expected);
+  EXPECT_EQ(seen.learned.size(), expected.size());
+}
+
 // A perk effect that tells whether the hero was alive when it came.
 class AliveCheckEffect final : public effects::GameEffect {
  public:
