@@ -20,7 +20,7 @@ namespace mobskills {
 
 namespace {
 
-std::vector<int> FeaturesOf(engine::GameObject& mob) {
+std::vector<int> ChunkEliteFeatures(engine::GameObject& mob) {
   const mobs::MobController* controller = mobs::MobController::GetMobController(&mob);
   return mobs::FeaturesController::GetRandomFeatures(controller ? controller->type() : mobs::MobType::elite);
 }
@@ -51,7 +51,7 @@ void BossSpawner::SpawnElitesTrials(const std::vector<std::string>& templates,
   if (!IsMaster() || templates.empty()) return;
   const std::string& drawn = templates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))];
   SpawnChunkElites(drawn, heroes, [](engine::GameObject& mob, const std::vector<int>* first) {
-    return first ? *first : FeaturesOf(mob);
+    return first ? *first : ChunkEliteFeatures(mob);
   });
 }
 
@@ -67,7 +67,7 @@ void BossSpawner::SpawnElitesExpedition(const std::vector<core::MobConfig>& elit
   // One number of the first's list serves both; when the first has none, the second picks its own.
   SpawnChunkElites(drawn, heroes, [](engine::GameObject& mob, const std::vector<int>* first) {
     if (first && !first->empty()) return *first;
-    const std::vector<int> list = FeaturesOf(mob);
+    const std::vector<int> list = ChunkEliteFeatures(mob);
     if (list.empty()) return std::vector<int>{};
     return std::vector<int>{list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))]};
   });

@@ -53,7 +53,7 @@ const TrialsMapConfig& TrialsModeController::CurrentMapConfig() {
 }
 
 namespace {
-std::vector<std::string> Templates(const std::optional<dungeon::ElitMobsListExpedition>& list) {
+std::vector<std::string> EliteTemplates(const std::optional<dungeon::ElitMobsListExpedition>& list) {
   std::vector<std::string> names;
   if (!list || !list->elites) return names;
   for (const core::MobConfig& config : list->elites->configs) names.push_back(config.mob);
@@ -62,11 +62,11 @@ std::vector<std::string> Templates(const std::optional<dungeon::ElitMobsListExpe
 }  // namespace
 
 std::vector<std::string> TrialsModeController::GetElites() {
-  return Templates(CurrentMapConfig().dungeonGeneratorData.eliteMobs);
+  return EliteTemplates(CurrentMapConfig().dungeonGeneratorData.eliteMobs);
 }
 
 std::vector<std::string> TrialsModeController::GetMinibosses() {
-  return Templates(CurrentMapConfig().dungeonGeneratorData.minibossesMobs);
+  return EliteTemplates(CurrentMapConfig().dungeonGeneratorData.minibossesMobs);
 }
 
 void TrialsModeController::SetCurrentMap(int mapNumber, int difficult) {

@@ -32,11 +32,11 @@ engine::bt::TreeAsset Parse(const char* json) {
   return engine::DataReader(engine::Json::parse(json), "test.json").As<engine::bt::TreeAsset>();
 }
 
-// The master's caster calls in three minions through the area it came from, with a share of its
-// own stats in the chunk modes.
+// Told to, the master's caster calls in three minions through the area it came from, with a share
+// of its own stats in the chunk modes.
 const engine::bt::TreeAsset& CasterTree() {
   static const engine::bt::TreeAsset asset = Parse(R"({"restartWhenComplete": false, "root": {"task": "Sequence",
-      "children": [{"task": "IsMaster"}, {"task": "SpawnMobs", "mobPrefab": "Minion", "mobCount": 3,
+      "children": [{"task": "WaitForEvent", "eventName": "Summon"}, {"task": "IsMaster"}, {"task": "SpawnMobs", "mobPrefab": "Minion", "mobCount": 3,
       "isApplyOwnersConfig": true}]}})");
   return asset;
 }
@@ -88,6 +88,12 @@ class SpawnMobsNet : public mobai_tests::MobFightNet {
   std::int32_t Caster() {
     return Spawn("Caster", {engine::Value(area_), engine::Value(std::uint8_t{1}), engine::Value(std::vector<std::int32_t>{101, 5, 1000, 10})});
   }
+  // The master's caster, its tree running, is told to call them in.
+  void Summon(std::int32_t caster) {
+    f.In(0, [&] { On<engine::bt::BehaviourTree>(0, caster)->EnableTree(); });
+    f.world.Step();
+    f.In(0, [&] { On<engine::bt::BehaviourTree>(0, caster)->SendEvent("Summon"); });
+  }
   void SetMode(run::GameModeType mode) {
     for (int i = 0; i < clients_; ++i) f.In(i, [mode] { run::GameModeController::set_gameMode(mode); });
   }
@@ -111,7 +117,7 @@ TEST_F(SpawnMobsNet, ThreeMinionsInThreeFramesWithTheCastersShareInTrials) {
   const std::int32_t caster = Caster();
   ASSERT_TRUE(f.In(0, [&] { return Mob(0, caster)->GetConfig().has_value(); }));
   SetMode(run::GameModeType::trials);
-  f.In(0, [&] { On<engine::bt::BehaviourTree>(0, caster)->EnableTree(); });
+  Summon(caster);
   for (std::size_t frame = 1; frame <= 3; ++frame) {
     f.world.Step();
     EXPECT_EQ(Minions(0).size(), frame);
@@ -129,7 +135,7 @@ TEST_F(SpawnMobsNet, ThreeMinionsInThreeFramesWithTheCastersShareInTrials) {
 TEST_F(SpawnMobsNet, OutsideTheChunkModesTheMinionsKeepTheirOwnStats) {
   Start(2);
   const std::int32_t caster = Caster();
-  f.In(0, [&] { On<engine::bt::BehaviourTree>(0, caster)->EnableTree(); });
+  Summon(caster);
   ASSERT_TRUE(f.RunUntil([&] { return Minions(1).size() == 3; }));
   for (const std::int32_t minion : Minions(1)) EXPECT_TRUE(f.In(1, [&] { return Mob(1, minion)->GetMobsConfig().empty(); }));
 }
@@ -139,7 +145,7 @@ TEST_F(SpawnMobsNet, OutsideTheChunkModesTheMinionsKeepTheirOwnStats) {
 TEST_F(SpawnMobsNet, TheSummonsGoOnUnderTheNewMasterForEveryClient) {
   Start(3);
   const std::int32_t caster = Caster();
-  f.In(0, [&] { On<engine::bt::BehaviourTree>(0, caster)->EnableTree(); });
+  Summon(caster);
   ASSERT_TRUE(f.RunUntil([&] { return Minions(2).size() == 3; }));
   f.world.RunFor(0.5);
   f.In(0, [] { realtime::RealtimeClient::Get().LeaveRoom(); });

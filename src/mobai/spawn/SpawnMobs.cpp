@@ -19,7 +19,7 @@ using engine::bt::TaskStatus;
 using run::GameModeType;
 
 namespace {
-bool IsChunkMode(GameModeType mode) { return mode == GameModeType::expedition || mode == GameModeType::trials; }
+bool IsChunkDungeonMode(GameModeType mode) { return mode == GameModeType::expedition || mode == GameModeType::trials; }
 }  // namespace
 
 void SpawnMobs::Load(engine::bt::TaskReader& reader) {
@@ -40,7 +40,7 @@ void SpawnMobs::OnStart() {
   isComplete_ = true;
   left_ = 0;
   mobs::MobController* caster = controller_.get();
-  if (caster && caster->IsBoss() && IsChunkMode(run::GameModeController::gameMode())) return;
+  if (caster && caster->IsBoss() && IsChunkDungeonMode(run::GameModeController::gameMode())) return;
   if (mobPrefab_.Value().empty()) return;
   level_ = caster ? caster->currlevel() : 1;
   left_ = mobCount_.Value();
@@ -93,7 +93,7 @@ void SpawnMobs::SpawnBossSummon(mobskills::BossSpawner& spawner, int level) {
 
 std::optional<core::MobSpawnConfig> SpawnMobs::SummonConfig() const {
   const mobs::MobController* caster = controller_.get();
-  if (!isApplyOwnersConfig_ || !caster || !caster->GetConfig() || !IsChunkMode(run::GameModeController::gameMode())) {
+  if (!isApplyOwnersConfig_ || !caster || !caster->GetConfig() || !IsChunkDungeonMode(run::GameModeController::gameMode())) {
     return std::nullopt;
   }
   return OwnersShare(*caster->GetConfig(), configPercent_);

@@ -10,7 +10,7 @@
 namespace mobai {
 
 namespace {
-engine::Vector3 UnitOrZero(engine::Vector3 v) {
+engine::Vector3 ThrownUnitOrZero(engine::Vector3 v) {
   const float length = glm::length(v);
   return length > 1e-5f ? v / length : engine::Vector3(0);
 }
@@ -37,8 +37,8 @@ void SpawnThrowingObjects::Separate(engine::bt::Vector3List& points, engine::Vec
         if (i == j) continue;
         const engine::Vector3 apart = points[i] - points[j];
         if (glm::dot(apart, apart) >= spacingSqr) continue;
-        engine::Vector3 away = UnitOrZero(apart);
-        if (away == engine::Vector3(0)) away = UnitOrZero(mob - points[i]);
+        engine::Vector3 away = ThrownUnitOrZero(apart);
+        if (away == engine::Vector3(0)) away = ThrownUnitOrZero(mob - points[i]);
         points[i] += away * step;
       }
     }

@@ -13,10 +13,6 @@
 
 namespace skills {
 
-namespace {
-constexpr float kFxSeconds = 2.0f;
-}  // namespace
-
 void ProjectileCannonBotController::Setup(ThrowingObjectController& thrower, Look look) {
   thrower_ = &thrower;
   look_ = std::move(look);
@@ -41,7 +37,7 @@ void ProjectileCannonBotController::OnLanded() {
   if (damage_ > 0) HeroesInReach::Damage(at, look_.radius, damage_, thrower_ ? thrower_->owner() : nullptr);
   if (!look_.explosionFx.empty()) {
     if (engine::GameObject* fx = core::PoolsManager::Inst(look_.explosionFx, at, engine::Quaternion(1, 0, 0, 0))) {
-      core::PoolsManager::Despawn(fx, kFxSeconds);
+      core::PoolsManager::Despawn(fx, kBlastSeconds);
     }
   }
   HeroesInReach::PlayNearHero("rocketExplode", at);

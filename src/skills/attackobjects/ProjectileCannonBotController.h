@@ -18,6 +18,7 @@ class ProjectileCannonBotController final : public engine::Component, public rea
  public:
   static constexpr const char* kTemplate = "MobThrownShell";
   static constexpr float kRemoveDelay = 1.0f;  // seconds after the landing
+  static constexpr float kBlastSeconds = 2.0f;
 
   struct Look {
     float radius = 2;

@@ -13,10 +13,6 @@
 
 namespace skills {
 
-namespace {
-constexpr float kMinDistance = 1e-5f;
-}  // namespace
-
 void ThrowingObjectController::BindMethods(engine::MethodTable& t) {
   t.Rpc("RunRPC", &ThrowingObjectController::RunRPC, engine::Sender::Master());
   t.Method("OnDespawned", &ThrowingObjectController::OnDespawned);

@@ -22,6 +22,9 @@ namespace skills {
 // belongs to the listener beside it (onRun, onLanded).
 class ThrowingObjectController final : public engine::Component {
  public:
+  // A drop point this near flies no direction.
+  static constexpr float kMinDistance = 1e-5f;
+
   static void BindMethods(engine::MethodTable& t);
 
   // Authored on the template.
