@@ -27,7 +27,7 @@ namespace {
 using engine::Vector3;
 
 // The master's summoner calls in two "BossC" round the arena centre, none of them off it.
-const engine::bt::TreeAsset& SummonTree() {
+const engine::bt::TreeAsset& BossSummonsTree() {
   static const engine::bt::TreeAsset asset =
       engine::DataReader(engine::Json::parse(R"({"restartWhenComplete": false, "root": {"task": "Sequence", "children": [
           {"task": "IsMaster"},
@@ -38,8 +38,8 @@ const engine::bt::TreeAsset& SummonTree() {
   return asset;
 }
 
-const Vector3 kSummonPoint(mobskills::BossArena::kSummonOffset, 0, 0);
-const Vector3 kCaster(-10, 0, 0);
+const Vector3 kSummonsRing(mobskills::BossArena::kSummonOffset, 0, 0);
+const Vector3 kSummonsCaster(-10, 0, 0);
 
 struct Blocker {
   const char* name;
@@ -63,16 +63,16 @@ TEST_P(BossSummons, AHeroNearerThanEightBlocksAPoint) {
         go.AddComponent<player::PlayerPerks>();
         go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
         go.AddComponent<player::MobHealth>();
-        go.AddComponent<engine::bt::BehaviourTree>().SetAsset(SummonTree());
+        go.AddComponent<engine::bt::BehaviourTree>().SetAsset(BossSummonsTree());
       });
     });
   }
   ASSERT_TRUE(Arena(0, 1, List(2, 2)));
   ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, mobskills::BossSpawner::levelBossNumberKey + std::string("1")); }));
   ASSERT_TRUE(Arena(1, 1, List(2, 2)));
-  const std::int32_t heroes[2] = {SpawnHero(0, kCaster), SpawnHero(1, kCaster)};
-  MoveHero(0, heroes[0], kSummonPoint);
-  MoveHero(1, heroes[1], kSummonPoint);
+  const std::int32_t heroes[2] = {SpawnHero(0, kSummonsCaster), SpawnHero(1, kSummonsCaster)};
+  MoveHero(0, heroes[0], kSummonsRing);
+  MoveHero(1, heroes[1], kSummonsRing);
   ASSERT_TRUE(room.RunUntil([&] { return BossesOf(1, 1).size() == 1; }, 5.0));
   // Both stay in the fight; only the first stands near the centre.
   MoveHero(0, heroes[0], Vector3(blocker.heroDistance, 0, 0));
@@ -81,11 +81,11 @@ TEST_P(BossSummons, AHeroNearerThanEightBlocksAPoint) {
   ASSERT_EQ(In(0, [] { return mobskills::BossSpawner::GetBossSpawner(1)->GetAllNotDeadHeroes().size(); }), 2u);
 
   In(0, [&] {
-    engine::GameObject* summoner = room.client(0).InstantiateSceneObject("Summoner", kCaster, engine::Quaternion(1, 0, 0, 0), {});
+    engine::GameObject* summoner = room.client(0).InstantiateSceneObject("Summoner", kSummonsCaster, engine::Quaternion(1, 0, 0, 0), {});
     summoner->GetComponent<engine::bt::BehaviourTree>()->EnableTree();
   });
   ASSERT_TRUE(room.RunUntil([&] { return In(0, [] { return mobskills::BossSpawner::GetBossSpawner(1)->GetMobsCount("BossC"); }) == 2; }));
-  const Vector3 expected = blocker.free ? Vector3(0) : kCaster;
+  const Vector3 expected = blocker.free ? Vector3(0) : kSummonsCaster;
   In(0, [&] {
     for (mobs::MobController* mob : engine::FindObjectsOfType<mobs::MobController>()) {
       if (mob->gameObject().name() != "BossC") continue;

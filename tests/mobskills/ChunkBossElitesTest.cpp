@@ -26,8 +26,8 @@ namespace {
 
 using engine::Vector3;
 
-const Vector3 kSummonPoint(mobskills::BossArena::kSummonOffset, 0, 0);
-const Vector3 kAside(-10, 0, 0);
+const Vector3 kElitesRing(mobskills::BossArena::kSummonOffset, 0, 0);
+const Vector3 kElitesAside(-10, 0, 0);
 
 // Trials and expedition arenas are run by the chunk generator, as it runs them, and bring their
 // pair of elites with the boss.
@@ -59,9 +59,9 @@ class ChunkBossElites : public BossRoomFixture {
       });
       if (i == 0) ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, mobskills::BossSpawner::levelBossNumberKey + std::string("1")); }));
     }
-    const std::int32_t heroes[2] = {SpawnHero(0, kAside), SpawnHero(1, kAside)};
-    MoveHero(0, heroes[0], kSummonPoint);
-    MoveHero(1, heroes[1], kSummonPoint);
+    const std::int32_t heroes[2] = {SpawnHero(0, kElitesAside), SpawnHero(1, kElitesAside)};
+    MoveHero(0, heroes[0], kElitesRing);
+    MoveHero(1, heroes[1], kElitesRing);
     ASSERT_TRUE(room.RunUntil([&] { return In(1, [] { return Elites().size(); }) == 2; }, 6.0));
   }
   static std::vector<mobs::MobController*> Elites() {
@@ -111,9 +111,9 @@ TEST_F(ChunkBossElites, OtherModesBringNoneWithTheBoss) {
   ASSERT_TRUE(Arena(0, 1, List(2, 2)));
   ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, mobskills::BossSpawner::levelBossNumberKey + std::string("1")); }));
   ASSERT_TRUE(Arena(1, 1, List(2, 2)));
-  const std::int32_t heroes[2] = {SpawnHero(0, kAside), SpawnHero(1, kAside)};
-  MoveHero(0, heroes[0], kSummonPoint);
-  MoveHero(1, heroes[1], kSummonPoint);
+  const std::int32_t heroes[2] = {SpawnHero(0, kElitesAside), SpawnHero(1, kElitesAside)};
+  MoveHero(0, heroes[0], kElitesRing);
+  MoveHero(1, heroes[1], kElitesRing);
   ASSERT_TRUE(room.RunUntil([&] { return BossesOf(1, 1).size() == 1; }, 5.0));
   Wait(1.0);
   EXPECT_TRUE(In(0, [] { return Elites().empty(); }));
