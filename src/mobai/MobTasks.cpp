@@ -88,7 +88,11 @@
 #include "src/mobai/spawn/EggLayingMobSpawn.h"
 #include "src/mobai/spawn/InstatiateNetObject.h"
 #include "src/mobai/spawn/SpawnMob.h"
+#include "src/mobai/spawn/SpawnMobs.h"
 #include "src/mobai/spawn/SpawnObject.h"
+#include "src/mobai/spawn/UpdateMobCountInRoom.h"
+#include "src/mobai/throwing/SpawnThrowingObject.h"
+#include "src/mobai/throwing/SpawnThrowingObjects.h"
 #include "src/mobai/attacks/UseChargeSkill.h"
 #include "src/mobai/state/ArmorState.h"
 #include "src/mobai/state/GuardAppear.h"
@@ -277,6 +281,10 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<InstatiateNetObject>("InstatiateNetObject");
   engine::bt::TaskRegistry::Register<CheckMobsCountInRoom>("CheckMobsCountInRoom");
   engine::bt::TaskRegistry::Register<EggLayingMobSpawn>("EggLayingMobSpawn");
+  engine::bt::TaskRegistry::Register<SpawnMobs>("SpawnMobs");
+  engine::bt::TaskRegistry::Register<UpdateMobCountInRoom>("UpdateMobCountInRoom");
+  engine::bt::TaskRegistry::Register<SpawnThrowingObject>("SpawnThrowingObject");
+  engine::bt::TaskRegistry::Register<SpawnThrowingObjects>("SpawnThrowingObjects");
 }
 
 }  // namespace mobai

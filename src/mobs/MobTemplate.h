@@ -57,6 +57,9 @@ struct MobTemplate {
   std::string castOnHitSound;
   // Its knock-back data under data/; empty: a hit does not throw it back.
   std::string knockbackData;
+  // What it leaves where it fell, that many seconds after its death; empty: nothing.
+  std::string spawnAfterDeath;
+  float spawnAfterDeathDelay = 0.5f;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -92,6 +95,8 @@ struct MobTemplate {
         engine::Opt("castOnHitCd", &MobTemplate::castOnHitCd),
         engine::Opt("castOnHitSound", &MobTemplate::castOnHitSound),
         engine::Opt("knockbackData", &MobTemplate::knockbackData),
+        engine::Opt("spawnAfterDeath", &MobTemplate::spawnAfterDeath),
+        engine::Opt("spawnAfterDeathDelay", &MobTemplate::spawnAfterDeathDelay),
     };
   }
   // Fails the file on values no mob can use.

@@ -21,6 +21,7 @@ void MobTemplate::AfterRead(const engine::DataReader& reader) const {
   if (!(agroRange >= 0)) reader.Fail("agroRange", "a range is not negative");
   if (!(speed >= 0)) reader.Fail("speed", "a speed is not negative");
   if (!(destroyDelay >= 0)) reader.Fail("destroyDelay", "a delay is not negative");
+  if (!(spawnAfterDeathDelay >= 0)) reader.Fail("spawnAfterDeathDelay", "a delay is not negative");
   if (castOnHitCount < 0 || castOnHitCount > 36) reader.Fail("castOnHitCount", "0 to 36 shots");
   if (!(castOnHitCd >= 0)) reader.Fail("castOnHitCd", "a cooldown is not negative");
 }

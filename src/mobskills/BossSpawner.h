@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "src/core/data/BossList.h"
+#include "src/core/data/stored/MobConfig.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/run/GameModeType.h"
 
@@ -147,6 +149,14 @@ class BossSpawner final : public engine::Component {
   engine::GameObject* SpawnMob(const std::string& templateName, engine::Vector3 position, engine::Quaternion rotation,
                                int health, int damage, int level);
   void AddMob(engine::GameObject& mob);
+  // Trials and expedition arenas, at the boss's creation (master): two elites of one template drawn
+  // from the list, on opposite sides 16 units from the spawn point, each given aggro 10 from the
+  // heroes. Trials' share the first one's drawn features; the expedition's one number of them, and
+  // only templates that may serve on a boss come.
+  static constexpr float kChunkEliteDistance = 16.0f;
+  static constexpr int kChunkEliteLevel = 8;
+  void SpawnElitesTrials(const std::vector<std::string>& templates, const std::vector<engine::Ref<player::Health>>& heroes);
+  void SpawnElitesExpedition(const std::vector<core::MobConfig>& elites, const std::vector<engine::Ref<player::Health>>& heroes);
   // Master: a mob of the arena that is not one of the fight's goes.
   void CheckMobInSpawner(player::MobHealth& mob);
   void OpenDoors();
@@ -187,6 +197,10 @@ class BossSpawner final : public engine::Component {
   void RegisterMob(player::Health& health);
   void CheckAndClearMobs();
   void SpawnElites();
+  // The chunk arenas' pair of one template; features picks each one's list (the first's given).
+  void SpawnChunkElites(const std::string& templateName, const std::vector<engine::Ref<player::Health>>& heroes,
+                        const std::function<std::vector<int>(engine::GameObject& mob, const std::vector<int>* first)>& features);
+  void SpawnChunkBossElites(const std::vector<engine::Ref<player::Health>>& heroes);
   void SetDoorsActive(bool active);
   void SetContentShown(bool shown);
   void StopRoutine(engine::Coroutine& routine);

@@ -127,6 +127,8 @@ engine::Routine BossSpawner::GetPlayersCountInRoomAndSpawnBoss() {
   }
   StartCoroutine(WaitAndAddAgro(engine::Ref<engine::GameObject>(boss), heroes, 10));
   AddMob(*boss);
+  // Trials and expedition arenas bring their pair of elites with the boss.
+  SpawnChunkBossElites(heroes);
   SetRoomKey(Key(bossStateKey), engine::Value(true));
   if (!elites_.empty()) {
     const std::int64_t due = UnixNow() + static_cast<std::int64_t>(minutesForSpawnElites * 60.0);

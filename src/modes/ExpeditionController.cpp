@@ -47,6 +47,12 @@ const dungeon::DungeonChunks* ExpeditionController::GetDungeonChunks() {
   return set ? &set->chunks : nullptr;
 }
 
+bool ExpeditionController::CanUseEliteOnBoss(const std::string& mobTemplate) {
+  const ExpeditionsData* data = ExpeditionsData::Get();
+  return !data || std::find(data->bossIgnoreElites.begin(), data->bossIgnoreElites.end(), mobTemplate) ==
+                      data->bossIgnoreElites.end();
+}
+
 void ExpeditionController::Awake() { engine::Singleton<ExpeditionController>::KeepFirst(*this); }
 
 void ExpeditionController::SetMobHealthNumbers(int mobHealth, int mobAddHealth, int mobAddDamage, int bossHealth) {

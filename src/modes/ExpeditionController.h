@@ -26,6 +26,8 @@ class ExpeditionController final : public engine::Component {
   static const dungeon::DungeonGeneratorData* GetCurrentDungeonData();
   // The chunk set of that dungeon's type ("Expedition/" + type); none, logged, when it is missing.
   static const dungeon::DungeonChunks* GetDungeonChunks();
+  // Whether an elite of that template may join a boss fight: not one of the ignored.
+  static bool CanUseEliteOnBoss(const std::string& mobTemplate);
 
   // The base damage of mob and boss skills in an expedition.
   int mobDamage() const { return mobDamage_; }

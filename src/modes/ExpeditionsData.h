@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/FieldTable.h"
@@ -16,8 +17,15 @@ struct ExpeditionData {
 // The authored expeditions, data/modes/Expeditions.json.
 struct ExpeditionsData {
   std::vector<ExpeditionData> expeditions;
+  // Elite templates that never join a boss fight.
+  std::vector<std::string> bossIgnoreElites;
 
-  static constexpr auto Fields() { return engine::FieldTable{engine::Req("expeditions", &ExpeditionsData::expeditions)}; }
+  static constexpr auto Fields() {
+    return engine::FieldTable{
+        engine::Req("expeditions", &ExpeditionsData::expeditions),
+        engine::Opt("bossIgnoreElites", &ExpeditionsData::bossIgnoreElites),
+    };
+  }
   // None, logged, when the file cannot be read.
   static const ExpeditionsData* Get();
 };

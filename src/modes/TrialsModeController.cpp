@@ -52,6 +52,23 @@ const TrialsMapConfig& TrialsModeController::CurrentMapConfig() {
   return FirstMap();
 }
 
+namespace {
+std::vector<std::string> EliteTemplates(const std::optional<dungeon::ElitMobsListExpedition>& list) {
+  std::vector<std::string> names;
+  if (!list || !list->elites) return names;
+  for (const core::MobConfig& config : list->elites->configs) names.push_back(config.mob);
+  return names;
+}
+}  // namespace
+
+std::vector<std::string> TrialsModeController::GetElites() {
+  return EliteTemplates(CurrentMapConfig().dungeonGeneratorData.eliteMobs);
+}
+
+std::vector<std::string> TrialsModeController::GetMinibosses() {
+  return EliteTemplates(CurrentMapConfig().dungeonGeneratorData.minibossesMobs);
+}
+
 void TrialsModeController::SetCurrentMap(int mapNumber, int difficult) {
   const TrialsMapsData* data = TrialsMapsData::Get();
   if (data) {

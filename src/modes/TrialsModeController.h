@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "src/modes/MapDifficult.h"
@@ -22,6 +23,9 @@ class TrialsModeController final : public engine::Component {
   static const dungeon::DungeonChunks* GetChunksData(int mapNumber);
   // The scene's controller's current map, else the first authored map (logged).
   static const TrialsMapConfig& CurrentMapConfig();
+  // The current map's elite and miniboss templates, which its boss room brings too.
+  static std::vector<std::string> GetElites();
+  static std::vector<std::string> GetMinibosses();
 
   // The authored map of that number and difficulty (the first map, logged, when none is authored).
   void SetCurrentMap(int mapNumber, int difficult);

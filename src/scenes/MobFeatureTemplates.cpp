@@ -21,6 +21,7 @@
 #include "src/core/data/stored/ShieldMobFeatureData.h"
 #include "src/core/data/stored/TeleportFeatureData.h"
 #include "engine/physics/SphereCollider.h"
+#include "realtime/NetworkView.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/mobskills/MobMeteor.h"
 #include "src/mobskills/SpiderWebController.h"
@@ -30,6 +31,8 @@
 #include "src/skills/projectiles/ProjectileShape.h"
 #include "src/skills/attackobjects/ChannelRay.h"
 #include "src/skills/attackobjects/FlyingBomb.h"
+#include "src/skills/attackobjects/ProjectileCannonBotController.h"
+#include "src/skills/attackobjects/ThrowingObjectController.h"
 #include "src/skills/attackobjects/Mine.h"
 #include "src/skills/attackobjects/PlagueZone.h"
 #include "src/skills/attackobjects/Spike.h"
@@ -125,6 +128,27 @@ void RegisterFlyingBomb(const std::string& name) {
     look.alertZone = kBombAlertZone;
     look.explosionFx = kBombBlast;
     go.AddComponent<skills::FlyingBomb>().SetLook(std::move(look));
+  });
+}
+
+// What mob trees lob at a hero's feet: every client flies its own copy from the master's one call.
+void RegisterThrownShell() {
+  Register(skills::ProjectileCannonBotController::kTemplate, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.45f), kBombColor);
+    auto& thrower = go.AddComponent<skills::ThrowingObjectController>();
+    skills::ThrowingObjectController::Flight flight;
+    flight.speed = 9;
+    flight.yCurve = engine::AnimationCurve({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}});
+    flight.yCurveIntencity = 2.0f;
+    thrower.SetFlight(std::move(flight));
+    // A smoke trail while it flies.
+    engine::GameObject& trail = engine::GameObject::Create("Trail", &go.transform());
+    auto& smoke = trail.AddComponent<engine::ParticleSystem>();
+    smoke.set_startColor(kSpawnDustColor);
+    thrower.SetParticlesOffAfterHit({&smoke});
+    go.AddComponent<skills::ProjectileCannonBotController>().Setup(thrower, {skills::FlyingBomb::kDefaultRadius, kBombBlast});
   });
 }
 
@@ -384,6 +408,7 @@ void RegisterSkillObjects() {
 
 void RegisterMobFeatureTemplates() {
   RegisterEffects();
+  RegisterThrownShell();
   RegisterSkillObjects();
   const core::FeaturesMap* map = nullptr;
   try {

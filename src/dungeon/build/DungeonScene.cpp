@@ -84,6 +84,7 @@
 #include "src/mobs/MobSpawner.h"
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/mobs/MobSpawnerPlace.h"
+#include "src/mobs/SpawnObjectAfterDeath.h"
 #include "src/mobs/SpawnedMobsCountController.h"
 #include "src/mobskills/BossArena.h"
 #include "src/skills/attackobjects/KnockBack.h"
@@ -279,6 +280,9 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     engine::GameObject& shieldPoint = engine::GameObject::Create("ShildPoint", &go.transform());
     shieldPoint.transform().set_localPosition(engine::Vector3(0, size.y * 0.5f, 0));
     controller.SetShieldPoints(&shieldPoint, &shieldPoint);
+    if (!values.spawnAfterDeath.empty()) {
+      go.AddComponent<mobs::SpawnObjectAfterDeath>().Set({values.spawnAfterDeath, engine::Vector3(0), values.spawnAfterDeathDelay});
+    }
     // Last: it finds the mob's health and perks when it wakes.
     if (knockback) go.AddComponent<skills::KnockBack>().SetKnockbackData(knockback);
   });

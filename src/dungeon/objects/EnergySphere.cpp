@@ -26,6 +26,9 @@ namespace dungeon {
 
 namespace {
 constexpr float kSpherePickUpRadius = 0.8f;
+// A short lob, 2 units above the straight line at mid-flight.
+constexpr float kFlightTime = 0.6f;
+constexpr float kArcHeight = 2.0f;
 constexpr const char* kSphereEffects[] = {"EnergySphereHeal", "EnergySphereMana"};
 }  // namespace
 
@@ -43,6 +46,13 @@ void EnergySphere::Build(engine::GameObject& go) {
   glow.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.4f, 0.04f, 1.4f),
                                              engine::Color{0.2f, 0.55f, 0.95f}, engine::Vector3(0, 0.08f, 0));
   auto& thrower = go.AddComponent<skills::ThrowingObjectController>();
+  skills::ThrowingObjectController::Flight flight;
+  flight.useTime = true;
+  flight.flightTime = kFlightTime;
+  // 4s(1 - s): 0 at both ends, 1 at the middle.
+  flight.yCurve = engine::AnimationCurve({{0, 0, 0, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, 0}});
+  flight.yCurveIntencity = kArcHeight / kFlightTime;
+  thrower.SetFlight(std::move(flight));
   std::vector<const effects::GameEffect*> given;
   for (const char* name : kSphereEffects) {
     if (const effects::GameEffect* effect = effects::GameEffects::Get().Find(name)) {
