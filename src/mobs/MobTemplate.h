@@ -4,6 +4,7 @@
 
 #include "engine/FieldTable.h"
 #include "src/mobs/MobSkillValues.h"
+#include "src/mobs/MobVoice.h"
 #include "src/player/health/MobTag.h"
 
 namespace mobs {
@@ -57,6 +58,11 @@ struct MobTemplate {
   std::string castOnHitSound;
   // Its knock-back data under data/; empty: a hit does not throw it back.
   std::string knockbackData;
+  // A boss's voice lines; no kind: it says nothing.
+  MobVoice voice;
+  // A boss's entrance: "rise" out of the floor, "tentacle" (it rises bent and its tree straightens
+  // it); empty: it stands at once.
+  std::string appear;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -92,6 +98,8 @@ struct MobTemplate {
         engine::Opt("castOnHitCd", &MobTemplate::castOnHitCd),
         engine::Opt("castOnHitSound", &MobTemplate::castOnHitSound),
         engine::Opt("knockbackData", &MobTemplate::knockbackData),
+        engine::Opt("voice", &MobTemplate::voice),
+        engine::Opt("appear", &MobTemplate::appear),
     };
   }
   // Fails the file on values no mob can use.
