@@ -67,7 +67,9 @@ TEST(WaitCd, WaitsTheScaledCooldownLeftSinceTheLastAttackThenStampsTheTime) {
     const float done = engine::Time::time();
     // The tree's first tick is a frame after the load.
     EXPECT_NEAR(done - now - kFrame, c.waits, 1.5f * kFrame);
-    if (c.waits == 0) EXPECT_EQ(frames, 0) << "its first update succeeds";
+    if (c.waits == 0) {
+      EXPECT_EQ(frames, 0) << "its first update succeeds";
+    }
     EXPECT_NEAR(*w.tree().variables().GetValue<float>("lastAttackTime"), done, 1e-3f);
   }
 }

@@ -82,12 +82,12 @@ class BossVoices : public testing_support::MobsNet {
           auto& voice = go.AddComponent<mobskills::AoszruVoice>();
           voice.SetLines({.appearVoice = "aoszruAppear", .middleHpVoice = "aoszruMiddleHp", .lowHpVoice = "aoszruLowHp",
                           .deathVoice = "aoszruDeath"});
-          voice.SetSkillLines({.fireSpellsVoice = "aoszruFireSpells"});
+          voice.SetSkillLines({.fireSpellsVoice = "aoszruFireSpells", .tornadoVoice = ""});
           go.AddComponent<engine::bt::BehaviourTree>().SetAsset(FireSpellsTree());
         });
         templates.Register("Ananshi", [](engine::GameObject& go) {
           AddBossBody(go);
-          go.AddComponent<mobskills::AnanshiVoice>().SetSkillLines({.fearVoice = "ananshiFear"});
+          go.AddComponent<mobskills::AnanshiVoice>().SetSkillLines({.spawnEggsVoice = "", .fearVoice = "ananshiFear"});
         });
         templates.Register("Hastur", [](engine::GameObject& go) {
           AddBossBody(go);
