@@ -150,6 +150,12 @@ class WaitAndDespawnNet : public mobai_tests::MobFightNet {
       });
     });
   }
+  // The master's mob, woken on both clients as its room wakes it.
+  std::int32_t SpawnIdle() {
+    const std::int32_t id = Spawn("IdleMob");
+    for (int i = 0; i < 2; ++i) f.In(i, [&] { Mob(i, id)->GetComponent<engine::bt::BehaviourTree>()->EnableTree(); });
+    return id;
+  }
   // How often client i's copy of the mob was despawned from now on.
   int* CountDespawns(int i, std::int32_t id) {
     int* count = &despawns_[i];
@@ -162,7 +168,7 @@ class WaitAndDespawnNet : public mobai_tests::MobFightNet {
 };
 
 TEST_F(WaitAndDespawnNet, StartedOnEveryTickItRunsOneTimerAndAFightStopsIt) {
-  const std::int32_t idle = Spawn("IdleMob");
+  const std::int32_t idle = SpawnIdle();
   int* despawned[2] = {CountDespawns(0, idle), CountDespawns(1, idle)};
   f.world.RunFor(0.8);
   EXPECT_EQ(*despawned[1], 0) << "not before its time";
@@ -172,7 +178,7 @@ TEST_F(WaitAndDespawnNet, StartedOnEveryTickItRunsOneTimerAndAFightStopsIt) {
   for (int i = 0; i < 2; ++i) EXPECT_EQ(*despawned[i], 1) << "one timer, one despawn: " << i;
 
   // A mob that enters a fight before its time stays; out of it, it goes a time later.
-  const std::int32_t fighter = Spawn("IdleMob");
+  const std::int32_t fighter = SpawnIdle();
   int* fought = CountDespawns(1, fighter);
   f.world.RunFor(0.5);
   f.In(0, [&] { Mob(0, fighter)->SetIsInCombat(true); });
