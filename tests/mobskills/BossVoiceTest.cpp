@@ -173,8 +173,6 @@ TEST_F(BossVoices, EachHealthLineIsSaidOnceOnEveryClientAlsoWhenANewMasterTakesT
 
 TEST_F(BossVoices, AnotherClientsLineIsRefusedAndASkillLineFromTheTreeIsHeardOnceEverywhereAtTheCamera) {
   const std::int32_t boss = Spawn("Aoszru");
-  // Woken on every client, as the room wakes its boss; the tree acts on the master.
-  for (int i = 0; i < 2; ++i) f.In(i, [&] { Mob(i, boss)->GetComponent<engine::bt::BehaviourTree>()->EnableTree(); });
   f.world.RunFor(0.5);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Heard(i, "aoszruFireSpells"), 1) << i;
@@ -202,7 +200,6 @@ TEST_F(BossVoices, TheAppearLinePlaysOnEveryClientWhenTheEntranceEnds) {
 TEST_F(BossVoices, AnEmptyLineChangesNothingForABossVoiceButStopsAnanshisLine) {
   const std::int32_t aoszru = Spawn("Aoszru");
   const std::int32_t ananshi = Spawn("Ananshi");
-  f.In(0, [&] { Mob(0, aoszru)->GetComponent<engine::bt::BehaviourTree>()->EnableTree(); });
   f.In(0, [&] { On<mobskills::AnanshiVoice>(0, ananshi)->StartFearVoice(); });
   f.world.RunFor(0.3);
   const auto send = [&](std::int32_t boss) {
