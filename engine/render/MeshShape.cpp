@@ -37,4 +37,21 @@ const char* ShapeName(MeshShape::Shape shape) {
   return "box";
 }
 
+float MeshShape::GetFloat(std::string_view name) const {
+  for (const auto& [key, value] : materialFloats_) {
+    if (key == name) return value;
+  }
+  return 0;
+}
+
+void MeshShape::SetFloat(std::string_view name, float value) {
+  for (auto& [key, stored] : materialFloats_) {
+    if (key == name) {
+      stored = value;
+      return;
+    }
+  }
+  materialFloats_.emplace_back(std::string(name), value);
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -26,6 +28,10 @@ class MeshShape : public Component {
   Color color() const { return color_; }
   void set_color(Color color) { color_ = color; }
 
+  // A named value of its material (a frame index of a sheet, say); 0 when never set.
+  float GetFloat(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
+
   // Sets all four at once, the way templates do.
   MeshShape& Set(Shape shape, Vector3 size, Color color, Vector3 center = Vector3(0));
 
@@ -40,6 +46,7 @@ class MeshShape : public Component {
   Vector3 size_ = Vector3(1);
   Vector3 center_ = Vector3(0);
   Color color_ = Color::white;
+  std::vector<std::pair<std::string, float>> materialFloats_;
 };
 
 const char* ShapeName(MeshShape::Shape shape);

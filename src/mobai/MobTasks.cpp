@@ -100,6 +100,15 @@
 #include "src/mobai/state/SetResurectableValue.h"
 #include "src/mobai/state/TryResurect.h"
 #include "src/mobai/state/MakeSelfShild.h"
+#include "src/mobai/voice/BossCall.h"
+#include "src/mobai/voice/UseFireFloor.h"
+#include "src/mobai/wait/WaitAndDespawn.h"
+#include "src/mobai/wait/WaitCd.h"
+#include "src/mobai/wait/WaitEndJump.h"
+#include "src/mobai/wait/WaitForBattle.h"
+#include "src/mobai/wait/WaitForNearestMob.h"
+#include "src/mobai/wait/WaitForSpawn.h"
+#include "src/mobai/wait/WaitProgressBar.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
@@ -119,10 +128,13 @@
 #include "src/mobskills/MobCastSpiralProjectiles.h"
 #include "src/mobskills/MobCastVoidWall.h"
 #include "src/mobskills/ScarecrowSpinAttack.h"
+#include "src/mobskills/appear/HasturAppearController.h"
+#include "src/mobskills/voice/BossVoices.h"
 #include "src/perks/WitchSpiderBehaviorExplode.h"
 #include "src/perks/WitchSpiderBehaviorGetNextTarget.h"
 #include "src/perks/WitchSpiderBehaviorSetTarget.h"
 #include "src/perks/WitchSpiderBehaviorSetTargetPosition.h"
+#include "src/settings/audio/VelizarVoice.h"
 
 namespace mobai {
 
@@ -285,6 +297,32 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<UpdateMobCountInRoom>("UpdateMobCountInRoom");
   engine::bt::TaskRegistry::Register<SpawnThrowingObject>("SpawnThrowingObject");
   engine::bt::TaskRegistry::Register<SpawnThrowingObjects>("SpawnThrowingObjects");
+  engine::bt::TaskRegistry::Register<WaitAndDespawn>("WaitAndDespawn");
+  engine::bt::TaskRegistry::Register<WaitCd>("WaitCd");
+  engine::bt::TaskRegistry::Register<WaitEndJump>("WaitEndJump");
+  engine::bt::TaskRegistry::Register<WaitForBattle>("WaitForBattle");
+  engine::bt::TaskRegistry::Register<WaitForNearestMob>("WaitForNearestMob");
+  engine::bt::TaskRegistry::Register<WaitForSpawn>("WaitForSpawn");
+  engine::bt::TaskRegistry::Register<WaitProgressBar>("WaitProgressBar");
+  engine::bt::TaskRegistry::Register<UseFireFloor>("UseFireFloor");
+  engine::bt::TaskRegistry::Register<BossCall<settings::VelizarVoice, &settings::VelizarVoice::StartLazerCastVoice>>(
+      "LazerCastVoice");
+  engine::bt::TaskRegistry::Register<BossCall<mobskills::AnanshiVoice, &mobskills::AnanshiVoice::StartSpawnEggsVoice>>(
+      "SpawnEggsVoice");
+  engine::bt::TaskRegistry::Register<BossCall<mobskills::AnanshiVoice, &mobskills::AnanshiVoice::StartFearVoice>>(
+      "AnanshiFearVoice");
+  engine::bt::TaskRegistry::Register<BossCall<mobskills::AoszruVoice, &mobskills::AoszruVoice::StartFireSpellsVoice>>(
+      "AoszruFireSpellsVoice");
+  engine::bt::TaskRegistry::Register<BossCall<mobskills::AoszruVoice, &mobskills::AoszruVoice::StartTornadoVoice>>(
+      "AoszruTornadoVoice");
+  engine::bt::TaskRegistry::Register<BossCall<mobskills::HasturVoice, &mobskills::HasturVoice::StartTentacleVoice>>(
+      "HasturTentaclesVoice");
+  engine::bt::TaskRegistry::Register<BossCall<mobskills::HasturVoice, &mobskills::HasturVoice::StartVoidZonesVoice>>(
+      "HasturVoidZonesVoice");
+  engine::bt::TaskRegistry::Register<BossCall<mobskills::HasturVoice, &mobskills::HasturVoice::StartBlackHoleVoice>>(
+      "HasturBlackHoleVoice");
+  engine::bt::TaskRegistry::Register<
+      BossCall<mobskills::HasturAppearController, &mobskills::HasturAppearController::Appear>>("HasturAppear");
 }
 
 }  // namespace mobai

@@ -82,6 +82,8 @@ engine::Routine MobController::WakeAfterSpawn(engine::Ref<engine::GameObject> mo
   // Killed before it woke, it stays down: a dead mob's tree would cast on until the body goes.
   const auto* health = mob ? mob->GetComponent<player::MobHealth>() : nullptr;
   if (health && health->isDead()) co_return;
+  // Awake, it counts as spawned: trees that wait for the spawn go on.
+  if (MobController* controller = GetMobController(mob.get())) controller->SetSpawned();
   if (auto* tree = mob ? mob->GetComponent<engine::bt::BehaviourTree>() : nullptr) {
     tree->EnableTree();
     tree->SendEvent("Agro");

@@ -141,7 +141,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void SetBossVisibility(bool visible);
   bool isVisible() const { return isVisible_; }
   void DespawnIfNoNearPlayers();
-  // Every client plays the boss's entrance: a frame later its collider is on and onBossAppearEnd fires.
+  // Every client plays the boss's entrance (its appear controllers, from the next frame); at its end
+  // the collider is on, onBossAppearEnd fires and BossAppearEvent goes out with the boss.
   void BossAppear(float modelDelay);
   engine::Signal<> onBossAppearEnd;
   // Every projectile the mob fires on this client, once launched.

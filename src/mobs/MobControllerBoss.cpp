@@ -10,6 +10,10 @@
 #include "src/hud/CameraController.h"
 #include "src/hud/HUDManager.h"
 #include "src/mobs/MobController.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/mobskills/BossEvents.h"
+#include "src/mobskills/appear/BossAppearController.h"
+#include "src/mobskills/appear/HasturAppearController.h"
 
 namespace mobs {
 
@@ -23,8 +27,18 @@ void MobController::BossAppearRPC(const std::string&, float) { StartCoroutine(Ap
 
 engine::Routine MobController::Appear() {
   co_await engine::NextFrame{};
+  // The boss's entrance: it rises out of the floor, or a tentacle boss rises bent until its tree
+  // straightens it.
+  float entrance = 0;
+  if (auto* rise = GetComponent<mobskills::BossAppearController>()) {
+    rise->Play();
+    entrance = rise->duration();
+  }
+  if (auto* tentacle = GetComponent<mobskills::HasturAppearController>()) tentacle->StartRising();
+  if (entrance > 0) co_await engine::WaitForSeconds{entrance};
   if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(true);
   onBossAppearEnd.Emit();
+  core::GlobalEventManager::Get().GetEvent<core::BossAppearEvent>().Publish(&gameObject());
 }
 
 void MobController::BossLanded() {

@@ -4,6 +4,7 @@
 
 #include "engine/FieldTable.h"
 #include "src/mobs/MobSkillValues.h"
+#include "src/mobs/MobVoice.h"
 #include "src/player/health/MobTag.h"
 
 namespace mobs {
@@ -60,6 +61,11 @@ struct MobTemplate {
   // What it leaves where it fell, that many seconds after its death; empty: nothing.
   std::string spawnAfterDeath;
   float spawnAfterDeathDelay = 0.5f;
+  // A boss's voice lines; no kind: it says nothing.
+  MobVoice voice;
+  // A boss's entrance: "rise" out of the floor, "tentacle" (it rises bent and its tree straightens
+  // it); empty: it stands at once.
+  std::string appear;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -97,6 +103,8 @@ struct MobTemplate {
         engine::Opt("knockbackData", &MobTemplate::knockbackData),
         engine::Opt("spawnAfterDeath", &MobTemplate::spawnAfterDeath),
         engine::Opt("spawnAfterDeathDelay", &MobTemplate::spawnAfterDeathDelay),
+        engine::Opt("voice", &MobTemplate::voice),
+        engine::Opt("appear", &MobTemplate::appear),
     };
   }
   // Fails the file on values no mob can use.

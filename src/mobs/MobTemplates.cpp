@@ -24,6 +24,15 @@ void MobTemplate::AfterRead(const engine::DataReader& reader) const {
   if (!(spawnAfterDeathDelay >= 0)) reader.Fail("spawnAfterDeathDelay", "a delay is not negative");
   if (castOnHitCount < 0 || castOnHitCount > 36) reader.Fail("castOnHitCount", "0 to 36 shots");
   if (!(castOnHitCd >= 0)) reader.Fail("castOnHitCd", "a cooldown is not negative");
+  if (!appear.empty() && appear != "rise" && appear != "tentacle") reader.Fail("appear", "\"rise\", \"tentacle\" or empty");
+}
+
+void MobVoice::AfterRead(const engine::DataReader& reader) const {
+  if (kind != "Boss" && kind != "Aoszru" && kind != "Hastur" && kind != "Ananshi" && kind != "Velizar") {
+    reader.Fail("kind", "\"Boss\", \"Aoszru\", \"Hastur\", \"Ananshi\" or \"Velizar\"");
+  }
+  if (!(middleHpPercent >= 0 && middleHpPercent <= 1)) reader.Fail("middleHpPercent", "a share of health, 0 to 1");
+  if (!(lowHpPercent >= 0 && lowHpPercent <= 1)) reader.Fail("lowHpPercent", "a share of health, 0 to 1");
 }
 
 const MobTemplates& MobTemplates::Get() {

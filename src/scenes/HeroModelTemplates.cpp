@@ -15,6 +15,7 @@
 #include "src/player/hero/AnimationEventsController.h"
 #include "src/player/hero/HeroMiningPick.h"
 #include "src/player/hero/StepSoundController.h"
+#include "src/settings/fx/BlinkAnim.h"
 
 namespace scenes {
 
@@ -25,6 +26,16 @@ constexpr engine::Color kBroomTwigsColor{0.85f, 0.7f, 0.35f};
 constexpr engine::Color kPickHandleColor{0.45f, 0.3f, 0.18f};
 constexpr engine::Color kPickHeadColor{0.62f, 0.64f, 0.68f};
 constexpr engine::Color kTimeShiftColor{0.45f, 0.95f, 1.0f, 0.35f};
+constexpr engine::Color kEyesColor{0.08f, 0.08f, 0.1f};
+
+// A band of eyes on the face that blinks while the model stands in the menu.
+void BuildEyes(engine::GameObject& model, const core::HeroModels::HeroModelInfo& info) {
+  engine::GameObject& eyes = engine::GameObject::Create("Eyes", &model.transform());
+  eyes.transform().set_localPosition(engine::Vector3(0, info.size.y * 0.8f, info.size.x * 0.5f + 0.01f));
+  auto& shape = eyes.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box,
+                                                            engine::Vector3(info.size.x * 0.5f, 0.08f, 0.02f), kEyesColor);
+  eyes.AddComponent<settings::BlinkAnim>().Set(shape);
+}
 
 // A glow round the figure, hidden until a time shift shows it.
 engine::GameObject& BuildTimeShiftFx(engine::GameObject& model, const core::HeroModels::HeroModelInfo& info) {
@@ -94,6 +105,7 @@ engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels
   modelData.Set(&animator, &ik, {&body}, engine::Vector3(0.0f));
   modelData.set_miningPick(&BuildMiningPick(go, info));
   modelData.set_timeShiftFx(&BuildTimeShiftFx(go, info));
+  BuildEyes(go, info);
   if (info.pistol) BuildPistol(go, info);
   if (info.broom) BuildBroom(go, info);
   return figure;

@@ -35,6 +35,7 @@
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/objects/EndGamePoint.h"
 #include "src/dungeon/objects/EnergySphere.h"
+#include "src/dungeon/objects/FireFloor.h"
 #include "src/dungeon/objects/EndGamePointCharacter.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
@@ -89,6 +90,9 @@
 #include "src/mobskills/BossArena.h"
 #include "src/skills/attackobjects/KnockBack.h"
 #include "src/mobskills/MobSkills.h"
+#include "src/mobskills/appear/BossAppearController.h"
+#include "src/mobskills/appear/HasturAppearController.h"
+#include "src/mobskills/voice/AddBossVoice.h"
 #include "src/core/data/BossLists.h"
 #include "src/core/data/EliteMobsList.h"
 #include "src/core/data/MobKnockbackData.h"
@@ -190,6 +194,26 @@ void AddGuardAppear(engine::GameObject& go, std::vector<engine::Ref<engine::Game
   go.AddComponent<GuardAppearController>().set_modelParts(std::move(modelParts));
 }
 
+// A boss that enters: its body and parts under one "Model" pivot that its entrance moves.
+engine::GameObject& ModelPivot(engine::GameObject& go, const std::vector<engine::Ref<engine::GameObject>>& modelParts) {
+  engine::GameObject& pivot = engine::GameObject::Create("Model", &go.transform());
+  for (const engine::Ref<engine::GameObject>& part : modelParts) {
+    if (part) part->transform().SetParent(&pivot.transform(), false);
+  }
+  return pivot;
+}
+
+void AddRiseAppear(engine::GameObject& go, std::vector<engine::Ref<engine::GameObject>> modelParts) {
+  go.AddComponent<mobskills::BossAppearController>().Set(ModelPivot(go, modelParts), 1.5f);
+}
+
+void AddTentacleAppear(engine::GameObject& go, std::vector<engine::Ref<engine::GameObject>> modelParts) {
+  engine::GameObject& pivot = ModelPivot(go, modelParts);
+  engine::GameObject& fx = engine::GameObject::Create("AppearFx", &go.transform());
+  fx.AddComponent<engine::ParticleSystem>().set_startColor(engine::Color{0.35f, 0.10f, 0.45f});
+  go.AddComponent<mobskills::HasturAppearController>().Set(pivot, &fx);
+}
+
 // withModel: the mob's body goes on a child object, handed over with its parts' objects.
 void RegisterMob(const std::string& name, bool isBoss = false,
                  void (*withModel)(engine::GameObject&, std::vector<engine::Ref<engine::GameObject>>) = nullptr) {
@@ -208,6 +232,8 @@ void RegisterMob(const std::string& name, bool isBoss = false,
   const std::vector<const effects::GameEffect*> effectsToPlayers = EffectsToPlayers(values);
   std::shared_ptr<const engine::AnimatorController> animatorController = MobAnimator();
   const core::MobKnockbackData* knockback = values.knockbackData.empty() ? nullptr : core::MobKnockbackData::Find(values.knockbackData);
+  if (!withModel && values.appear == "rise") withModel = &AddRiseAppear;
+  if (!withModel && values.appear == "tentacle") withModel = &AddTentacleAppear;
   templates.Register(name, [values, look, scale, loot, borders, effectsToPlayers, animatorController, knockback,
                             withModel](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
@@ -252,6 +278,7 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     hitBox.set_size(engine::Vector3(1.0f, 2.0f, 1.0f));
     hitBox.set_center(engine::Vector3(0.0f, 1.0f, 0.0f));
     mobskills::MobSkills::AddTo(go, values.skills);
+    mobskills::AddBossVoice(go, values.voice);
     if (values.castOnHitCount > 0) {
       go.AddComponent<skills::CastProjectileOnHit>().Set(values.castOnHitDamage, values.castOnHitCount, values.castOnHitCd,
                                                           values.castOnHitSound);
@@ -417,9 +444,23 @@ void RegisterStandIn(const std::string& name) {
   RegisterEmpty(name);
 }
 
+// The end room's fire floor: a flat plate over the room's middle, lit while a pattern runs.
+void RegisterFireFloor(const std::string& name) {
+  if (name.empty() || engine::TemplateRegistry::Get().Find(name)) return;
+  engine::TemplateRegistry::Get().Register(name, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    engine::GameObject& plate = engine::GameObject::Create("Plate", &go.transform());
+    plate.set_layer(engine::PhysicsLayers::Fx);
+    auto& shape = plate.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(16.0f, 0.02f, 16.0f),
+                                                               engine::Color::white, engine::Vector3(0, 0.02f, 0));
+    go.AddComponent<FireFloor>().SetPlate(shape);
+  });
+}
+
 void RegisterLevelObjects(const core::LevelDefinition& level) {
   for (const core::ChestData& chest : level.chests) RegisterStandIn(chest.chest);
-  for (const std::string* name : {&level.vendor, &level.bossChest, &level.hostageCage, &level.fireFloor}) {
+  RegisterFireFloor(level.fireFloor);
+  for (const std::string* name : {&level.vendor, &level.bossChest, &level.hostageCage}) {
     RegisterStandIn(*name);
   }
   for (const std::vector<std::string>* names : {&level.additionalVendors, &level.randomVendors, &level.wells}) {

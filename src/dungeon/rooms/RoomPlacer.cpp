@@ -124,6 +124,7 @@ void RoomPlacer::OnDestroy() {
 void RoomPlacer::TakeLevel(const core::LevelDefinition& level, const engine::grid::Cell& cell) {
   level_ = &level;
   endGamePointPrefab_ = level.endGamePoint;
+  fireFloorPrefab_ = level.fireFloor;
   boundersSecretChance_ = level.boundersSecretChance;
   overlapCounter_ = playersCount_ = mobCount_ = 0;
   playersInsideRoom_.clear();
@@ -560,11 +561,19 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
       StartCoroutine(mobs::MobController::WakeAfterSpawn(engine::Ref<engine::GameObject>(mob)));
     }
   }
+  // The boss's tree finds the end room's fire floor when it wakes.
+  if (isEndRoom_ && !placed.empty() && !fireFloor_ && !fireFloorPrefab_.empty()) {
+    const engine::Vector3 center = CellCenter(4.0f);
+    client.InstantiateSceneObject(fireFloorPrefab_, engine::Vector3(center.x, 0.0f, center.z), engine::Quaternion(1, 0, 0, 0));
+  }
   if (!placed.empty()) co_await engine::WaitForSeconds{0.85f};
   // The end room's boss appears as its tree wakes; hidden it could not be hit.
   if (isEndRoom_) {
     for (const engine::Ref<engine::GameObject>& mob : placed) {
-      if (auto* controller = mob ? mob->GetComponent<mobs::MobController>() : nullptr) controller->SetBossVisibility(true);
+      auto* controller = mob ? mob->GetComponent<mobs::MobController>() : nullptr;
+      if (!controller) continue;
+      controller->SetBossVisibility(true);
+      controller->BossAppear(0.0f);
     }
   }
   const int next = packNum_ + 1;

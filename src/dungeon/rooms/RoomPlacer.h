@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/grid/Cell.h"
 #include "realtime/NetworkObserver.h"
+#include "src/dungeon/objects/FireFloor.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/dungeon/RoomDefinition.h"
 
@@ -85,6 +86,9 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   // Set by the level build before Init; the end room holds the boss.
   bool isEndRoom() const { return isEndRoom_; }
   void SetIsEndRoom(bool endRoom) { isEndRoom_ = endRoom; }
+  // The end room's fire floor, once the master has placed it for the boss fight; nullptr before.
+  FireFloor* fireFloor() const { return fireFloor_.get(); }
+  void SetFireFloor(FireFloor& floor) { fireFloor_ = &floor; }
   const std::string& bossName() const { return bossName_; }
 
   void Awake() override;
@@ -275,6 +279,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   std::string additionalVendor_;
   std::string well_;
   std::string endGamePointPrefab_;
+  std::string fireFloorPrefab_;
+  engine::Ref<FireFloor> fireFloor_;
   std::string levelEndPointPrefaub_ = kLevelEndPointTemplate;
   engine::Ref<engine::GameObject> levelEndPoint_;
   engine::Ref<engine::GameObject> endGamePoint_;
