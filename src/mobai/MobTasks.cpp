@@ -73,6 +73,7 @@
 #include "src/mobai/attacks/AttackMob.h"
 #include "src/mobai/attacks/CastMultiProjectile.h"
 #include "src/mobai/attacks/CastChannelingRay.h"
+#include "src/mobai/attacks/CastExplosion.h"
 #include "src/mobai/attacks/CastSkill.h"
 #include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
 #include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
@@ -96,6 +97,7 @@
 #include "src/mobai/state/SetResurectableValue.h"
 #include "src/mobai/state/TryResurect.h"
 #include "src/mobai/state/MakeSelfShild.h"
+#include "src/mobai/state/CastInvisible.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
@@ -204,6 +206,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastProjectileWave>("CastProjectileWave");
   engine::bt::TaskRegistry::Register<ChangeWaveAngle>("ChangeWaveAngle");
   engine::bt::TaskRegistry::Register<HalfMoonProjectilesCast>("HalfMoonProjectilesCast");
+  engine::bt::TaskRegistry::Register<CastExplosion>("CastExplosion");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastSinProjectiles, &mobskills::MobCastSinProjectiles::CastProjectiles>>(
       "CastSkillMobSinProjectiles");
@@ -267,6 +270,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
   engine::bt::TaskRegistry::Register<MakeOhersShild>("MakeOhersShild");
+  engine::bt::TaskRegistry::Register<CastInvisible>("CastInvisible");
   engine::bt::TaskRegistry::Register<SetResurectableValue>("SetResurectableValue");
   engine::bt::TaskRegistry::Register<TryResurect>("TryResurect");
   engine::bt::TaskRegistry::Register<ArmorState>("ArmorState");

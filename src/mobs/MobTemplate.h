@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/FieldTable.h"
 #include "src/mobs/MobSkillValues.h"
+#include "src/mobskills/MeeleAttackValues.h"
 #include "src/player/health/MobTag.h"
 
 namespace mobs {
@@ -57,6 +59,8 @@ struct MobTemplate {
   std::string castOnHitSound;
   // Its knock-back data under data/; empty: a hit does not throw it back.
   std::string knockbackData;
+  // Set: it hurts the heroes it touches.
+  std::optional<mobskills::MeeleAttackValues> meeleAttack;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -92,6 +96,7 @@ struct MobTemplate {
         engine::Opt("castOnHitCd", &MobTemplate::castOnHitCd),
         engine::Opt("castOnHitSound", &MobTemplate::castOnHitSound),
         engine::Opt("knockbackData", &MobTemplate::knockbackData),
+        engine::Opt("meeleAttack", &MobTemplate::meeleAttack),
     };
   }
   // Fails the file on values no mob can use.
