@@ -17,6 +17,7 @@ void PhysicsLayers::Register() {
   layers.SetName(TipUI, "TipUI");
   layers.SetName(EnemyStructure, "EnemyStructure");
   layers.SetName(EnemyShild, "EnemyShild");
+  layers.SetName(MobModel, "MobModel");
   layers.SetName(Destroyable, "Destroyable");
   layers.SetName(Pieces, "Pieces");
 }

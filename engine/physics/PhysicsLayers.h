@@ -16,6 +16,8 @@ struct PhysicsLayers {
   static constexpr int TipUI = 18;
   static constexpr int EnemyStructure = 19;
   static constexpr int EnemyShild = 21;
+  // A mob's drawn figure: the shapes an invisibility recolours.
+  static constexpr int MobModel = 22;
   // Breakable props, and the loose pieces they break into.
   static constexpr int Destroyable = 20;
   static constexpr int Pieces = 30;

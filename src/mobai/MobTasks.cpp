@@ -73,6 +73,7 @@
 #include "src/mobai/attacks/AttackMob.h"
 #include "src/mobai/attacks/CastMultiProjectile.h"
 #include "src/mobai/attacks/CastChannelingRay.h"
+#include "src/mobai/attacks/CastExplosion.h"
 #include "src/mobai/attacks/CastSkill.h"
 #include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
 #include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
@@ -109,6 +110,7 @@
 #include "src/mobai/wait/WaitForNearestMob.h"
 #include "src/mobai/wait/WaitForSpawn.h"
 #include "src/mobai/wait/WaitProgressBar.h"
+#include "src/mobai/state/CastInvisible.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
@@ -220,6 +222,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastProjectileWave>("CastProjectileWave");
   engine::bt::TaskRegistry::Register<ChangeWaveAngle>("ChangeWaveAngle");
   engine::bt::TaskRegistry::Register<HalfMoonProjectilesCast>("HalfMoonProjectilesCast");
+  engine::bt::TaskRegistry::Register<CastExplosion>("CastExplosion");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastSinProjectiles, &mobskills::MobCastSinProjectiles::CastProjectiles>>(
       "CastSkillMobSinProjectiles");
@@ -283,6 +286,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
   engine::bt::TaskRegistry::Register<MakeOhersShild>("MakeOhersShild");
+  engine::bt::TaskRegistry::Register<CastInvisible>("CastInvisible");
   engine::bt::TaskRegistry::Register<SetResurectableValue>("SetResurectableValue");
   engine::bt::TaskRegistry::Register<TryResurect>("TryResurect");
   engine::bt::TaskRegistry::Register<ArmorState>("ArmorState");

@@ -24,6 +24,7 @@
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobScaling.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobs/StairDismount.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/player/ObjectRegistry.h"
@@ -63,6 +64,11 @@ void MobController::BindMethods(engine::MethodTable& t) {
   t.Rpc("EnableColliderRPC", &MobController::EnableColliderRPC, owner);
   t.Rpc("AddMaxHpMultValRPC", &MobController::AddMaxHpMultValRPC, owner);
   t.Rpc("StartRotation", &MobController::StartRotation, owner);
+  // Its looks follow the master's tree alone.
+  t.Rpc("ActivateTrailsRPC", &MobController::ActivateTrailsRPC, engine::Sender::Master());
+  t.Rpc("DeactivateTrailsRPC", &MobController::DeactivateTrailsRPC, engine::Sender::Master());
+  t.Rpc("SetInvisMaterialRPC", &MobController::SetInvisMaterialRPC, engine::Sender::Master());
+  t.Rpc("SetDefaultMaterialRPC", &MobController::SetDefaultMaterialRPC, engine::Sender::Master());
   t.Rpc("MobCastProjectile", &MobController::MobCastProjectile, owner);
   t.Rpc("MobCastProjectiles", &MobController::MobCastProjectiles, owner);
   t.Rpc("MobCastProjectilesFromPoint", &MobController::MobCastProjectilesFromPoint, owner);
@@ -156,6 +162,8 @@ void MobController::OnPhotonInstantiate(const realtime::MessageInfo&) {
     ShowFx(spawnFx_, transform().position(), engine::Quat::Euler(-90.0f, 0.0f, 0.0f));
   }
   StartCoroutine(RecordStartPosition());
+  // A pooled mob that fell as a ragdoll stands in its animated pose again.
+  if (StairDismount* ragdoll = GetComponent<StairDismount>()) ragdoll->RestoreTransform();
   SetIsInCombat(false);
   cantSetInCombat_ = false;
   StartCoroutine(SetUpNavigation());
@@ -208,6 +216,9 @@ void MobController::ResetForPool() {
   isAppearing_ = false;
   SetModelShown(false);
   StopRotation();
+  // Back in the pool it wears its own look, trails off.
+  RestoreMaterials();
+  ShowTrails(false);
   if (player::MobHealth* health = mobHealth_.get()) {
     if (engine::Singleton<RoomMobsManager>::Get()) RoomMobsManager::Get().RemoveMob(*health);
   }

@@ -4,8 +4,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -159,6 +161,18 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // Every client turns the mob for duration s, starting 1 s later; a new call restarts it.
   void StartRotate(float coef, float duration);
   void StopRotation();
+  // Its trails: objects shown while it charges, on every client. None: the calls send nothing.
+  void SetTrails(std::vector<engine::GameObject*> trails);
+  bool HasTrails() const { return !trails_.empty(); }
+  void ActivateTrails();
+  void DeactivateTrails();
+  // The look its model's shapes (those on the MobModel layer) take while it is invisible.
+  void SetInvisibleMaterial(engine::Color material) { invisibleMaterial_ = material; }
+  // Every client: the collider off and the model in the invisible look; back to the default.
+  void SetInvisState();
+  void SetDefaultState();
+  bool IsInvisible() const { return isInvisible_; }
+
   // The effects attached to the mob go back to their pools when it does.
   void AddFx(engine::GameObject& fx) { currentFxs_.emplace_back(fx); }
 
@@ -216,6 +230,10 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void PlaySoundRPC(const std::string& soundName);
   void EnableColliderRPC(bool enabled);
   void AddMaxHpMultValRPC(float coef);
+  void ActivateTrailsRPC();
+  void DeactivateTrailsRPC();
+  void SetInvisMaterialRPC();
+  void SetDefaultMaterialRPC();
   void StartRotation(float coef, float duration);
   void MobCastProjectile(const std::string& templateName, std::int32_t id, engine::Quaternion rotation, std::int32_t damage,
                          float speedOffset, bool homing, float lifetimeOffset, std::int32_t targetViewId);
@@ -276,6 +294,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // The giver died or left: its rays go on this client and its given shields are no longer counted.
   void DropRays();
   void DropOwnShield();
+  void ShowTrails(bool shown);
+  void RestoreMaterials();
   // Creation data checked once: an int and a byte first, or nothing is read from it.
   bool HasCreationData() const;
 
@@ -314,6 +334,12 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   engine::Coroutine rotationCoroutine_;
   std::vector<engine::Ref<engine::GameObject>> currentFxs_;
   std::vector<const effects::GameEffect*> effectsToPlayers_;
+  std::vector<engine::Ref<engine::GameObject>> trails_;
+  // Faint, so a hero close by still makes the mob out.
+  engine::Color invisibleMaterial_{0.55f, 0.6f, 0.75f, 0.12f};
+  // While invisible: each recoloured shape and its own colour.
+  std::vector<std::pair<engine::Ref<engine::MeshShape>, engine::Color>> defaultMaterials_;
+  bool isInvisible_ = false;
   ShieldLooks shieldLooks_;
   engine::Ref<engine::GameObject> shildPoint_;
   engine::Ref<engine::GameObject> mobShildPoint_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct MobLook {
   engine::Vector2 size{1.0f, 2.0f};
   engine::MeshShape::Shape shape = engine::MeshShape::Shape::Capsule;
   std::vector<MobLookPart> parts;
+  // Set: the colour of the trails it leaves while it charges.
+  std::optional<engine::Color> trail;
+  // Set: the look of its figure while it is invisible.
+  std::optional<engine::Color> invisible;
 
   // The height of the figure's highest point over its origin, parts included.
   float Top() const;
@@ -57,6 +62,8 @@ struct MobLook {
         engine::Opt("size", &MobLook::size),
         engine::Opt("shape", &MobLook::shape, ReadLookShape),
         engine::Opt("parts", &MobLook::parts),
+        engine::Opt("trail", &MobLook::trail, core::ReadColor32),
+        engine::Opt("invisible", &MobLook::invisible, core::ReadColor32),
     };
   }
 };

@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/FieldTable.h"
 #include "src/mobs/MobSkillValues.h"
 #include "src/mobs/MobVoice.h"
+#include "src/mobskills/MeeleAttackValues.h"
 #include "src/player/health/MobTag.h"
 
 namespace mobs {
@@ -66,6 +68,8 @@ struct MobTemplate {
   // A boss's entrance: "rise" out of the floor, "tentacle" (it rises bent and its tree straightens
   // it); empty: it stands at once.
   std::string appear;
+  // Set: it hurts the heroes it touches.
+  std::optional<mobskills::MeeleAttackValues> meeleAttack;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -105,6 +109,7 @@ struct MobTemplate {
         engine::Opt("spawnAfterDeathDelay", &MobTemplate::spawnAfterDeathDelay),
         engine::Opt("voice", &MobTemplate::voice),
         engine::Opt("appear", &MobTemplate::appear),
+        engine::Opt("meeleAttack", &MobTemplate::meeleAttack),
     };
   }
   // Fails the file on values no mob can use.

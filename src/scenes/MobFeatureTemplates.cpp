@@ -75,6 +75,7 @@ constexpr engine::Color kDeathSmokeColor{0.9f, 0.88f, 0.82f, 0.9f};
 constexpr engine::Color kDeathPatchColor{0.12f, 0.1f, 0.1f};
 constexpr engine::Color kGetUpGlowColor{0.55f, 1.0f, 0.6f, 0.8f};
 constexpr engine::Color kPoisonBurstColor{0.45f, 0.9f, 0.2f, 0.9f};
+constexpr engine::Color kInvisibleMistColor{0.6f, 0.65f, 0.85f, 0.5f};
 
 void Register(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
@@ -355,6 +356,8 @@ void RegisterFor(const core::MobFeatureData& data) {
 // What the mobs' cast skills lob, lay and channel: bombs, zones, mines and rays; and their shields.
 void RegisterSkillObjects() {
   RegisterBurst(std::string(player::MobHealth::POISON_EXPLODE_NAME), kPoisonBurstColor, 0.3f, 1.0f, 120, 1.5f);
+  // The mist the invisible mobs' trees name, where they vanish and where they show again.
+  RegisterBurst("MobInvisibleFx", kInvisibleMistColor, 0.3f, 1.0f, 80, 1.6f);
   const mobs::MobTemplates* mobTemplates = nullptr;
   try {
     mobTemplates = &mobs::MobTemplates::Get();

@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshShape.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
@@ -74,6 +75,7 @@
 #include "src/effects/fx/ScaleController.h"
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/StairDismount.h"
 #include "src/mobs/AgroController.h"
 #include "src/dungeon/DoorBossInteractObject.h"
 #include "src/dungeon/props/DesintegratorController.h"
@@ -88,6 +90,7 @@
 #include "src/mobs/SpawnObjectAfterDeath.h"
 #include "src/mobs/SpawnedMobsCountController.h"
 #include "src/mobskills/BossArena.h"
+#include "src/mobskills/MeeleAttack.h"
 #include "src/skills/attackobjects/KnockBack.h"
 #include "src/mobskills/MobSkills.h"
 #include "src/mobskills/appear/BossAppearController.h"
@@ -119,6 +122,9 @@ constexpr engine::Color kBossDoorColor{0.55f, 0.12f, 0.12f};
 constexpr const char* kOpenDoorParticle = "OpenDoorParticle";
 constexpr const char* kCanOpenDoorParticle = "CanOpenDoorParticle";
 constexpr const char* kClosedDoorParticle = "ClosedDoorParticle";
+constexpr float kTrailParticles = 40.0f;
+constexpr float kTrailSeconds = 0.4f;
+constexpr float kRagdollMass = 40.0f;
 
 
 // A mob's projectile: a small ball that flies its template's flight.
@@ -182,9 +188,33 @@ std::vector<engine::MeshShape*> AddLookParts(engine::GameObject& mob, const mobs
   std::vector<engine::MeshShape*> parts;
   for (const mobs::MobLookPart& part : look.parts) {
     engine::GameObject& go = engine::GameObject::Create(part.name, &mob.transform());
+    go.set_layer(engine::PhysicsLayers::MobModel);
     parts.push_back(&go.AddComponent<engine::MeshShape>().Set(part.shape, part.size * scale, part.color, part.center * scale));
   }
   return parts;
+}
+
+// The trail a charging mob leaves, behind its middle; hidden until a charge shows it.
+void AddTrail(engine::GameObject& mob, mobs::MobController& controller, engine::Color color, engine::Vector3 size) {
+  engine::GameObject& trail = engine::GameObject::Create("Trail", &mob.transform());
+  trail.set_layer(engine::PhysicsLayers::Fx);
+  trail.transform().set_localPosition(engine::Vector3(0, size.y * 0.5f, -size.z * 0.5f));
+  auto& particles = trail.AddComponent<engine::ParticleSystem>();
+  particles.set_startColor(color);
+  particles.set_emissionRate(kTrailParticles);
+  particles.set_startLifetime(kTrailSeconds);
+  controller.SetTrails({&trail});
+}
+
+// A mob without a death clip falls as a ragdoll: its figure is one body the killing blow pushes.
+void AddRagdoll(engine::GameObject& mob, engine::GameObject& body, engine::Vector3 size) {
+  auto& box = body.AddComponent<engine::BoxCollider>();
+  box.set_size(size);
+  box.set_center(engine::Vector3(0, size.y * 0.5f, 0));
+  auto& rigidbody = body.AddComponent<engine::Rigidbody>();
+  rigidbody.set_mass(kRagdollMass);
+  rigidbody.set_isKinematic(true);
+  mob.AddComponent<mobs::StairDismount>().Set(mob.GetComponent<player::MobHealth>(), &rigidbody);
 }
 
 // A mob kind's template from its data: stats, kind, sensor and projectile, drawn as its look; a
@@ -292,11 +322,19 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     lootTable.SetTable(loot);
     lootTable.SetLevelBorders(borders);
     const engine::Vector3 size = engine::Vector3(look.size.x, look.size.y, look.size.x) * scale;
-    engine::GameObject& body = withModel ? engine::GameObject::Create("Body", &go.transform()) : go;
+    // A figure that turns invisible or falls as a ragdoll stands on its own object, on the model layer.
+    const bool ownBody = withModel || look.invisible || !values.playDeathAnimation;
+    engine::GameObject& body = ownBody ? engine::GameObject::Create("Body", &go.transform()) : go;
+    if (ownBody) body.set_layer(engine::PhysicsLayers::MobModel);
     auto& model = body.AddComponent<engine::MeshShape>();
     model.Set(look.shape, size, look.color, engine::Vector3(0, size.y * 0.5f, 0));
-    const std::vector<engine::MeshShape*> parts = AddLookParts(go, look, scale);
+    // A ragdoll's parts fall with its body.
+    const std::vector<engine::MeshShape*> parts = AddLookParts(values.playDeathAnimation ? go : body, look, scale);
     controller.SetMobModel(&model, parts);
+    if (look.invisible) controller.SetInvisibleMaterial(*look.invisible);
+    if (look.trail) AddTrail(go, controller, *look.trail, size);
+    if (!values.playDeathAnimation) AddRagdoll(go, body, size);
+    if (values.meeleAttack) go.AddComponent<mobskills::MeeleAttack>().Set(*values.meeleAttack);
     if (withModel) {
       std::vector<engine::Ref<engine::GameObject>> modelParts{engine::Ref<engine::GameObject>(&body)};
       for (engine::MeshShape* part : parts) modelParts.emplace_back(&part->gameObject());

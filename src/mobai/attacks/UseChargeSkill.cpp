@@ -83,6 +83,7 @@ void UseChargeSkill::OnStart() {
     if (engine::Animator* bones = animator->animator()) bones->SetTrigger("OnCharge");
   }
   SetCharging(true);
+  SetTrails(true);
   lastTimeUsedCharge_.SetValue(TaskClock::Now());
   turning_ = StartCoroutine(Turn());
 }
@@ -165,6 +166,7 @@ engine::Routine UseChargeSkill::Dash(Vector3 direction) {
     co_await engine::NextFrame{};
   }
   dashing_ = {};
+  SetTrails(false);
 }
 
 engine::Routine UseChargeSkill::ForgetStruck(engine::GameObject* struck) {
@@ -178,7 +180,19 @@ void UseChargeSkill::Cancel() {
   turning_ = {};
   dashing_ = {};
   SetCharging(false);
+  SetTrails(false);
   isRun_ = false;
+}
+
+void UseChargeSkill::SetTrails(bool shown) {
+  mobs::MobController* controller = controller_.get();
+  if (!controller || trailsOn_ == shown) return;
+  trailsOn_ = shown;
+  if (shown) {
+    controller->ActivateTrails();
+  } else {
+    controller->DeactivateTrails();
+  }
 }
 
 void UseChargeSkill::SetCharging(bool charging) {

@@ -27,7 +27,8 @@ namespace mobai {
 // The mob stops and winds up turning to its target; when the model's wind-up clip ends it dashes
 // straight at where the target stood, at chargeMaxDistance / chargeTime, striking the heroes in its
 // way with hitEffect and (stopWhenHitPlayer) halting at the first thing it meets. A control effect,
-// the mob's death or losing the target while winding up cancels it. Runs while charging.
+// the mob's death or losing the target while winding up cancels it. The mob's trails show for the
+// whole charge. Runs while charging.
 class UseChargeSkill : public engine::bt::ActionTask {
  public:
   static constexpr float kTurnRate = 9.0f;
@@ -48,6 +49,8 @@ class UseChargeSkill : public engine::bt::ActionTask {
   void Cancel();
   void Unhook();
   void SetCharging(bool charging);
+  // The mob's trails show from the charge's start to its end.
+  void SetTrails(bool shown);
   engine::Vector3 Origin() const;
 
   engine::bt::SharedObject target_;
@@ -76,6 +79,7 @@ class UseChargeSkill : public engine::bt::ActionTask {
   engine::Coroutine turning_;
   engine::Coroutine dashing_;
   bool isRun_ = false;
+  bool trailsOn_ = false;
 };
 
 }  // namespace mobai
