@@ -91,12 +91,16 @@ TEST_F(GenericTasksNet, TurnsClipSpeedsAndImmortalityAsTheTreeSays) {
       {"Rotate 90 at yaw 300 gives 30, upright", R"({"task": "Rotate", "angle": 90})", "[]",
        [](engine::GameObject& mob) { Face(mob, 20, 300, 10); }, TaskStatus::Success,
        [](engine::GameObject& mob, int client) {
-         if (client == 0) EXPECT_LT(engine::Quat::Angle(mob.transform().rotation(), engine::Quat::Euler(0, 30, 0)), 0.01f);
+         if (client == 0) {
+           EXPECT_LT(engine::Quat::Angle(mob.transform().rotation(), engine::Quat::Euler(0, 30, 0)), 0.01f);
+         }
        }},
       {"RotatePlayer 1.5 is within 2 degrees already: no turn", R"({"task": "RotatePlayer", "rot": 1.5})", "[]",
        [](engine::GameObject& mob) { Face(mob, 0, 300, 0); }, TaskStatus::Success,
        [](engine::GameObject& mob, int client) {
-         if (client == 0) EXPECT_LT(engine::Quat::Angle(mob.transform().rotation(), engine::Quat::Euler(0, 300, 0)), 1e-3f);
+         if (client == 0) {
+           EXPECT_LT(engine::Quat::Angle(mob.transform().rotation(), engine::Quat::Euler(0, 300, 0)), 1e-3f);
+         }
        }},
       {"RotatePlayer 90 eases round and stops short of the last 2 degrees", R"({"task": "RotatePlayer", "rot": 90})", "[]",
        [](engine::GameObject& mob) { Face(mob, 0, 300, 0); }, TaskStatus::Running,

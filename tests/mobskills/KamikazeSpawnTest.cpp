@@ -32,16 +32,15 @@
 namespace mobskills_tests {
 namespace {
 
-const engine::Vector3 kSummonPoint(mobskills::BossArena::kSummonOffset, 0, 0);
-const engine::Vector3 kAside(-10.0f, 0, 0);
-constexpr float kSpawnDistance = 1.5f;
-constexpr float kCasterHeight = 0.5f;
+const engine::Vector3 kKamikazeSummonPoint(mobskills::BossArena::kSummonOffset, 0, 0);
+const engine::Vector3 kKamikazeAside(-10.0f, 0, 0);
+constexpr float kKamikazeSpread = 1.5f;
+constexpr float kKamikazeCasterHeight = 0.5f;
 
 // A boss fight of three heroes, one of them fallen, and a kamikaze kind for the arena to send.
 class KamikazeSpawn : public BossRoomFixture {
  protected:
   KamikazeSpawn() {
-    mobai::MobTasks::Register();
     for (int i = 0; i < 2; ++i) {
       In(i, [] {
         engine::TemplateRegistry::Get().Register("Kamikaze", [](engine::GameObject& go) {
@@ -57,25 +56,32 @@ class KamikazeSpawn : public BossRoomFixture {
     EXPECT_TRUE(Arena(0, 1, list));
     EXPECT_TRUE(room.RunUntil([&] { return RoomKey(1, mobskills::BossSpawner::levelBossNumberKey + std::string("1")); }));
     EXPECT_TRUE(Arena(1, 1, list));
-    heroes = {SpawnHero(0, kAside), SpawnHero(1, kAside), SpawnHero(0, kAside)};
-    MoveHero(0, heroes[0], kSummonPoint);
-    MoveHero(1, heroes[1], kSummonPoint);
-    MoveHero(0, heroes[2], kSummonPoint);
+    heroes = {SpawnHero(0, kKamikazeAside), SpawnHero(1, kKamikazeAside)};
+    // A third hero of client 1's, beside its own.
+    heroes.push_back(In(1, [&] {
+      return room.client(1)
+          .Instantiate("Hero", kKamikazeSummonPoint, engine::Quaternion(1, 0, 0, 0), {})
+          ->GetComponent<realtime::NetworkView>()
+          ->viewID();
+    }));
+    EXPECT_TRUE(room.RunUntil([&] { return In(0, [&] { return room.client(0).FindView(heroes[2]) != nullptr; }); }));
+    MoveHero(0, heroes[0], kKamikazeSummonPoint);
+    MoveHero(1, heroes[1], kKamikazeSummonPoint);
     EXPECT_TRUE(room.RunUntil([&] { return BossesOf(1, 1).size() == 1; }, 5.0));
     Wait(1.0);
-    In(0, [&] {
-      room.client(0).FindView(heroes[2])->GetComponent<player::PlayerHealth>()->Damage(100000, -1, nullptr, engine::Vector3(0),
+    In(1, [&] {
+      room.client(1).FindView(heroes[2])->GetComponent<player::PlayerHealth>()->Damage(100000, -1, nullptr, engine::Vector3(0),
                                                                                          false, false, nullptr);
     });
     EXPECT_TRUE(room.RunUntil([&] {
-      return In(1, [&] { return room.client(1).FindView(heroes[2])->GetComponent<player::PlayerHealth>()->isDead(); });
+      return In(0, [&] { return room.client(0).FindView(heroes[2])->GetComponent<player::PlayerHealth>()->isDead(); });
     }));
   }
   // A caster in the arena running the spawning task once; its first result.
   engine::bt::TaskStatus Cast(int client) {
     In(client, [&] {
       engine::GameObject& caster = engine::GameObject::Create("Caster");
-      caster.transform().set_position(engine::Vector3(0, kCasterHeight, 0));
+      caster.transform().set_position(engine::Vector3(0, kKamikazeCasterHeight, 0));
       auto& tree = caster.AddComponent<engine::bt::BehaviourTree>();
       tree.SetAsset(asset);
       tree.EnableTree();
@@ -96,6 +102,7 @@ class KamikazeSpawn : public BossRoomFixture {
 
   std::vector<std::int32_t> heroes;
   engine::bt::TreeAsset asset = [] {
+    mobai::MobTasks::Register();
     const engine::Json document = engine::Json::parse(R"({"restartWhenComplete": false, "root":
         {"task": "SpawnKamikadzeMobs", "kamikadzeMob": "Kamikaze", "spawnDistance": 1.5}})");
     return engine::DataReader(document, "test.json").As<engine::bt::TreeAsset>();
@@ -122,9 +129,9 @@ TEST_F(KamikazeSpawn, TheMasterSendsOneAfterEachLivingHeroAndAnotherClientFailsW
       for (mobskills::MobSkillKamikadze* k : sent) {
         targets.insert(k->GetTarget()->GetComponent<realtime::NetworkView>()->viewID());
         const engine::Vector3 at = k->transform().position();
-        EXPECT_LE(std::abs(at.x), kSpawnDistance) << i;
-        EXPECT_LE(std::abs(at.z), kSpawnDistance) << i;
-        EXPECT_NEAR(at.y, kCasterHeight, 1e-3f) << i;
+        EXPECT_LE(std::abs(at.x), kKamikazeSpread) << i;
+        EXPECT_LE(std::abs(at.z), kKamikazeSpread) << i;
+        EXPECT_NEAR(at.y, kKamikazeCasterHeight, 1e-3f) << i;
       }
       EXPECT_EQ(targets, (std::set<std::int32_t>{heroes[0], heroes[1]})) << i;
     });
