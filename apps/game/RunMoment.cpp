@@ -279,6 +279,7 @@ constexpr const char* kShapeBoss = "ZulgronnBoss";
 constexpr int kWorldMobsWorld = 2;
 // Its boss wards itself and sends kamikazes.
 constexpr int kBossImmortalWorld = 3;
+constexpr float kKamikazeInView = 3.5f;
 constexpr engine::Vector3 kWorldMobsPlaces[] = {{-2.2f, 0, 1.5f}, {-0.9f, 0, 3.2f}, {0.9f, 0, 3.2f}, {2.2f, 0, 1.5f}};
 // Where "meteor-volley"'s meteors fall: round the hero, clear of it.
 constexpr float kMeteorRing = 3.5f;
@@ -1314,9 +1315,12 @@ bool RunMoment::BossImmortalPlayedOut() const {
     if (auto* tree = boss->GetComponent<engine::bt::BehaviourTree>()) tree->SetVariableValue("wardAt", 0.0f);
     return false;
   }
+  // Once its kamikaze has come into the picture, a few steps short of the hero.
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   bool chasing = false;
   for (const mobskills::MobSkillKamikadze* kamikaze : engine::FindObjectsOfType<mobskills::MobSkillKamikadze>()) {
-    chasing |= kamikaze->isActive();
+    const engine::Vector3 apart = hero ? kamikaze->transform().position() - hero->transform().position() : engine::Vector3(0);
+    chasing |= kamikaze->isActive() && glm::dot(apart, apart) < kKamikazeInView * kKamikazeInView;
   }
   if (!chasing || !shield->gameObject().activeSelf()) return false;
   // Held: the kamikaze would reach the hero and the ward end before a slow frame's picture.
