@@ -21,6 +21,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -145,6 +146,8 @@
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/MobMeteor.h"
+#include "src/mobskills/MobSkillKamikadze.h"
+#include "src/mobskills/MobSkills.h"
 #include "src/mobskills/MobSkillCastProjectileShape.h"
 #include "src/mobskills/MobSkillMeteor.h"
 #include "src/mobskills/MobsProjectiles.h"
@@ -274,6 +277,9 @@ constexpr const char* kMeteorBoss = "FrostweaverBoss";
 constexpr const char* kShapeBoss = "ZulgronnBoss";
 // The world "world-mobs" is played in, counted from 0, and where its mobs stand round the hero.
 constexpr int kWorldMobsWorld = 2;
+// Its boss wards itself and sends kamikazes.
+constexpr int kBossImmortalWorld = 3;
+constexpr float kKamikazeInView = 3.5f;
 constexpr engine::Vector3 kWorldMobsPlaces[] = {{-2.2f, 0, 1.5f}, {-0.9f, 0, 3.2f}, {0.9f, 0, 3.2f}, {2.2f, 0, 1.5f}};
 // Where "meteor-volley"'s meteors fall: round the hero, clear of it.
 constexpr float kMeteorRing = 3.5f;
@@ -512,6 +518,7 @@ void RunMoment::JumpTo(engine::GameObject& hero, engine::Vector3 position) {
 
 void RunMoment::BeforeRun(std::string_view moment) {
   if (moment == "world-mobs") core::WorldsData::SetWorldNumber(kWorldMobsWorld);
+  if (moment == "boss-immortal") core::WorldsData::SetWorldNumber(kBossImmortalWorld);
   if (moment == "world-tasks") {
     // The second world opened and its first task recorded by the pass.
     core::WorldsData::SetWorldNumber(1);
@@ -701,6 +708,7 @@ bool RunMoment::PlayedOut() {
     return !panel || (panel->isOpen() && group && group->interactable());
   }
   if (moment_ == "trader-theft") return TraderTheftPlayedOut();
+  if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
@@ -1290,6 +1298,34 @@ bool RunMoment::MeteorVolleyPlayedOut() const {
   bool thrown = false;
   for (const skills::ProjectileShape* shape : engine::FindObjectsOfType<skills::ProjectileShape>()) thrown |= shape->isActive();
   return falling && thrown;
+}
+
+bool RunMoment::BossImmortalPlayedOut() const {
+  const mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
+  engine::GameObject* boss = spawner && mobskills::BossSpawner::IsPlayerOnBoss() ? spawner->GetCurBoss() : nullptr;
+  if (!boss || Appearing(boss)) return false;
+  const auto* health = boss->GetComponent<player::MobHealth>();
+  const engine::Transform* shield = boss->transform().Find(mobskills::MobSkills::kImmortalShield);
+  if (!health || !shield) {
+    engine::Log::Error("moment: the boss " + boss->name() + " cannot ward itself");
+    return true;
+  }
+  if (!health->isImmortal()) {
+    // Its ward is due now rather than some seconds into the fight.
+    if (auto* tree = boss->GetComponent<engine::bt::BehaviourTree>()) tree->SetVariableValue("wardAt", 0.0f);
+    return false;
+  }
+  // Once its kamikaze has come into the picture, a few steps short of the hero.
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  bool chasing = false;
+  for (const mobskills::MobSkillKamikadze* kamikaze : engine::FindObjectsOfType<mobskills::MobSkillKamikadze>()) {
+    const engine::Vector3 apart = hero ? kamikaze->transform().position() - hero->transform().position() : engine::Vector3(0);
+    chasing |= kamikaze->isActive() && glm::dot(apart, apart) < kKamikazeInView * kKamikazeInView;
+  }
+  if (!chasing || !shield->gameObject().activeSelf()) return false;
+  // Held: the kamikaze would reach the hero and the ward end before a slow frame's picture.
+  engine::Time::set_timeScale(0.0f);
+  return true;
 }
 
 void RunMoment::SpawnWorldMobs(engine::Vector3 beside) {
@@ -2190,7 +2226,7 @@ void RunMoment::Update() {
     ConnectPad(false);
     return;
   }
-  if (moment_ == "boss-fight" || moment_ == "boss-cooldown") {
+  if (moment_ == "boss-fight" || moment_ == "boss-cooldown" || moment_ == "boss-immortal") {
     const mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
     const mobskills::BossSpawnTrigger* trigger = spawner ? spawner->GetSpawnTrigger() : nullptr;
     if (!trigger) {

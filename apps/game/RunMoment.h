@@ -149,10 +149,11 @@ class TrainingDummyController;
 // power-up: its banner slides in), "missions-running" (a level's two missions start: the HUD's list
 // shows a life count and a time to hold out), "expedition-level" (the run goes on to the first
 // expedition's chunk level: held once the hero stands at its entrance and the mini-map shows its
-// chunk tiles).
+// chunk tiles), "boss-immortal" (in the fourth world the hero summons its boss, which wards itself
+// at once: held once it is immortal under its golden shield and its kamikaze runs at the hero).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 111> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 112> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -187,7 +188,8 @@ class RunMoment final : public engine::Component {
                                                               "creature-summoned", "spell-book-open",
                                                               "spell-book", "librarian-scroll", "boss-score", "objective-reward",
                                                               "robot-turret", "friend-actions", "powerup-taken",
-                                                              "witch-perks", "missions-running", "level-map", "expedition-level"};
+                                                              "witch-perks", "missions-running", "level-map", "expedition-level",
+                                                              "boss-immortal"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -350,6 +352,8 @@ class RunMoment final : public engine::Component {
   // Meteors round the hero and a shape volley at it, once both bosses stand.
   void CastAtTheHero();
   bool MeteorVolleyPlayedOut() const;
+  // "boss-immortal": hurries the boss's ward; out once its shield is up and a kamikaze chases.
+  bool BossImmortalPlayedOut() const;
   // Two of each kind the world's spawn areas bring, round the point, kept in worldMobs_.
   void SpawnWorldMobs(engine::Vector3 beside);
   bool WorldMobsPlayedOut() const;

@@ -111,6 +111,25 @@
 #include "src/mobai/wait/WaitForSpawn.h"
 #include "src/mobai/wait/WaitProgressBar.h"
 #include "src/mobai/state/CastInvisible.h"
+#include "src/mobai/cues/PlayAttackAnimation.h"
+#include "src/mobai/cues/PlayDeathAnimation.h"
+#include "src/mobai/cues/PlayRoundAttackAnimation.h"
+#include "src/mobai/cues/PlaySound.h"
+#include "src/mobai/cues/SetAnimatorSpeedNet.h"
+#include "src/mobai/cues/SetSmoothFloatParametr.h"
+#include "src/mobai/cues/ShowParticles.h"
+#include "src/mobai/movement/RandomRotation.h"
+#include "src/mobai/movement/Rotate.h"
+#include "src/mobai/movement/RotatePlayer.h"
+#include "src/mobai/movement/SetQuaternionIdentity.h"
+#include "src/mobai/spawn/SpawnKamikadzeMobs.h"
+#include "src/mobai/state/SetAction.h"
+#include "src/mobai/state/SetCombat.h"
+#include "src/mobai/state/SetCurrentTime.h"
+#include "src/mobai/state/SetMobImmortal.h"
+#include "src/mobai/state/SetNotInCombat.h"
+#include "src/mobai/targets/ResetAgro.h"
+#include "src/mobai/targets/SetTargetToNull.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
@@ -129,6 +148,7 @@
 #include "src/mobskills/MobCastSpikes.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
 #include "src/mobskills/MobCastVoidWall.h"
+#include "src/mobskills/MobExplosion.h"
 #include "src/mobskills/ScarecrowSpinAttack.h"
 #include "src/mobskills/appear/HasturAppearController.h"
 #include "src/mobskills/voice/BossVoices.h"
@@ -282,6 +302,8 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::ScarecrowSpinAttack, &mobskills::ScarecrowSpinAttack::CastSpinAttack>>(
       "CastSkillScarecrowSpinAttack");
+  engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobExplosion, &mobskills::MobExplosion::StartExplosion>>(
+      "CastSkillMobExplosion");
   engine::bt::TaskRegistry::Register<CastQueueProjectiles>("CastQueueProjectiles");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
@@ -327,6 +349,25 @@ void MobTasks::Register() {
       "HasturBlackHoleVoice");
   engine::bt::TaskRegistry::Register<
       BossCall<mobskills::HasturAppearController, &mobskills::HasturAppearController::Appear>>("HasturAppear");
+  engine::bt::TaskRegistry::Register<PlayAttackAnimation>("PlayAttackAnimation");
+  engine::bt::TaskRegistry::Register<PlayDeathAnimation>("PlayDeathAnimation");
+  engine::bt::TaskRegistry::Register<PlayRoundAttackAnimation>("PlayRoundAttackAnimation");
+  engine::bt::TaskRegistry::Register<PlaySound>("PlaySound");
+  engine::bt::TaskRegistry::Register<SetAnimatorSpeedNet>("SetAnimatorSpeedNet");
+  engine::bt::TaskRegistry::Register<SetSmoothFloatParametr>("SetSmoothFloatParametr");
+  engine::bt::TaskRegistry::Register<ShowParticles>("ShowParticles");
+  engine::bt::TaskRegistry::Register<RandomRotation>("RandomRotation");
+  engine::bt::TaskRegistry::Register<Rotate>("Rotate");
+  engine::bt::TaskRegistry::Register<RotatePlayer>("RotatePlayer");
+  engine::bt::TaskRegistry::Register<SetQuaternionIdentity>("SetQuaternionIdentity");
+  engine::bt::TaskRegistry::Register<SetAction>("SetAction");
+  engine::bt::TaskRegistry::Register<SetCombat>("SetCombat");
+  engine::bt::TaskRegistry::Register<SetCurrentTime>("SetCurrentTime");
+  engine::bt::TaskRegistry::Register<SetMobImmortal>("SetMobImmortal");
+  engine::bt::TaskRegistry::Register<SetNotInCombat>("SetNotInCombat");
+  engine::bt::TaskRegistry::Register<ResetAgro>("ResetAgro");
+  engine::bt::TaskRegistry::Register<SetTargetToNull>("SetTargetToNull");
+  engine::bt::TaskRegistry::Register<SpawnKamikadzeMobs>("SpawnKamikadzeMobs");
 }
 
 }  // namespace mobai

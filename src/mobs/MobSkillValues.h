@@ -13,7 +13,8 @@ namespace mobs {
 // "DropMine", "ChannelRays", "Spikes", "VoidWall", "ProjectilesCircle", "ProjectilesCircleRandom",
 // "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
 // "QueueProjectiles", "ProjectileShape", "Meteor", "Charge", "ScatterProjectile", "ScatterProjectiles", "ScatterProjectilesQueue",
-// "ExplosionProjectile").
+// "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion"). Immortal: its shield's radius. Kamikadze:
+// the damage to its target and prefab, its blast. Explosion: damage within radius, prefab its blast.
 struct MobSkillValues {
   std::string skill;
   int count = 5;

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/bt/BehaviourTree.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/BotsController.h"
@@ -38,6 +39,8 @@ void MobSkillKamikadze::SetTargetRPC(std::int32_t targetViewID) {
   }
   target_ = &view->gameObject();
   isActive_ = true;
+  // Its tree chases what it holds as "target".
+  if (auto* tree = GetComponent<engine::bt::BehaviourTree>()) tree->SetVariableValue("target", target_);
 }
 
 void MobSkillKamikadze::Update() {

@@ -15,7 +15,7 @@ namespace mobskills {
 
 // A kamikaze that a boss room sends after one hero: on the master it blows up within 2 units of
 // the target, and every client's blast hurts its own hero when that is the target (the master's
-// also a bot target), then the master kills the mob.
+// also a bot target), then the master kills the mob. Its tree gets the target as "target".
 class MobSkillKamikadze final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   // The blast effect goes back to its pool after this long.

@@ -2,6 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/MeshShape.h"
 #include "src/mobskills/ChannelRayController.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCharge.h"
@@ -27,9 +30,38 @@
 #include "src/mobskills/MobCastSpikes.h"
 #include "src/mobskills/MobCastSpiralProjectiles.h"
 #include "src/mobskills/MobCastVoidWall.h"
+#include "src/mobskills/MobExplosion.h"
+#include "src/mobskills/MobSkillImmortal.h"
+#include "src/mobskills/MobSkillKamikadze.h"
 #include "src/mobskills/ScarecrowSpinAttack.h"
+#include "src/settings/fx/ParticleController.h"
 
 namespace mobskills {
+
+namespace {
+
+constexpr engine::Color kImmortalShieldColor{1.0f, 0.85f, 0.3f, 0.45f};
+
+// The golden sphere round the mob while it is immortal (radius: its size), and the burst its tree
+// shows as "ImmortalBurst" when the shield goes up.
+void AddImmortality(engine::GameObject& mob, float radius) {
+  engine::GameObject& shield = engine::GameObject::Create(MobSkills::kImmortalShield, &mob.transform());
+  shield.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(2 * radius),
+                                               kImmortalShieldColor, engine::Vector3(0, radius * 0.6f, 0));
+  shield.SetActive(false);
+  mob.AddComponent<MobSkillImmortal>().SetShieldFx(&shield);
+  engine::GameObject& burst = engine::GameObject::Create("ImmortalBurst", &mob.transform());
+  auto& particles = burst.AddComponent<engine::ParticleSystem>();
+  particles.set_playOnAwake(false);
+  particles.set_loop(false);
+  particles.set_duration(0.6f);
+  particles.set_startLifetime(0.8f);
+  particles.set_emissionRate(60);
+  particles.set_startColor(kImmortalShieldColor);
+  mob.AddComponent<settings::ParticleController>().SetAdditionalParticles({{"ImmortalBurst", &particles}});
+}
+
+}  // namespace
 
 void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillValues>& skills) {
   for (const mobs::MobSkillValues& values : skills) {
@@ -85,6 +117,12 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillExplosionProjectile>().SetValues(values);
     } else if (values.skill == "SpinAttack") {
       mob.AddComponent<ScarecrowSpinAttack>().SetValues(values);
+    } else if (values.skill == "Immortal") {
+      AddImmortality(mob, values.radius);
+    } else if (values.skill == "Kamikadze") {
+      mob.AddComponent<MobSkillKamikadze>().SetValues(values.damage, values.prefab);
+    } else if (values.skill == "Explosion") {
+      mob.AddComponent<MobExplosion>().SetValues({values.prefab, values.damage, values.radius, ""});
     } else {
       engine::Log::Error("mob " + mob.name() + ": no skill \"" + values.skill + "\"; it casts without it");
     }

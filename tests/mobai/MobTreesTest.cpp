@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +17,9 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioItem.h"
 #include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TaskRegistry.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "src/dungeon/build/DungeonScene.h"
@@ -21,6 +28,7 @@
 #include "src/mobs/MobTemplates.h"
 #include "src/player/hero/AnimationEventsController.h"
 #include "src/player/hero/PlayerAnimator.h"
+#include "src/settings/UiSounds.h"
 #include "tests/support/LoadedStore.h"
 
 namespace {
@@ -52,6 +60,71 @@ TEST(MobTrees, ATreeNamingAnUnknownTaskOrVariableIsRefusedWithItsFileAndNode) {
       EXPECT_NE(message.find(c.names), std::string::npos) << message;
     }
   }
+}
+
+// What one tree file names: its tasks, and the sounds and voice lines its nodes give, a bound field
+// read as the value the file declares for that variable.
+struct TreeNames {
+  std::set<std::string> tasks;
+  std::map<std::string, std::string> sounds;  // name -> the field naming it
+};
+
+bool NamesASound(std::string key) {
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key.find("sound") != std::string::npos || key.find("voice") != std::string::npos;
+}
+
+void CollectNames(const engine::Json& node, const std::map<std::string, std::string>& declared, TreeNames& out) {
+  if (node.is_array()) {
+    for (const engine::Json& child : node) CollectNames(child, declared, out);
+    return;
+  }
+  if (!node.is_object()) return;
+  if (node.contains("task") && node["task"].is_string()) out.tasks.insert(node["task"].get<std::string>());
+  for (const auto& [key, value] : node.items()) {
+    if (NamesASound(key)) {
+      if (value.is_string() && !value.get<std::string>().empty()) out.sounds.emplace(value.get<std::string>(), key);
+      if (value.is_object() && value.contains("shared")) {
+        const auto bound = declared.find(value["shared"].get<std::string>());
+        if (bound != declared.end() && !bound->second.empty()) out.sounds.emplace(bound->second, key + " via " + bound->first);
+      }
+    }
+    CollectNames(value, declared, out);
+  }
+}
+
+TEST(MobTrees, EveryTaskAndSoundAShippedTreeNamesResolves) {
+  mobai::MobTasks::Register();
+  std::set<std::string> catalogue;
+  for (const engine::AudioItem& item : engine::DataAssets::Load<settings::UiSounds>("audio/UiSounds.json").items) {
+    catalogue.insert(item.name);
+  }
+  std::set<std::string> seenTasks;
+  std::set<std::string> seenSounds;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::DataAssets::Root() / "mobs" / "trees")) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string file = "mobs/trees/" + entry.path().filename().string();
+    SCOPED_TRACE(file);
+    std::ifstream in(entry.path());
+    const engine::Json tree = engine::Json::parse(in);
+    std::map<std::string, std::string> declared;
+    for (const engine::Json& variable : tree.value("variables", engine::Json::array())) {
+      if (variable.value("type", "") == "String" && variable.contains("value")) {
+        declared.emplace(variable["name"].get<std::string>(), variable["value"].get<std::string>());
+      }
+    }
+    TreeNames names;
+    CollectNames(tree["root"], declared, names);
+    for (const std::string& task : names.tasks) EXPECT_TRUE(engine::bt::TaskRegistry::Has(task)) << "task " << task;
+    for (const auto& [sound, field] : names.sounds) {
+      EXPECT_TRUE(catalogue.contains(sound)) << "\"" << sound << "\" of " << field;
+    }
+    seenTasks.insert(names.tasks.begin(), names.tasks.end());
+    for (const auto& [sound, field] : names.sounds) seenSounds.insert(sound);
+  }
+  // The walk reaches nested tasks and a sound bound through a variable.
+  for (const char* task : {"SpawnKamikadzeMobs", "SetMobImmortal", "MoveTo"}) EXPECT_TRUE(seenTasks.contains(task)) << task;
+  EXPECT_TRUE(seenSounds.contains("shieldBuff"));
 }
 
 TEST(MobTrees, EveryMobTemplateBuildsWithoutALoggedError) {

@@ -238,6 +238,9 @@ const SceneDraws kScenes[] = {
     // Two bosses beside the hero: the marks of the meteors falling round it, a shape volley thrown at it.
     {"MeteorVolley", "Generated", false, 3, {"SafeArea/FireButton/Button"},
      {"BossMeteorZone/Look", "Content/Body"}, {}, 0, "meteor-volley"},
+    // The fourth world's boss warded itself: its golden shield round it, its kamikaze out after the hero.
+    {"BossImmortal", "Generated", false, 3, {"SafeArea/BossHpBar/Health"},
+     {"MirekingBoss/ImmortalShield", "KamikazeMob", "KamikazeMob/Fuse"}, {}, 0, "boss-immortal"},
     // A run in world 2's levels: two of each of its own kinds beside the hero, each in its figure.
     {"WorldMobs", "Generated", false, 5, {"SafeArea/FireButton/Button"},
      {"ScarabMob", "ScarabMob/Horn", "ScarabMob/Legs", "WaspMob", "WaspMob/Wings", "WaspMob/Stripe"}, {}, 0, "world-mobs"},
