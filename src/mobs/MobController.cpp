@@ -345,6 +345,9 @@ void MobController::SetIsInCombat(bool inCombat) {
 void MobController::EnableBehavior() {
   EnsureAgent().set_enabled(isNavMeshEneable_);
   SetSpawned();
+  // Trees wait for "Agro" before they act: a mob woken by an arena or a spawn area, or taken over by
+  // a new master whose copy never heard it, would otherwise stand idle.
+  if (beh_) beh_->SendEvent("Agro");
 }
 
 void MobController::SetSpawned() {

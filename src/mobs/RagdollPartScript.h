@@ -1,10 +1,9 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/mobs/StairDismount.h"
 
 namespace mobs {
-
-class StairDismount;
 
 // Marks a physics body of a mob as part of that mob's ragdoll.
 class RagdollPartScript : public engine::Component {

@@ -238,6 +238,34 @@ TEST_F(MobMechanicsNet, CastExplosionRingsTheMobWithWholeDegreeStepsOnBothClient
   }
 }
 
+// A mob woken by its arena, or whose new master's copy never heard "Agro", still acts: waking the
+// behaviour sends it.
+TEST_F(MobMechanicsNet, AWokenMobAndANewMastersCopyHearAgroAndAct) {
+  // Shots each client sees a mob fire.
+  const auto count = [&](std::int32_t mob, std::vector<int>& shots) {
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] { Mob(i, mob)->onProjectileCast.Subscribe([&shots, i](skills::Projectile&) { ++shots[static_cast<std::size_t>(i)]; }); });
+    }
+  };
+  std::vector<int> wokenShots(2);
+  const std::int32_t woken = Spawn("RingMob");
+  count(woken, wokenShots);
+  f.world.RunFor(1.0);
+  EXPECT_EQ(wokenShots[0], 0) << "an unwoken mob stands";
+  f.In(0, [&] { Mob(0, woken)->EnableBehavior(); });
+  f.world.RunFor(1.0);
+  EXPECT_EQ(wokenShots, (std::vector<int>{9, 9}));
+
+  std::vector<int> takenShots(2);
+  const std::int32_t taken = Spawn("RingMob");
+  count(taken, takenShots);
+  const std::int32_t member = f.client(1).localActorNumber();
+  f.In(0, [&] { realtime::RealtimeClient::Get().SetMasterClient(member); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [] { return realtime::RealtimeClient::Get().isMasterClient(); }); }));
+  f.world.RunFor(1.0);
+  EXPECT_EQ(takenShots[1], 9) << "the new master's copy acts";
+}
+
 // Each client hurts its own hero every cd × coefficient = 0.5 s while it stays in reach; the
 // cooldown is kept per hero.
 TEST_F(MobMechanicsNet, AContactMobHurtsEachHeroInReachEveryHalfSecondOnItsOwnClient) {
