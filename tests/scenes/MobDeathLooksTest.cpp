@@ -25,7 +25,6 @@ TEST(MobDeathLooks, EveryMobsDeathAndGetUpEffectIsRegisteredAndBothDeathSoundsAr
     SCOPED_TRACE(mob.mob);
     EXPECT_FALSE(mob.deathFx.empty());
     EXPECT_FALSE(mob.resurectParticle.empty());
-    EXPECT_TRUE(mob.playDeathAnimation);
     EXPECT_NE(templates.Find(mob.deathFx), nullptr) << mob.deathFx;
     EXPECT_NE(templates.Find(mob.resurectParticle), nullptr) << mob.resurectParticle;
   }

@@ -240,7 +240,7 @@ const SceneDraws kScenes[] = {
      {"BossMeteorZone/Look", "Content/Body"}, {}, 0, "meteor-volley"},
     // The fourth world's boss warded itself: its golden shield round it, its kamikaze out after the hero.
     {"BossImmortal", "Generated", false, 3, {"SafeArea/BossHpBar/Health"},
-     {"MirekingBoss/ImmortalShield", "KamikazeMob", "KamikazeMob/Fuse"}, {}, 0, "boss-immortal"},
+     {"MirekingBoss/ImmortalShield", "KamikazeMob/Body", "KamikazeMob/Body/Fuse"}, {}, 0, "boss-immortal"},
     // A run in world 2's levels: two of each of its own kinds beside the hero, each in its figure.
     {"WorldMobs", "Generated", false, 5, {"SafeArea/FireButton/Button"},
      {"ScarabMob", "ScarabMob/Horn", "ScarabMob/Legs", "WaspMob", "WaspMob/Wings", "WaspMob/Stripe"}, {}, 0, "world-mobs"},

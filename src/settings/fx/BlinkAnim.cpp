@@ -6,7 +6,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/render/MeshShape.h"
 #include "realtime/RealtimeClient.h"
 
@@ -52,7 +51,7 @@ void BlinkAnim::ShowFrame(int number) {
 engine::Routine BlinkAnim::Blink() {
   if (!framesArray_.empty()) ShowFrame(framesArray_.front());
   while (true) {
-    co_await engine::WaitForSeconds{engine::Random::Range(1.0f, secBetweenBlinks)};
+    co_await engine::WaitForSeconds{pauses_.Range(1.0f, secBetweenBlinks)};
     for (currentFrame_ = 0; currentFrame_ < static_cast<int>(framesArray_.size()); ++currentFrame_) {
       ShowFrame(framesArray_[static_cast<std::size_t>(currentFrame_)]);
       co_await engine::WaitForSeconds{animationSpeed_};

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Rng.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ class BlinkAnim final : public engine::Component {
   float animationSpeed_ = 0.5f;
   std::vector<int> framesArray_;
   int currentFrame_ = 0;
+  // Its own draws: a look's pauses must not move the game's shared random stream.
+  engine::Rng pauses_;
 };
 
 }  // namespace settings
