@@ -599,10 +599,19 @@ class CoopRun : public ::testing::TestWithParam<Link> {
 
   // Every player of the party thinks in turn and the world steps, until done holds or the limit
   // passes; then each lets go. True when done held.
-  bool PlayByHand(const std::function<bool()>& done, double limitSeconds, bool armed = true) {
+  // A player for whom waits holds is still: it lets go of the controls.
+  bool PlayByHand(const std::function<bool()>& done, double limitSeconds, bool armed = true,
+                  const std::function<bool(int)>& waits = {}) {
     bool reached = done();
     for (double played = 0; !reached && played < limitSeconds; played += testing_support::RunPilot::kThinkSeconds) {
-      for (int i : party) pilots[static_cast<std::size_t>(i)]->Think(armed);
+      for (int i : party) {
+        testing_support::RunPilot& pilot = *pilots[static_cast<std::size_t>(i)];
+        if (waits && waits(i)) {
+          pilot.LetGo();
+        } else {
+          pilot.Think(armed);
+        }
+      }
       world.RunFor(testing_support::RunPilot::kThinkSeconds);
       reached = done();
     }
@@ -668,10 +677,12 @@ class CoopRun : public ::testing::TestWithParam<Link> {
       const engine::Vector3 at = In(i, [&] { return OwnHero(i)->transform().position(); });
       EXPECT_LT(glm::length(engine::Vector3(at.x, 0, at.z)), kHubHalfWidth) << "client " << i << "'s hero in the hub" << Where();
     }
-    ASSERT_TRUE(PlayByHand([&] { return AllIn("Generated"); }, kRoadLimitSeconds)) << "the hub after " << after << " did not lead on"
-                                                                                   << Where();
     // The players wait at the start for the whole party: a hero that walked on as soon as its own
-    // client opened the start room could use the level's key before a far client saw it open.
+    // client opened the start room could use the level's key, or start the next room's fight, before
+    // a far client saw it open.
+    ASSERT_TRUE(PlayByHand([&] { return AllIn("Generated"); }, kRoadLimitSeconds, true,
+                           [&](int i) { return Scene(i) == "Generated"; }))
+        << "the hub after " << after << " did not lead on" << Where();
     ASSERT_TRUE(world.RunUntil([&] { return InNextLevel(); }, kTravelSeconds)) << "the level after " << after << " never opened"
                                                                               << Where();
     const int master = Master();

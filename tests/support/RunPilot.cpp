@@ -303,6 +303,13 @@ std::optional<engine::Vector3> WaitingRoomCentre(engine::Vector3 hero) {
   return room->GetCenterOfRoom();
 }
 
+// A room whose fight is won: its spawn area's packs come back there for as long as the level lasts.
+bool InClearedRoom(engine::Vector3 at) {
+  const std::optional<std::int32_t> cell = CellAt(at);
+  const dungeon::RoomPlacer* room = cell ? RoomOf(*cell) : nullptr;
+  return room && room->isSpawned() && room->IsFinish();
+}
+
 // The centre of the fight room whose fight is on: it started with the whole party inside, and its
 // shut doors keep the party there between the waves until it is won.
 std::optional<engine::Vector3> FightOnCentre() {
@@ -340,6 +347,7 @@ std::string RunPilot::Whereabouts() {
   };
   const std::optional<std::int32_t> cell = CellAt(at);
   std::string where = "hero at " + text(at) + " in " + cellText(at);
+  if (PilotHeroFallen(*hero)) where += ", fallen";
   if (const dungeon::RoomPlacer* room = cell ? RoomOf(*cell) : nullptr) {
     where += " (room of type " + std::to_string(static_cast<int>(room->CurRoomType())) + (room->isOpen() ? ", open" : "") +
              (room->isSpawned() ? ", spawned" : "") + (room->IsFinish() ? ", finished" : "") + ")";
@@ -484,9 +492,9 @@ void RunPilot::Think(engine::GameObject& hero) {
     }
     return;
   }
-  // A far mob is gone after only in the room the hero clears; the waves of rooms left behind are
-  // shot at on the way, as a player walks on.
-  if (nearest && (best <= kShootingDistance || SameCell(nearest->transform().position(), at))) {
+  // A far mob is gone after only in the room the hero clears; the waves of rooms left behind, and the
+  // packs that come back to a won room, are shot at on the way, as a player walks on.
+  if (nearest && !InClearedRoom(at) && (best <= kShootingDistance || SameCell(nearest->transform().position(), at))) {
     Fight(at, nearest->transform().position(), best);
     return;
   }
