@@ -21,7 +21,6 @@
 #include "src/mobskills/MechanogolemHandsController.h"
 #include "src/player/health/Health.h"
 #include "src/player/health/PlayerHealth.h"
-#include "src/run/GameManager.h"
 #include "src/skills/projectiles/PhysicsExt.h"
 
 namespace mobskills {
@@ -99,11 +98,11 @@ void MechanogolemHandController::SummonBackRPC() {
 
 void MechanogolemHandController::Hit(engine::GameObject& struck) {
   if (lastPlayerHit_.get() == &struck) return;
-  if (&struck == run::GameManager::Get().GetCurrentPlayer()) {
-    if (player::PlayerHealth* health = player::PlayerHealth::GetPlayerHealth(&struck)) {
-      const Vector3 force = transform().forward() * 5000.0f + Vector3(0, 2000.0f, 0);
-      health->Damage(values_.damage, -1, mechanogolem_.get(), force, false, false, nullptr);
-    }
+  // Each client hurts its own hero only; bots are spared.
+  player::PlayerHealth* own = player::PlayerHealth::GetCurrentPlayerHealth();
+  if (own && &own->gameObject() == &struck) {
+    const Vector3 force = transform().forward() * 5000.0f + Vector3(0, 2000.0f, 0);
+    own->Damage(values_.damage, -1, mechanogolem_.get(), force, false, false, nullptr);
   }
   lastPlayerHit_ = &struck;
 }

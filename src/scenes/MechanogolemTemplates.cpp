@@ -20,16 +20,16 @@
 namespace scenes {
 
 namespace {
-constexpr engine::Color kHandColor{0.55f, 0.58f, 0.62f};
-constexpr engine::Color kThrusterColor{1.0f, 0.55f, 0.15f, 0.9f};
-constexpr engine::Color kSphereColor{0.35f, 0.7f, 0.95f};
+constexpr engine::Color kLaunchedHandColor{0.55f, 0.58f, 0.62f};
+constexpr engine::Color kHandThrusterColor{1.0f, 0.55f, 0.15f, 0.9f};
+constexpr engine::Color kGolemSphereColor{0.35f, 0.7f, 0.95f};
 constexpr float kHandFlySpeed = 20.0f;
 constexpr float kHandBackFlySpeed = 12.0f;
 constexpr int kHandShotDamage = 40;
-constexpr int kSphereHp = 300;
-constexpr float kSphereRadius = 0.6f;
+constexpr int kGolemSphereHp = 300;
+constexpr float kGolemSphereRadius = 0.6f;
 
-void Register(const std::string& name, engine::Template::Builder build) {
+void RegisterGolemObject(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
   if (name.empty() || templates.Find(name)) return;
   templates.Register(name, std::move(build));
@@ -37,15 +37,15 @@ void Register(const std::string& name, engine::Template::Builder build) {
 
 // Each client flies its own copy, so its position is not sent.
 void RegisterHand(const std::string& name, bool isRightHand, const mobs::MobSkillValues& skill) {
-  Register(name, [isRightHand, skill](engine::GameObject& go) {
+  RegisterGolemObject(name, [isRightHand, skill](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
-    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.8f, 0.8f, 1.1f), kHandColor);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.8f, 0.8f, 1.1f), kLaunchedHandColor);
     engine::GameObject& thruster = engine::GameObject::Create("Thruster", &go.transform());
     thruster.transform().set_localPosition(engine::Vector3(0, 0, -0.6f));
     auto& particles = thruster.AddComponent<engine::ParticleSystem>();
     particles.set_playOnAwake(false);
-    particles.set_startColor(kThrusterColor);
+    particles.set_startColor(kHandThrusterColor);
     engine::GameObject& firePoint = engine::GameObject::Create("FirePoint", &go.transform());
     firePoint.transform().set_localPosition(engine::Vector3(0, 0, -0.8f));
     go.AddComponent<mobskills::HandProjectileShootController>().Set(
@@ -69,14 +69,14 @@ void RegisterHand(const std::string& name, bool isRightHand, const mobs::MobSkil
 
 // Solid until a charge makes it pass-through; the master moves it and the others take its place.
 void RegisterSphere(const std::string& name) {
-  Register(name, [](engine::GameObject& go) {
+  RegisterGolemObject(name, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
     go.AddComponent<realtime::NetworkView>();
-    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(2 * kSphereRadius), kSphereColor);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(2 * kGolemSphereRadius), kGolemSphereColor);
     auto& capsule = go.AddComponent<engine::CapsuleCollider>();
-    capsule.set_radius(kSphereRadius);
-    capsule.set_height(2 * kSphereRadius);
-    go.AddComponent<player::StructureHealth>().SetMaxHp(kSphereHp);
+    capsule.set_radius(kGolemSphereRadius);
+    capsule.set_height(2 * kGolemSphereRadius);
+    go.AddComponent<player::StructureHealth>().SetMaxHp(kGolemSphereHp);
     go.AddComponent<player::NetworkStructure>();
     go.AddComponent<mobskills::RotatingAroundController>();
   });

@@ -57,6 +57,8 @@ constexpr char kRightHand[] = "TestRightHand";
 constexpr char kSphere[] = "TestSphere";
 constexpr float kHandHeight = 1.0f;
 constexpr float kHandSide = 1.5f;
+// A new hero takes no damage until it has come in.
+constexpr double kHeroWakes = 1.2;
 
 std::vector<mobs::MobSkillValues> GolemSkills() {
   mobs::MobSkillValues hands;
@@ -236,6 +238,7 @@ TEST_F(Mechanogolem, TheChargeStrikesEachHeroInItsSphereOnceASecondAndItsSpheres
     return f.client(0).Instantiate("TestHero", Vector3(1, 0, 1.5f), engine::Quaternion(1, 0, 0, 0))->GetComponent<realtime::NetworkView>()->viewID();
   });
   ASSERT_TRUE(f.RunUntil([&] { return Hero(1, heroB) != nullptr; }));
+  f.world.RunFor(kHeroWakes);
   int* hitsA = CountHits(1, heroA);
   int* hitsB = CountHits(0, heroB);
   RunTree(kChargeTree, {{"target", Hero(0, heroA)}});
@@ -302,6 +305,7 @@ TEST_F(Mechanogolem, AHandStrikesAHeroGoingOutSparesHimComingBackAndFiresACentre
       wall.transform().set_position(Vector3(0, 1, 12.5f));
     });
   }
+  f.world.RunFor(kHeroWakes);
   int* hits = CountHits(1, hero);
   RunTree(kLaunchTree, {{"rightHand", f.In(0, [&] { return On<MechanogolemHandsController>(0, golem_)->rightHand(); })}});
   std::int32_t hand = 0;
