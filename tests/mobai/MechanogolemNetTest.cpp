@@ -24,6 +24,8 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/GameEffects.h"
+#include "src/dungeon/build/DungeonScene.h"
+#include "src/mobs/AgroController.h"
 #include "src/mobai/golem/MechanogolemCharge.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobSkillValues.h"
@@ -41,9 +43,11 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/MechanogolemTemplates.h"
+#include "src/scenes/MobFeatureTemplates.h"
 #include "src/skills/attackobjects/ChargeAlertZone.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "tests/mobai/MobFightNet.h"
+#include "tests/support/LoadedStore.h"
 
 namespace {
 
@@ -433,6 +437,44 @@ TEST_F(Mechanogolem, CallsFromAClientThatIsNotMasterAreRefused) {
     EXPECT_EQ(flown->mechanogolem(), nullptr);
     EXPECT_FALSE(Object(0, sphere)->GetComponent<mobskills::RotatingAroundController>()->isRun());
   });
+}
+
+// The shipped golem on its shipped tree: woken against a hero, the master rings it with its four
+// spheres and fires its hands, and both clients see them.
+class ShippedMechanogolem : public mobai_tests::MobFightNet {
+ protected:
+  void SetUp() override {
+    Gather([](engine::TemplateRegistry&) {
+      testing_support::LoadStore("player");
+      dungeon::DungeonScene::RegisterTemplates();
+      scenes::RegisterMobFeatureTemplates();
+    });
+  }
+};
+
+TEST_F(ShippedMechanogolem, ItsTreeRingsItWithSpheresAndFiresItsHandsOnBothClients) {
+  const std::int32_t hero = SpawnHero(Vector3(0, 0, 10));
+  const std::int32_t golem = Spawn("MechanogolemBoss");
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      mobs::MobController* controller = Mob(i, golem);
+      controller->SetIsInCombat(true);
+      controller->GetComponent<mobs::AgroController>()->AddAgro(Hero(i, hero), 50);
+      auto* tree = controller->GetComponent<engine::bt::BehaviourTree>();
+      tree->EnableTree();
+      tree->SendEvent("Agro");
+    });
+  }
+  const auto spheres = [&](int i) { return f.In(i, [&] { return On<SpherePointController>(i, golem)->spheres().size(); }); };
+  const auto handsOut = [&](int i) {
+    return f.In(i, [&] { return engine::FindObjectsOfType<MechanogolemHandController>().size(); });
+  };
+  ASSERT_TRUE(f.RunUntil([&] { return spheres(0) == 4 && spheres(1) == 4; }, 3.0));
+  ASSERT_TRUE(f.RunUntil([&] { return handsOut(0) == 2 && handsOut(1) == 2; }, 4.0));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(f.In(i, [&] { return On<MechanogolemHandsController>(i, golem)->isShown(true); })) << i;
+    EXPECT_FALSE(f.In(i, [&] { return On<MechanogolemHandsController>(i, golem)->isShown(false); })) << i;
+  }
 }
 
 }  // namespace
