@@ -78,6 +78,12 @@
 #include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
 #include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
 #include "src/mobai/attacks/CastSkillMobCharge.h"
+#include "src/mobai/golem/ChargeAlertZoneTasks.h"
+#include "src/mobai/golem/HandTasks.h"
+#include "src/mobai/golem/MechanogolemCharge.h"
+#include "src/mobai/golem/SpawnSpheres.h"
+#include "src/mobai/melee/MeeleStrike.h"
+#include "src/mobai/melee/MobStun.h"
 #include "src/mobai/attacks/CastSkillMobMeteor.h"
 #include "src/mobai/attacks/CastSkillMobParabolProjectiles.h"
 #include "src/mobai/attacks/CastProjectileWave.h"
@@ -368,6 +374,18 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<ResetAgro>("ResetAgro");
   engine::bt::TaskRegistry::Register<SetTargetToNull>("SetTargetToNull");
   engine::bt::TaskRegistry::Register<SpawnKamikadzeMobs>("SpawnKamikadzeMobs");
+  // The mechanogolem's hands, charge and spheres; the melee lunge and stun.
+  engine::bt::TaskRegistry::Register<LaunchHand>("LaunchHand");
+  engine::bt::TaskRegistry::Register<SummonHandsBack>("SummonHandsBack");
+  engine::bt::TaskRegistry::Register<DestroyLaunchedHands>("DestroyLaunchedHands");
+  engine::bt::TaskRegistry::Register<MechanogolemCharge>("MechanogolemCharge");
+  engine::bt::TaskRegistry::Register<ShowChargeAlertZone>("ShowChargeAlertZone");
+  engine::bt::TaskRegistry::Register<HideChargeAlertZone>("HideChargeAlertZone");
+  engine::bt::TaskRegistry::Register<BossCall<mobskills::MechagolemVoice, &mobskills::MechagolemVoice::StartMisslesVoice>>(
+      "MechanogoleMisslesVoice");
+  engine::bt::TaskRegistry::Register<SpawnSpheres>("SpawnSpheres");
+  engine::bt::TaskRegistry::Register<MeeleStrike>("MeeleStrike");
+  engine::bt::TaskRegistry::Register<MobStun>("MobStun");
 }
 
 }  // namespace mobai

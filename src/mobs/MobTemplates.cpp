@@ -28,8 +28,9 @@ void MobTemplate::AfterRead(const engine::DataReader& reader) const {
 }
 
 void MobVoice::AfterRead(const engine::DataReader& reader) const {
-  if (kind != "Boss" && kind != "Aoszru" && kind != "Hastur" && kind != "Ananshi" && kind != "Velizar") {
-    reader.Fail("kind", "\"Boss\", \"Aoszru\", \"Hastur\", \"Ananshi\" or \"Velizar\"");
+  if (kind != "Boss" && kind != "Aoszru" && kind != "Hastur" && kind != "Ananshi" && kind != "Velizar" &&
+      kind != "Mechagolem") {
+    reader.Fail("kind", "\"Boss\", \"Aoszru\", \"Hastur\", \"Ananshi\", \"Velizar\" or \"Mechagolem\"");
   }
   if (!(middleHpPercent >= 0 && middleHpPercent <= 1)) reader.Fail("middleHpPercent", "a share of health, 0 to 1");
   if (!(lowHpPercent >= 0 && lowHpPercent <= 1)) reader.Fail("lowHpPercent", "a share of health, 0 to 1");

@@ -6,7 +6,7 @@
 namespace mobs {
 
 // A boss kind's voice: which voice it speaks with ("Boss", or a boss's own voice with its skill
-// lines: "Aoszru", "Hastur", "Ananshi", "Velizar"; empty: it says nothing) and the names of its
+// lines: "Aoszru", "Hastur", "Ananshi", "Velizar", "Mechagolem"; empty: it says nothing) and the names of its
 // lines in the sound catalogue. A line left empty is not said.
 struct MobVoice {
   std::string kind;
@@ -26,6 +26,8 @@ struct MobVoice {
   std::string fearVoice;
   std::string fireFloorVoice;
   std::string lazerCastVoice;
+  std::string chargeVoice;
+  std::string misslesVoice;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -45,6 +47,8 @@ struct MobVoice {
         engine::Opt("fearVoice", &MobVoice::fearVoice),
         engine::Opt("fireFloorVoice", &MobVoice::fireFloorVoice),
         engine::Opt("lazerCastVoice", &MobVoice::lazerCastVoice),
+        engine::Opt("chargeVoice", &MobVoice::chargeVoice),
+        engine::Opt("misslesVoice", &MobVoice::misslesVoice),
     };
   }
   // Fails the file on an unknown kind or thresholds outside 0 to 1.

@@ -8,6 +8,7 @@
 #include "src/mobskills/ChannelRayController.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCharge.h"
+#include "src/mobskills/MechanogolemParts.h"
 #include "src/mobskills/MobCastMultiprojectilesQueue.h"
 #include "src/mobskills/MobCastParabolicProjectiles.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
@@ -123,7 +124,7 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillKamikadze>().SetValues(values.damage, values.prefab);
     } else if (values.skill == "Explosion") {
       mob.AddComponent<MobExplosion>().SetValues({values.prefab, values.damage, values.radius, ""});
-    } else {
+    } else if (!MechanogolemParts::AddTo(mob, values)) {
       engine::Log::Error("mob " + mob.name() + ": no skill \"" + values.skill + "\"; it casts without it");
     }
   }

@@ -23,6 +23,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "realtime/NetworkView.h"
 #include "src/mobs/MobTemplates.h"
+#include "src/scenes/MechanogolemTemplates.h"
 #include "src/mobskills/MobMeteor.h"
 #include "src/mobskills/SpiderWebController.h"
 #include "src/player/health/MobHealth.h"
@@ -376,6 +377,7 @@ void RegisterSkillObjects() {
     RegisterMobShield(mob.mobShield);
     RegisterShieldRay(mob.shieldRay);
     for (const mobs::MobSkillValues& skill : mob.skills) {
+      RegisterMechanogolemObjects(skill);
       if (skill.skill == "ChannelRays") {
         RegisterChannelRay(skill.prefab);
         continue;

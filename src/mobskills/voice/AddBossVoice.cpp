@@ -29,6 +29,10 @@ void AddBossVoice(engine::GameObject& go, const mobs::MobVoice& voice) {
     auto& ananshi = go.AddComponent<AnanshiVoice>();
     ananshi.SetLines(lines);
     ananshi.SetSkillLines({voice.spawnEggsVoice, voice.fearVoice});
+  } else if (voice.kind == "Mechagolem") {
+    auto& golem = go.AddComponent<MechagolemVoice>();
+    golem.SetLines(lines);
+    golem.SetSkillLines({voice.chargeVoice, voice.misslesVoice});
   } else if (voice.kind == "Velizar") {
     go.AddComponent<settings::VelizarVoice>().Set({.appearVoice = voice.appearVoice,
                                                    .fireFloorVoice = voice.fireFloorVoice,

@@ -57,4 +57,18 @@ class AnanshiVoice final : public BossVoice {
   SkillLines skillLines_;
 };
 
+class MechagolemVoice final : public BossVoice {
+ public:
+  struct SkillLines {
+    std::string chargeVoice;
+    std::string misslesVoice;
+  };
+  void SetSkillLines(SkillLines lines) { skillLines_ = std::move(lines); }
+  void StartChargeVoice() { Send(skillLines_.chargeVoice); }
+  void StartMisslesVoice() { Send(skillLines_.misslesVoice); }
+
+ private:
+  SkillLines skillLines_;
+};
+
 }  // namespace mobskills
