@@ -79,6 +79,8 @@ void SpiderBotMineController::OnLanded() {
 
 void SpiderBotMineController::ActivateMineRPC(std::int32_t damage) {
   if (exploded_) return;
+  // This client's copy may still be on its way down.
+  if (skills::ThrowingObjectController* thrower = throwingObjectController_.get()) thrower->LandNow();
   damage_ = damage;
   engine::Vector3 at = transform().position();
   at.y = kArmedHeight;

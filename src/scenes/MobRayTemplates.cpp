@@ -20,24 +20,24 @@
 namespace scenes {
 
 namespace {
-constexpr const char* kBlastRay = "BlastRay";
-constexpr const char* kSpiderBotRay = "SpiderBotRay";
-constexpr const char* kSpiderBotMine = "SpiderBotMine";
-constexpr const char* kGratingRay = "LaserGratingRay";
-constexpr const char* kMineBlast = "BombBlast";
-constexpr float kMineRadius = 1.5f;
-constexpr engine::Color kBlastAimColor{1.0f, 0.55f, 0.2f, 0.6f};
-constexpr engine::Color kBlastColor{1.0f, 0.3f, 0.1f, 1.0f};
-constexpr engine::Color kMineColor{0.35f, 0.35f, 0.4f};
-constexpr engine::Color kMineLightColor{1.0f, 0.2f, 0.15f};
-constexpr engine::Color kGratingColor{1.0f, 0.3f, 0.3f, 0.6f};
+constexpr const char* kMobBlastRay = "BlastRay";
+constexpr const char* kSpiderRay = "SpiderBotRay";
+constexpr const char* kSpiderMine = "SpiderBotMine";
+constexpr const char* kLaserGratingRay = "LaserGratingRay";
+constexpr const char* kSpiderMineBlast = "BombBlast";
+constexpr float kSpiderMineRadius = 1.5f;
+constexpr engine::Color kLaserAimColor{1.0f, 0.55f, 0.2f, 0.6f};
+constexpr engine::Color kLaserBlastColor{1.0f, 0.3f, 0.1f, 1.0f};
+constexpr engine::Color kSpiderMineColor{0.35f, 0.35f, 0.4f};
+constexpr engine::Color kSpiderMineLightColor{1.0f, 0.2f, 0.15f};
+constexpr engine::Color kLaserLineColor{1.0f, 0.3f, 0.3f, 0.6f};
 
-void Register(const std::string& name, engine::Template::Builder build) {
+void RegisterLaser(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
   if (!templates.Find(name)) templates.Register(name, std::move(build));
 }
 
-engine::LineRenderer& AddLine(engine::GameObject& go, engine::Color color) {
+engine::LineRenderer& AddLaserLine(engine::GameObject& go, engine::Color color) {
   auto& line = go.AddComponent<engine::LineRenderer>();
   line.set_startWidth(0);
   line.set_endWidth(0);
@@ -47,39 +47,39 @@ engine::LineRenderer& AddLine(engine::GameObject& go, engine::Color color) {
 }  // namespace
 
 void RegisterMobRayTemplates() {
-  Register(kBlastRay, [](engine::GameObject& go) {
+  RegisterLaser(kMobBlastRay, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
-    AddLine(go, kBlastAimColor);
+    AddLaserLine(go, kLaserAimColor);
     mobskills::BlastRayController::Look look;
     look.startWidthLineRenderer = 0.08f;
     look.blastWidthLineRenderer = 0.8f;
     look.rayAimSound = "blastRayAim";
     look.lazerShootSound = "blastRayShoot";
-    look.rayChargeMaterial = kBlastAimColor;
-    look.rayExlodeMaterial = kBlastColor;
+    look.rayChargeMaterial = kLaserAimColor;
+    look.rayExlodeMaterial = kLaserBlastColor;
     go.AddComponent<mobskills::BlastRayController>().SetLook(std::move(look));
   });
-  Register(kSpiderBotRay, [](engine::GameObject& go) {
+  RegisterLaser(kSpiderRay, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
-    AddLine(go, kGratingColor);
+    AddLaserLine(go, kLaserLineColor);
     go.AddComponent<mobskills::SpiderBotRayController>();
   });
-  Register(kGratingRay, [](engine::GameObject& go) {
+  RegisterLaser(kLaserGratingRay, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
-    AddLine(go, kGratingColor);
+    AddLaserLine(go, kLaserLineColor);
   });
   // A dark disc with a red light, thrown in an arc and lying where it lands.
-  Register(kSpiderBotMine, [](engine::GameObject& go) {
+  RegisterLaser(kSpiderMine, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Triggers);
     go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
-    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(0.8f, 0.2f, 0.8f), kMineColor,
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(0.8f, 0.2f, 0.8f), kSpiderMineColor,
                                              engine::Vector3(0, 0.1f, 0));
     engine::GameObject& light = engine::GameObject::Create("Light", &go.transform());
-    light.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.2f), kMineLightColor,
+    light.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.2f), kSpiderMineLightColor,
                                                 engine::Vector3(0, 0.25f, 0));
     auto& sphere = go.AddComponent<engine::SphereCollider>();
-    sphere.set_radius(kMineRadius);
+    sphere.set_radius(kSpiderMineRadius);
     sphere.set_isTrigger(true);
     auto& thrower = go.AddComponent<skills::ThrowingObjectController>();
     skills::ThrowingObjectController::Flight flight;
@@ -87,7 +87,7 @@ void RegisterMobRayTemplates() {
     flight.yCurve = engine::AnimationCurve({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}});
     flight.yCurveIntencity = 1.5f;
     thrower.SetFlight(std::move(flight));
-    go.AddComponent<mobskills::SpiderBotMineController>().Setup(thrower, kMineBlast);
+    go.AddComponent<mobskills::SpiderBotMineController>().Setup(thrower, kSpiderMineBlast);
   });
 }
 
