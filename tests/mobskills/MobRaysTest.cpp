@@ -19,10 +19,15 @@
 #include "engine/bt/TreeAsset.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
+#include "src/bots/Bot.h"
+#include "src/bots/BotEvents.h"
+#include "src/bots/BotsController.h"
 #include "src/core/data/DifficultData.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/mobai/MobTasks.h"
 #include "src/mobai/attacks/CastBlastRay.h"
 #include "src/mobai/attacks/CastSpiderBotRay.h"
@@ -129,6 +134,7 @@ class MobRays : public BossRoomFixture {
         templates.Register("Caster", caster(nullptr, false));
         templates.Register("BlastCaster", caster(kRayTree, false));
         templates.Register("SpiderCaster", caster(kSpiderTree, false));
+        templates.Register("InstantCaster", caster(nullptr, true));
       });
     }
     heroes[0] = SpawnHero(0, Vector3(3, 0, 0));
@@ -308,6 +314,32 @@ TEST_F(MobRays, AStunnedSpiderBotsRayGoesOnTheNextFrameAndHurtsNoOne) {
   EXPECT_TRUE(Live<mobskills::SpiderBotRayController>(1).empty());
   Wait(1.5);
   EXPECT_EQ(HeroHealth(1), before);
+  EXPECT_EQ(In(0, [] { return mobskills::MobsRays::GetRays().size(); }), 0u);
+}
+
+// A ray that blasts at once hurts each client's own hero in its line, and the master's bots too.
+TEST_F(MobRays, AnInstantRayHitsTheOwnHeroAndTheMastersBots) {
+  const std::int32_t caster = SpawnCaster("InstantCaster");
+  player::PlayerHealth* bot = In(0, [&] {
+    engine::GameObject::Create("BotsController").AddComponent<bots::BotsController>();
+    engine::GameObject& hero = engine::GameObject::Create("BotHero");
+    hero.set_layer(engine::PhysicsLayers::Player);
+    hero.transform().set_position(Vector3(0, 0, 12));
+    hero.AddComponent<engine::CapsuleCollider>().set_center(Vector3(0, 1, 0));
+    hero.AddComponent<player::PlayerParams>().maxHp.baseValue = 500;
+    hero.AddComponent<player::PlayerPerks>();
+    auto& health = hero.AddComponent<player::PlayerHealth>();
+    health.SetHealth(500);
+    core::GlobalEventManager::Get().GetEvent<bots::OnBotCreateEvent>().Publish(&hero.AddComponent<bots::Bot>());
+    return &health;
+  });
+  const int before[2] = {HeroHealth(0), HeroHealth(1)};
+  const int botBefore = In(0, [&] { return bot->health(); });
+  In(0, [&] { On<mobskills::MobCastRay>(0, caster)->CastRay(Vector3(0, 1.8f, 20), engine::Quaternion(1, 0, 0, 0)); });
+  ASSERT_TRUE(room.RunUntil([&] { return HeroHealth(1) < before[1]; }, 2.0));
+  EXPECT_LT(In(0, [&] { return bot->health(); }), botBefore);
+  EXPECT_EQ(HeroHealth(0), before[0]);
+  // Nothing aims, so nothing is listed for the bots to dodge.
   EXPECT_EQ(In(0, [] { return mobskills::MobsRays::GetRays().size(); }), 0u);
 }
 
