@@ -1,6 +1,7 @@
 #include "src/mobskills/SpiderBotRayController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"

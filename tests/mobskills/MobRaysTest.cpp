@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/DataAssets.h"
@@ -33,6 +34,7 @@
 #include "src/mobai/attacks/CastSpiderBotRay.h"
 #include "src/mobai/throwing/ThrownShell.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/MobSkillValues.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/mobskills/BlastRayController.h"
 #include "src/mobskills/BossSkillLaserGrating.h"
@@ -55,8 +57,8 @@ namespace {
 
 using engine::Vector3;
 
-// The master's caster fires once and then marks itself done: a blast ray along its facing, or the
-// spider bot's ray.
+// The master's caster fires one blast ray along its facing and marks itself done once the ray is
+// over; the spider tree fires the spider bot's ray the same way.
 const char* kRayTree = R"({
   "variables": [{"name": "lastTimeCast", "type": "Float", "value": -1}, {"name": "done", "type": "Int", "value": 0}],
   "restartWhenComplete": false,
