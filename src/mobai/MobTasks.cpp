@@ -73,6 +73,10 @@
 #include "src/mobai/attacks/AttackMob.h"
 #include "src/mobai/attacks/CastMultiProjectile.h"
 #include "src/mobai/attacks/CastChannelingRay.h"
+#include "src/mobai/attacks/CastBlastRay.h"
+#include "src/mobai/attacks/CastSkillBossLaserGrating.h"
+#include "src/mobai/attacks/CastSpiderBotRay.h"
+#include "src/mobai/conditions/IsMinesSet.h"
 #include "src/mobai/attacks/CastExplosion.h"
 #include "src/mobai/attacks/CastSkill.h"
 #include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
@@ -288,6 +292,10 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobSkillDropMine, &mobskills::MobSkillDropMine::CastMines>>(
       "CastSkillDropMines");
   engine::bt::TaskRegistry::Register<CastChannelingRay>("CastChannelingRay");
+  engine::bt::TaskRegistry::Register<CastBlastRay>("CastBlastRay");
+  engine::bt::TaskRegistry::Register<CastSpiderBotRay>("CastSpiderBotRay");
+  engine::bt::TaskRegistry::Register<IsMinesSet>("IsMinesSet");
+  engine::bt::TaskRegistry::Register<CastSkillBossLaserGrating>("CastSkillBossLaserGrating");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastSpikes, &mobskills::MobCastSpikes::CastSpikes>>(
       "CastSkillMobSpikes");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastVoidWall, &mobskills::MobCastVoidWall::CastWall>>(

@@ -13,7 +13,7 @@ namespace mobs {
 // "DropMine", "ChannelRays", "Spikes", "VoidWall", "ProjectilesCircle", "ProjectilesCircleRandom",
 // "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
 // "QueueProjectiles", "ProjectileShape", "Meteor", "Charge", "ScatterProjectile", "ScatterProjectiles", "ScatterProjectilesQueue",
-// "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion"). Immortal: its shield's radius. Kamikadze:
+// "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion", "CastRay", "LaserGrating"). Immortal: its shield's radius. Kamikadze:
 // the damage to its target and prefab, its blast. Explosion: damage within radius, prefab its blast.
 struct MobSkillValues {
   std::string skill;
@@ -128,6 +128,17 @@ struct MobSkillValues {
   float speed = 1;
   float completeDelay = 1;
   float distanceToWall = 3;
+  // A ray ("CastRay"): prefab is the ray, from castPoint, castDelay after its call (none when 0),
+  // blasting at once with castOnlyBlast. A laser grating ("LaserGrating"): castsCount waves of
+  // prefab lines lasersDistance apart, spawnRayDelay between two lines appearing and two blasting,
+  // chargeTime of aim, each blast blastRayWidth wide fading over fadingTime.
+  bool castOnlyBlast = false;
+  int castsCount = 3;
+  float lasersDistance = 2;
+  float chargeTime = 1;
+  float blastRayWidth = 0.9f;
+  float fadingTime = 0.5f;
+  float spawnRayDelay = 0.1f;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -203,6 +214,13 @@ struct MobSkillValues {
         engine::Opt("speed", &MobSkillValues::speed),
         engine::Opt("completeDelay", &MobSkillValues::completeDelay),
         engine::Opt("distanceToWall", &MobSkillValues::distanceToWall),
+        engine::Opt("castOnlyBlast", &MobSkillValues::castOnlyBlast),
+        engine::Opt("castsCount", &MobSkillValues::castsCount),
+        engine::Opt("lasersDistance", &MobSkillValues::lasersDistance),
+        engine::Opt("chargeTime", &MobSkillValues::chargeTime),
+        engine::Opt("blastRayWidth", &MobSkillValues::blastRayWidth),
+        engine::Opt("fadingTime", &MobSkillValues::fadingTime),
+        engine::Opt("spawnRayDelay", &MobSkillValues::spawnRayDelay),
     };
   }
 };

@@ -93,6 +93,10 @@ std::uint8_t MobSkillCast::DrawByteSeed() { return static_cast<std::uint8_t>(eng
 
 float MobSkillCast::Draw(engine::Rng& rng, float min, float max) { return min + (max - min) * rng.NextFloat(); }
 
+int MobSkillCast::DrawInt(engine::Rng& rng, int min, int max) {
+  return static_cast<int>(std::nearbyint(Draw(rng, static_cast<float>(min), static_cast<float>(max))));
+}
+
 engine::Vector3 MobSkillCast::SnapToMesh(engine::Vector3 candidate) {
   engine::NavMeshHit hit;
   if (engine::NavMesh::SamplePosition(candidate, hit, 1.0f, engine::NavMesh::AllAreas)) return hit.position;

@@ -59,6 +59,8 @@ class MobSkillCast {
   static std::uint8_t DrawByteSeed();
   // A float every client draws alike from its generator over [min, max).
   static float Draw(engine::Rng& rng, float min, float max);
+  // An integer every client draws alike over [min, max]: the float draw rounded, halves to even.
+  static int DrawInt(engine::Rng& rng, int min, int max);
 
   // A landing on the mesh: the nearest mesh point within 1 unit, else the closest edge, else itself.
   static engine::Vector3 SnapToMesh(engine::Vector3 candidate);

@@ -5,7 +5,9 @@
 #include "engine/Transform.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/MeshShape.h"
+#include "src/mobskills/BossSkillLaserGrating.h"
 #include "src/mobskills/ChannelRayController.h"
+#include "src/mobskills/MobCastRay.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCharge.h"
 #include "src/mobskills/MechanogolemParts.h"
@@ -86,6 +88,10 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillDropMine>().SetValues(values);
     } else if (values.skill == "ChannelRays") {
       mob.AddComponent<ChannelRayController>().SetValues(values);
+    } else if (values.skill == "CastRay") {
+      mob.AddComponent<MobCastRay>().SetValues(values);
+    } else if (values.skill == "LaserGrating") {
+      mob.AddComponent<BossSkillLaserGrating>().SetValues(values);
     } else if (values.skill == "Spikes") {
       mob.AddComponent<MobCastSpikes>().SetValues(values);
     } else if (values.skill == "VoidWall") {

@@ -148,3 +148,21 @@ TEST(MobConditions, IsInAgroRangePicksTheNearestHeroAndDropsItOutsideTheRangeOfT
 }
 
 }  // namespace
+
+namespace {
+
+// A branch keyed to it runs once per wake: the first evaluation fails, later ones succeed, and a
+// tree woken again starts over.
+TEST(MobConditions, IsMinesSetFailsOnceAfterEachWake) {
+  MobTaskWorld w;
+  w.Load(OneTask(R"({"task": "IsMinesSet"})"));
+  EXPECT_EQ(w.Tick(), TaskStatus::Failure);
+  EXPECT_EQ(w.Tick(), TaskStatus::Success);
+  EXPECT_EQ(w.Tick(), TaskStatus::Success);
+  w.tree().DisableTree();
+  w.tree().EnableTree();
+  EXPECT_EQ(w.Tick(), TaskStatus::Failure);
+  EXPECT_EQ(w.Tick(), TaskStatus::Success);
+}
+
+}  // namespace

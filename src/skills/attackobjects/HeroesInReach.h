@@ -22,6 +22,13 @@ class HeroesInReach {
   static std::vector<player::PlayerHealth*> Bots(engine::Vector3 center, float radius);
   // Hits every one of them once with damage, owner the damager.
   static void Damage(engine::Vector3 center, float radius, int damage, engine::GameObject* owner);
+  // A sphere of radius swept from start to end: every live hero it meets that this client hurts
+  // (its own, and with withBots the master's bots) is hit once with damage and force.
+  static void DamageAlong(engine::Vector3 start, engine::Vector3 end, float radius, int damage, engine::GameObject* owner,
+                          engine::Vector3 force, bool withBots);
+  // The same sweep where only the first thing met counts, and only when this client hurts it.
+  static void DamageFirstAlong(engine::Vector3 start, engine::Vector3 end, float radius, int damage, engine::GameObject* owner,
+                               bool withBots);
   // Plays the sound at the point when the own hero stands within hearing of it.
   static void PlayNearHero(const char* sound, engine::Vector3 at);
 

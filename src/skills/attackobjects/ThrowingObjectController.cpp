@@ -95,6 +95,10 @@ void ThrowingObjectController::Land() {
   onLanded_.Emit();
 }
 
+void ThrowingObjectController::LandNow() {
+  if (isFlying_) Land();
+}
+
 void ThrowingObjectController::OnDespawned() { isFlying_ = false; }
 
 }  // namespace skills

@@ -62,6 +62,9 @@ class ThrowingObjectController final : public engine::Component {
   // Raised once per throw, when its flight time is over.
   engine::Signal<>& onLanded() { return onLanded_; }
 
+  // A flight still under way lands at once on its drop point.
+  void LandNow();
+
   void Update() override;
   // Back to its pool mid-flight: the flight ends without a landing.
   void OnDespawned();
