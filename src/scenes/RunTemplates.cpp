@@ -90,6 +90,7 @@
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/ControlTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
+#include "src/scenes/TurretTemplates.h"
 #include "src/scenes/HeroSkillTemplates.h"
 #include "src/scenes/RayTemplates.h"
 #include "src/scenes/PerkTemplates.h"
@@ -338,6 +339,7 @@ void RegisterEmojiTemplates() {
 void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   RegisterMobFeatureTemplates();
+  RegisterTurretTemplates();
   RegisterControlTemplates();
   RegisterAreaEffectTemplates();
   RegisterZoneTemplates();
