@@ -18,9 +18,9 @@
 namespace mobskills {
 
 namespace {
-const engine::Quaternion kNoRotation(1, 0, 0, 0);
+const engine::Quaternion kBallUnturned(1, 0, 0, 0);
 
-void PlayAttached(const std::string& sound, engine::Transform& on) {
+void PlayOnBall(const std::string& sound, engine::Transform& on) {
   if (!sound.empty() && engine::AudioManager::Exists()) engine::AudioManager::Get().Play(sound, &on);
 }
 }  // namespace
@@ -48,12 +48,12 @@ void CannonBallController::OnDestroy() {
 
 void CannonBallController::OnRun() {
   if (engine::GameObject* model = model_.get()) model->SetActive(true);
-  PlayAttached(look_.shootSound, transform());
+  PlayOnBall(look_.shootSound, transform());
   const auto* thrower = GetComponent<skills::ThrowingObjectController>();
   engine::GameObject* owner = thrower ? thrower->owner() : nullptr;
   particleController_ = owner ? owner->GetComponent<settings::ParticleController>() : nullptr;
   if (settings::ParticleController* particles = particleController_.get()) particles->EnablePaticles();
-  if (!look_.alertZone.empty() && thrower) alertZoneGo_ = core::PoolsManager::Inst(look_.alertZone, thrower->dropPoint(), kNoRotation);
+  if (!look_.alertZone.empty() && thrower) alertZoneGo_ = core::PoolsManager::Inst(look_.alertZone, thrower->dropPoint(), kBallUnturned);
 }
 
 void CannonBallController::OnLanded() {
@@ -71,8 +71,8 @@ void CannonBallController::OnLanded() {
 void CannonBallController::ExplodeRPC(engine::Vector3 point, int damage) {
   if (settings::ParticleController* particles = particleController_.get()) particles->DisableParticles();
   if (!look_.explosionFx.empty()) {
-    if (engine::GameObject* fx = core::PoolsManager::Inst(look_.explosionFx, point, kNoRotation)) {
-      PlayAttached(look_.exlodeSound, fx->transform());
+    if (engine::GameObject* fx = core::PoolsManager::Inst(look_.explosionFx, point, kBallUnturned)) {
+      PlayOnBall(look_.exlodeSound, fx->transform());
       core::PoolsManager::Despawn(fx, kBlastSeconds);
     }
   }
@@ -86,7 +86,7 @@ void CannonBallController::ExplodeRPC(engine::Vector3 point, int damage) {
     bot->Damage(damage, -1, owner, force, false, false, nullptr);
   }
   auto& client = realtime::RealtimeClient::Get();
-  if (!look_.voidZone.empty() && client.isMasterClient()) client.InstantiateSceneObject(look_.voidZone, point, kNoRotation);
+  if (!look_.voidZone.empty() && client.isMasterClient()) client.InstantiateSceneObject(look_.voidZone, point, kBallUnturned);
   if (engine::GameObject* zone = alertZoneGo_.get()) core::PoolsManager::Despawn(zone);
   alertZoneGo_.reset();
 }

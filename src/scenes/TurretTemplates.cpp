@@ -18,15 +18,15 @@
 namespace scenes {
 
 namespace {
-constexpr const char* kTurretBuilding = "TurretBuilding";
-constexpr const char* kCannonBall = "CannonBall";
-constexpr engine::Color kScaffoldColor{0.55f, 0.5f, 0.42f};
-constexpr engine::Color kPlatingColor{0.45f, 0.5f, 0.58f};
-constexpr engine::Color kBarrelColor{0.25f, 0.27f, 0.3f};
-constexpr engine::Color kBallColor{0.12f, 0.12f, 0.14f};
-constexpr engine::Color kSmokeColor{0.6f, 0.58f, 0.55f, 0.8f};
+constexpr const char* kTurretBuildingTemplate = "TurretBuilding";
+constexpr const char* kCannonBallTemplate = "CannonBall";
+constexpr engine::Color kTurretScaffoldColor{0.55f, 0.5f, 0.42f};
+constexpr engine::Color kTurretPlatingColor{0.45f, 0.5f, 0.58f};
+constexpr engine::Color kTurretBarrelColor{0.25f, 0.27f, 0.3f};
+constexpr engine::Color kCannonBallColor{0.12f, 0.12f, 0.14f};
+constexpr engine::Color kCannonSmokeColor{0.6f, 0.58f, 0.55f, 0.8f};
 
-engine::GameObject& Shape(engine::GameObject& parent, const char* name, engine::MeshShape::Shape shape, engine::Vector3 size,
+engine::GameObject& AddTurretShape(engine::GameObject& parent, const char* name, engine::MeshShape::Shape shape, engine::Vector3 size,
                           engine::Color color, engine::Vector3 offset) {
   engine::GameObject& part = engine::GameObject::Create(name, &parent.transform());
   part.set_layer(engine::PhysicsLayers::Fx);
@@ -36,24 +36,24 @@ engine::GameObject& Shape(engine::GameObject& parent, const char* name, engine::
 
 // A scaffold on the floor; the plating and then the barrel appear as the build goes on.
 void RegisterTurretBuilding() {
-  engine::TemplateRegistry::Get().Register(kTurretBuilding, [](engine::GameObject& go) {
+  engine::TemplateRegistry::Get().Register(kTurretBuildingTemplate, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
-    Shape(go, "Scaffold", engine::MeshShape::Shape::Box, engine::Vector3(1.2f, 0.3f, 1.2f), kScaffoldColor, engine::Vector3(0, 0.15f, 0));
+    AddTurretShape(go, "Scaffold", engine::MeshShape::Shape::Box, engine::Vector3(1.2f, 0.3f, 1.2f), kTurretScaffoldColor, engine::Vector3(0, 0.15f, 0));
     engine::GameObject& plating =
-        Shape(go, "TurretPlating", engine::MeshShape::Shape::Cylinder, engine::Vector3(0.9f, 0.7f, 0.9f), kPlatingColor, engine::Vector3(0, 0.65f, 0));
+        AddTurretShape(go, "TurretPlating", engine::MeshShape::Shape::Cylinder, engine::Vector3(0.9f, 0.7f, 0.9f), kTurretPlatingColor, engine::Vector3(0, 0.65f, 0));
     engine::GameObject& barrel =
-        Shape(go, "TurretBarrel", engine::MeshShape::Shape::Box, engine::Vector3(0.2f, 0.2f, 0.9f), kBarrelColor, engine::Vector3(0, 0.9f, 0.45f));
+        AddTurretShape(go, "TurretBarrel", engine::MeshShape::Shape::Box, engine::Vector3(0.2f, 0.2f, 0.9f), kTurretBarrelColor, engine::Vector3(0, 0.9f, 0.45f));
     go.AddComponent<mobskills::TurretBuildController>().SetTurretParts({&plating, &barrel});
   });
 }
 
 // Lobbed on an arc; hidden until its throw starts, trailing smoke.
 void RegisterCannonBall() {
-  engine::TemplateRegistry::Get().Register(kCannonBall, [](engine::GameObject& go) {
+  engine::TemplateRegistry::Get().Register(kCannonBallTemplate, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
-    engine::GameObject& model = Shape(go, "CannonBallModel", engine::MeshShape::Shape::Sphere, engine::Vector3(0.5f), kBallColor, engine::Vector3(0));
+    engine::GameObject& model = AddTurretShape(go, "CannonBallModel", engine::MeshShape::Shape::Sphere, engine::Vector3(0.5f), kCannonBallColor, engine::Vector3(0));
     model.SetActive(false);
     auto& thrower = go.AddComponent<skills::ThrowingObjectController>();
     skills::ThrowingObjectController::Flight flight;
@@ -64,7 +64,7 @@ void RegisterCannonBall() {
     thrower.SetFlight(std::move(flight));
     engine::GameObject& trail = engine::GameObject::Create("Trail", &go.transform());
     auto& smoke = trail.AddComponent<engine::ParticleSystem>();
-    smoke.set_startColor(kSmokeColor);
+    smoke.set_startColor(kCannonSmokeColor);
     thrower.SetParticlesOffAfterHit({&smoke});
     mobskills::CannonBallController::Look look;
     look.damage = 100;
@@ -80,7 +80,7 @@ void RegisterCannonBall() {
 }  // namespace
 
 void RegisterTurretTemplates() {
-  if (engine::TemplateRegistry::Get().Find(kTurretBuilding)) return;
+  if (engine::TemplateRegistry::Get().Find(kTurretBuildingTemplate)) return;
   RegisterTurretBuilding();
   RegisterCannonBall();
 }

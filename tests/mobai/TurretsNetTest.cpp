@@ -26,9 +26,11 @@
 #include "src/mobskills/TankBossTurretsController.h"
 #include "src/mobskills/TurretBuildController.h"
 #include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
 #include "src/skills/attackobjects/ThrowingObjectController.h"
 #include "tests/mobai/MobFightNet.h"
 #include "tests/mobai/MobTaskWorld.h"
@@ -128,7 +130,8 @@ void RegisterTemplates(engine::TemplateRegistry& templates) {
     engine::GameObject& shieldSlot = engine::GameObject::Create("ShieldSlot", &go.transform());
     go.AddComponent<TankBossTurretsController>().Set(std::move(slots), &shieldSlot, "Generator");
   });
-  templates.Register("Thrower", [](engine::GameObject& go) { AddMob(go, 37.9f); });
+  // Not a mob, so that the hero's own rules for mob damage leave the ball's damage as it is.
+  templates.Register("Thrower", [](engine::GameObject& go) { go.AddComponent<player::PlayerParams>().skillPower.baseValue = 37.9f; });
   templates.Register("Ball", [](engine::GameObject& go) {
     go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
     auto& thrower = go.AddComponent<skills::ThrowingObjectController>();
@@ -349,13 +352,18 @@ TEST_F(Turrets, TheRidersAndBuildingCallsFromAClientThatIsNotMasterAreRefused) {
   });
 }
 
-// A ball thrown by a mob of skill power 37.9 with damage 100 hurts the hero by 137; dropped below
+// A ball thrown by a thrower of skill power 37.9 with damage 100 hurts the hero by 137; dropped below
 // the floor it blasts at height 0.25, where it reaches a hero standing 0.95 over it.
 TEST_F(Turrets, ABallBelowTheFloorBlastsAtAQuarterWithTheThrowersPower) {
   const std::int32_t hero = SpawnHero(Vector3(4, 1.2f, 0));
-  const std::int32_t thrower = Spawn("Thrower");
+  f.In(1, [&] { run::GameManager::Get().SetPlayer(*Hero(1, hero)); });
+  // A hero takes hits once its spawn is over.
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return !Hero(1, hero)->GetComponent<player::PlayerHealth>()->isDead(); }); }));
   const int full = HeroHealth(1, hero);
-  f.In(0, [&] { mobai::ThrownShell::Throw(Mob(0, thrower)->gameObject(), "Ball", Vector3(0), Vector3(4, -1, 0), 0); });
+  f.In(0, [&] {
+    engine::GameObject* thrower = f.client(0).InstantiateSceneObject("Thrower", Vector3(0), engine::Quaternion(1, 0, 0, 0));
+    mobai::ThrownShell::Throw(*thrower, "Ball", Vector3(0), Vector3(4, -1, 0), 0);
+  });
   ASSERT_TRUE(f.RunUntil([&] { return HeroHealth(1, hero) < full; }, 3.0));
   EXPECT_EQ(full - HeroHealth(1, hero), 137);
 }

@@ -242,7 +242,7 @@ const SceneDraws kScenes[] = {
     {"BossImmortal", "Generated", false, 3, {"SafeArea/BossHpBar/Health"},
      {"MirekingBoss/ImmortalShield", "KamikazeMob/Body", "KamikazeMob/Body/Fuse"}, {}, 0, "boss-immortal"},
     // A tank boss before the hero: its turrets ride in their slots on top, its shield generator behind them.
-    {"TankTurrets", "Generated", false, 3, {"SafeArea/BossHpBar/Health"},
+    {"TankTurrets", "Generated", false, 3, {"SafeArea/FireButton/Button"},
      {"TankBoss", "TankBoss/TankTracks", "TankTurretMob/TankTurretBarrel", "TankShieldGeneratorMob/GeneratorCoil"}, {}, 0, "tank-turrets"},
     // A run in world 2's levels: two of each of its own kinds beside the hero, each in its figure.
     {"WorldMobs", "Generated", false, 5, {"SafeArea/FireButton/Button"},

@@ -18,7 +18,7 @@ namespace mobai {
 using engine::bt::TaskStatus;
 
 namespace {
-constexpr const char* kCastBool = "IsCast";
+constexpr const char* kBuildCastBool = "IsCast";
 // The building's parts show once the build is this far on.
 constexpr float kFirstPartProgress = 0.1f;
 constexpr float kSecondPartProgress = 0.5f;
@@ -64,7 +64,7 @@ void BuildTurret::PlaceBuilding() {
 }
 
 engine::Routine BuildTurret::Build() {
-  if (engine::Animator* animator = animator_.get()) animator->SetBool(kCastBool, true);
+  if (engine::Animator* animator = animator_.get()) animator->SetBool(kBuildCastBool, true);
   const float start = TaskClock::Now();
   float buildTime = buildTime_.Value();
   if (!currentBuilding_.Value()) {
@@ -85,7 +85,7 @@ engine::Routine BuildTurret::Build() {
     }
     co_await engine::NextFrame{};
   }
-  if (engine::Animator* animator = animator_.get()) animator->SetBool(kCastBool, false);
+  if (engine::Animator* animator = animator_.get()) animator->SetBool(kBuildCastBool, false);
   isComplete_ = true;
 }
 
