@@ -13,8 +13,8 @@ namespace mobs {
 // "DropMine", "ChannelRays", "Spikes", "VoidWall", "ProjectilesCircle", "ProjectilesCircleRandom",
 // "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
 // "QueueProjectiles", "ProjectileShape", "Meteor", "Charge", "ScatterProjectile", "ScatterProjectiles", "ScatterProjectilesQueue",
-// "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion", "MechanicTurrets", "TankTurrets", "ShieldGenerator"). Immortal: its shield's radius. Kamikadze:
-// the damage to its target and prefab, its blast. Explosion: damage within radius, prefab its blast.
+// "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion", "MechanicTurrets", "TankTurrets",
+// "ShieldGenerator"). Immortal: its shield's radius. Kamikadze: the damage to its target and prefab, its blast. Explosion: damage within radius, prefab its blast.
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -63,8 +63,8 @@ struct MobSkillValues {
   // with radius; no cast while count of them lie.
   float dropDistance = 15;
   std::string minePrefab;
-  // A tank's riders: count turret slots of prefab round its body, radius out and castPoint.y up,
-  // and the shield generator shieldModul behind (none when empty).
+  // A tank's riders: count turret slots of prefab round its top, radius out and castPoint.y up,
+  // and the shield generator shieldModul over their middle (none when empty).
   std::string shieldModul;
   // Channelled rays: prefab is the ray, fired from castPoint, hurting damage every damageTickTime.
   // Spikes: count spikes of prefab within maxDistance of the arena's middle along each axis,

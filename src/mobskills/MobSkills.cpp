@@ -70,7 +70,8 @@ void AddImmortality(engine::GameObject& mob, float radius) {
   mob.AddComponent<settings::ParticleController>().SetAdditionalParticles({{"ImmortalBurst", &particles}});
 }
 
-// The tank's slots: count turret places evenly round its top, and the generator's place behind.
+// The tank's slots: count turret places evenly round its top, each facing out, and the generator's
+// place over their middle.
 void AddTankTurrets(engine::GameObject& tank, const mobs::MobSkillValues& values) {
   std::vector<TankBossTurretsController::TurretSlot> slots;
   for (int i = 0; i < values.count; ++i) {
