@@ -148,6 +148,7 @@
 #include "src/mobskills/MobMeteor.h"
 #include "src/mobskills/MobSkillKamikadze.h"
 #include "src/mobskills/MobSkills.h"
+#include "src/mobskills/TankBossTurretsController.h"
 #include "src/mobskills/MobSkillCastProjectileShape.h"
 #include "src/mobskills/MobSkillMeteor.h"
 #include "src/mobskills/MobsProjectiles.h"
@@ -275,6 +276,8 @@ constexpr const char* kElite = "SkeletonEliteMob";
 // The "meteor-volley" bosses: one calls meteors down, the other throws shape volleys.
 constexpr const char* kMeteorBoss = "FrostweaverBoss";
 constexpr const char* kShapeBoss = "ZulgronnBoss";
+// The "tank-turrets" boss, with its riders.
+constexpr const char* kTankBoss = "TankBoss";
 // The world "world-mobs" is played in, counted from 0, and where its mobs stand round the hero.
 constexpr int kWorldMobsWorld = 2;
 // Its boss wards itself and sends kamikazes.
@@ -709,6 +712,7 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "trader-theft") return TraderTheftPlayedOut();
   if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
+  if (moment_ == "tank-turrets") return TankTurretsPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
@@ -1298,6 +1302,22 @@ bool RunMoment::MeteorVolleyPlayedOut() const {
   bool thrown = false;
   for (const skills::ProjectileShape* shape : engine::FindObjectsOfType<skills::ProjectileShape>()) thrown |= shape->isActive();
   return falling && thrown;
+}
+
+void RunMoment::SpawnTank(engine::Vector3 beside) {
+  tank_ = realtime::RealtimeClient::Get().InstantiateSceneObject(kTankBoss, beside + engine::Vector3(0, 0, 7.0f),
+                                                                 engine::Quat::Euler(0, 180, 0));
+  if (!tank_) engine::Log::Error(std::string("moment: no ") + kTankBoss + " to bring");
+}
+
+bool RunMoment::TankTurretsPlayedOut() const {
+  if (!tank_) return true;
+  const auto* riders = tank_->GetComponent<mobskills::TankBossTurretsController>();
+  if (!riders) {
+    engine::Log::Error(std::string("moment: ") + kTankBoss + " carries no turrets");
+    return true;
+  }
+  return !Appearing(tank_.get()) && !riders->spawndedTurrets().empty() && riders->shieldGenerator() != nullptr;
 }
 
 bool RunMoment::BossImmortalPlayedOut() const {
@@ -2655,6 +2675,10 @@ void RunMoment::Update() {
   if (moment_ == "pirate-shot" || moment_ == "monk-double" || moment_ == "robot-turret" || moment_ == "witch-perks") return;
   if (moment_ == "meteor-volley") {
     SpawnCasters(hero->transform().position());
+    return;
+  }
+  if (moment_ == "tank-turrets") {
+    SpawnTank(hero->transform().position());
     return;
   }
   if (moment_ == "world-mobs") {

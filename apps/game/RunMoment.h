@@ -150,10 +150,12 @@ class TrainingDummyController;
 // shows a life count and a time to hold out), "expedition-level" (the run goes on to the first
 // expedition's chunk level: held once the hero stands at its entrance and the mini-map shows its
 // chunk tiles), "boss-immortal" (in the fourth world the hero summons its boss, which wards itself
-// at once: held once it is immortal under its golden shield and its kamikaze runs at the hero).
+// at once: held once it is immortal under its golden shield and its kamikaze runs at the hero),
+// "tank-turrets" (a tank boss rolls up before the hero: held once its turrets and shield
+// generator ride in their slots).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 112> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 113> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -189,7 +191,7 @@ class RunMoment final : public engine::Component {
                                                               "spell-book", "librarian-scroll", "boss-score", "objective-reward",
                                                               "robot-turret", "friend-actions", "powerup-taken",
                                                               "witch-perks", "missions-running", "level-map", "expedition-level",
-                                                              "boss-immortal"};
+                                                              "boss-immortal", "tank-turrets"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -354,6 +356,9 @@ class RunMoment final : public engine::Component {
   bool MeteorVolleyPlayedOut() const;
   // "boss-immortal": hurries the boss's ward; out once its shield is up and a kamikaze chases.
   bool BossImmortalPlayedOut() const;
+  // A tank boss before the point, kept as tank_; played out once its riders are seated.
+  void SpawnTank(engine::Vector3 beside);
+  bool TankTurretsPlayedOut() const;
   // Two of each kind the world's spawn areas bring, round the point, kept in worldMobs_.
   void SpawnWorldMobs(engine::Vector3 beside);
   bool WorldMobsPlayedOut() const;
@@ -379,6 +384,7 @@ class RunMoment final : public engine::Component {
   bool played_ = false;
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;
+  engine::Ref<engine::GameObject> tank_;
   std::vector<engine::Ref<engine::GameObject>> worldMobs_;
   engine::Ref<engine::GameObject> barrel_;  // "prop-breaking"'s
   int propFrames_ = 0;

@@ -99,6 +99,12 @@
 #include "src/mobai/spawn/EggLayingMobSpawn.h"
 #include "src/mobai/spawn/InstatiateNetObject.h"
 #include "src/mobai/spawn/SpawnMob.h"
+#include "src/mobai/turrets/BuildTurret.h"
+#include "src/mobai/turrets/EngagementTasks.h"
+#include "src/mobai/turrets/MechanicBotSettingsTasks.h"
+#include "src/mobai/turrets/SpawnTurret.h"
+#include "src/mobai/turrets/TankTasks.h"
+#include "src/mobai/turrets/TurretCountTasks.h"
 #include "src/mobai/spawn/SpawnMobs.h"
 #include "src/mobai/spawn/SpawnObject.h"
 #include "src/mobai/spawn/UpdateMobCountInRoom.h"
@@ -394,6 +400,21 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<SpawnSpheres>("SpawnSpheres");
   engine::bt::TaskRegistry::Register<MeeleStrike>("MeeleStrike");
   engine::bt::TaskRegistry::Register<MobStun>("MobStun");
+  engine::bt::TaskRegistry::Register<SetMechanicBotSettings>("SetMechanicBotSettings");
+  engine::bt::TaskRegistry::Register<SetTurretSettings>("SetTurretSettings");
+  engine::bt::TaskRegistry::Register<IsMaxTurrets>("IsMaxTurrets");
+  engine::bt::TaskRegistry::Register<IsCurrentTurretNotBuild>("IsCurrentTurretNotBuild");
+  engine::bt::TaskRegistry::Register<BuildTurret>("BuildTurret");
+  engine::bt::TaskRegistry::Register<ResetTurretBuilding>("ResetTurretBuilding");
+  engine::bt::TaskRegistry::Register<SpawnTurret>("SpawnTurret");
+  engine::bt::TaskRegistry::Register<AddTurret>("AddTurret");
+  engine::bt::TaskRegistry::Register<MakeTankShield>("MakeTankShield");
+  engine::bt::TaskRegistry::Register<ReduceTankTurretsCd>("ReduceTankTurretsCd");
+  engine::bt::TaskRegistry::Register<ResetCd>("ResetCd");
+  engine::bt::TaskRegistry::Register<GetTargetInAngleOfEngagement>("GetTargetInAngleOfEngagement");
+  engine::bt::TaskRegistry::Register<GetTargetFromList>("GetTargetFromList");
+  engine::bt::TaskRegistry::Register<IsTargetInAngleOfEngagement>("IsTargetInAngleOfEngagement");
+  engine::bt::TaskRegistry::Register<RotateToPoint>("RotateToPoint");
 }
 
 }  // namespace mobai

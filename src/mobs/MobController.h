@@ -193,6 +193,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void SetShieldLooks(ShieldLooks looks) { shieldLooks_ = std::move(looks); }
   // Where its own shield sits, and where a shield another mob gives it sits.
   void SetShieldPoints(engine::GameObject* shildPoint, engine::GameObject* mobShildPoint);
+  // A child under it means its own shield is up.
+  engine::GameObject* shildPoint() const { return shildPoint_.get(); }
   // Ask the master for a shield of amount hit points on the mob itself or on another mob.
   void MakeSelfShild(int amount);
   void MakeOthersShild(int amount, engine::GameObject& other);

@@ -13,8 +13,9 @@ namespace mobs {
 // "DropMine", "ChannelRays", "Spikes", "VoidWall", "ProjectilesCircle", "ProjectilesCircleRandom",
 // "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
 // "QueueProjectiles", "ProjectileShape", "Meteor", "Charge", "ScatterProjectile", "ScatterProjectiles", "ScatterProjectilesQueue",
-// "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion", "CastRay", "LaserGrating"). Immortal: its shield's radius. Kamikadze:
-// the damage to its target and prefab, its blast. Explosion: damage within radius, prefab its blast.
+// "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion", "CastRay", "LaserGrating", "MechanicTurrets",
+// "TankTurrets", "ShieldGenerator"). Immortal: its shield's radius. Kamikadze: the damage to its target and prefab, its
+// blast. Explosion: damage within radius, prefab its blast.
 struct MobSkillValues {
   std::string skill;
   int count = 5;
@@ -63,6 +64,9 @@ struct MobSkillValues {
   // with radius; no cast while count of them lie.
   float dropDistance = 15;
   std::string minePrefab;
+  // A tank's riders: count turret slots of prefab round its top, radius out and castPoint.y up,
+  // and the shield generator shieldModul over their middle (none when empty).
+  std::string shieldModul;
   // Channelled rays: prefab is the ray, fired from castPoint, hurting damage every damageTickTime.
   // Spikes: count spikes of prefab within maxDistance of the arena's middle along each axis,
   // standing duration seconds. A void wall: zones of prefab with radius, hurting damage every
@@ -175,6 +179,7 @@ struct MobSkillValues {
         engine::Opt("offset", &MobSkillValues::offset),
         engine::Opt("dropDistance", &MobSkillValues::dropDistance),
         engine::Opt("minePrefab", &MobSkillValues::minePrefab),
+        engine::Opt("shieldModul", &MobSkillValues::shieldModul),
         engine::Opt("damageTickTime", &MobSkillValues::damageTickTime),
         engine::Opt("velosityOffset", &MobSkillValues::velosityOffset),
         engine::Opt("minRotationOffset", &MobSkillValues::minRotationOffset),

@@ -1,6 +1,12 @@
 #include "src/mobskills/MobSkills.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/GameObject.h"
+#include "engine/Quat.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/effects/ParticleSystem.h"
@@ -36,6 +42,9 @@
 #include "src/mobskills/MobExplosion.h"
 #include "src/mobskills/MobSkillImmortal.h"
 #include "src/mobskills/MobSkillKamikadze.h"
+#include "src/mobskills/MechanicBotTurrets.h"
+#include "src/mobskills/ShieldGeneratorController.h"
+#include "src/mobskills/TankBossTurretsController.h"
 #include "src/mobskills/ScarecrowSpinAttack.h"
 #include "src/settings/fx/ParticleController.h"
 
@@ -62,6 +71,22 @@ void AddImmortality(engine::GameObject& mob, float radius) {
   particles.set_emissionRate(60);
   particles.set_startColor(kImmortalShieldColor);
   mob.AddComponent<settings::ParticleController>().SetAdditionalParticles({{"ImmortalBurst", &particles}});
+}
+
+// The tank's slots: count turret places evenly round its top, each facing out, and the generator's
+// place over their middle.
+void AddTankTurrets(engine::GameObject& tank, const mobs::MobSkillValues& values) {
+  std::vector<TankBossTurretsController::TurretSlot> slots;
+  for (int i = 0; i < values.count; ++i) {
+    engine::GameObject& place = engine::GameObject::Create("TurretSlot" + std::to_string(i), &tank.transform());
+    const float yaw = 360.0f * static_cast<float>(i) / static_cast<float>(std::max(values.count, 1));
+    place.transform().set_localRotation(engine::Quat::Euler(0, yaw, 0));
+    place.transform().set_localPosition(place.transform().localRotation() * engine::Vector3(0, values.castPoint.y, values.radius));
+    slots.push_back({values.prefab, &place});
+  }
+  engine::GameObject& shieldSlot = engine::GameObject::Create("ShieldSlot", &tank.transform());
+  shieldSlot.transform().set_localPosition(engine::Vector3(0, values.castPoint.y + 0.5f, 0));
+  tank.AddComponent<TankBossTurretsController>().Set(std::move(slots), &shieldSlot, values.shieldModul);
 }
 
 }  // namespace
@@ -130,6 +155,12 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillKamikadze>().SetValues(values.damage, values.prefab);
     } else if (values.skill == "Explosion") {
       mob.AddComponent<MobExplosion>().SetValues({values.prefab, values.damage, values.radius, ""});
+    } else if (values.skill == "MechanicTurrets") {
+      mob.AddComponent<MechanicBotTurrets>();
+    } else if (values.skill == "TankTurrets") {
+      AddTankTurrets(mob, values);
+    } else if (values.skill == "ShieldGenerator") {
+      mob.AddComponent<ShieldGeneratorController>();
     } else if (!MechanogolemParts::AddTo(mob, values)) {
       engine::Log::Error("mob " + mob.name() + ": no skill \"" + values.skill + "\"; it casts without it");
     }

@@ -91,6 +91,7 @@
 #include "src/scenes/ControlTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/scenes/MobRayTemplates.h"
+#include "src/scenes/TurretTemplates.h"
 #include "src/scenes/HeroSkillTemplates.h"
 #include "src/scenes/RayTemplates.h"
 #include "src/scenes/PerkTemplates.h"
@@ -340,6 +341,7 @@ void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   RegisterMobFeatureTemplates();
   RegisterMobRayTemplates();
+  RegisterTurretTemplates();
   RegisterControlTemplates();
   RegisterAreaEffectTemplates();
   RegisterZoneTemplates();

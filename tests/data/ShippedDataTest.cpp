@@ -48,6 +48,9 @@
 #include "src/core/data/MobCard.h"
 #include "src/core/data/LavaBotSettings.h"
 #include "src/core/data/SpiderBotSettings.h"
+#include "src/core/data/MechanicBotSettings.h"
+#include "src/core/data/BombBotSettings.h"
+#include "src/core/data/CannonBotSettings.h"
 #include "src/core/data/MobKnockbackData.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/core/data/MobSpawnConfigs.h"
@@ -193,6 +196,9 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/MobKnockbackData.json", [] { core::MobKnockbackData::Get(); }},
       {"mobs/LavaBotSettings.json", [] { core::LavaBotSettings::Get(); }},
       {"mobs/SpiderBotSettings.json", [] { core::SpiderBotSettings::Get(); }},
+      {"mobs/MechanicBotSettings.json", [] { core::MechanicBotSettings::Get(); }},
+      {"mobs/BombBotSettings.json", [] { core::BombBotSettings::Get(); }},
+      {"mobs/CannonBotSettings.json", [] { core::CannonBotSettings::Get(); }},
       {"mobs/MobLevelBorders.json", [] { core::MobLevelBorders::Get(); }},
       {"mobs/MobAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("mobs/MobAnimator.json"); }},
       {"mobs/ShadowsMobsMap.json", [] { core::ShadowsMobsMap::Get(); }},

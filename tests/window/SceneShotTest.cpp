@@ -241,6 +241,9 @@ const SceneDraws kScenes[] = {
     // The fourth world's boss warded itself: its golden shield round it, its kamikaze out after the hero.
     {"BossImmortal", "Generated", false, 3, {"SafeArea/BossHpBar/Health"},
      {"MirekingBoss/ImmortalShield", "KamikazeMob/Body", "KamikazeMob/Body/Fuse"}, {}, 0, "boss-immortal"},
+    // A tank boss before the hero: its turrets ride in their slots on top, its shield generator behind them.
+    {"TankTurrets", "Generated", false, 3, {"SafeArea/FireButton/Button"},
+     {"TankBoss", "TankBoss/TankTracks", "TankTurretMob/TankTurretBarrel", "TankShieldGeneratorMob/GeneratorCoil"}, {}, 0, "tank-turrets"},
     // A run in world 2's levels: two of each of its own kinds beside the hero, each in its figure.
     {"WorldMobs", "Generated", false, 5, {"SafeArea/FireButton/Button"},
      {"ScarabMob", "ScarabMob/Horn", "ScarabMob/Legs", "WaspMob", "WaspMob/Wings", "WaspMob/Stripe"}, {}, 0, "world-mobs"},
