@@ -52,7 +52,7 @@ class NetworkPrefsTest : public ::testing::Test {
     engine::Context& client = world.client(0);
     local.Connect(client);
     engine::ContextScope scope(client);
-    services::HttpClient::Get().SetRequestTimeout(400);
+    services::HttpClient::Get().SetRequestTimeout(requestTimeoutMs);
     core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(&ready, &ReadyCount::Ready);
     NetworkPrefsTimings timings = NetworkPrefs::timings();
     timings.retryBackoff = 0.2f;
@@ -84,12 +84,21 @@ class NetworkPrefsTest : public ::testing::Test {
   }
   Json ServerProps() { return testing_support::ServerProps(local.server(), DeviceId()); }
 
+  // Short, so a dropped call is resent soon; a test that counts the calls waits longer, since on a
+  // busy machine a short wait runs out before the server answers and the call goes again.
+  void WaitLongForAnswers() {
+    requestTimeoutMs = 10000;
+    world.In(0, [&] { services::HttpClient::Get().SetRequestTimeout(requestTimeoutMs); });
+  }
+
+  long requestTimeoutMs = 400;
   testing_support::LocalGameServer local;
   testing_support::TestWorld world{1};
   ReadyCount ready;
 };
 
 TEST_F(NetworkPrefsTest, LogsInRunsTheChainAndLoadsTheStore) {
+  WaitLongForAnswers();
   testing_support::LogRecord log(world.client(0));
   ASSERT_TRUE(WaitReady());
   const std::vector<std::string> expected = {"GET EXPEDITIONS VERSION", "GET EXPEDITIONS", "GET SERVER TIME",
