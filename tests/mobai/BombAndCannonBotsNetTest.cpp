@@ -200,7 +200,9 @@ TEST_F(BombAndCannonBots, TheFuseTicksFasterAndBlastsWhenItEnds) {
     }
     ASSERT_TRUE(BotDead(1, bot));
     const double blast = Now(1) - armed;
-    EXPECT_NEAR(blast, c.fuse, 0.05);
+    // The fuse ends at the first tick past it.
+    EXPECT_GE(blast, c.fuse - 0.02);
+    EXPECT_LE(blast, c.fuse + 0.15);
     ASSERT_GE(ticks.size(), c.firstWaits.size() + (c.firstWaits.empty() ? 0 : 1));
     for (std::size_t k = 0; k < c.firstWaits.size(); ++k) EXPECT_NEAR(ticks[k + 1] - ticks[k], c.firstWaits[k], 0.04) << k;
     // The last second ticks every 0.1 s.

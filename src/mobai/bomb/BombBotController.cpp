@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "engine/DataAssets.h"
@@ -156,7 +157,8 @@ void BombBotController::DamageInReach(int damage) {
       health = player::PlayerHealth::GetPlayerHealth(&target);
       push = engine::Vector3(0);
     }
-    if (!health || health->isDead() || std::find(struck.begin(), struck.begin() + count, health) != struck.begin() + count) continue;
+    const auto end = struck.begin() + static_cast<std::ptrdiff_t>(count);
+    if (!health || health->isDead() || std::find(struck.begin(), end, health) != end) continue;
     struck[count++] = health;
     health->Damage(damage, -1, owner, push, false, false, nullptr);
   }
