@@ -232,10 +232,11 @@ TEST_F(BombAndCannonBots, ABotKilledFirstNeverBlasts) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(ZoneOut(i)) << i;
     EXPECT_FALSE(f.In(i, [&] { return On<effects::CurrentBuffs>(i, bot)->IsIgnoreControlBuffs(); })) << i;
+    EXPECT_FALSE(f.In(i, [&] { return f.client(i).FindView(bomb)->GetComponent<BombBotController>()->isTicking(); })) << i;
   }
+  EXPECT_TRUE(f.In(1, [&] { return Mob(1, bot)->transform().Find("Body")->gameObject().activeSelf(); }));
   f.world.RunFor(4);
   EXPECT_EQ(HeroHealth(1, hero), full);
-  EXPECT_TRUE(f.In(1, [&] { return Mob(1, bot)->transform().Find("Body")->gameObject().activeSelf(); }));
 }
 
 // The bot's own tree arms an instant bomb: client 1's pet is hurt by client 1 alone, the master's bot
@@ -301,7 +302,7 @@ TEST_F(BombAndCannonBots, CallsFromAnotherClientAreRefused) {
   EXPECT_EQ(f.client(0).refusedCalls().from(sender), before + 3);
   EXPECT_FALSE(ZoneOut(0));
   EXPECT_FALSE(BotDead(0, bot));
-  EXPECT_EQ(f.In(0, [&] { return On<ProjectileCannonBotController>(0, shell)->damage(); }), 0);
+  EXPECT_EQ(f.In(0, [&] { return f.client(0).FindView(shell)->GetComponent<ProjectileCannonBotController>()->damage(); }), 0);
 }
 
 // The master names a shell's damage for every client: a throw with none takes the settings' 80, a

@@ -52,6 +52,7 @@ void BombBotController::BindMethods(engine::MethodTable& t) {
 }
 
 void BombBotController::Awake() {
+  if (authored_) return;
   try {
     settings_ = core::BombBotSettings::Get();
   } catch (const engine::DataError& error) {

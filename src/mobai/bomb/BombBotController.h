@@ -36,7 +36,10 @@ class BombBotController final : public engine::Component {
   static void BindMethods(engine::MethodTable& t);
 
   // Authored on the template; the shipped asset otherwise.
-  void SetSettings(const core::BombBotSettings& settings) { settings_ = settings; }
+  void SetSettings(const core::BombBotSettings& settings) {
+    settings_ = settings;
+    authored_ = true;
+  }
   const core::BombBotSettings& settings() const { return settings_; }
 
   // Master: arms the bomb for that bot on every client.
@@ -68,6 +71,7 @@ class BombBotController final : public engine::Component {
   engine::Ref<engine::GameObject> zone_;
   engine::Coroutine bombTimer_{};
   std::uint64_t dieListener_ = 0;
+  bool authored_ = false;
   // Kept between blasts, so that a blast allocates nothing.
   std::vector<engine::Collider*> inReach_;
 };
