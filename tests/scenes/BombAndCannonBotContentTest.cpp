@@ -52,7 +52,8 @@ TEST(BombAndCannonBotContent, TheBotsTreesSettingsAndTemplatesFitTogether) {
     EXPECT_NO_THROW(engine::bt::TreeAsset::Load(tree)) << tree;
   }
   std::string armed;
-  for (const engine::Json& variable : engine::DataAssets::LoadJson("mobs/trees/BombBotMob.json")["variables"]) {
+  const engine::Json tree = engine::DataAssets::LoadJson("mobs/trees/BombBotMob.json");
+  for (const engine::Json& variable : tree["variables"]) {
     if (variable["name"] == "bombBotExplosion") armed = variable["value"].get<std::string>();
   }
   const engine::TemplateRef bombTemplate = templates.Find(armed);
