@@ -147,7 +147,9 @@ void RegisterBombBotBomb() {
   Register(kBombBotAlertZone, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     engine::GameObject& ring = engine::GameObject::Create("AlertRing", &go.transform());
-    ring.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1, kThin, 1), kAlertColor);
+    // Just over the floor, so that the floor never hides it.
+    ring.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1, kThin, 1), kAlertColor,
+                                               engine::Vector3(0, kThin, 0));
   });
   core::BombBotSettings settings;
   try {
