@@ -143,6 +143,7 @@
 #include "src/hud/StartLvlTooltipController.h"
 #include "src/mobs/DefilerFeature.h"
 #include "src/mobs/FeaturesController.h"
+#include "src/mobai/bomb/BombBotController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/MobMeteor.h"
@@ -278,6 +279,9 @@ constexpr const char* kMeteorBoss = "FrostweaverBoss";
 constexpr const char* kShapeBoss = "ZulgronnBoss";
 // The "tank-turrets" boss, with its riders.
 constexpr const char* kTankBoss = "TankBoss";
+// The "bomb-bot" mob and the bomb its tree arms it with.
+constexpr const char* kBombBot = "BombBotMob";
+constexpr const char* kBombBotBomb = "BombBotBomb";
 // The world "world-mobs" is played in, counted from 0, and where its mobs stand round the hero.
 constexpr int kWorldMobsWorld = 2;
 // Its boss wards itself and sends kamikazes.
@@ -713,6 +717,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "trader-theft") return TraderTheftPlayedOut();
   if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
   if (moment_ == "tank-turrets") return TankTurretsPlayedOut();
+  if (moment_ == "bomb-bot") return BombBotPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
@@ -1308,6 +1313,29 @@ void RunMoment::SpawnTank(engine::Vector3 beside) {
   tank_ = realtime::RealtimeClient::Get().InstantiateSceneObject(kTankBoss, beside + engine::Vector3(0, 0, 7.0f),
                                                                  engine::Quat::Euler(0, 180, 0));
   if (!tank_) engine::Log::Error(std::string("moment: no ") + kTankBoss + " to bring");
+}
+
+void RunMoment::SpawnArmedBombBot(engine::Vector3 beside) {
+  auto& client = realtime::RealtimeClient::Get();
+  const engine::Vector3 at = beside + engine::Vector3(0, 0, 5.0f);
+  bombBot_ = client.InstantiateSceneObject(kBombBot, at, engine::Quat::Euler(0, 180, 0));
+  if (!bombBot_) {
+    engine::Log::Error(std::string("moment: no ") + kBombBot + " to bring");
+    return;
+  }
+  bomb_ = client.Instantiate(kBombBotBomb, at, engine::Quat::Euler(0, 180, 0));
+  auto* bomb = bomb_ ? bomb_->GetComponent<mobai::BombBotController>() : nullptr;
+  if (!bomb) {
+    engine::Log::Error(std::string("moment: no ") + kBombBotBomb + " to arm the bot with");
+    return;
+  }
+  bomb->Run(*bombBot_);
+}
+
+bool RunMoment::BombBotPlayedOut() const {
+  if (!bombBot_ || !bomb_) return true;
+  const auto* bomb = bomb_->GetComponent<mobai::BombBotController>();
+  return !bomb || bomb->zone() != nullptr;
 }
 
 bool RunMoment::TankTurretsPlayedOut() const {
@@ -2679,6 +2707,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "tank-turrets") {
     SpawnTank(hero->transform().position());
+    return;
+  }
+  if (moment_ == "bomb-bot") {
+    SpawnArmedBombBot(hero->transform().position());
     return;
   }
   if (moment_ == "world-mobs") {

@@ -152,10 +152,11 @@ class TrainingDummyController;
 // chunk tiles), "boss-immortal" (in the fourth world the hero summons its boss, which wards itself
 // at once: held once it is immortal under its golden shield and its kamikaze runs at the hero),
 // "tank-turrets" (a tank boss rolls up before the hero: held once its turrets and shield
-// generator ride in their slots).
+// generator ride in their slots), "bomb-bot" (a bomb bot before the hero arms itself: held once the
+// ring of its blast lies on the floor).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 113> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 114> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -191,7 +192,7 @@ class RunMoment final : public engine::Component {
                                                               "spell-book", "librarian-scroll", "boss-score", "objective-reward",
                                                               "robot-turret", "friend-actions", "powerup-taken",
                                                               "witch-perks", "missions-running", "level-map", "expedition-level",
-                                                              "boss-immortal", "tank-turrets"};
+                                                              "boss-immortal", "tank-turrets", "bomb-bot"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -359,6 +360,9 @@ class RunMoment final : public engine::Component {
   // A tank boss before the point, kept as tank_; played out once its riders are seated.
   void SpawnTank(engine::Vector3 beside);
   bool TankTurretsPlayedOut() const;
+  // A bomb bot before the point, armed at once; played out once its blast's ring is out.
+  void SpawnArmedBombBot(engine::Vector3 beside);
+  bool BombBotPlayedOut() const;
   // Two of each kind the world's spawn areas bring, round the point, kept in worldMobs_.
   void SpawnWorldMobs(engine::Vector3 beside);
   bool WorldMobsPlayedOut() const;
@@ -385,6 +389,8 @@ class RunMoment final : public engine::Component {
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;
   engine::Ref<engine::GameObject> tank_;
+  engine::Ref<engine::GameObject> bombBot_;
+  engine::Ref<engine::GameObject> bomb_;
   std::vector<engine::Ref<engine::GameObject>> worldMobs_;
   engine::Ref<engine::GameObject> barrel_;  // "prop-breaking"'s
   int propFrames_ = 0;

@@ -108,6 +108,7 @@
 #include "src/mobai/spawn/SpawnMobs.h"
 #include "src/mobai/spawn/SpawnObject.h"
 #include "src/mobai/spawn/UpdateMobCountInRoom.h"
+#include "src/mobai/bomb/ActivateSelfExplosion.h"
 #include "src/mobai/throwing/SpawnThrowingObject.h"
 #include "src/mobai/throwing/SpawnThrowingObjects.h"
 #include "src/mobai/attacks/UseChargeSkill.h"
@@ -341,6 +342,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<EggLayingMobSpawn>("EggLayingMobSpawn");
   engine::bt::TaskRegistry::Register<SpawnMobs>("SpawnMobs");
   engine::bt::TaskRegistry::Register<UpdateMobCountInRoom>("UpdateMobCountInRoom");
+  engine::bt::TaskRegistry::Register<ActivateSelfExplosion>("ActivateSelfExplosion");
   engine::bt::TaskRegistry::Register<SpawnThrowingObject>("SpawnThrowingObject");
   engine::bt::TaskRegistry::Register<SpawnThrowingObjects>("SpawnThrowingObjects");
   engine::bt::TaskRegistry::Register<WaitAndDespawn>("WaitAndDespawn");

@@ -68,6 +68,8 @@ struct MobTemplate {
   // A boss's entrance: "rise" out of the floor, "tentacle" (it rises bent and its tree straightens
   // it); empty: it stands at once.
   std::string appear;
+  // Its model can be hidden while the mob stays (a bomb bot's after its blast).
+  bool modelHide = false;
   // Set: it hurts the heroes it touches.
   std::optional<mobskills::MeeleAttackValues> meeleAttack;
 
@@ -109,6 +111,7 @@ struct MobTemplate {
         engine::Opt("spawnAfterDeathDelay", &MobTemplate::spawnAfterDeathDelay),
         engine::Opt("voice", &MobTemplate::voice),
         engine::Opt("appear", &MobTemplate::appear),
+        engine::Opt("modelHide", &MobTemplate::modelHide),
         engine::Opt("meeleAttack", &MobTemplate::meeleAttack),
     };
   }

@@ -1,5 +1,6 @@
 #include "src/scenes/MobFeatureTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
+#include "src/core/data/BombBotSettings.h"
+#include "src/core/data/CannonBotSettings.h"
 #include "src/core/data/stored/BomberFeatureData.h"
 #include "src/core/data/stored/DefilerFeatureData.h"
 #include "src/core/data/stored/FeaturesMap.h"
@@ -22,6 +25,7 @@
 #include "src/core/data/stored/TeleportFeatureData.h"
 #include "engine/physics/SphereCollider.h"
 #include "realtime/NetworkView.h"
+#include "src/mobai/bomb/BombBotController.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/scenes/MechanogolemTemplates.h"
 #include "src/mobskills/MobMeteor.h"
@@ -48,6 +52,12 @@ namespace {
 constexpr const char* kBombAlertZone = "BombAlertZone";
 constexpr const char* kBombBlast = "BombBlast";
 constexpr const char* kTimeBombBlast = "TimeBombBlast";
+// The bomb a bomb bot arms (its tree names it) and the circle it marks, one unit wide before the
+// bomb scales it to its blast.
+constexpr const char* kBombBotBomb = "BombBotBomb";
+constexpr const char* kBombBotAlertZone = "BombBotAlertZone";
+// The bomb outlives its fuse by this long, for its blast to play out.
+constexpr float kBombBotAfterFuse = 4.0f;
 // The spider boss's web, which its tree lays where it stands: each client chills its own hero while
 // it stays in range.
 constexpr const char* kSpiderWebZone = "SpiderWebZone";
@@ -133,12 +143,45 @@ void RegisterFlyingBomb(const std::string& name) {
   });
 }
 
-// What mob trees lob at a hero's feet: every client flies its own copy from the master's one call.
-void RegisterThrownShell() {
-  Register(skills::ProjectileCannonBotController::kTemplate, [](engine::GameObject& go) {
+void RegisterBombBotBomb() {
+  Register(kBombBotAlertZone, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    engine::GameObject& ring = engine::GameObject::Create("AlertRing", &go.transform());
+    // Just over the floor, so that the floor never hides it.
+    ring.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1, kThin, 1), kAlertColor,
+                                               engine::Vector3(0, kThin, 0));
+  });
+  core::BombBotSettings settings;
+  try {
+    settings = core::BombBotSettings::Get();
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Bomb bot settings not read, its bomb keeps the defaults: ") + error.what());
+  }
+  Register(kBombBotBomb, [settings](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
-    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.45f), kBombColor);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.4f), kMineColor,
+                                             engine::Vector3(0, 1.2f, 0));
+    go.AddComponent<mobai::BombBotController>().SetSettings(settings);
+    go.AddComponent<skills::DestroyAfterTime>().SetDestroyTime(std::max(settings.timeToExplode, 0.0f) + kBombBotAfterFuse);
+  });
+}
+
+// What mob trees lob at a hero's feet: every client flies its own copy from the master's one call.
+void RegisterThrownShell() {
+  const core::CannonBotSettings* settings = nullptr;
+  try {
+    settings = &core::CannonBotSettings::Get();
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("Cannon bot settings not read, the shells keep their own looks: ") + error.what());
+  }
+  Register(skills::ProjectileCannonBotController::kTemplate, [settings](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
+    // Hidden until its throw starts.
+    engine::GameObject& model = engine::GameObject::Create("ShellModel", &go.transform());
+    model.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(0.45f), kBombColor);
+    model.SetActive(false);
     auto& thrower = go.AddComponent<skills::ThrowingObjectController>();
     skills::ThrowingObjectController::Flight flight;
     flight.speed = 9;
@@ -150,7 +193,9 @@ void RegisterThrownShell() {
     auto& smoke = trail.AddComponent<engine::ParticleSystem>();
     smoke.set_startColor(kSpawnDustColor);
     thrower.SetParticlesOffAfterHit({&smoke});
-    go.AddComponent<skills::ProjectileCannonBotController>().Setup(thrower, {skills::FlyingBomb::kDefaultRadius, kBombBlast});
+    skills::ProjectileCannonBotController::Look look;
+    look.model = &model;
+    go.AddComponent<skills::ProjectileCannonBotController>().Setup(thrower, std::move(look), settings);
   });
 }
 
@@ -414,6 +459,7 @@ void RegisterSkillObjects() {
 void RegisterMobFeatureTemplates() {
   RegisterEffects();
   RegisterThrownShell();
+  RegisterBombBotBomb();
   RegisterSkillObjects();
   const core::FeaturesMap* map = nullptr;
   try {

@@ -74,6 +74,7 @@
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/effects/fx/ScaleController.h"
 #include "src/mobai/MobTasks.h"
+#include "src/mobai/bomb/ModelHideController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/StairDismount.h"
 #include "src/mobs/AgroController.h"
@@ -233,6 +234,10 @@ engine::GameObject& ModelPivot(engine::GameObject& go, const std::vector<engine:
   return pivot;
 }
 
+void AddModelHide(engine::GameObject& go, std::vector<engine::Ref<engine::GameObject>> modelParts) {
+  go.AddComponent<mobai::ModelHideController>().SetModelParts(std::move(modelParts));
+}
+
 void AddRiseAppear(engine::GameObject& go, std::vector<engine::Ref<engine::GameObject>> modelParts) {
   go.AddComponent<mobskills::BossAppearController>().Set(ModelPivot(go, modelParts), 1.5f);
 }
@@ -264,6 +269,7 @@ void RegisterMob(const std::string& name, bool isBoss = false,
   const core::MobKnockbackData* knockback = values.knockbackData.empty() ? nullptr : core::MobKnockbackData::Find(values.knockbackData);
   if (!withModel && values.appear == "rise") withModel = &AddRiseAppear;
   if (!withModel && values.appear == "tentacle") withModel = &AddTentacleAppear;
+  if (!withModel && values.modelHide) withModel = &AddModelHide;
   templates.Register(name, [values, look, scale, loot, borders, effectsToPlayers, animatorController, knockback,
                             withModel](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Mob);
