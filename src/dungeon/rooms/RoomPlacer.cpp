@@ -225,7 +225,7 @@ void RoomPlacer::PlaceFireFloor() {
   if (fireFloor_ || fireFloorPrefab_.empty()) return;
   const engine::Vector3 center = CellCenter(4.0f);
   engine::GameObject* floor = realtime::RealtimeClient::Get().InstantiateSceneObject(
-      fireFloorPrefab_, engine::Vector3(center.x, kFireFloorHeight, center.z), engine::Quaternion::Euler(0, -90.0f, 0));
+      fireFloorPrefab_, engine::Vector3(center.x, kFireFloorHeight, center.z), engine::Quat::Euler(0, -90.0f, 0));
   if (FireFloor* fire = floor ? floor->GetComponent<FireFloor>() : nullptr) {
     fireFloor_ = fire;
   } else {
