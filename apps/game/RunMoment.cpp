@@ -107,6 +107,8 @@
 #include "src/dungeon/TimerTrigger.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/objects/FireFloor.h"
+#include "src/dungeon/objects/FireFloorCell.h"
 #include "src/dungeon/npcs/Angel.h"
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/run/LevelProgressSave.h"
@@ -276,6 +278,9 @@ constexpr const char* kElite = "SkeletonEliteMob";
 // The "meteor-volley" bosses: one calls meteors down, the other throws shape volleys.
 constexpr const char* kMeteorBoss = "FrostweaverBoss";
 constexpr const char* kShapeBoss = "ZulgronnBoss";
+// The "fire-floor" pattern (a checkerboard), and a cell its first frame lights.
+constexpr std::int32_t kFireFloorPattern = 0;
+constexpr int kFireFloorLitCell = 7;
 // The "tank-turrets" boss, with its riders.
 constexpr const char* kTankBoss = "TankBoss";
 // The world "world-mobs" is played in, counted from 0, and where its mobs stand round the hero.
@@ -713,6 +718,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "trader-theft") return TraderTheftPlayedOut();
   if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
   if (moment_ == "tank-turrets") return TankTurretsPlayedOut();
+  if (moment_ == "fire-floor") return FireFloorPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
@@ -1308,6 +1314,12 @@ void RunMoment::SpawnTank(engine::Vector3 beside) {
   tank_ = realtime::RealtimeClient::Get().InstantiateSceneObject(kTankBoss, beside + engine::Vector3(0, 0, 7.0f),
                                                                  engine::Quat::Euler(0, 180, 0));
   if (!tank_) engine::Log::Error(std::string("moment: no ") + kTankBoss + " to bring");
+}
+
+bool RunMoment::FireFloorPlayedOut() const {
+  const dungeon::FireFloor* floor = engine::FindObjectOfType<dungeon::FireFloor>();
+  const dungeon::FireFloorCell* cell = floor ? floor->Cell(kFireFloorLitCell, kFireFloorLitCell) : nullptr;
+  return !cell || cell->isBurning();
 }
 
 bool RunMoment::TankTurretsPlayedOut() const {
@@ -2504,6 +2516,18 @@ void RunMoment::Update() {
       ifrit->Instantiate(hero->transform().position() + kIfritAt, engine::Quaternion(1, 0, 0, 0)).set_name(dungeon::Ifrit::kTemplate);
     } else {
       engine::Log::Error("ifrit-open: no ifrit template");
+    }
+    return;
+  }
+  if (moment_ == "fire-floor") {
+    dungeon::FireFloor* floor = engine::FindObjectOfType<dungeon::FireFloor>();
+    if (!floor) {
+      engine::Log::Error("fire-floor: the level has no fire floor");
+      return;
+    }
+    JumpTo(hero->gameObject(), floor->transform().position());
+    if (auto* view = floor->GetComponent<realtime::NetworkView>()) {
+      view->RPC<&dungeon::FireFloor::PlayAnimationRPC>(realtime::RpcTarget::All, kFireFloorPattern);
     }
     return;
   }
