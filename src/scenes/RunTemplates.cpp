@@ -1,3 +1,4 @@
+#include "src/scenes/LavaStreamTemplates.h"
 #include "src/scenes/RunTemplates.h"
 
 #include <string>
@@ -348,6 +349,7 @@ void RegisterRunTemplates() {
   RegisterEmojiTemplates();
   RegisterVolleyTemplates();
   RegisterBombTemplates();
+  RegisterLavaStreamTemplates();
   RegisterRayTemplates();
   RegisterPerkTemplates();
   RegisterStrikeTemplates();
