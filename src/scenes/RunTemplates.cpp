@@ -1,4 +1,3 @@
-#include "src/scenes/LavaStreamTemplates.h"
 #include "src/scenes/RunTemplates.h"
 
 #include <string>
@@ -85,6 +84,7 @@
 #include "src/run/PlayerVisibilityController.h"
 #include "src/scenes/AreaEffectTemplates.h"
 #include "src/scenes/BombTemplates.h"
+#include "src/scenes/LavaStreamTemplates.h"
 #include "src/scenes/PetPrefabs.h"
 #include "src/scenes/StrikeTemplates.h"
 #include "src/scenes/SummonTemplates.h"
