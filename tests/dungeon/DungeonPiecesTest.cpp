@@ -8,6 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/Json.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TreeAsset.h"
 #include "engine/grid/Cell.h"
 #include "engine/grid/Dungeon.h"
 #include "engine/grid/GridDungeonBuilder.h"
@@ -26,6 +29,8 @@
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobai/MobTasks.h"
 
 namespace {
 
@@ -198,6 +203,21 @@ TEST_F(DungeonPieces, AFireFloorLevelsEndRoomLaysItsFloorAtTheCellCentreTurned) 
   EXPECT_NEAR(ahead.x, -1.0f, 1e-4f);
   EXPECT_NEAR(ahead.z, 0.0f, 1e-4f);
   EXPECT_EQ(Count("TestFireFloor"), 1);
+
+  // A boss without a voice still lights the floor its tree finds through the end room.
+  dungeon::RoomChangedEventArgs changed{cell};
+  auto& rooms = engine::GameObject::Create("Rooms").AddComponent<dungeon::RoomsController>();
+  core::GlobalEventManager::Get().GetEvent<dungeon::EndRoomChangedEvent>().Publish(&changed);
+  rooms.AddRoom(cell.id, &end);
+  mobai::MobTasks::Register();
+  const engine::Json document = engine::Json::parse(R"({"restartWhenComplete": false, "root": {"task": "UseFireFloor"}})");
+  const engine::bt::TreeAsset tree = engine::DataReader(document, "test.json").As<engine::bt::TreeAsset>();
+  auto& boss = engine::GameObject::Create("Boss").AddComponent<engine::bt::BehaviourTree>();
+  boss.SetAsset(tree);
+  boss.EnableTree();
+  Step();
+  Step();
+  EXPECT_TRUE(end.fireFloor()->IsFloorActive());
 }
 
 TEST_F(DungeonPieces, AHostageTeleportsAwayAfterItsDelay) {
