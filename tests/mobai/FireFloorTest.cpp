@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,12 +9,14 @@
 #include "engine/Log.h"
 #include "engine/Quat.h"
 #include "engine/Template.h"
+#include "engine/physics/CharacterController.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/FireFloorAnimationsMap.h"
 #include "src/dungeon/build/FireFloorTemplate.h"
 #include "src/dungeon/objects/FireFloor.h"
 #include "src/dungeon/objects/FireFloorCell.h"
+#include "src/player/health/PlayerHealth.h"
 #include "tests/mobai/MobFightNet.h"
 
 namespace {
@@ -121,28 +124,34 @@ TEST_F(FireFloorNet, AOneFramePatternKeepsTheFloorActiveForItsDelayAndItsBurn) {
 // Every client plays the burn; only the hero's owner reports it, once per entry.
 TEST_F(FireFloorNet, ARemoteHeroInABurningCellIsHurtByItsOwnerOnlyOncePerEntry) {
   const std::int32_t hero = SpawnHero(kCellAt);
+  // A hero moves by itself, as a walking one does.
+  for (int i = 0; i < 2; ++i) f.In(i, [&] { Hero(i, hero)->AddComponent<engine::CharacterController>(); });
   UseOneCellMap();
   int entries[2] = {0, 0};
+  std::vector<int> hits;
   for (int i = 0; i < 2; ++i) {
     f.In(i, [&] { Floor(i)->Cell(kColumn, kRow)->onTargetEnterCell.Subscribe([&entries, i](engine::GameObject&) { ++entries[i]; }); });
   }
-  const int full = HeroHealth(1, hero);
+  f.In(1, [&] {
+    Hero(1, hero)->GetComponent<player::PlayerHealth>()->onGetDamaged.Subscribe(
+        [&hits](int damage, engine::GameObject*, const std::any*) { hits.push_back(damage); });
+  });
+  const auto step = [&](engine::Vector3 at) {
+    f.In(1, [&] { Hero(1, hero)->transform().set_position(at); });
+    f.world.RunFor(0.1);
+  };
   Send(0, 0, realtime::RpcTarget::All);
   f.world.RunFor(0.5);  // lit under the hero
-  EXPECT_EQ(HeroHealth(1, hero), full - 100);
-  f.In(1, [&] { Hero(1, hero)->transform().set_position(kCellAt + engine::Vector3(20, 0, 0)); });
-  f.world.RunFor(0.1);
-  f.In(1, [&] { Hero(1, hero)->transform().set_position(kCellAt); });
-  f.world.RunFor(0.1);
-  EXPECT_EQ(HeroHealth(1, hero), full - 200) << "two entries in one burn hurt twice";
+  EXPECT_EQ(hits, std::vector<int>{100});
+  step(kCellAt + engine::Vector3(20, 0, 0));
+  step(kCellAt);
+  EXPECT_EQ(hits, (std::vector<int>{100, 100})) << "two entries in one burn hurt twice";
   EXPECT_EQ(entries[0], 0) << "the master does not report a hero it does not own";
   EXPECT_EQ(entries[1], 2);
   f.world.RunFor(1.5);
-  f.In(1, [&] { Hero(1, hero)->transform().set_position(kCellAt + engine::Vector3(20, 0, 0)); });
-  f.world.RunFor(0.1);
-  f.In(1, [&] { Hero(1, hero)->transform().set_position(kCellAt); });
-  f.world.RunFor(0.1);
-  EXPECT_EQ(HeroHealth(1, hero), full - 200) << "a cold cell hurts no one";
+  step(kCellAt + engine::Vector3(20, 0, 0));
+  step(kCellAt);
+  EXPECT_EQ(hits.size(), 2u) << "a cold cell hurts no one";
 }
 
 }  // namespace
