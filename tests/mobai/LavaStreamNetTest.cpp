@@ -83,7 +83,7 @@ TEST_F(LavaStreamNet, TheStreamLightsItsSegmentsInTurnOnEveryClientAndGoesWhenTh
   ASSERT_TRUE(f.RunUntil([&] { return Stream(0) == nullptr && Stream(1) == nullptr; }, 2.0));
 }
 
-// Fails yet: a segment still lights after the interrupt; left enabled off until it is found.
+// Held off: a segment still lights after the interrupt, a fault not yet found.
 TEST_F(LavaStreamNet, DISABLED_ABotDyingBeforeItsStreamLightsBurnsNothingAndItsStreamGoes) {
   Cast();
   f.world.RunFor(0.2);
