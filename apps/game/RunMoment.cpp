@@ -107,6 +107,8 @@
 #include "src/dungeon/TimerTrigger.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
+#include "src/dungeon/objects/FireFloor.h"
+#include "src/dungeon/objects/FireFloorCell.h"
 #include "src/dungeon/npcs/Angel.h"
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/run/LevelProgressSave.h"
@@ -277,6 +279,9 @@ constexpr const char* kElite = "SkeletonEliteMob";
 // The "meteor-volley" bosses: one calls meteors down, the other throws shape volleys.
 constexpr const char* kMeteorBoss = "FrostweaverBoss";
 constexpr const char* kShapeBoss = "ZulgronnBoss";
+// The "fire-floor" pattern (a checkerboard), and a cell its first frame lights.
+constexpr std::int32_t kFireFloorPattern = 0;
+constexpr int kFireFloorLitCell = 7;
 // The "tank-turrets" boss, with its riders.
 constexpr const char* kTankBoss = "TankBoss";
 // The "bomb-bot" mob and the bomb its tree arms it with.
@@ -718,6 +723,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
   if (moment_ == "tank-turrets") return TankTurretsPlayedOut();
   if (moment_ == "bomb-bot") return BombBotPlayedOut();
+  if (moment_ == "fire-floor") return FireFloorPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
@@ -1336,6 +1342,12 @@ bool RunMoment::BombBotPlayedOut() const {
   if (!bombBot_ || !bomb_) return true;
   const auto* bomb = bomb_->GetComponent<mobai::BombBotController>();
   return !bomb || bomb->zone() != nullptr;
+}
+
+bool RunMoment::FireFloorPlayedOut() const {
+  const dungeon::FireFloor* floor = engine::FindObjectOfType<dungeon::FireFloor>();
+  const dungeon::FireFloorCell* cell = floor ? floor->Cell(kFireFloorLitCell, kFireFloorLitCell) : nullptr;
+  return !cell || cell->isBurning();
 }
 
 bool RunMoment::TankTurretsPlayedOut() const {
@@ -2532,6 +2544,18 @@ void RunMoment::Update() {
       ifrit->Instantiate(hero->transform().position() + kIfritAt, engine::Quaternion(1, 0, 0, 0)).set_name(dungeon::Ifrit::kTemplate);
     } else {
       engine::Log::Error("ifrit-open: no ifrit template");
+    }
+    return;
+  }
+  if (moment_ == "fire-floor") {
+    dungeon::FireFloor* floor = engine::FindObjectOfType<dungeon::FireFloor>();
+    if (!floor) {
+      engine::Log::Error("fire-floor: the level has no fire floor");
+      return;
+    }
+    JumpTo(hero->gameObject(), floor->transform().position());
+    if (auto* view = floor->GetComponent<realtime::NetworkView>()) {
+      view->RPC<&dungeon::FireFloor::PlayAnimationRPC>(realtime::RpcTarget::All, kFireFloorPattern);
     }
     return;
   }

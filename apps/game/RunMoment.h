@@ -153,10 +153,11 @@ class TrainingDummyController;
 // at once: held once it is immortal under its golden shield and its kamikaze runs at the hero),
 // "tank-turrets" (a tank boss rolls up before the hero: held once its turrets and shield
 // generator ride in their slots), "bomb-bot" (a bomb bot before the hero arms itself: held once the
-// ring of its blast lies on the floor).
+// ring of its blast lies on the floor), "fire-floor" (the hero stands on the end room's fire floor, which
+// plays its first pattern: held once its first cells burn).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 114> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 115> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -192,7 +193,8 @@ class RunMoment final : public engine::Component {
                                                               "spell-book", "librarian-scroll", "boss-score", "objective-reward",
                                                               "robot-turret", "friend-actions", "powerup-taken",
                                                               "witch-perks", "missions-running", "level-map", "expedition-level",
-                                                              "boss-immortal", "tank-turrets", "bomb-bot"};
+                                                              "boss-immortal", "tank-turrets", "bomb-bot",
+                                                              "fire-floor"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -363,6 +365,8 @@ class RunMoment final : public engine::Component {
   // A bomb bot before the point, armed at once; played out once its blast's ring is out.
   void SpawnArmedBombBot(engine::Vector3 beside);
   bool BombBotPlayedOut() const;
+  // "fire-floor": out once the cell the pattern lights first burns, or when there is no floor.
+  bool FireFloorPlayedOut() const;
   // Two of each kind the world's spawn areas bring, round the point, kept in worldMobs_.
   void SpawnWorldMobs(engine::Vector3 beside);
   bool WorldMobsPlayedOut() const;

@@ -78,6 +78,7 @@
 #include "src/mobai/attacks/CastSpiderBotRay.h"
 #include "src/mobai/conditions/IsMinesSet.h"
 #include "src/mobai/attacks/CastExplosion.h"
+#include "src/mobai/attacks/CastLavaStream.h"
 #include "src/mobai/attacks/CastSkill.h"
 #include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
 #include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
@@ -260,6 +261,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<ChangeWaveAngle>("ChangeWaveAngle");
   engine::bt::TaskRegistry::Register<HalfMoonProjectilesCast>("HalfMoonProjectilesCast");
   engine::bt::TaskRegistry::Register<CastExplosion>("CastExplosion");
+  engine::bt::TaskRegistry::Register<CastLavaStream>("CastLavaStream");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastSinProjectiles, &mobskills::MobCastSinProjectiles::CastProjectiles>>(
       "CastSkillMobSinProjectiles");

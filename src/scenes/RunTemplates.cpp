@@ -84,6 +84,7 @@
 #include "src/run/PlayerVisibilityController.h"
 #include "src/scenes/AreaEffectTemplates.h"
 #include "src/scenes/BombTemplates.h"
+#include "src/scenes/LavaStreamTemplates.h"
 #include "src/scenes/PetPrefabs.h"
 #include "src/scenes/StrikeTemplates.h"
 #include "src/scenes/SummonTemplates.h"
@@ -348,6 +349,7 @@ void RegisterRunTemplates() {
   RegisterEmojiTemplates();
   RegisterVolleyTemplates();
   RegisterBombTemplates();
+  RegisterLavaStreamTemplates();
   RegisterRayTemplates();
   RegisterPerkTemplates();
   RegisterStrikeTemplates();

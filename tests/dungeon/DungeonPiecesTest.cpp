@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/Quat.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/Json.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TreeAsset.h"
 #include "engine/grid/Cell.h"
 #include "engine/grid/Dungeon.h"
 #include "engine/grid/GridDungeonBuilder.h"
@@ -17,12 +21,16 @@
 #include "src/core/data/LevelDefinition.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/build/FindStartEndRooms.h"
+#include "src/dungeon/build/FireFloorTemplate.h"
+#include "src/dungeon/objects/FireFloor.h"
 #include "src/dungeon/hostages/HostageTeleport.h"
 #include "src/dungeon/hostages/HostagesController.h"
 #include "src/dungeon/rooms/DoorsParticles.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobai/MobTasks.h"
 
 namespace {
 
@@ -169,6 +177,47 @@ TEST_F(DungeonPieces, ALevelDrawsItsFrozenChestForOneChestRoomAtMost) {
     frozen += room.chest() == "Frozen";
   }
   EXPECT_EQ(frozen, 1);
+}
+
+// A fire-floor level lays its floor in the end room only: at the cell's centre, just above the
+// tiles, turned a quarter to the left.
+TEST_F(DungeonPieces, AFireFloorLevelsEndRoomLaysItsFloorAtTheCellCentreTurned) {
+  engine::TemplateRegistry::Get().Register("TestFireFloor", dungeon::BuildFireFloor);
+  core::LevelDefinition level;
+  level.fireFloor = "TestFireFloor";
+  engine::grid::Cell cell;
+  cell.id = 3;
+  cell.bounds.location = engine::grid::IntVector(10, 0, 20);
+  cell.bounds.size = engine::grid::IntVector(6, 1, 8);
+  auto& fight = engine::GameObject::Create("FightRoom").AddComponent<dungeon::RoomPlacer>();
+  fight.Init(level, cell, dungeon::RoomPlacer::RoomType::fight);
+  EXPECT_EQ(fight.fireFloor(), nullptr);
+  auto& end = engine::GameObject::Create("EndRoom").AddComponent<dungeon::RoomPlacer>();
+  end.SetIsEndRoom(true);
+  end.Init(level, cell, dungeon::RoomPlacer::RoomType::end);
+  Step();
+  ASSERT_NE(end.fireFloor(), nullptr);
+  const engine::Transform& floor = end.fireFloor()->transform();
+  EXPECT_EQ(floor.position(), engine::Vector3(52.0f, 0.3f, 96.0f));
+  const engine::Vector3 ahead = floor.rotation() * engine::Vector3(0, 0, 1);
+  EXPECT_NEAR(ahead.x, -1.0f, 1e-4f);
+  EXPECT_NEAR(ahead.z, 0.0f, 1e-4f);
+  EXPECT_EQ(Count("TestFireFloor"), 1);
+
+  // A boss without a voice still lights the floor its tree finds through the end room.
+  dungeon::RoomChangedEventArgs changed{cell};
+  auto& rooms = engine::GameObject::Create("Rooms").AddComponent<dungeon::RoomsController>();
+  core::GlobalEventManager::Get().GetEvent<dungeon::EndRoomChangedEvent>().Publish(&changed);
+  rooms.AddRoom(cell.id, &end);
+  mobai::MobTasks::Register();
+  const engine::Json document = engine::Json::parse(R"({"restartWhenComplete": false, "root": {"task": "UseFireFloor"}})");
+  const engine::bt::TreeAsset tree = engine::DataReader(document, "test.json").As<engine::bt::TreeAsset>();
+  auto& boss = engine::GameObject::Create("Boss").AddComponent<engine::bt::BehaviourTree>();
+  boss.SetAsset(tree);
+  boss.EnableTree();
+  Step();
+  Step();
+  EXPECT_TRUE(end.fireFloor()->IsFloorActive());
 }
 
 TEST_F(DungeonPieces, AHostageTeleportsAwayAfterItsDelay) {

@@ -36,7 +36,6 @@
 #include "src/dungeon/VendorTrigger.h"
 #include "src/dungeon/objects/EndGamePoint.h"
 #include "src/dungeon/objects/EnergySphere.h"
-#include "src/dungeon/objects/FireFloor.h"
 #include "src/dungeon/objects/EndGamePointCharacter.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
@@ -103,6 +102,7 @@
 #include "src/core/data/MobLevelBorders.h"
 #include "src/mobs/MobLooks.h"
 #include "src/dungeon/build/CageTemplates.h"
+#include "src/dungeon/build/FireFloorTemplate.h"
 #include "src/dungeon/hostages/GuardAppearController.h"
 #include "src/dungeon/hostages/HostageCageData.h"
 #include "src/mobs/MobTemplates.h"
@@ -488,22 +488,9 @@ void RegisterStandIn(const std::string& name) {
   RegisterEmpty(name);
 }
 
-// The end room's fire floor: a flat plate over the room's middle, lit while a pattern runs.
-void RegisterFireFloor(const std::string& name) {
-  if (name.empty() || engine::TemplateRegistry::Get().Find(name)) return;
-  engine::TemplateRegistry::Get().Register(name, [](engine::GameObject& go) {
-    go.set_layer(engine::PhysicsLayers::Fx);
-    engine::GameObject& plate = engine::GameObject::Create("Plate", &go.transform());
-    plate.set_layer(engine::PhysicsLayers::Fx);
-    auto& shape = plate.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(16.0f, 0.02f, 16.0f),
-                                                               engine::Color::white, engine::Vector3(0, 0.02f, 0));
-    go.AddComponent<FireFloor>().SetPlate(shape);
-  });
-}
-
 void RegisterLevelObjects(const core::LevelDefinition& level) {
   for (const core::ChestData& chest : level.chests) RegisterStandIn(chest.chest);
-  RegisterFireFloor(level.fireFloor);
+  RegisterFireFloorTemplate(level.fireFloor);
   for (const std::string* name : {&level.vendor, &level.bossChest, &level.hostageCage}) {
     RegisterStandIn(*name);
   }

@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkStream.h"
 #include "realtime/NetworkView.h"
+#include "engine/Quat.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/core/data/LevelDefinition.h"
@@ -116,6 +117,9 @@ void RoomPlacer::OnDestroy() {
     for (const engine::Ref<engine::GameObject>& placed : {levelEndPoint_, endGamePoint_}) {
       auto* view = placed ? placed->GetComponent<realtime::NetworkView>() : nullptr;
       if (view) client.Destroy(*view);
+    }
+    if (FireFloor* floor = fireFloor_.get()) {
+      if (auto* view = floor->GetComponent<realtime::NetworkView>()) client.Destroy(*view);
     }
   }
   PlacerStatics().isFrozenChestAdded = false;
@@ -213,7 +217,20 @@ void RoomPlacer::Init(const core::LevelDefinition& level, const engine::grid::Ce
     bossName_ = boss;
   }
   if (mobPacks_) engine::Log::Info("Room's mob pack count: " + std::to_string(mobPacks_->size()) + "\n");
+  if (isEndRoom_) PlaceFireFloor();
   SubscribeOnce();
+}
+
+void RoomPlacer::PlaceFireFloor() {
+  if (fireFloor_ || fireFloorPrefab_.empty()) return;
+  const engine::Vector3 center = CellCenter(4.0f);
+  engine::GameObject* floor = realtime::RealtimeClient::Get().InstantiateSceneObject(
+      fireFloorPrefab_, engine::Vector3(center.x, kFireFloorHeight, center.z), engine::Quat::Euler(0, -90.0f, 0));
+  if (FireFloor* fire = floor ? floor->GetComponent<FireFloor>() : nullptr) {
+    fireFloor_ = fire;
+  } else {
+    engine::Log::Error("RoomPlacer: fire floor \"" + fireFloorPrefab_ + "\" was not created");
+  }
 }
 
 void RoomPlacer::Adopt(const core::LevelDefinition& level, const engine::grid::Cell& cell) {
@@ -560,11 +577,6 @@ engine::Routine RoomPlacer::Spawn(int packIndex) {
       placed.emplace_back(mob);
       StartCoroutine(mobs::MobController::WakeAfterSpawn(engine::Ref<engine::GameObject>(mob)));
     }
-  }
-  // The boss's tree finds the end room's fire floor when it wakes.
-  if (isEndRoom_ && !placed.empty() && !fireFloor_ && !fireFloorPrefab_.empty()) {
-    const engine::Vector3 center = CellCenter(4.0f);
-    client.InstantiateSceneObject(fireFloorPrefab_, engine::Vector3(center.x, 0.0f, center.z), engine::Quaternion(1, 0, 0, 0));
   }
   if (!placed.empty()) co_await engine::WaitForSeconds{0.85f};
   // The end room's boss appears as its tree wakes; hidden it could not be hit.

@@ -78,6 +78,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   static constexpr int kPortalsBeforeEndGame = 3;
   // Tries for a spawn point inside the cell before the room's centre is taken.
   static constexpr int kSpawnPointTries = 32;
+  // The end room's fire floor lies just above the floor tiles.
+  static constexpr float kFireFloorHeight = 0.3f;
 
   // Set once a door into the room has opened.
   bool isOpen() const { return isOpen_; }
@@ -210,6 +212,8 @@ class RoomPlacer : public engine::Component, public realtime::NetworkObserver {
   bool StartsAtFirstHero() const;
   void StartWhenHeroesIn();
   void TakeLevel(const core::LevelDefinition& level, const engine::grid::Cell& cell);
+  // The end room's fire floor over the network, when the level has one.
+  void PlaceFireFloor();
   void SubscribeOnce();
   void ResumeFight();
   void HookMob(engine::GameObject& mob);

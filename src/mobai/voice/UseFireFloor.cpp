@@ -25,6 +25,8 @@ engine::bt::TaskStatus UseFireFloor::OnUpdate() {
   if (!floor_) FindFloor();
   dungeon::FireFloor* floor = floor_.get();
   if (floor && !floor->IsFloorActive()) {
+    // A boss given its voice after its tree woke still announces; one without a voice stays silent.
+    if (!voice_) voice_ = gameObject().GetComponent<settings::VelizarVoice>();
     if (settings::VelizarVoice* voice = voice_.get()) voice->StartFireFloorVoice();
     floor->ActivateFireFloor();
   }
