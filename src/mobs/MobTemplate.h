@@ -68,6 +68,9 @@ struct MobTemplate {
   // A boss's entrance: "rise" out of the floor, "tentacle" (it rises bent and its tree straightens
   // it); empty: it stands at once.
   std::string appear;
+  // Its own mechanic's parts: "beholder" (it vanishes), "cobold" (it dives), "flame" (a burning
+  // trail until it dies); empty: none.
+  std::string mechanic;
   // Set: it hurts the heroes it touches.
   std::optional<mobskills::MeeleAttackValues> meeleAttack;
 
@@ -109,6 +112,7 @@ struct MobTemplate {
         engine::Opt("spawnAfterDeathDelay", &MobTemplate::spawnAfterDeathDelay),
         engine::Opt("voice", &MobTemplate::voice),
         engine::Opt("appear", &MobTemplate::appear),
+        engine::Opt("mechanic", &MobTemplate::mechanic),
         engine::Opt("meeleAttack", &MobTemplate::meeleAttack),
     };
   }
