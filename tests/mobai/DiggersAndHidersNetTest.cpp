@@ -236,13 +236,22 @@ TEST_F(DiggersAndHiders, TheBeholderVanishesAndReturnsOnBothClientsOnlyAtTheMast
 // takes it away 3 s later.
 TEST_F(DiggersAndHiders, TheBeholdersObstacleCollidesOnlyBetweenItsTwoEffects) {
   const std::int32_t obstacle = Object("TestObstacle");
+  // Client 1's copy has just arrived: still under the floor.
   const auto standing = [&](int i) { return f.In(i, [&] { return Get<mobskills::BeholderObstacle>(i, obstacle)->standing(); }); };
-  EXPECT_FALSE(standing(0));
-  ASSERT_TRUE(f.RunUntil([&] { return standing(0); }, 1.0));
-  const double rose = f.In(0, [] { return static_cast<double>(engine::Time::time()); });
-  ASSERT_TRUE(f.RunUntil([&] { return !standing(0); }, kObstacleLife + 1.0));
-  const double sank = f.In(0, [] { return static_cast<double>(engine::Time::time()); });
+  const auto modelShown = [&](int i) {
+    return f.In(i, [&] { return View(i, obstacle)->transform().Find("Model")->gameObject().activeSelf(); });
+  };
+  EXPECT_FALSE(standing(1));
+  EXPECT_FALSE(modelShown(1));
+  ASSERT_TRUE(f.RunUntil([&] { return standing(1); }, 1.0));
+  EXPECT_TRUE(modelShown(1));
+  const double rose = f.In(1, [] { return static_cast<double>(engine::Time::time()); });
+  ASSERT_TRUE(f.RunUntil([&] { return !standing(1); }, kObstacleLife + 1.0));
+  const double sank = f.In(1, [] { return static_cast<double>(engine::Time::time()); });
   EXPECT_NEAR(sank - rose, kObstacleLife, 2.0 / 60.0);
+  EXPECT_TRUE(modelShown(1)) << "the model sinks 0.1 s after the collider goes";
+  Step(0.2);
+  EXPECT_FALSE(modelShown(1));
   Step(2.5);
   EXPECT_NE(View(0, obstacle), nullptr) << "the master waits 3 s after the sinking";
   EXPECT_TRUE(f.RunUntil([&] { return View(0, obstacle) == nullptr && View(1, obstacle) == nullptr; }, 1.5));
@@ -276,7 +285,14 @@ TEST_F(DiggersAndHiders, ATrenchWhoseFirstSegmentIsBlockedShowsOnlyStoneZeroAndT
   }
   const auto body = [&] { return f.In(0, [&] { return Mob(0, mob)->transform().Find("Body")->gameObject().activeSelf(); }); };
   ASSERT_TRUE(f.RunUntil([&] { return !body(); }, 2.0)) << "the caster dives after its wind-up";
-  skills::TrenchController* trench = f.In(0, [] { return engine::FindObjectsOfType<skills::TrenchController>().back(); });
+  skills::TrenchController* trench = f.In(0, [&] {
+    skills::TrenchController* dug = nullptr;
+    for (skills::TrenchController* made : engine::FindObjectsOfType<skills::TrenchController>()) {
+      if (made->GetComponent<realtime::NetworkView>()->viewID() != refused) dug = made;
+    }
+    return dug;
+  });
+  ASSERT_NE(trench, nullptr);
   ASSERT_TRUE(f.RunUntil([&] { return body(); }, 1.0));
   f.In(0, [&] {
     EXPECT_EQ(trench->curStone(), 0);

@@ -16,13 +16,15 @@ namespace skills {
 namespace {
 constexpr float kPushForward = 5000;
 constexpr float kPushUp = 2000;
+constexpr std::uint32_t kRngSeed = 0x5eed0d;
 }  // namespace
 
 void DemonProjectile::Awake() {
   Projectile::Awake();
   projectileSpeedController_ = GetComponent<ProjectileSpeedController>();
   realtime::RealtimeClient::Get().DeclareEvent(kExplodeAskEvent, engine::Sender::Anyone());
-  rng_ = engine::Rng(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(this)));
+  static std::uint32_t made = 0;
+  rng_ = engine::Rng(kRngSeed + made++);
 }
 
 void DemonProjectile::Run() {
