@@ -41,14 +41,14 @@ constexpr engine::Color kTrenchStoneColor{0.5f, 0.42f, 0.32f};
 constexpr engine::Color kTrapColor{0.55f, 0.55f, 0.6f};
 constexpr engine::Color kTrapJawColor{0.75f, 0.2f, 0.15f};
 
-void Register(const std::string& name, engine::Template::Builder build) {
+void RegisterObject(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
   if (!templates.Find(name)) templates.Register(name, std::move(build));
 }
 
 // A pillar that rises out of the floor and blocks the way while it stands.
 void RegisterBeholderObstacle() {
-  Register(kBeholderObstacle, [](engine::GameObject& go) {
+  RegisterObject(kBeholderObstacle, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Walls);
     go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
     engine::GameObject& model = engine::GameObject::Create("Model", &go.transform());
@@ -63,7 +63,7 @@ void RegisterBeholderObstacle() {
 
 // A line of stones ahead of the caster, each with its own obstacle to the mobs' paths.
 void RegisterTrench() {
-  Register(kTrench, [](engine::GameObject& go) {
+  RegisterObject(kTrench, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
     engine::GameObject& stones = engine::GameObject::Create("Stones", &go.transform());
@@ -91,7 +91,7 @@ void RegisterTrench() {
 
 // A pair of jaws thrown in an arc; it opens where it lands.
 void RegisterTrap() {
-  Register(kTrap, [](engine::GameObject& go) {
+  RegisterObject(kTrap, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Triggers);
     go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
     go.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(1.2f, 0.15f, 1.2f), kTrapColor, engine::Vector3(0, 0.08f, 0));
