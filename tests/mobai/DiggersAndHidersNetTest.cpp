@@ -44,6 +44,7 @@
 #include "src/skills/projectiles/DemonProjectile.h"
 #include "tests/mobai/MobFightNet.h"
 
+namespace diggers_tests {
 namespace {
 
 using engine::Vector3;
@@ -362,3 +363,4 @@ TEST_F(DiggersAndHiders, ADemonShotLivesItsFixedLifeAndHurtsTheHeroItTouchesOnce
 }
 
 }  // namespace
+}  // namespace diggers_tests

@@ -37,8 +37,8 @@ const engine::bt::TreeAsset& HomingTree() {
   return asset;
 }
 
-const Vector3 kRing(mobskills::BossArena::kSummonOffset, 0, 0);
-const Vector3 kCaster(-10, 0, 0);
+const Vector3 kHomingRing(mobskills::BossArena::kSummonOffset, 0, 0);
+const Vector3 kHomingCaster(-10, 0, 0);
 
 class HomingShots : public BossRoomFixture {
  protected:
@@ -62,7 +62,7 @@ class HomingShots : public BossRoomFixture {
   // The master's homer in the arena: its tree's result once it ran, and the shots each client saw.
   engine::bt::TaskStatus Cast(std::vector<skills::Projectile*> (&shots)[2]) {
     const std::int32_t id = In(0, [&] {
-      engine::GameObject* homer = room.client(0).InstantiateSceneObject("Homer", kCaster, engine::Quaternion(1, 0, 0, 0), {});
+      engine::GameObject* homer = room.client(0).InstantiateSceneObject("Homer", kHomingCaster, engine::Quaternion(1, 0, 0, 0), {});
       return homer->GetComponent<realtime::NetworkView>()->viewID();
     });
     EXPECT_TRUE(room.RunUntil([&] { return In(1, [&] { return room.client(1).FindView(id) != nullptr; }); }));
@@ -84,9 +84,9 @@ TEST_F(HomingShots, OneHomingShotPerLivingHeroAndAFailureWhenEveryHeroIsDead) {
   ASSERT_TRUE(Arena(0, 1, List(2, 2)));
   ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, mobskills::BossSpawner::levelBossNumberKey + std::string("1")); }));
   ASSERT_TRUE(Arena(1, 1, List(2, 2)));
-  const std::int32_t heroes[2] = {SpawnHero(0, kCaster), SpawnHero(1, kCaster)};
-  MoveHero(0, heroes[0], kRing);
-  MoveHero(1, heroes[1], kRing);
+  const std::int32_t heroes[2] = {SpawnHero(0, kHomingCaster), SpawnHero(1, kHomingCaster)};
+  MoveHero(0, heroes[0], kHomingRing);
+  MoveHero(1, heroes[1], kHomingRing);
   ASSERT_TRUE(room.RunUntil([&] { return BossesOf(1, 1).size() == 1; }, 5.0));
   ASSERT_EQ(In(0, [] { return mobskills::BossSpawner::GetBossSpawner(1)->GetAllNotDeadHeroes().size(); }), 2u);
 
