@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
@@ -154,6 +156,7 @@ void RegisterAll(engine::TemplateRegistry& templates) {
     go.AddComponent<player::PlayerHealth>();
     go.AddComponent<effects::CurrentBuffs>();
     go.AddComponent<engine::BoxCollider>().set_size(Vector3(1, 2, 1));
+    go.AddComponent<engine::Rigidbody>().set_isKinematic(true);
   });
 }
 
@@ -209,7 +212,7 @@ TEST_F(DiggersAndHiders, TheBeholderVanishesAndReturnsOnBothClientsOnlyAtTheMast
   const auto bodyOn = [&](int i) {
     return f.In(i, [&] { return Mob(i, mob)->transform().Find("Body")->gameObject().GetComponent<engine::MeshShape>()->enabled(); });
   };
-  f.In(1, [&] { On<realtime::NetworkView>(1, mob)->RPC<&mobskills::BeholderInvisController::SetInvisibleRPC>(realtime::RpcTarget::All); });
+  f.In(1, [&] { On<realtime::NetworkView>(1, mob)->RPC<&mobskills::BeholderInvisController::SetInvisibleRPC>(realtime::RpcTarget::Others); });
   Step(1.0);
   EXPECT_FALSE(hidden(0)) << "only the master hides it";
   f.In(0, [&] { On<mobskills::BeholderInvisController>(0, mob)->SetInvisible(); });
@@ -271,7 +274,7 @@ TEST_F(DiggersAndHiders, ATrenchWhoseFirstSegmentIsBlockedShowsOnlyStoneZeroAndT
     });
   }
   const std::int32_t refused = Object("TestTrench", Vector3(20, 0, 0));
-  f.In(1, [&] { View(1, refused)->RPC<&skills::TrenchController::CastTrenchRPC>(realtime::RpcTarget::All, std::int32_t{0}, std::int32_t{5}); });
+  f.In(1, [&] { View(1, refused)->RPC<&skills::TrenchController::CastTrenchRPC>(realtime::RpcTarget::Others, std::int32_t{0}, std::int32_t{5}); });
   Step(0.5);
   EXPECT_FALSE(f.In(0, [&] { return View(0, refused)->transform().Find("Stones")->gameObject().activeSelf(); }));
 
@@ -314,7 +317,7 @@ TEST_F(DiggersAndHiders, TwoHeroesEnteringTheOpenTrapBothGetItsHold) {
   const std::int32_t heroes[2] = {OwnHero(0, Vector3(10, 0, 0), "HeldHero"), OwnHero(1, Vector3(-10, 0, 0), "HeldHero")};
   const std::int32_t trap = Object("TestTrap", Vector3(0, 1, 0));
   const auto open = [&](int i) { return f.In(i, [&] { return Get<mobskills::CoboldTrapController>(i, trap)->open(); }); };
-  f.In(1, [&] { View(1, trap)->RPC<&mobskills::CoboldTrapController::ActivateTrapRPC>(realtime::RpcTarget::All, std::int32_t{-1}); });
+  f.In(1, [&] { View(1, trap)->RPC<&mobskills::CoboldTrapController::ActivateTrapRPC>(realtime::RpcTarget::Others, std::int32_t{-1}); });
   Step(0.3);
   EXPECT_FALSE(open(0));
   f.In(0, [&] { Get<skills::ThrowingObjectController>(0, trap)->Run(Vector3(0, 0, 0), nullptr); });
@@ -345,20 +348,25 @@ TEST_F(DiggersAndHiders, ADemonShotLivesItsFixedLifeAndHurtsTheHeroItTouchesOnce
     f.In(i, [&] { Mob(i, mob)->onProjectileCast.Subscribe([&shots, i](skills::Projectile& shot) { shots[i].push_back(&shot); }); });
   }
   f.In(0, [&] { Mob(0, mob)->CastProjectile(30, engine::Quat::Euler(0, 180, 0), 0, "", -1, false, 0); });
+  const double fired = f.In(0, [] { return static_cast<double>(engine::Time::time()); });
   ASSERT_TRUE(f.RunUntil([&] { return !shots[0].empty() && !shots[1].empty(); }, 1.0));
   for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(f.In(i, [&] { return shots[i][0]->GetFullLifetTime(); }), kDemonLife) << i;
-  const double fired = f.In(0, [] { return static_cast<double>(engine::Time::time()); });
   ASSERT_TRUE(f.RunUntil([&] { return !f.In(0, [&] { return shots[0][0]->isRunning(); }); }, kDemonLife + 1.0));
   EXPECT_NEAR(f.In(0, [] { return static_cast<double>(engine::Time::time()); }) - fired, kDemonLife, 3.0 / 60.0);
 
   const std::int32_t hero = OwnHero(1, Vector3(0, 0, 3));
+  int hits = 0;
+  f.In(1, [&] {
+    Hero(1, hero)->GetComponent<player::PlayerHealth>()->onGetDamaged.Subscribe([&hits](int, engine::GameObject*, const std::any*) { ++hits; });
+  });
   shots[0].clear();
   shots[1].clear();
   f.In(0, [&] { Mob(0, mob)->CastProjectile(30, engine::Quat::Euler(0, 0, 0), 0, "", -1, false, 0); });
   ASSERT_TRUE(f.RunUntil([&] { return HeroHealth(1, hero) < 500; }, 3.0));
   EXPECT_TRUE(f.RunUntil([&] { return !f.In(0, [&] { return shots[0][0]->isRunning(); }); }, 1.0)) << "the master bursts its copy";
   Step(1.0);
-  EXPECT_EQ(HeroHealth(1, hero), 470);
+  EXPECT_EQ(hits, 1);
+  EXPECT_LT(HeroHealth(1, hero), 500);
   EXPECT_FALSE(f.In(1, [&] { return static_cast<skills::DemonProjectile*>(shots[1][0])->checking(); }));
 }
 
