@@ -13,6 +13,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
@@ -98,6 +99,8 @@ void RegisterTrap() {
     engine::GameObject& jaws = engine::GameObject::Create("Jaws", &go.transform());
     jaws.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(1.0f, 0.2f, 0.15f), kTrapJawColor, engine::Vector3(0, 0.2f, 0));
     auto& animator = go.AddComponent<engine::Animator>();
+    // A kinematic body, so the heroes walking in are met.
+    go.AddComponent<engine::Rigidbody>().set_isKinematic(true);
     auto& sphere = go.AddComponent<engine::SphereCollider>();
     sphere.set_radius(kTrapRadius);
     sphere.set_isTrigger(true);
