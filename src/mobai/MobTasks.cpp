@@ -95,6 +95,9 @@
 #include "src/mobai/attacks/CastQueueProjectiles.h"
 #include "src/mobai/attacks/ChangeWaveAngle.h"
 #include "src/mobai/attacks/HalfMoonProjectilesCast.h"
+#include "src/mobai/attacks/HomingProjectilesToAllPlayers.h"
+#include "src/mobai/beholder/BeholderInvisible.h"
+#include "src/mobai/beholder/CastTranch.h"
 #include "src/mobai/spawn/AddToMobCounter.h"
 #include "src/mobai/spawn/CheckMobsCountInRoom.h"
 #include "src/mobai/spawn/EggLayingMobSpawn.h"
@@ -260,6 +263,10 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastProjectileWave>("CastProjectileWave");
   engine::bt::TaskRegistry::Register<ChangeWaveAngle>("ChangeWaveAngle");
   engine::bt::TaskRegistry::Register<HalfMoonProjectilesCast>("HalfMoonProjectilesCast");
+  engine::bt::TaskRegistry::Register<HomingProjectilesToAllPlayers>("HomingProjectilesToAllPlayers");
+  engine::bt::TaskRegistry::Register<BeholderInvisible>("BeholderInvisible");
+  engine::bt::TaskRegistry::Register<BeholderVisible>("BeholderVisible");
+  engine::bt::TaskRegistry::Register<CastTranch>("CastTranch");
   engine::bt::TaskRegistry::Register<CastExplosion>("CastExplosion");
   engine::bt::TaskRegistry::Register<CastLavaStream>("CastLavaStream");
   engine::bt::TaskRegistry::Register<

@@ -70,6 +70,9 @@ struct MobTemplate {
   std::string appear;
   // Its model can be hidden while the mob stays (a bomb bot's after its blast).
   bool modelHide = false;
+  // Its own mechanic's parts: "beholder" (it vanishes), "cobold" (it dives), "flame" (a burning
+  // trail until it dies); empty: none.
+  std::string mechanic;
   // Set: it hurts the heroes it touches.
   std::optional<mobskills::MeeleAttackValues> meeleAttack;
 
@@ -112,6 +115,7 @@ struct MobTemplate {
         engine::Opt("voice", &MobTemplate::voice),
         engine::Opt("appear", &MobTemplate::appear),
         engine::Opt("modelHide", &MobTemplate::modelHide),
+        engine::Opt("mechanic", &MobTemplate::mechanic),
         engine::Opt("meeleAttack", &MobTemplate::meeleAttack),
     };
   }

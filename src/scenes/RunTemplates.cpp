@@ -91,6 +91,7 @@
 #include "src/scenes/HeroModelTemplates.h"
 #include "src/scenes/ControlTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
+#include "src/scenes/MobMechanicTemplates.h"
 #include "src/scenes/MobRayTemplates.h"
 #include "src/scenes/TurretTemplates.h"
 #include "src/scenes/HeroSkillTemplates.h"
@@ -112,6 +113,7 @@
 #include "src/skills/projectiles/ProjectileSinSpeed.h"
 #include "src/skills/projectiles/ProjectileSounder.h"
 #include "src/skills/projectiles/ProjectileSpeedController.h"
+#include "src/skills/projectiles/DemonProjectile.h"
 #include "src/skills/projectiles/ProjectileTemplate.h"
 #include "src/settings/tutorial/TutorialArrow.h"
 
@@ -342,6 +344,7 @@ void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   RegisterMobFeatureTemplates();
   RegisterMobRayTemplates();
+  RegisterMobMechanicTemplates();
   RegisterTurretTemplates();
   RegisterControlTemplates();
   RegisterAreaEffectTemplates();
@@ -544,7 +547,13 @@ void RegisterProjectileTemplates() {
       go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(authored.radius * 2),
                                                authored.color, engine::Vector3(0));
       AddProjectileForms(go, authored);
-      go.AddComponent<skills::Projectile>().Configure(authored);
+      if (authored.demon) {
+        auto& demon = go.AddComponent<skills::DemonProjectile>();
+        demon.Configure(authored);
+        demon.SetRange({authored.demonSpeedCoef, authored.demonMinLifeTime, authored.demonMaxLifeTime});
+      } else {
+        go.AddComponent<skills::Projectile>().Configure(authored);
+      }
       AddProjectileAddOns(go, authored);
     });
   }

@@ -1,8 +1,12 @@
 #include "src/scenes/TutorialLevel.h"
 
+#include <memory>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -10,6 +14,7 @@
 #include "engine/ui/Layouts.h"
 #include "src/dungeon/npcs/Angel.h"
 #include "src/dungeon/npcs/LevelJinns.h"
+#include "src/mobs/DummyAnimator.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/scenes/TutorialMissions.h"
@@ -67,6 +72,20 @@ void BuildTutorialDoor(engine::GameObject& go) {
   go.AddComponent<settings::TutorBossDoor>().set_door(&door);
 }
 
+// Stands idle; a hit plays its shake, its fall ends it.
+std::shared_ptr<const engine::AnimatorController> DummyClips() {
+  static const std::shared_ptr<const engine::AnimatorController> clips = [] {
+    using Type = engine::AnimatorControllerParameterType;
+    auto made = std::make_shared<engine::AnimatorController>();
+    made->name = "TrainingDummy";
+    made->parameters = {{"Damage", Type::Trigger}, {"Death", Type::Trigger}};
+    made->states = {{"Idle", 0, 1, true}, {"Damage", 0, 0.4f}, {"Death", 0, 1}};
+    made->transitions = {{"", "Damage", {{"Damage"}}}, {"Damage", "Idle", {}, true, 1}, {"", "Death", {{"Death"}}}};
+    return made;
+  }();
+  return clips;
+}
+
 void BuildTrainingDummy(engine::GameObject& go) {
   go.set_layer(engine::PhysicsLayers::Mob);
   go.AddComponent<engine::CapsuleCollider>().set_center(engine::Vector3(0, 1, 0));
@@ -78,6 +97,8 @@ void BuildTrainingDummy(engine::GameObject& go) {
   go.AddComponent<player::PlayerParams>().maxHp.baseValue = kTutorialDummyHp;
   go.AddComponent<player::MobHealth>().SetHpBarHeight(2.6f);
   go.AddComponent<settings::TrainingDummyController>();
+  go.AddComponent<engine::Animator>().set_runtimeAnimatorController(DummyClips());
+  go.AddComponent<mobs::DummyAnimator>();
 }
 
 void RegisterTutorialTemplate(const char* name, void (*build)(engine::GameObject&)) {

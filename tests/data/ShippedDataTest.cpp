@@ -451,8 +451,9 @@ TEST(ShippedData, EveryMobShotIsAProjectileThatStrikesHeroes) {
     const auto has = [](const std::vector<std::int32_t>& layers, int layer) {
       return std::find(layers.begin(), layers.end(), layer) != layers.end();
     };
-    EXPECT_TRUE(has(authored->hitLayers, engine::PhysicsLayers::Player)) << shot;
-    EXPECT_FALSE(has(authored->missingLayers, engine::PhysicsLayers::Player)) << shot;
+    // A demon's shot finds heroes by its own contact check, so its hits never reach them twice.
+    EXPECT_EQ(has(authored->hitLayers, engine::PhysicsLayers::Player), !authored->demon) << shot;
+    EXPECT_EQ(has(authored->missingLayers, engine::PhysicsLayers::Player), authored->demon) << shot;
     EXPECT_TRUE(has(authored->missingLayers, engine::PhysicsLayers::Mob)) << shot;
   }
 }

@@ -26,6 +26,11 @@
 #include "src/mobai/MobTasks.h"
 #include "src/mobai/movement/WireCoordinate.h"
 #include "src/mobs/MobTemplates.h"
+#include "src/mobskills/beholder/BeholderInvisController.h"
+#include "src/mobskills/cobold/MobVisibleController.h"
+#include "src/mobskills/demon/FlameMobEffect.h"
+#include "src/scenes/MobMechanicTemplates.h"
+#include "realtime/NetworkView.h"
 #include "src/player/hero/AnimationEventsController.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/settings/UiSounds.h"
@@ -150,6 +155,21 @@ TEST(MobTrees, EveryMobTemplateBuildsWithoutALoggedError) {
     ASSERT_TRUE(animator && animator->animator());
     EXPECT_EQ(animator->animator()->runtimeAnimatorController()->name, "MobAnimator");
     EXPECT_NE(go.GetComponentInChildren<player::AnimationEventsController>(), nullptr);
+    // Its own mechanic's parts.
+    EXPECT_EQ(go.GetComponent<mobskills::BeholderInvisController>() != nullptr, mob.mechanic == "beholder");
+    EXPECT_EQ(go.GetComponent<mobskills::MobVisibleController>() != nullptr, mob.mechanic == "cobold");
+    EXPECT_EQ(go.GetComponent<mobskills::FlameMobEffect>() != nullptr, mob.mechanic == "flame");
+  }
+  for (const char* mechanic : {"BeholderMob", "CoboldMob", "DemonMob"}) {
+    EXPECT_FALSE(mobs::MobTemplates::Get().Find(mechanic).mechanic.empty()) << mechanic;
+  }
+  // The objects their trees create over the network.
+  scenes::RegisterMobMechanicTemplates();
+  for (const char* name : {"BeholderObstacle", "CoboldTrench", "CoboldTrap"}) {
+    const engine::TemplateRef found = engine::TemplateRegistry::Get().Find(name);
+    ASSERT_TRUE(found) << name;
+    engine::GameObject& go = found->Instantiate();
+    EXPECT_NE(go.GetComponent<realtime::NetworkView>(), nullptr) << name;
   }
   engine::Log::RemoveListener(listener);
   EXPECT_TRUE(problems.empty()) << problems.front();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -164,6 +165,25 @@ TEST_F(TrainingDummy, TheCountRunsWholeSecondsAndStartsOverAfterTheResetTimeWith
   EXPECT_EQ(Dps(), "DPS: 0");
   Hit(8);
   EXPECT_EQ(Damage(), "Damage: 8") << "a new count";
+}
+
+// A hit shakes the standing dummy; once it has fallen, a hit leaves it lying.
+TEST_F(TrainingDummy, TheDummyPlaysDamageOnlyWhileItStands) {
+  auto* animator = dummy->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  const auto state = [&] { return animator->GetCurrentAnimatorStateInfo(0).name; };
+  EXPECT_EQ(state(), "Idle");
+  Hit(5);
+  world.Step();
+  EXPECT_EQ(state(), "Damage");
+  world.RunFor(1.0);
+  EXPECT_EQ(state(), "Idle");
+  dummy->GetComponent<player::MobHealth>()->MobDie(-1);
+  world.Step();
+  EXPECT_EQ(state(), "Death");
+  Hit(5);
+  world.Step();
+  EXPECT_EQ(state(), "Death");
 }
 
 TEST_F(TutorialLevelParts, TheTutorialJinnOpensOnlyAfterALevelUpPerkIsChosen) {

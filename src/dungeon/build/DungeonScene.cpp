@@ -101,6 +101,7 @@
 #include "src/core/data/MobKnockbackData.h"
 #include "src/core/data/MobLevelBorders.h"
 #include "src/mobs/MobLooks.h"
+#include "src/dungeon/build/MobMechanics.h"
 #include "src/dungeon/build/CageTemplates.h"
 #include "src/dungeon/build/FireFloorTemplate.h"
 #include "src/dungeon/hostages/GuardAppearController.h"
@@ -329,7 +330,7 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     lootTable.SetLevelBorders(borders);
     const engine::Vector3 size = engine::Vector3(look.size.x, look.size.y, look.size.x) * scale;
     // A figure that turns invisible or falls as a ragdoll stands on its own object, on the model layer.
-    const bool ownBody = withModel || look.invisible || !values.playDeathAnimation;
+    const bool ownBody = withModel || look.invisible || !values.playDeathAnimation || !values.mechanic.empty();
     engine::GameObject& body = ownBody ? engine::GameObject::Create("Body", &go.transform()) : go;
     if (ownBody) body.set_layer(engine::PhysicsLayers::MobModel);
     auto& model = body.AddComponent<engine::MeshShape>();
@@ -341,6 +342,7 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     if (look.trail) AddTrail(go, controller, *look.trail, size);
     if (!values.playDeathAnimation) AddRagdoll(go, body, size);
     if (values.meeleAttack) go.AddComponent<mobskills::MeeleAttack>().Set(*values.meeleAttack);
+    if (!values.mechanic.empty()) AddMobMechanic(go, values.mechanic, model, parts, hitBox);
     if (withModel) {
       std::vector<engine::Ref<engine::GameObject>> modelParts{engine::Ref<engine::GameObject>(&body)};
       for (engine::MeshShape* part : parts) modelParts.emplace_back(&part->gameObject());

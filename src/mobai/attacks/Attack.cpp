@@ -12,6 +12,7 @@
 #include "src/core/data/CastProjectileData.h"
 #include "src/mobai/attacks/MobDamage.h"
 #include "src/mobs/MobController.h"
+#include "src/settings/fx/ParticleController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerParams.h"
@@ -35,6 +36,7 @@ void Attack::Load(engine::bt::TaskReader& reader) {
   reader.Field("minRotationOffset", minRotationOffset_);
   reader.Field("maxRotationOffset", maxRotationOffset_);
   reader.Field("castAnimTime", castAnimTime_);
+  reader.Field("particleName", particleName_);
 }
 
 void Attack::OnAwake() {
@@ -44,6 +46,7 @@ void Attack::OnAwake() {
   animator_ = mob.GetComponent<player::PlayerAnimator>();
   params_ = mob.GetComponent<player::PlayerParams>();
   perks_ = mob.GetComponent<player::PlayerPerks>();
+  particles_ = mob.GetComponent<settings::ParticleController>();
 }
 
 void Attack::OnStart() {
@@ -90,6 +93,7 @@ void Attack::CastVolley(int damage) {
   const player::PlayerPerks* perks = perks_.get();
   for (std::int32_t k = 0; k < projectileCount_.Value(); ++k) {
     if (perks && perks->IsInStun()) break;
+    if (settings::ParticleController* particles = particles_.get()) particles->EnableParticlesNet(particleName_);
     const engine::GameObject* head = turretHead_.Value().get();
     const engine::Quaternion base = head ? head->transform().rotation() : transform().rotation();
     core::CastProjectileData entry;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/bt/ActionTask.h"
@@ -14,6 +16,10 @@ class PlayerAnimator;
 class PlayerParams;
 class PlayerPerks;
 }  // namespace player
+
+namespace settings {
+class ParticleController;
+}
 
 namespace mobai {
 
@@ -43,12 +49,15 @@ class Attack : public engine::bt::ActionTask {
   float minRotationOffset_ = -15;
   float maxRotationOffset_ = 15;
   float castAnimTime_ = 0.65f;
+  // Played on every client with each shot of a volley, when the mob has particles.
+  std::string particleName_;
 
   engine::Ref<mobs::MobController> controller_;
   engine::Ref<player::MobHealth> mobHealth_;
   engine::Ref<player::PlayerAnimator> animator_;
   engine::Ref<player::PlayerParams> params_;
   engine::Ref<player::PlayerPerks> perks_;
+  engine::Ref<settings::ParticleController> particles_;
   engine::Ref<engine::GameObject> lastTarget_;
   engine::Ref<player::Health> lastTargetHealth_;
   bool done_ = false;

@@ -48,6 +48,9 @@ class StoneBarrierController : public engine::Component, public realtime::Realti
  protected:
   // The mark and the wait; a subclass with its own start replaces it.
   virtual void OnCreated();
+  engine::GameObject* stones() const { return stones_.get(); }
+  const std::vector<engine::Ref<engine::GameObject>>& stoneList() const { return stoneList_; }
+  void set_damage(int damage) { shape_.damage = damage; }
 
  private:
   engine::Routine WaitAndStrike();

@@ -1,5 +1,6 @@
 #include "src/skills/projectiles/ProjectileTemplate.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/DataAssets.h"
@@ -61,6 +62,14 @@ ProjectileTemplates ProjectileTemplates::FromData(const engine::DataReader& read
     t.shootSound = entry.Optional<std::string>("shootSound", "");
     t.flySound = entry.Optional<std::string>("flySound", "");
     t.hitSound = entry.Optional<std::string>("hitSound", "");
+    if (entry.Has("demon")) {
+      const std::vector<float> demon = entry.List<float>("demon");
+      if (demon.size() != 3) entry.Fail("demon", "expected the speed share and the shortest and longest life");
+      t.demon = true;
+      t.demonSpeedCoef = demon[0];
+      t.demonMinLifeTime = std::min(demon[1], demon[2]);
+      t.demonMaxLifeTime = std::max(demon[1], demon[2]);
+    }
     result.templates_.push_back(std::move(t));
   }
   // A split into shots that split again would multiply without end.

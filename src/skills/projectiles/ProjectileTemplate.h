@@ -42,6 +42,12 @@ struct ProjectileTemplate {
   std::string shootSound;
   std::string flySound;
   std::string hitSound;
+  // A demon's shot: a life drawn in [minLifeTime, maxLifeTime] and up to speedCoef of extra speed per
+  // copy, bursting on the first hero it touches.
+  bool demon = false;
+  float demonSpeedCoef = 0.1f;
+  float demonMinLifeTime = 8;
+  float demonMaxLifeTime = 12;
 };
 
 class ProjectileTemplates {
