@@ -1344,10 +1344,19 @@ bool RunMoment::BombBotPlayedOut() const {
   return !bomb || bomb->zone() != nullptr;
 }
 
+// Once the level's name has gone, so the burning cells are not drawn under it.
+void RunMoment::LightTheFloor() {
+  if (floorLit_ || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
+  floorLit_ = true;
+  dungeon::FireFloor* floor = engine::FindObjectOfType<dungeon::FireFloor>();
+  auto* view = floor ? floor->GetComponent<realtime::NetworkView>() : nullptr;
+  if (view) view->RPC<&dungeon::FireFloor::PlayAnimationRPC>(realtime::RpcTarget::All, kFireFloorPattern);
+}
+
 bool RunMoment::FireFloorPlayedOut() const {
   const dungeon::FireFloor* floor = engine::FindObjectOfType<dungeon::FireFloor>();
   const dungeon::FireFloorCell* cell = floor ? floor->Cell(kFireFloorLitCell, kFireFloorLitCell) : nullptr;
-  return !cell || cell->isBurning();
+  return !cell || (floorLit_ && cell->isBurning());
 }
 
 bool RunMoment::TankTurretsPlayedOut() const {
@@ -2160,6 +2169,7 @@ void RunMoment::Update() {
       shieldAsked_ = true;
     }
     if (moment_ == "power-ray") BurnThePowerRay();
+    if (moment_ == "fire-floor") LightTheFloor();
     if (PlayedOut() && MenuUncovered()) engine::Destroy(gameObject());
     return;
   }
@@ -2554,9 +2564,6 @@ void RunMoment::Update() {
       return;
     }
     JumpTo(hero->gameObject(), floor->transform().position());
-    if (auto* view = floor->GetComponent<realtime::NetworkView>()) {
-      view->RPC<&dungeon::FireFloor::PlayAnimationRPC>(realtime::RpcTarget::All, kFireFloorPattern);
-    }
     return;
   }
   if (moment_ == "leap-alert") {

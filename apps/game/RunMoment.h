@@ -365,7 +365,9 @@ class RunMoment final : public engine::Component {
   // A bomb bot before the point, armed at once; played out once its blast's ring is out.
   void SpawnArmedBombBot(engine::Vector3 beside);
   bool BombBotPlayedOut() const;
-  // "fire-floor": out once the cell the pattern lights first burns, or when there is no floor.
+  // "fire-floor": lit once the level's name has gone; out once the cell the pattern lights first
+  // burns, or when there is no floor.
+  void LightTheFloor();
   bool FireFloorPlayedOut() const;
   // Two of each kind the world's spawn areas bring, round the point, kept in worldMobs_.
   void SpawnWorldMobs(engine::Vector3 beside);
@@ -408,6 +410,7 @@ class RunMoment final : public engine::Component {
   bool shotsFired_ = false;
   bool eliteBrought_ = false;
   bool pistolFired_ = false;
+  bool floorLit_ = false;
   bool pistolDrawn_ = false;
   bool doubleSummoned_ = false;
   bool turretDeployed_ = false;
