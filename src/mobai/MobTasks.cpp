@@ -81,7 +81,9 @@
 #include "src/mobai/attacks/CastLavaStream.h"
 #include "src/mobai/attacks/CastSkill.h"
 #include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
-#include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
+#include "src/mobai/attacks/CastSkillAtPoint.h"
+#include "src/mobai/attacks/CastSkillCoboldChargeprojectiles.h"
+#include "src/mobai/attacks/CastSkillUntilDone.h"
 #include "src/mobai/attacks/CastSkillMobCharge.h"
 #include "src/mobai/golem/ChargeAlertZoneTasks.h"
 #include "src/mobai/golem/HandTasks.h"
@@ -152,6 +154,10 @@
 #include "src/mobai/targets/ResetAgro.h"
 #include "src/mobai/targets/SetTargetToNull.h"
 #include "src/mobskills/MobCastMultiBombs.h"
+#include "src/mobskills/MobCastMultiProjectiles.h"
+#include "src/mobskills/MobCastMultiprojectilesQueue.h"
+#include "src/mobskills/MobCastRandomMultiProjectiles.h"
+#include "src/mobskills/OneHandGolemBossCastMultiProjectiles.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobCastScatterProjectile.h"
@@ -301,7 +307,19 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastProjectiles, &mobskills::MobCastProjectiles::CastRandomAngleProjectiles>>(
       "CastSkillMobCastProjectiles");
-  engine::bt::TaskRegistry::Register<CastSkillMobMultiprojectileQueue>("CastSkillMobMultiprojectileQueue");
+  engine::bt::TaskRegistry::Register<
+      CastSkillUntilDone<mobskills::MobCastMultiprojectilesQueue, &mobskills::MobCastMultiprojectilesQueue::CastProjectiles>>(
+      "CastSkillMobMultiprojectileQueue");
+  engine::bt::TaskRegistry::Register<
+      CastSkillAtPoint<mobskills::MobCastMultiProjectiles, &mobskills::MobCastMultiProjectiles::CastProjectiles>>(
+      "CastSkillMobMultiProjectiles");
+  engine::bt::TaskRegistry::Register<CastSkillAtPoint<mobskills::MobCastRandomMultiProjectiles,
+                                                      &mobskills::MobCastRandomMultiProjectiles::CastProjectiles>>(
+      "CastSkillMobRandomMultiProjectiles");
+  engine::bt::TaskRegistry::Register<CastSkillCoboldChargeprojectiles>("CastSkillCoboldChargeprojectiles");
+  engine::bt::TaskRegistry::Register<CastSkillUntilDone<mobskills::OneHandGolemBossCastMultiProjectiles,
+                                                        &mobskills::OneHandGolemBossCastMultiProjectiles::StartCast>>(
+      "CastSkillOneHandGolemBossProjectiles");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastProjectileBarrage, &mobskills::MobCastProjectileBarrage::StartCast>>(
       "CastSkillMobProjectileBarrage");

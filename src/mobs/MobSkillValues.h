@@ -14,7 +14,8 @@ namespace mobs {
 // "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
 // "QueueProjectiles", "ProjectileShape", "Meteor", "Charge", "ScatterProjectile", "ScatterProjectiles", "ScatterProjectilesQueue",
 // "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion", "CastRay", "LaserGrating", "MechanicTurrets",
-// "TankTurrets", "ShieldGenerator"). Immortal: its shield's radius. Kamikadze: the damage to its target and prefab, its
+// "TankTurrets", "ShieldGenerator", "MultiProjectiles", "RandomMultiProjectiles", "CoboldChargeProjectiles",
+// "OneHandGolemProjectiles"). Immortal: its shield's radius. Kamikadze: the damage to its target and prefab, its
 // blast. Explosion: damage within radius, prefab its blast.
 struct MobSkillValues {
   std::string skill;
@@ -143,6 +144,14 @@ struct MobSkillValues {
   float blastRayWidth = 0.9f;
   float fadingTime = 0.5f;
   float spawnRayDelay = 0.1f;
+  // A random fan's speed offsets, drawn per shot from [velosityOffsetMin, velosityOffsetMax).
+  float velosityOffsetMin = 0;
+  float velosityOffsetMax = 0;
+  // A charged spray: sweeps of projectileCount shots (as many as whole numbers below it) over
+  // spreadAngle, castDelay apart, while castTime lasts. A hand's volleys: castsCount fans of
+  // projectileCount (whole) shots, castDelay after each.
+  float castTime = 5;
+  float projectileCount = 5;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -226,6 +235,10 @@ struct MobSkillValues {
         engine::Opt("blastRayWidth", &MobSkillValues::blastRayWidth),
         engine::Opt("fadingTime", &MobSkillValues::fadingTime),
         engine::Opt("spawnRayDelay", &MobSkillValues::spawnRayDelay),
+        engine::Opt("velosityOffsetMin", &MobSkillValues::velosityOffsetMin),
+        engine::Opt("velosityOffsetMax", &MobSkillValues::velosityOffsetMax),
+        engine::Opt("castTime", &MobSkillValues::castTime),
+        engine::Opt("projectileCount", &MobSkillValues::projectileCount),
     };
   }
 };

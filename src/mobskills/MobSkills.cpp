@@ -17,7 +17,11 @@
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCharge.h"
 #include "src/mobskills/MechanogolemParts.h"
+#include "src/mobskills/CoboldSkillCastChargeProjectiles.h"
+#include "src/mobskills/MobCastMultiProjectiles.h"
 #include "src/mobskills/MobCastMultiprojectilesQueue.h"
+#include "src/mobskills/MobCastRandomMultiProjectiles.h"
+#include "src/mobskills/OneHandGolemBossCastMultiProjectiles.h"
 #include "src/mobskills/MobCastParabolicProjectiles.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
@@ -107,6 +111,14 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobCastProjectiles>().SetValues(values);
     } else if (values.skill == "MultiprojectilesQueue") {
       mob.AddComponent<MobCastMultiprojectilesQueue>().SetValues(values);
+    } else if (values.skill == "MultiProjectiles") {
+      mob.AddComponent<MobCastMultiProjectiles>().SetValues(values);
+    } else if (values.skill == "RandomMultiProjectiles") {
+      mob.AddComponent<MobCastRandomMultiProjectiles>().SetValues(values);
+    } else if (values.skill == "CoboldChargeProjectiles") {
+      mob.AddComponent<CoboldSkillCastChargeProjectiles>().SetValues(values);
+    } else if (values.skill == "OneHandGolemProjectiles") {
+      mob.AddComponent<OneHandGolemBossCastMultiProjectiles>().SetValues(values);
     } else if (values.skill == "ProjectileBarrage") {
       mob.AddComponent<MobCastProjectileBarrage>().SetValues(values);
     } else if (values.skill == "DropMine") {
