@@ -7,9 +7,9 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Quat.h"
+#include "engine/Transform.h"
 #include "realtime/NetworkView.h"
 #include "src/mobs/MobController.h"
-#include "src/mobskills/CastFacing.h"
 #include "src/mobskills/MobSkillCast.h"
 #include "src/player/health/Health.h"
 #include "src/player/hero/PlayerAnimator.h"
@@ -69,7 +69,7 @@ void CoboldSkillCastChargeProjectiles::StopSpray() {
 }
 
 engine::Routine CoboldSkillCastChargeProjectiles::StartAttack(int damage, std::int32_t firstID, std::int32_t yRot) {
-  const CastFacing facing(transform(), yRot, kCall);
+  const float yaw = MobSkillCast::UnpackReceived(yRot, kCall);
   if (player::PlayerAnimator* animator = player::PlayerAnimator::GetPlayerAnimator(&gameObject())) animator->MoveAnim(0, 0);
   const float count = values_.projectileCount;
   const float step = count > 0 ? values_.spreadAngle / count : 0.0f;
@@ -88,7 +88,7 @@ engine::Routine CoboldSkillCastChargeProjectiles::StartAttack(int damage, std::i
         co_return;
       }
       const engine::Vector3 euler = engine::Quat::EulerAngles(transform().rotation());
-      const engine::Quaternion rotation = engine::Quat::Euler(euler.x, facing.Yaw(transform()) + angle, euler.z);
+      const engine::Quaternion rotation = engine::Quat::Euler(euler.x, yaw + angle, euler.z);
       MobSkillCast::Shoot(*controller, controller->projectile(), controller->firePoint(), rotation,
                           MobSkillCast::IdAt(firstID, launched), damage);
       ++launched;

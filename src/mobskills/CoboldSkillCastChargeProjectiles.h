@@ -18,9 +18,9 @@ class Health;
 
 namespace mobskills {
 
-// A boss's charged spray: sweeps of projectiles across a fan before it, each sweep turned 28.8°
-// further, until its cast time is spent, the master stops it or the boss dies. One call carries a
-// block of kReservedIds ids; a spray never launches beyond them.
+// A boss's charged spray: sweeps of projectiles across a fan along the yaw the master sent, each
+// sweep turned 28.8° further, until its cast time is spent, the master stops it or the boss dies.
+// One call carries a block of kReservedIds ids; a spray never launches beyond them.
 class CoboldSkillCastChargeProjectiles final : public engine::Component {
  public:
   static constexpr int kReservedIds = 200;

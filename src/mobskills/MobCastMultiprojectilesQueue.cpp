@@ -44,11 +44,11 @@ void MobCastMultiprojectilesQueue::CastMobMultiProjectilesQueueRPC(std::int32_t 
   }
   constexpr const char* kCall = "CastMobMultiProjectilesQueueRPC";
   const engine::Vector3 point(MobSkillCast::UnpackReceived(x, kCall), 1.5f, MobSkillCast::UnpackReceived(z, kCall));
-  StartCoroutine(Casting(damage, startID, point, CastFacing(transform(), yRot, kCall)));
+  StartCoroutine(Casting(damage, startID, point, MobSkillCast::UnpackReceived(yRot, kCall)));
 }
 
 engine::Routine MobCastMultiprojectilesQueue::Casting(int damage, std::int32_t startID, engine::Vector3 point,
-                                                      CastFacing facing) {
+                                                      float yaw) {
   MobSkillCast::PlayAttack(gameObject());
   co_await engine::WaitForSeconds{kWindUp};
   const int count = values_.count > 0 ? values_.count : 0;
@@ -56,7 +56,7 @@ engine::Routine MobCastMultiprojectilesQueue::Casting(int damage, std::int32_t s
     mobs::MobController* controller = mobController_.get();
     if (!controller) co_return;
     MobSkillCast::LaunchFan(*controller, MobSkillCast::ProjectileOf(*controller, values_), point,
-                            facing.Yaw(transform()), count, values_.spreadAngle,
+                            yaw, count, values_.spreadAngle,
                             MobSkillCast::IdAt(startID, wave * count), damage);
     co_await engine::WaitForSeconds{values_.delay};
   }

@@ -7,7 +7,6 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "src/mobs/MobSkillValues.h"
-#include "src/mobskills/CastFacing.h"
 
 namespace engine {
 class MethodTable;
@@ -36,7 +35,7 @@ class MobCastMultiprojectilesQueue final : public engine::Component {
                                        std::int32_t yRot);
 
  private:
-  engine::Routine Casting(int damage, std::int32_t startID, engine::Vector3 point, CastFacing facing);
+  engine::Routine Casting(int damage, std::int32_t startID, engine::Vector3 point, float yaw);
   void Finish();
 
   mobs::MobSkillValues values_;

@@ -5,9 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "engine/Quat.h"
+#include "engine/Transform.h"
 #include "realtime/NetworkView.h"
 #include "src/mobs/MobController.h"
-#include "src/mobskills/CastFacing.h"
 #include "src/mobskills/MobSkillCast.h"
 #include "src/player/health/Health.h"
 #include "src/player/hero/PlayerAnimator.h"
@@ -68,7 +68,7 @@ void OneHandGolemBossCastMultiProjectiles::CastOneHandBossProjectilesRPC(std::in
 }
 
 engine::Routine OneHandGolemBossCastMultiProjectiles::Cast(std::int32_t firstID, std::int32_t yRot) {
-  const CastFacing facing(transform(), yRot, kCall);
+  const float yaw = MobSkillCast::UnpackReceived(yRot, kCall);
   const int damage = player::PlayerParams::GetBossDefaulDamage(values_.damage);
   if (player::PlayerAnimator* animator = player::PlayerAnimator::GetPlayerAnimator(&gameObject())) animator->MoveAnim(0, 0);
   const int count = ProjectileCount();
@@ -81,7 +81,7 @@ engine::Routine OneHandGolemBossCastMultiProjectiles::Cast(std::int32_t firstID,
       mobs::MobController* controller = mobController_.get();
       if (!controller) co_return;
       const engine::Vector3 euler = engine::Quat::EulerAngles(transform().rotation());
-      const engine::Quaternion rotation = engine::Quat::Euler(euler.x, facing.Yaw(transform()) + angle, euler.z);
+      const engine::Quaternion rotation = engine::Quat::Euler(euler.x, yaw + angle, euler.z);
       MobSkillCast::Shoot(*controller, controller->projectile(), controller->firePoint(), rotation, id, damage,
                           values_.lifetimeOffset);
       id = MobSkillCast::IdAt(id, 1);

@@ -19,8 +19,8 @@ class Health;
 
 namespace mobskills {
 
-// The one-hand golem's sweeping volleys: castsCount fans in its facing, each centred kSweepStep
-// further to one side through the first half of the cast and back through the second.
+// The one-hand golem's sweeping volleys: castsCount fans along the yaw the master sent, each centred
+// kSweepStep further to one side through the first half of the cast and back through the second.
 class OneHandGolemBossCastMultiProjectiles final : public engine::Component {
  public:
   static constexpr float kSweepStep = 3.6f;

@@ -59,7 +59,7 @@ mobs::MobSkillValues Spray(float projectileCount, float castTime, float castDela
   return spray;
 }
 
-mobs::MobSkillValues Volleys(int castsCount, float projectileCount, float spreadAngle) {
+mobs::MobSkillValues Sweeps(int castsCount, float projectileCount, float spreadAngle) {
   mobs::MobSkillValues golem;
   golem.castsCount = castsCount;
   golem.projectileCount = projectileCount;
@@ -101,17 +101,25 @@ class Volleys : public CastFixture {
       go.GetComponent<mobs::MobController>()->SetProjectile("LongBolt");
       go.AddComponent<CoboldSkillCastChargeProjectiles>().SetValues(Spray(50, 10, 0.01f));
     });
+    Caster("LongSprayer", [](engine::GameObject& go) {
+      go.GetComponent<mobs::MobController>()->SetProjectile("LongBolt");
+      go.AddComponent<CoboldSkillCastChargeProjectiles>().SetValues(Spray(4, 20, 0.1f));
+    });
     Caster("Golem", [](engine::GameObject& go) {
       go.GetComponent<mobs::MobController>()->SetProjectile("LongBolt");
-      go.AddComponent<OneHandGolemBossCastMultiProjectiles>().SetValues(Volleys(4, 3, 30));
+      go.AddComponent<OneHandGolemBossCastMultiProjectiles>().SetValues(Sweeps(4, 3, 30));
     });
     Caster("OddGolem", [](engine::GameObject& go) {
-      go.AddComponent<OneHandGolemBossCastMultiProjectiles>().SetValues(Volleys(5, 1, 0));
+      go.AddComponent<OneHandGolemBossCastMultiProjectiles>().SetValues(Sweeps(5, 1, 0));
     });
   }
 
+  // Client 1 keeps the turn: the master's moves no longer reach its copy.
   void Face(int client, std::int32_t caster, float yaw) {
-    In(client, [&] { Caster(client, caster).transform().set_rotation(engine::Quat::Euler(0.0f, yaw, 0.0f)); });
+    In(client, [&] {
+      if (client != 0) room.client(client).FindView(caster)->set_synchronizePosition(false);
+      Caster(client, caster).transform().set_rotation(engine::Quat::Euler(0.0f, yaw, 0.0f));
+    });
   }
   float FacingOf(int client, std::int32_t caster) {
     return In(client, [&] { return mobskills::MobSkillCast::Yaw(Caster(client, caster).transform()); });
@@ -220,7 +228,7 @@ TEST_F(Volleys, FanSprayAndVolleyCallsFromAnotherClientAreRefused) {
     go.AddComponent<MobCastRandomMultiProjectiles>().SetValues(Fan());
     go.AddComponent<MobCastMultiprojectilesQueue>();
     go.AddComponent<CoboldSkillCastChargeProjectiles>().SetValues(Spray(4, 0.3f, 0.1f));
-    go.AddComponent<OneHandGolemBossCastMultiProjectiles>().SetValues(Volleys(4, 3, 30));
+    go.AddComponent<OneHandGolemBossCastMultiProjectiles>().SetValues(Sweeps(4, 3, 30));
   });
   const std::int32_t caster = SpawnCaster({}, "Everything");
   const std::int32_t sender = In(1, [&] { return room.client(1).localActorNumber(); });
@@ -267,20 +275,21 @@ TEST_F(Volleys, ASprayStopsAtTheEndOfItsTwoHundredIds) {
 // A stop reaches a client that has just come back from the background, so it does not spray on
 // alone; the caster's death stops the spray on every client.
 TEST_F(Volleys, ASprayStopsOnEveryClientAtTheMastersStopEvenInThePauseDelayAndAtTheCastersDeath) {
-  const std::int32_t caster = SpawnCaster({}, "Hoser");
+  // Shots at 0, 0.1, 0.2, 0.3, 0.5, 0.6 ... s: the stops come between two.
+  const std::int32_t caster = SpawnCaster({}, "LongSprayer");
   HoldPauseDelay(1);
   In(0, [&] { Caster(0, caster).GetComponent<CoboldSkillCastChargeProjectiles>()->StartCast(40); });
-  Wait(0.5);
+  Wait(0.55);
   In(0, [&] { Caster(0, caster).GetComponent<CoboldSkillCastChargeProjectiles>()->StopCast(); });
   Wait(0.2);
   const std::vector<std::int32_t> stopped = Flying(0, caster);
-  EXPECT_FALSE(stopped.empty());
+  EXPECT_EQ(stopped.size(), 5u);
   Wait(1.0);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Flying(i, caster), stopped) << i;
   EndPauseDelay(1);
 
   In(0, [&] { Caster(0, caster).GetComponent<CoboldSkillCastChargeProjectiles>()->StartCast(40); });
-  Wait(0.5);
+  Wait(0.55);
   In(0, [&] { Caster(0, caster).GetComponent<player::MobHealth>()->KillMob(engine::Vector3(0)); });
   Wait(0.2);
   const std::vector<std::int32_t> died = Flying(0, caster);

@@ -14,7 +14,7 @@ template <class Skill, void (Skill::*Entry)(engine::Vector3)>
 class CastSkillAtPoint : public engine::bt::ActionTask {
  public:
   void Load(engine::bt::TaskReader& reader) override { reader.Field("point", point_); }
-  void OnAwake() override { skill_ = gameObject().template GetComponent<Skill>(); }
+  void OnAwake() override { skill_ = gameObject().GetComponent<Skill>(); }
   engine::bt::TaskStatus OnUpdate() override {
     Skill* skill = skill_.get();
     if (!skill) return engine::bt::TaskStatus::Failure;

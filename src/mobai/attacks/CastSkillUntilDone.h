@@ -13,7 +13,7 @@ namespace mobai {
 template <class Skill, void (Skill::*Entry)(std::function<void()>)>
 class CastSkillUntilDone : public engine::bt::ActionTask {
  public:
-  void OnAwake() override { skill_ = gameObject().template GetComponent<Skill>(); }
+  void OnAwake() override { skill_ = gameObject().GetComponent<Skill>(); }
   void OnStart() override {
     done_ = nullptr;
     Skill* skill = skill_.get();
