@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "src/core/data/BossLists.h"
 #include "src/mobs/MobTemplate.h"
 #include "src/mobs/MobTemplates.h"
+#include "src/mobskills/MobSkills.h"
 
 namespace {
 
@@ -47,6 +53,25 @@ TEST(ShippedData, EveryFanSprayAndVolleyIsCastByAListedBossThroughItsTree) {
     });
     EXPECT_TRUE(met) << family.skill;
   }
+}
+
+// A skill name the game does not know is left out of its mob with a logged error.
+TEST(ShippedData, EverySkillAMobTemplateNamesIsOneTheGameKnows) {
+  std::vector<std::string> unknown;
+  const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Error && m.message.find(": no skill") != std::string_view::npos) {
+      unknown.emplace_back(m.message);
+    }
+  });
+  {
+    engine::Context context;
+    engine::ContextScope scope(context);
+    for (const auto& mob : engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates) {
+      mobskills::MobSkills::AddTo(engine::GameObject::Create(mob.mob), mob.skills);
+    }
+  }
+  engine::Log::RemoveListener(listener);
+  EXPECT_TRUE(unknown.empty()) << unknown.front();
 }
 
 }  // namespace
