@@ -14,7 +14,7 @@ namespace mobs {
 // "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
 // "QueueProjectiles", "ProjectileShape", "Meteor", "Charge", "ScatterProjectile", "ScatterProjectiles", "ScatterProjectilesQueue",
 // "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion", "CastRay", "LaserGrating", "MechanicTurrets",
-// "TankTurrets", "ShieldGenerator"). Immortal: its shield's radius. Kamikadze: the damage to its target and prefab, its
+// "TankTurrets", "ShieldGenerator", "LaserCrosses", "RaysExplosion", "HandHit"). Immortal: its shield's radius. Kamikadze: the damage to its target and prefab, its
 // blast. Explosion: damage within radius, prefab its blast.
 struct MobSkillValues {
   std::string skill;
@@ -143,6 +143,16 @@ struct MobSkillValues {
   float blastRayWidth = 0.9f;
   float fadingTime = 0.5f;
   float spawnRayDelay = 0.1f;
+  // Laser crosses ("LaserCrosses"): castsCount volleys of crossesCount crosses of prefab rays,
+  // maxDistance long, within radius of the arena's middle, castDelay between two volleys; each
+  // aims aimRayWidth thin. A death burst ("RaysExplosion"): one cross of count rays (at most 4)
+  // from the corpse, timed as the crosses.
+  int crossesCount = 2;
+  float aimRayWidth = 0.1f;
+  // Hand strikes ("HandHit"): each strike lasts hitTime, arcing yCurveIntencity high, and hurts
+  // damage under the hand; prefab is its impact, the hands stand radius to the sides and castPoint.y up.
+  float hitTime = 1;
+  float yCurveIntencity = 3;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -226,6 +236,10 @@ struct MobSkillValues {
         engine::Opt("blastRayWidth", &MobSkillValues::blastRayWidth),
         engine::Opt("fadingTime", &MobSkillValues::fadingTime),
         engine::Opt("spawnRayDelay", &MobSkillValues::spawnRayDelay),
+        engine::Opt("crossesCount", &MobSkillValues::crossesCount),
+        engine::Opt("aimRayWidth", &MobSkillValues::aimRayWidth),
+        engine::Opt("hitTime", &MobSkillValues::hitTime),
+        engine::Opt("yCurveIntencity", &MobSkillValues::yCurveIntencity),
     };
   }
 };
