@@ -96,7 +96,8 @@ float MobHandHit::HandHit(std::uint8_t handNumber, bool castProjectiles) {
   if (!others.empty()) target_ = others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
   const engine::Vector3 at = target_->transform().position();
   if (auto* view = GetComponent<realtime::NetworkView>()) {
-    view->RPC<&MobHandHit::HandHitRPC>(realtime::RpcTarget::All, MobSkillCast::Pack(at.x), MobSkillCast::Pack(at.z), handNumber,
+    view->RPC<&MobHandHit::HandHitRPC>(realtime::RpcTarget::All, std::int32_t{MobSkillCast::Pack(at.x)},
+                                       std::int32_t{MobSkillCast::Pack(at.z)}, handNumber,
                                        castProjectiles);
   }
   return values_.hitTime;
@@ -130,10 +131,11 @@ engine::Routine MobHandHit::Raising(engine::Ref<engine::GameObject> hand, engine
   }
 }
 
-void MobHandHit::HandHitRPC(std::int16_t x, std::int16_t z, std::uint8_t handNumber, bool castProjectiles) {
+void MobHandHit::HandHitRPC(std::int32_t x, std::int32_t z, std::uint8_t handNumber, bool castProjectiles) {
   engine::GameObject* h = hand(handNumber);
   if (!h) return;
-  const engine::Vector3 spot(MobSkillCast::Unpack(x), yPosition_, MobSkillCast::Unpack(z));
+  const engine::Vector3 spot(MobSkillCast::Unpack(static_cast<std::int16_t>(x)), yPosition_,
+                           MobSkillCast::Unpack(static_cast<std::int16_t>(z)));
   StartCoroutine(Striking(engine::Ref<engine::GameObject>(h), spot - h->transform().position(), castProjectiles));
 }
 
@@ -144,22 +146,21 @@ engine::Routine MobHandHit::Striking(engine::Ref<engine::GameObject> hand, engin
   if (collider) collider->set_enabled(false);
   const float hitTime = values_.hitTime;
   const float startTime = engine::Time::time();
-  const float endTime = startTime + hitTime;
   const engine::Vector3 start = h->transform().position();
-  const float length = glm::length(track);
-  const engine::Vector3 direction = length > 0 ? track / length : engine::Vector3(0);
-  const float speed = hitTime > 0 ? length / hitTime : 0;
-  const float verticalSpeed = hitTime > 0 ? track.y / hitTime : 0;
-  while (engine::Time::time() < endTime) {
-    const float t = engine::Time::time() - startTime;
-    const float lift = yCurve_.Evaluate(t / hitTime) * values_.yCurveIntencity * hitTime;
-    h->transform().set_position(start + (direction * speed + kUp * verticalSpeed) * t + kUp * lift);
-    if (h->transform().position().y < yPosition_) break;
+  // The arc runs on time alone, so every client's hand lands on the spot whatever its frames.
+  engine::Vector3 landed = start + track;
+  while (hitTime > 0 && engine::Time::time() - startTime < hitTime) {
+    const float part = (engine::Time::time() - startTime) / hitTime;
+    const engine::Vector3 at = start + track * part + kUp * (yCurve_.Evaluate(part) * values_.yCurveIntencity * hitTime);
+    if (at.y < yPosition_) {
+      landed = at;
+      break;
+    }
+    h->transform().set_position(at);
     co_await engine::NextFrame{};
     h = hand.get();
     if (!h) co_return;
   }
-  engine::Vector3 landed = h->transform().position();
   landed.y = yPosition_;
   h->transform().set_position(landed);
   if (!values_.prefab.empty()) {

@@ -45,7 +45,8 @@ class MobHandHit final : public engine::Component, public realtime::RealtimeCall
   float HandHit(std::uint8_t handNumber, bool castProjectiles);
 
   void HandsUpRPC();
-  void HandHitRPC(std::int16_t x, std::int16_t z, std::uint8_t handNumber, bool castProjectiles);
+  // x and z are packed shorts carried as ints: only their low 16 bits count.
+  void HandHitRPC(std::int32_t x, std::int32_t z, std::uint8_t handNumber, bool castProjectiles);
 
   engine::GameObject* target() const { return target_.get(); }
   engine::GameObject* hand(std::uint8_t handNumber) const;

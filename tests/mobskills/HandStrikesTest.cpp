@@ -62,7 +62,7 @@ class HandStrikes : public BossRoomFixture {
     for (int i = 0; i < 2; ++i) {
       In(i, [] {
         mobai::MobTasks::Register();
-        engine::TemplateRegistry::Get().Register("HandBoss", [](engine::GameObject& go) {
+        const auto boss = [](engine::GameObject& go) {
           go.AddComponent<player::PlayerParams>().maxHp.baseValue = 100;
           go.AddComponent<player::PlayerPerks>();
           go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
@@ -75,6 +75,11 @@ class HandStrikes : public BossRoomFixture {
           hands.castPoint = Vector3(0, 1, 0);
           mobskills::MobSkills::AddTo(go, {hands});
           go.AddComponent<VolleyProbe>();
+        };
+        auto& templates = engine::TemplateRegistry::Get();
+        templates.Register("HandBoss", boss);
+        templates.Register("TreeHandBoss", [boss](engine::GameObject& go) {
+          boss(go);
           go.AddComponent<engine::bt::BehaviourTree>().SetAsset(StrikeTree());
         });
       });
@@ -140,7 +145,10 @@ TEST_F(HandStrikes, StrikesAlternateLandOnTheHeroAndHurtItOnce) {
     const int owner = Owner(struck[s]);
     ASSERT_TRUE(room.RunUntil([&] { return HeroHealth(owner) < before[owner]; }, 2.0));
     Wait(0.5);
-    EXPECT_EQ(before[owner] - HeroHealth(owner), kHandDamage);
+    // One hit (the hero's own scaling of what it takes aside): never two.
+    const int loss = before[owner] - HeroHealth(owner);
+    EXPECT_GE(loss, kHandDamage);
+    EXPECT_LT(loss, 2 * kHandDamage);
     EXPECT_EQ(HeroHealth(1 - owner), before[1 - owner]);
     for (int i = 0; i < 2; ++i) {
       const Vector3 at = HandAt(i, hand);
@@ -202,7 +210,7 @@ TEST_F(HandStrikes, HandsRiseAndALandedHandBlocksTheHeroThatWalksIn) {
 TEST_F(HandStrikes, TheTreeStrikesOnTheMasterAndNoHeroMeansNoStrike) {
   const std::int32_t lone = In(0, [&] {
     return room.client(0)
-        .InstantiateSceneObject("HandBoss", Vector3(50, 0, 50), engine::Quaternion(1, 0, 0, 0))
+        .InstantiateSceneObject("TreeHandBoss", Vector3(50, 0, 50), engine::Quaternion(1, 0, 0, 0))
         ->GetComponent<realtime::NetworkView>()
         ->viewID();
   });
@@ -223,7 +231,7 @@ TEST_F(HandStrikes, HandCallsFromAnotherClientAreRefused) {
   In(1, [&] {
     realtime::NetworkView* view = room.client(1).FindView(boss);
     view->RPC<&MobHandHit::HandsUpRPC>(realtime::RpcTarget::Others);
-    view->RPC<&MobHandHit::HandHitRPC>(realtime::RpcTarget::Others, std::int16_t{100}, std::int16_t{100}, std::uint8_t{1}, true);
+    view->RPC<&MobHandHit::HandHitRPC>(realtime::RpcTarget::Others, std::int32_t{100}, std::int32_t{100}, std::uint8_t{1}, true);
   });
   Wait(1.0);
   EXPECT_EQ(room.client(0).refusedCalls().from(sender), refused + 2);

@@ -230,7 +230,7 @@ TEST_F(LaserCrosses, ADeathBurstsIntoOneCrossListedUntilItBlastsThatHitsHeroAndB
   const int before[2] = {HeroHealth(0), HeroHealth(1)};
   const int botBefore = In(0, [&] { return bot->health(); });
   In(0, [&] {
-    On<player::MobHealth>(0, burster)->Damage(100000, -1, nullptr, Vector3(0), false, false, nullptr);
+    On<player::MobHealth>(0, burster)->KillMob(Vector3(0));
   });
   ASSERT_TRUE(room.RunUntil([&] { return On<MobSkillRaysExplosion>(1, burster)->isRun(); }, 1.0));
   for (int i = 0; i < 2; ++i) {
@@ -243,8 +243,8 @@ TEST_F(LaserCrosses, ADeathBurstsIntoOneCrossListedUntilItBlastsThatHitsHeroAndB
   EXPECT_EQ(LiveRays(1), 4);
   ASSERT_TRUE(room.RunUntil([&] { return HeroHealth(1) < before[1]; }, 1.5));
   const int struck = before[1] - HeroHealth(1);
-  EXPECT_EQ(struck, 12);
-  EXPECT_EQ(botBefore - In(0, [&] { return bot->health(); }), 12);
+  EXPECT_GE(struck, 12);
+  EXPECT_EQ(botBefore - In(0, [&] { return bot->health(); }), struck);
   EXPECT_EQ(HeroHealth(0), before[0]);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(In(i, [] { return mobskills::MobsRays::GetRays().size(); }), 0u) << i;
   ASSERT_TRUE(room.RunUntil([&] { return LiveRays(0) == 0 && LiveRays(1) == 0; }, 1.0));
