@@ -122,9 +122,10 @@ TEST_F(FireFloorNet, AOneFramePatternKeepsTheFloorActiveForItsDelayAndItsBurn) {
 }
 
 // Every client plays the burn; only the hero's owner reports it, once per entry.
-// Held off: no trigger entry reaches a burning cell yet, a fault not yet found.
-TEST_F(FireFloorNet, DISABLED_ARemoteHeroInABurningCellIsHurtByItsOwnerOnlyOncePerEntry) {
+TEST_F(FireFloorNet, ARemoteHeroInABurningCellIsHurtByItsOwnerOnlyOncePerEntry) {
   const std::int32_t hero = SpawnHero(kCellAt);
+  // A new hero takes no hits until it has come in.
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return !Hero(1, hero)->GetComponent<player::PlayerHealth>()->isDead(); }); }));
   // A hero moves by itself, as a walking one does.
   for (int i = 0; i < 2; ++i) f.In(i, [&] { Hero(i, hero)->AddComponent<engine::CharacterController>(); });
   UseOneCellMap();

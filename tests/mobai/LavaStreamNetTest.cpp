@@ -29,12 +29,13 @@ namespace {
 
 const engine::bt::TreeAsset& LavaTree() {
   static const engine::Json document = engine::Json::parse(
-      R"({"restartWhenComplete": false, "root": {"task": "CastLavaStream", "lavaStream": "TestLavaStream"}})");
+      R"({"restartWhenComplete": false, "root": {"task": "Sequence", "children": [
+          {"task": "CastLavaStream", "lavaStream": "TestLavaStream"}, {"task": "Wait", "waitTime": 100}]}})");
   static const engine::bt::TreeAsset tree = engine::DataReader(document, "test.json").As<engine::bt::TreeAsset>();
   return tree;
 }
 
-// Two clients and a lava bot whose tree the master runs: its stream of six segments, lit 0.5 s
+// Two clients and a lava bot whose tree the master runs once: its stream of six segments, lit 0.5 s
 // after it is laid, one every 0.1 s, from the shipped settings.
 class LavaStreamNet : public mobai_tests::MobFightNet {
  protected:
@@ -60,11 +61,11 @@ class LavaStreamNet : public mobai_tests::MobFightNet {
   skills::LavaBotVoidZonesController* Stream(int i) {
     return f.In(i, [] { return engine::FindObjectOfType<skills::LavaBotVoidZonesController>(); });
   }
-  // Both clients' segments, as this process lists them all.
-  std::size_t Burning() {
-    return f.In(0, [] {
-      return mobskills::MobsVoids::GetVoids().size(); });
+  // The segments burning on client i.
+  std::size_t Burning(int i) {
+    return f.In(i, [] { return mobskills::MobsVoids::GetVoids().size(); });
   }
+  std::size_t BurningAnywhere() { return Burning(0) + Burning(1); }
 
   std::int32_t bot = 0;
 };
@@ -76,21 +77,20 @@ TEST_F(LavaStreamNet, TheStreamLightsItsSegmentsInTurnOnEveryClientAndGoesWhenTh
   // A client that is not master cuts nothing.
   f.In(1, [&] { Stream(1)->GetComponent<realtime::NetworkView>()->RPC<&skills::LavaBotVoidZonesController::InterruptRPC>(realtime::RpcTarget::Others); });
   f.world.RunFor(0.2);
-  EXPECT_EQ(Burning(), 0u);
-  ASSERT_TRUE(f.RunUntil([&] { return Burning() == 12; }, 1.5)) << "six segments on each client";
-  ASSERT_TRUE(f.RunUntil([&] { return Burning() == 0; }, 12.0));
+  EXPECT_EQ(BurningAnywhere(), 0u);
+  ASSERT_TRUE(f.RunUntil([&] { return Burning(0) == 6 && Burning(1) == 6; }, 1.5)) << "six segments on each client";
+  ASSERT_TRUE(f.RunUntil([&] { return BurningAnywhere() == 0; }, 12.0));
   EXPECT_NE(Stream(1), nullptr) << "the stream waits 1.5 s after its last segment";
   ASSERT_TRUE(f.RunUntil([&] { return Stream(0) == nullptr && Stream(1) == nullptr; }, 2.0));
 }
 
-// Held off: a segment still lights after the interrupt, a fault not yet found.
-TEST_F(LavaStreamNet, DISABLED_ABotDyingBeforeItsStreamLightsBurnsNothingAndItsStreamGoes) {
+TEST_F(LavaStreamNet, ABotDyingBeforeItsStreamLightsBurnsNothingAndItsStreamGoes) {
   Cast();
   f.world.RunFor(0.2);
   f.In(0, [&] { On<player::MobHealth>(0, bot)->KillMob(engine::Vector3(0)); });
   for (int step = 0; step < 30; ++step) {
     f.world.RunFor(0.05);
-    ASSERT_EQ(Burning(), 0u) << step;
+    ASSERT_EQ(BurningAnywhere(), 0u) << step;
   }
   ASSERT_TRUE(f.RunUntil([&] { return Stream(0) == nullptr && Stream(1) == nullptr; }, 1.0));
 }

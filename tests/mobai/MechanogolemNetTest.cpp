@@ -94,7 +94,7 @@ const engine::bt::TreeAsset& Tree(const std::string& json) {
   return assets.back();
 }
 
-const char* kIdleTree = R"({"restartWhenComplete": false, "root": {"task": "Wait", "waitTime": 1000}})";
+const char* kGolemIdleTree = R"({"restartWhenComplete": false, "root": {"task": "Wait", "waitTime": 1000}})";
 
 class Mechanogolem : public mobai_tests::MobFightNet {
  protected:
@@ -110,7 +110,7 @@ class Mechanogolem : public mobai_tests::MobFightNet {
         go.AddComponent<player::MobHealth>();
         go.AddComponent<player::AnimationEventsController>();
         for (const mobs::MobSkillValues& skill : GolemSkills()) mobskills::MechanogolemParts::AddTo(go, skill);
-        go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(kIdleTree));
+        go.AddComponent<engine::bt::BehaviourTree>().SetAsset(Tree(kGolemIdleTree));
       });
       for (const mobs::MobSkillValues& skill : GolemSkills()) scenes::RegisterMechanogolemObjects(skill);
       templates.Register("TestShot", [](engine::GameObject& go) { go.AddComponent<skills::Projectile>().SetFlight(0.01f, 30, 0.1f); });
@@ -222,7 +222,7 @@ TEST_F(Mechanogolem, SpheresStartAtTheFourWorldQuartersAndGoWithTheBoss) {
   }));
 }
 
-const char* kChargeTree = R"({
+const char* kGolemChargeTree = R"({
   "variables": [{"name": "target", "type": "Object"}, {"name": "sphere", "type": "String", "value": "TestSphere"},
                 {"name": "chargeTime", "type": "Float", "value": 3.5}, {"name": "distance", "type": "Float", "value": 0}],
   "restartWhenComplete": false,
@@ -245,7 +245,7 @@ TEST_F(Mechanogolem, TheChargeStrikesEachHeroInItsSphereOnceASecondAndItsSpheres
   f.world.RunFor(kHeroWakes);
   int* hitsA = CountHits(1, heroA);
   int* hitsB = CountHits(0, heroB);
-  RunTree(kChargeTree, {{"target", Hero(0, heroA)}});
+  RunTree(kGolemChargeTree, {{"target", Hero(0, heroA)}});
   ASSERT_TRUE(f.RunUntil([&] { return SpheresSolid(1) && Spheres(1).size() == 4; }));
   f.world.RunFor(0.5);
   EXPECT_EQ(*hitsA, 0) << "nothing before the wind-up ends";
@@ -289,7 +289,7 @@ const char* kLaunchTree = R"({
     {"task": "LaunchHand", "hand": {"shared": "rightHand"}, "handProjectile": {"shared": "template"},
      "launchedHand": {"shared": "launchedRightHand"}},
     {"task": "Wait", "waitTime": 1000}]}})";
-const char* kSummonTree = R"({
+const char* kGolemSummonTree = R"({
   "variables": [{"name": "launchedRightHand", "type": "Object"}, {"name": "launchedLeftHand", "type": "Object"}],
   "restartWhenComplete": false,
   "root": {"task": "SummonHandsBack", "launchedRightHand": {"shared": "launchedRightHand"},
@@ -345,7 +345,7 @@ TEST_F(Mechanogolem, AHandStrikesAHeroGoingOutSparesHimComingBackAndFiresACentre
   for (int i = 0; i < 2; ++i) EXPECT_EQ(shotYaws(i), (std::vector<float>{-22.5f, -7.5f, 7.5f, 22.5f})) << i;
   EXPECT_EQ(*hits, 1);
 
-  RunTree(kSummonTree, {{"launchedRightHand", Object(0, hand)}});
+  RunTree(kGolemSummonTree, {{"launchedRightHand", Object(0, hand)}});
   ASSERT_TRUE(f.RunUntil([&] { return Status() == TaskStatus::Success; }, 3.0));
   EXPECT_EQ(*hits, 1) << "the hero struck last is spared on the way back";
   ASSERT_TRUE(f.RunUntil([&] { return Object(0, hand) == nullptr && Object(1, hand) == nullptr; }));
@@ -356,7 +356,7 @@ TEST_F(Mechanogolem, AHandStrikesAHeroGoingOutSparesHimComingBackAndFiresACentre
 
 // With no hand out at all the summon has nothing to wait for.
 TEST_F(Mechanogolem, SummoningWithNoHandOutCompletesAtOnce) {
-  RunTree(kSummonTree);
+  RunTree(kGolemSummonTree);
   f.world.Step();
   EXPECT_EQ(Status(), TaskStatus::Success);
 }

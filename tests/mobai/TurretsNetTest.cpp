@@ -42,13 +42,13 @@ using engine::Vector3;
 using mobskills::TankBossTurretsController;
 using mobskills::TurretBuildController;
 
-engine::bt::TreeAsset Parse(const char* json) {
+engine::bt::TreeAsset ParseTurretTree(const char* json) {
   return engine::DataReader(engine::Json::parse(json), "test.json").As<engine::bt::TreeAsset>();
 }
 
 // Told "Build", the master's bot raises (or goes on with) its building for 5 s.
 const engine::bt::TreeAsset& MechanicTree() {
-  static const engine::bt::TreeAsset asset = Parse(R"({"variables": [{"name": "currentBuilding", "type": "Object"},
+  static const engine::bt::TreeAsset asset = ParseTurretTree(R"({"variables": [{"name": "currentBuilding", "type": "Object"},
       {"name": "remainBuildingTime", "type": "Float"}],
       "root": {"task": "Repeater", "repeatForever": true, "children": [{"task": "Sequence", "children": [
         {"task": "WaitForEvent", "eventName": "Build"}, {"task": "IsMaster"},
@@ -59,7 +59,7 @@ const engine::bt::TreeAsset& MechanicTree() {
 
 // "full" follows whether the bot stands at two turrets.
 const engine::bt::TreeAsset& CounterTree() {
-  static const engine::bt::TreeAsset asset = Parse(R"({"variables": [{"name": "full", "type": "Bool"}],
+  static const engine::bt::TreeAsset asset = ParseTurretTree(R"({"variables": [{"name": "full", "type": "Bool"}],
       "root": {"task": "Repeater", "repeatForever": true, "children": [{"task": "Selector", "children": [
         {"task": "Sequence", "children": [{"task": "IsMaxTurrets", "maxTurrets": 2}, {"task": "SetVariable", "variable": "full", "value": true}]},
         {"task": "SetVariable", "variable": "full", "value": false}]}]}})");
@@ -68,7 +68,7 @@ const engine::bt::TreeAsset& CounterTree() {
 
 // The tank's cooldown shrinks with its dead turrets from 10.
 const engine::bt::TreeAsset& TankTree() {
-  static const engine::bt::TreeAsset asset = Parse(R"({"variables": [{"name": "owner", "type": "Object"},
+  static const engine::bt::TreeAsset asset = ParseTurretTree(R"({"variables": [{"name": "owner", "type": "Object"},
       {"name": "attackCd", "type": "Float", "value": 10}],
       "root": {"task": "Repeater", "repeatForever": true, "children": [
         {"task": "ReduceTankTurretsCd", "cdTime": {"shared": "attackCd"}, "reduceCdVal": 1.5, "owner": {"shared": "owner"}}]}})");
@@ -77,7 +77,7 @@ const engine::bt::TreeAsset& TankTree() {
 
 // Counts a turret it was never given.
 const engine::bt::TreeAsset& AdderTree() {
-  static const engine::bt::TreeAsset asset = Parse(R"({"variables": [{"name": "spawnedTurret", "type": "Object"}],
+  static const engine::bt::TreeAsset asset = ParseTurretTree(R"({"variables": [{"name": "spawnedTurret", "type": "Object"}],
       "restartWhenComplete": false, "root": {"task": "AddTurret", "spawnedTurret": {"shared": "spawnedTurret"}}})");
   return asset;
 }
