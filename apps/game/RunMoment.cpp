@@ -1334,7 +1334,8 @@ void RunMoment::SpawnWarden(engine::Vector3 middle) {
 
 void RunMoment::CastTheCrosses() {
   auto* crosses = warden_ ? warden_->GetComponent<mobskills::MobSkillLaserCrosses>() : nullptr;
-  if (castsSent_ || !crosses || Appearing(warden_.get())) return;
+  // Once the level's name has gone, so that the held picture shows the arena clear.
+  if (castsSent_ || !crosses || Appearing(warden_.get()) || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
   crosses->Cast({});
   castsSent_ = true;
 }
