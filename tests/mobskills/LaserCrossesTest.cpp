@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Rng.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TreeAsset.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -17,6 +21,7 @@
 #include "src/bots/BotEvents.h"
 #include "src/bots/BotsController.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/mobai/MobTasks.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobSkillValues.h"
 #include "src/mobs/PoolBridge.h"
@@ -40,6 +45,15 @@ using mobskills::LaserCross;
 using mobskills::MobSkillLaserCrosses;
 using mobskills::MobSkillRaysExplosion;
 
+// A tree that casts the crosses, on every client alike.
+const engine::bt::TreeAsset& CrossesTree() {
+  static const engine::bt::TreeAsset asset =
+      engine::DataReader(engine::Json::parse(R"({"restartWhenComplete": false, "root": {"task": "CastSkillMobLaserCrosses"}})"),
+                         "crosses.json")
+          .As<engine::bt::TreeAsset>();
+  return asset;
+}
+
 // Two clients with a hero each, the cross rays, a caster of laser crosses (three volleys of two
 // crosses) and a mob that bursts into a cross when it dies.
 class LaserCrosses : public BossRoomFixture {
@@ -47,6 +61,7 @@ class LaserCrosses : public BossRoomFixture {
   LaserCrosses() {
     for (int i = 0; i < 2; ++i) {
       In(i, [] {
+        mobai::MobTasks::Register();
         scenes::RegisterMobRayTemplates();
         engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
         const auto mob = [](engine::GameObject& go) {
@@ -56,7 +71,7 @@ class LaserCrosses : public BossRoomFixture {
           go.AddComponent<player::MobHealth>();
         };
         auto& templates = engine::TemplateRegistry::Get();
-        templates.Register("CrossCaster", [mob](engine::GameObject& go) {
+        const auto crosses = [mob](engine::GameObject& go) {
           mob(go);
           mobs::MobSkillValues values;
           values.skill = "LaserCrosses";
@@ -71,6 +86,11 @@ class LaserCrosses : public BossRoomFixture {
           values.spawnRayDelay = 0.05f;
           values.castDelay = 0.2f;
           go.AddComponent<MobSkillLaserCrosses>().SetValues(values);
+        };
+        templates.Register("CrossCaster", crosses);
+        templates.Register("TreeCrossCaster", [crosses](engine::GameObject& go) {
+          crosses(go);
+          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(CrossesTree());
         });
         templates.Register("Burster", [mob](engine::GameObject& go) {
           mob(go);
@@ -249,6 +269,19 @@ TEST_F(LaserCrosses, ADeathBurstsIntoOneCrossListedUntilItBlastsThatHitsHeroAndB
   for (int i = 0; i < 2; ++i) EXPECT_EQ(In(i, [] { return mobskills::MobsRays::GetRays().size(); }), 0u) << i;
   ASSERT_TRUE(room.RunUntil([&] { return LiveRays(0) == 0 && LiveRays(1) == 0; }, 1.0));
   EXPECT_EQ(before[1] - HeroHealth(1), struck) << "one blast, one hit";
+}
+
+// The cast task runs on the master until the last cross has faded; elsewhere it fails and casts
+// nothing, so one cast shows.
+TEST_F(LaserCrosses, TheCastTaskWaitsForTheCrossesOnTheMasterAndFailsElsewhere) {
+  const std::int32_t caster = SpawnCaster("TreeCrossCaster");
+  const auto status = [&](int i) { return In(i, [&] { return On<engine::bt::BehaviourTree>(i, caster)->lastStatus(); }); };
+  Wait(0.5);
+  EXPECT_EQ(status(0), engine::bt::TaskStatus::Running);
+  EXPECT_EQ(status(1), engine::bt::TaskStatus::Failure);
+  ASSERT_TRUE(room.RunUntil([&] { return status(0) == engine::bt::TaskStatus::Success; }, 8.0));
+  EXPECT_EQ(On<MobSkillLaserCrosses>(0, caster)->crossesShown(), 6);
+  EXPECT_EQ(On<MobSkillLaserCrosses>(1, caster)->crossesShown(), 6);
 }
 
 // The crosses' call comes from the master only.
