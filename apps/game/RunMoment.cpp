@@ -150,6 +150,7 @@
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/MobMeteor.h"
 #include "src/mobskills/MobSkillKamikadze.h"
+#include "src/mobskills/MobSkillLaserCrosses.h"
 #include "src/mobskills/MobSkills.h"
 #include "src/mobskills/TankBossTurretsController.h"
 #include "src/mobskills/MobSkillCastProjectileShape.h"
@@ -284,6 +285,9 @@ constexpr std::int32_t kFireFloorPattern = 0;
 constexpr int kFireFloorLitCell = 7;
 // The "tank-turrets" boss, with its riders.
 constexpr const char* kTankBoss = "TankBoss";
+// The "laser-crosses" boss, before the arena's middle.
+constexpr const char* kLaserWarden = "LaserWardenBoss";
+constexpr engine::Vector3 kWardenBeforeMiddle{0, 0, 7.0f};
 // The "bomb-bot" mob and the bomb its tree arms it with.
 constexpr const char* kBombBot = "BombBotMob";
 constexpr const char* kBombBotBomb = "BombBotBomb";
@@ -723,6 +727,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
   if (moment_ == "tank-turrets") return TankTurretsPlayedOut();
   if (moment_ == "bomb-bot") return BombBotPlayedOut();
+  if (moment_ == "laser-crosses") return LaserCrossesPlayedOut();
   if (moment_ == "fire-floor") return FireFloorPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
@@ -1319,6 +1324,31 @@ void RunMoment::SpawnTank(engine::Vector3 beside) {
   tank_ = realtime::RealtimeClient::Get().InstantiateSceneObject(kTankBoss, beside + engine::Vector3(0, 0, 7.0f),
                                                                  engine::Quat::Euler(0, 180, 0));
   if (!tank_) engine::Log::Error(std::string("moment: no ") + kTankBoss + " to bring");
+}
+
+void RunMoment::SpawnWarden(engine::Vector3 middle) {
+  warden_ = realtime::RealtimeClient::Get().InstantiateSceneObject(kLaserWarden, middle + kWardenBeforeMiddle,
+                                                                   engine::Quat::Euler(0, 180, 0));
+  if (!warden_) engine::Log::Error(std::string("moment: no ") + kLaserWarden + " to bring");
+}
+
+void RunMoment::CastTheCrosses() {
+  auto* crosses = warden_ ? warden_->GetComponent<mobskills::MobSkillLaserCrosses>() : nullptr;
+  // Once the level's name has gone, so that the held picture shows the arena clear.
+  if (castsSent_ || !crosses || Appearing(warden_.get()) || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
+  crosses->Cast({});
+  castsSent_ = true;
+}
+
+bool RunMoment::LaserCrossesPlayedOut() const {
+  const auto* crosses = warden_ ? warden_->GetComponent<mobskills::MobSkillLaserCrosses>() : nullptr;
+  if (!crosses) {
+    engine::Log::Error(std::string("moment: ") + kLaserWarden + " casts no crosses");
+    return true;
+  }
+  if (crosses->crossesShown() < crosses->values().crossesCount) return false;
+  engine::Time::set_timeScale(0.0f);
+  return true;
 }
 
 void RunMoment::SpawnArmedBombBot(engine::Vector3 beside) {
@@ -2149,6 +2179,7 @@ void RunMoment::Update() {
     if (moment_ == "robot-turret") DeployTheTurret();
     if (moment_ == "witch-perks") SummonTheSpiders();
     if (moment_ == "meteor-volley") CastAtTheHero();
+    if (moment_ == "laser-crosses") CastTheCrosses();
     if (moment_ == "options-pad") PressThePad();
     if (moment_ == "pad-help") PressForHelp();
     if (moment_ == "chest-opening") PressTheChestOn();
@@ -2735,6 +2766,17 @@ void RunMoment::Update() {
   }
   if (moment_ == "bomb-bot") {
     SpawnArmedBombBot(hero->transform().position());
+    return;
+  }
+  if (moment_ == "laser-crosses") {
+    const mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
+    if (!spawner) {
+      engine::Log::Error("moment: the level has no boss arena");
+      return;
+    }
+    const engine::Vector3 middle = spawner->GetCenterPointPosition();
+    JumpTo(hero->gameObject(), middle);
+    SpawnWarden(middle);
     return;
   }
   if (moment_ == "world-mobs") {

@@ -154,10 +154,12 @@ class TrainingDummyController;
 // "tank-turrets" (a tank boss rolls up before the hero: held once its turrets and shield
 // generator ride in their slots), "bomb-bot" (a bomb bot before the hero arms itself: held once the
 // ring of its blast lies on the floor), "fire-floor" (the hero stands on the end room's fire floor, which
-// plays its first pattern: held once its first cells burn).
+// plays its first pattern: held once its first cells burn), "laser-crosses" (the hero stands in the
+// middle of the boss arena as a laser warden fills it with laser crosses: held once the first
+// volley's crosses all show).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 115> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 116> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -194,7 +196,7 @@ class RunMoment final : public engine::Component {
                                                               "robot-turret", "friend-actions", "powerup-taken",
                                                               "witch-perks", "missions-running", "level-map", "expedition-level",
                                                               "boss-immortal", "tank-turrets", "bomb-bot",
-                                                              "fire-floor"};
+                                                              "fire-floor", "laser-crosses"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -365,6 +367,11 @@ class RunMoment final : public engine::Component {
   // A bomb bot before the point, armed at once; played out once its blast's ring is out.
   void SpawnArmedBombBot(engine::Vector3 beside);
   bool BombBotPlayedOut() const;
+  // A laser warden beside the arena's middle, kept as warden_, which casts its crosses once it
+  // stands; played out, holding the game's time, once the first volley's crosses all show.
+  void SpawnWarden(engine::Vector3 middle);
+  void CastTheCrosses();
+  bool LaserCrossesPlayedOut() const;
   // "fire-floor": out once the cell the pattern lights first burns, or when there is no floor.
   bool FireFloorPlayedOut() const;
   // Two of each kind the world's spawn areas bring, round the point, kept in worldMobs_.
@@ -393,6 +400,7 @@ class RunMoment final : public engine::Component {
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;
   engine::Ref<engine::GameObject> tank_;
+  engine::Ref<engine::GameObject> warden_;
   engine::Ref<engine::GameObject> bombBot_;
   engine::Ref<engine::GameObject> bomb_;
   std::vector<engine::Ref<engine::GameObject>> worldMobs_;

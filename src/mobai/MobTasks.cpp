@@ -74,7 +74,8 @@
 #include "src/mobai/attacks/CastMultiProjectile.h"
 #include "src/mobai/attacks/CastChannelingRay.h"
 #include "src/mobai/attacks/CastBlastRay.h"
-#include "src/mobai/attacks/CastSkillBossLaserGrating.h"
+#include "src/mobai/attacks/CastSkillUntilDone.h"
+#include "src/mobai/attacks/IceGolemBossHandAttack.h"
 #include "src/mobai/attacks/CastSpiderBotRay.h"
 #include "src/mobai/conditions/IsMinesSet.h"
 #include "src/mobai/attacks/CastExplosion.h"
@@ -83,7 +84,6 @@
 #include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
 #include "src/mobai/attacks/CastSkillAtPoint.h"
 #include "src/mobai/attacks/CastSkillCoboldChargeprojectiles.h"
-#include "src/mobai/attacks/CastSkillUntilDone.h"
 #include "src/mobai/attacks/CastSkillMobCharge.h"
 #include "src/mobai/golem/ChargeAlertZoneTasks.h"
 #include "src/mobai/golem/HandTasks.h"
@@ -153,11 +153,14 @@
 #include "src/mobai/state/SetNotInCombat.h"
 #include "src/mobai/targets/ResetAgro.h"
 #include "src/mobai/targets/SetTargetToNull.h"
+#include "src/mobskills/BossSkillLaserGrating.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCastMultiProjectiles.h"
 #include "src/mobskills/MobCastMultiprojectilesQueue.h"
 #include "src/mobskills/MobCastRandomMultiProjectiles.h"
 #include "src/mobskills/OneHandGolemBossCastMultiProjectiles.h"
+#include "src/mobskills/MobHandHit.h"
+#include "src/mobskills/MobSkillLaserCrosses.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobCastScatterProjectile.h"
@@ -329,7 +332,10 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastBlastRay>("CastBlastRay");
   engine::bt::TaskRegistry::Register<CastSpiderBotRay>("CastSpiderBotRay");
   engine::bt::TaskRegistry::Register<IsMinesSet>("IsMinesSet");
-  engine::bt::TaskRegistry::Register<CastSkillBossLaserGrating>("CastSkillBossLaserGrating");
+  engine::bt::TaskRegistry::Register<CastSkillUntilDone<mobskills::BossSkillLaserGrating, &mobskills::BossSkillLaserGrating::Cast>>("CastSkillBossLaserGrating");
+  engine::bt::TaskRegistry::Register<CastSkillUntilDone<mobskills::MobSkillLaserCrosses, &mobskills::MobSkillLaserCrosses::Cast>>("CastSkillMobLaserCrosses");
+  engine::bt::TaskRegistry::Register<IceGolemBossHandAttack>("IceGolemBossHandAttack");
+  engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobHandHit, &mobskills::MobHandHit::HandsUp>>("IceGolemHandsUp");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastSpikes, &mobskills::MobCastSpikes::CastSpikes>>(
       "CastSkillMobSpikes");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastVoidWall, &mobskills::MobCastVoidWall::CastWall>>(

@@ -15,7 +15,8 @@ namespace mobs {
 // "QueueProjectiles", "ProjectileShape", "Meteor", "Charge", "ScatterProjectile", "ScatterProjectiles", "ScatterProjectilesQueue",
 // "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion", "CastRay", "LaserGrating", "MechanicTurrets",
 // "TankTurrets", "ShieldGenerator", "MultiProjectiles", "RandomMultiProjectiles", "CoboldChargeProjectiles",
-// "OneHandGolemProjectiles"). Immortal: its shield's radius. Kamikadze: the damage to its target and prefab, its
+// "OneHandGolemProjectiles", "LaserCrosses", "RaysExplosion", "HandHit"). Immortal: its shield's radius.
+// Kamikadze: the damage to its target and prefab, its
 // blast. Explosion: damage within radius, prefab its blast.
 struct MobSkillValues {
   std::string skill;
@@ -152,6 +153,16 @@ struct MobSkillValues {
   // projectileCount (whole) shots, castDelay after each.
   float castTime = 5;
   float projectileCount = 5;
+  // Laser crosses ("LaserCrosses"): castsCount volleys of crossesCount crosses of prefab rays,
+  // maxDistance long, within radius of the arena's middle, castDelay between two volleys; each
+  // aims aimRayWidth thin. A death burst ("RaysExplosion"): one cross of count rays (at most 4)
+  // from the corpse, timed as the crosses.
+  int crossesCount = 2;
+  float aimRayWidth = 0.1f;
+  // Hand strikes ("HandHit"): each strike lasts hitTime, arcing yCurveIntencity high, and hurts
+  // damage under the hand; prefab is its impact, the hands stand radius to the sides and castPoint.y up.
+  float hitTime = 1;
+  float yCurveIntencity = 3;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -239,6 +250,10 @@ struct MobSkillValues {
         engine::Opt("velosityOffsetMax", &MobSkillValues::velosityOffsetMax),
         engine::Opt("castTime", &MobSkillValues::castTime),
         engine::Opt("projectileCount", &MobSkillValues::projectileCount),
+        engine::Opt("crossesCount", &MobSkillValues::crossesCount),
+        engine::Opt("aimRayWidth", &MobSkillValues::aimRayWidth),
+        engine::Opt("hitTime", &MobSkillValues::hitTime),
+        engine::Opt("yCurveIntencity", &MobSkillValues::yCurveIntencity),
     };
   }
 };

@@ -8,6 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/Log.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/Transform.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/MeshShape.h"
@@ -16,6 +19,9 @@
 #include "src/mobskills/MobCastRay.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCharge.h"
+#include "src/mobskills/MobHandHit.h"
+#include "src/mobskills/MobSkillLaserCrosses.h"
+#include "src/mobskills/MobSkillRaysExplosion.h"
 #include "src/mobskills/MechanogolemParts.h"
 #include "src/mobskills/CoboldSkillCastChargeProjectiles.h"
 #include "src/mobskills/MobCastMultiProjectiles.h"
@@ -91,6 +97,29 @@ void AddTankTurrets(engine::GameObject& tank, const mobs::MobSkillValues& values
   engine::GameObject& shieldSlot = engine::GameObject::Create("ShieldSlot", &tank.transform());
   shieldSlot.transform().set_localPosition(engine::Vector3(0, values.castPoint.y + 0.5f, 0));
   tank.AddComponent<TankBossTurretsController>().Set(std::move(slots), &shieldSlot, values.shieldModul);
+}
+
+constexpr engine::Color kIceHandColor{0.62f, 0.82f, 0.95f};
+const engine::Vector3 kIceHandSize{1.6f, 1.0f, 1.6f};
+
+// The boss's two great hands beside it, radius out and castPoint.y up; each a box the hero cannot
+// walk into once it has landed. A strike rises to the top of its arc halfway.
+void AddHands(engine::GameObject& mob, const mobs::MobSkillValues& values) {
+  engine::GameObject* hands[2] = {nullptr, nullptr};
+  const char* names[2] = {"RightHand", "LeftHand"};
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject& hand = engine::GameObject::Create(names[i], &mob.transform());
+    hand.set_layer(engine::PhysicsLayers::IgnoreProjectile);
+    hand.transform().set_localPosition(engine::Vector3(i == 0 ? values.radius : -values.radius, values.castPoint.y, values.castPoint.z));
+    hand.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, kIceHandSize, kIceHandColor);
+    auto& box = hand.AddComponent<engine::BoxCollider>();
+    box.set_size(kIceHandSize);
+    box.set_isTrigger(true);
+    hands[i] = &hand;
+  }
+  auto& skill = mob.AddComponent<MobHandHit>();
+  skill.SetValues(values);
+  skill.SetHands(*hands[0], *hands[1], engine::AnimationCurve({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}}));
 }
 
 }  // namespace
@@ -171,6 +200,12 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MechanicBotTurrets>();
     } else if (values.skill == "TankTurrets") {
       AddTankTurrets(mob, values);
+    } else if (values.skill == "LaserCrosses") {
+      mob.AddComponent<MobSkillLaserCrosses>().SetValues(values);
+    } else if (values.skill == "RaysExplosion") {
+      mob.AddComponent<MobSkillRaysExplosion>().SetValues(values);
+    } else if (values.skill == "HandHit") {
+      AddHands(mob, values);
     } else if (values.skill == "ShieldGenerator") {
       mob.AddComponent<ShieldGeneratorController>();
     } else if (!MechanogolemParts::AddTo(mob, values)) {

@@ -24,6 +24,7 @@ constexpr const char* kMobBlastRay = "BlastRay";
 constexpr const char* kSpiderRay = "SpiderBotRay";
 constexpr const char* kSpiderMine = "SpiderBotMine";
 constexpr const char* kLaserGratingRay = "LaserGratingRay";
+constexpr const char* kLaserCrossRay = "LaserCrossRay";
 constexpr const char* kSpiderMineBlast = "BombBlast";
 constexpr float kSpiderMineRadius = 1.5f;
 constexpr engine::Color kLaserAimColor{1.0f, 0.55f, 0.2f, 0.6f};
@@ -66,6 +67,10 @@ void RegisterMobRayTemplates() {
     go.AddComponent<mobskills::SpiderBotRayController>();
   });
   RegisterLaser(kLaserGratingRay, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    AddLaserLine(go, kLaserLineColor);
+  });
+  RegisterLaser(kLaserCrossRay, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     AddLaserLine(go, kLaserLineColor);
   });
