@@ -9,9 +9,17 @@
 #include "engine/Quat.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/Material.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/MeshShape.h"
 #include "src/mobskills/BossSkillLaserGrating.h"
+#include "src/mobskills/BossSpawnRandomPack.h"
+#include "src/mobskills/IdolArchmageBoss.h"
+#include "src/mobskills/MobSkillDeathRay.h"
+#include "src/mobskills/MobSkillLaserAim.h"
+#include "src/mobskills/MobSkillSpawnMobPack.h"
+#include "src/mobskills/SandWizardBossBats.h"
 #include "src/mobskills/ChannelRayController.h"
 #include "src/mobskills/MobCastRay.h"
 #include "src/mobskills/MobCastMultiBombs.h"
@@ -53,6 +61,7 @@ namespace mobskills {
 namespace {
 
 constexpr engine::Color kImmortalShieldColor{1.0f, 0.85f, 0.3f, 0.45f};
+constexpr engine::Color kArchmageBeamColor{0.55f, 0.35f, 1.0f, 0.9f};
 
 // The golden sphere round the mob while it is immortal (radius: its size), and the burst its tree
 // shows as "ImmortalBurst" when the shield goes up.
@@ -87,6 +96,16 @@ void AddTankTurrets(engine::GameObject& tank, const mobs::MobSkillValues& values
   engine::GameObject& shieldSlot = engine::GameObject::Create("ShieldSlot", &tank.transform());
   shieldSlot.transform().set_localPosition(engine::Vector3(0, values.castPoint.y + 0.5f, 0));
   tank.AddComponent<TankBossTurretsController>().Set(std::move(slots), &shieldSlot, values.shieldModul);
+}
+
+// The archmage's own sniper line, hidden until it aims.
+void AddArchmageBeam(engine::GameObject& boss, const mobs::MobSkillValues& values) {
+  auto& line = boss.AddComponent<engine::LineRenderer>();
+  line.set_startWidth(0);
+  line.set_endWidth(0);
+  line.material().set_color(kArchmageBeamColor);
+  line.set_enabled(false);
+  boss.AddComponent<IdolArchmageBoss>().SetValues(values);
 }
 
 }  // namespace
@@ -159,6 +178,18 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MechanicBotTurrets>();
     } else if (values.skill == "TankTurrets") {
       AddTankTurrets(mob, values);
+    } else if (values.skill == "DeathRay") {
+      mob.AddComponent<MobSkillDeathRay>().SetValues(values);
+    } else if (values.skill == "LaserAim") {
+      mob.AddComponent<MobSkillLaserAim>().SetValues(values);
+    } else if (values.skill == "SpawnRandomPack") {
+      mob.AddComponent<BossSpawnRandomPack>().SetValues(values);
+    } else if (values.skill == "SpawnMobPack") {
+      mob.AddComponent<MobSkillSpawnMobPack>().SetValues(values);
+    } else if (values.skill == "BossBats") {
+      mob.AddComponent<SandWizardBossBats>().SetValues(values);
+    } else if (values.skill == "IdolArchmage") {
+      AddArchmageBeam(mob, values);
     } else if (values.skill == "ShieldGenerator") {
       mob.AddComponent<ShieldGeneratorController>();
     } else if (!MechanogolemParts::AddTo(mob, values)) {
