@@ -1,13 +1,18 @@
 #include "src/mobskills/BossSpawnRandomPack.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "realtime/RealtimeClient.h"
+#include "src/core/data/MobGroup.h"
+#include "src/core/data/MobPacks.h"
+#include "src/core/data/stored/MobSpawnData.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
+#include "src/core/data/stored/MobsWave.h"
 #include "src/mobskills/BossSpawner.h"
 
 namespace mobskills {
@@ -23,7 +28,7 @@ void BossSpawnRandomPack::OnPhotonInstantiate(const realtime::MessageInfo&) { cu
 
 void BossSpawnRandomPack::StartSpawn() {
   if (!realtime::RealtimeClient::Get().isMasterClient()) return;
-  StartCoroutine(Spawn());
+  StartCoroutine(Spawning());
 }
 
 void BossSpawnRandomPack::SpawnAround(BossSpawner& arena, const std::string& templateName, int level) {
@@ -33,10 +38,29 @@ void BossSpawnRandomPack::SpawnAround(BossSpawner& arena, const std::string& tem
   arena.SpawnMob(templateName, engine::Vector3(c.x + dx, c.y, c.z + dz), engine::Quaternion(1, 0, 0, 0), level);
 }
 
-engine::Routine BossSpawnRandomPack::Spawn() {
+BossSpawnRandomPack::Timeline BossSpawnRandomPack::Plan(const core::MobSpawnData& entry, const core::MobsWave* wave,
+                                                        int constCount) {
+  Timeline plan;
+  for (int i = 0; i < constCount; ++i) plan.spawns.push_back({0, entry.mobPrefab});
+  float t = kWaveDelay;
+  if (wave) {
+    for (const mobs::MobPacks& group : wave->packsGroup) {
+      for (std::size_t round = 0; round < group.pack.size(); ++round) {
+        for (const mobs::MobGroup& mob : group.pack) {
+          plan.spawns.push_back({t, mob.prefab});
+          t += kMobDelay;
+        }
+        t += kRoundDelay;
+      }
+    }
+  }
+  plan.end = t;
+  return plan;
+}
+
+engine::Routine BossSpawnRandomPack::Spawning() {
   const std::string who = gameObject().name();
-  BossSpawner* arena = BossSpawner::GetBossSpawner(transform().position());
-  if (!arena) {
+  if (!BossSpawner::GetBossSpawner(transform().position())) {
     engine::Log::Error("BossSpawnRandomPack: no boss room near " + who + "; no reinforcements");
     co_return;
   }
@@ -51,25 +75,25 @@ engine::Routine BossSpawnRandomPack::Spawn() {
   }
   if (lists.empty()) co_return;
   const core::MobSpawnData& entry = Pick(Pick(lists)->mobs);
-  for (int i = 0; i < values_.constCount; ++i) SpawnAround(*arena, entry.mobPrefab, curMobsLevel_);
-  co_await engine::WaitForSeconds{kWaveDelay};
+  const core::MobsWave* wave = nullptr;
   if (entry.wave && !entry.wave->mobsWaves.empty()) {
-    const core::MobsWave& wave = Pick(entry.wave->mobsWaves);
-    for (const mobs::MobPacks& group : wave.packsGroup) {
-      for (std::size_t round = 0; round < group.pack.size(); ++round) {
-        for (const mobs::MobGroup& mob : group.pack) {
-          // The arena may go with its level while the wave still comes.
-          arena = BossSpawner::GetBossSpawner(transform().position());
-          if (!arena) co_return;
-          SpawnAround(*arena, mob.prefab, curMobsLevel_);
-          co_await engine::WaitForSeconds{kMobDelay};
-        }
-        co_await engine::WaitForSeconds{kRoundDelay};
-      }
-    }
+    wave = &Pick(entry.wave->mobsWaves);
   } else {
     engine::Log::Error("BossSpawnRandomPack: " + entry.mobPrefab + " of " + who + "'s lists has no waves");
   }
+  const Timeline plan = Plan(entry, wave, values_.constCount);
+  float now = 0;
+  for (const Spawn& spawn : plan.spawns) {
+    if (spawn.at > now) {
+      co_await engine::WaitForSeconds{spawn.at - now};
+      now = spawn.at;
+    }
+    // The arena may go with its level while the wave still comes.
+    BossSpawner* arena = BossSpawner::GetBossSpawner(transform().position());
+    if (!arena) co_return;
+    SpawnAround(*arena, spawn.templateName, curMobsLevel_);
+  }
+  if (plan.end > now) co_await engine::WaitForSeconds{plan.end - now};
   if (curMobsLevel_ < values_.maxMobLevel) curMobsLevel_ += values_.mobLevelIncrease;
 }
 

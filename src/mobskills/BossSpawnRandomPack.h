@@ -1,9 +1,17 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "realtime/RealtimeCallbacks.h"
 #include "src/mobs/MobSkillValues.h"
+
+namespace core {
+struct MobSpawnData;
+struct MobsWave;
+}
 
 namespace mobskills {
 
@@ -30,8 +38,20 @@ class BossSpawnRandomPack final : public engine::Component, public realtime::Rea
 
   int curMobsLevel() const { return curMobsLevel_; }
 
+  // One call's spawns in order: the kind's mobs at once, then the wave's packs, each group's pack
+  // once per mob it lists, and when the call is over (the level then rises).
+  struct Spawn {
+    float at = 0;
+    std::string templateName;
+  };
+  struct Timeline {
+    std::vector<Spawn> spawns;
+    float end = 0;
+  };
+  static Timeline Plan(const core::MobSpawnData& entry, const core::MobsWave* wave, int constCount);
+
  private:
-  engine::Routine Spawn();
+  engine::Routine Spawning();
   void SpawnAround(BossSpawner& arena, const std::string& templateName, int level);
 
   mobs::MobSkillValues values_;
