@@ -48,13 +48,17 @@ void IdolArchmageBoss::OnPhotonInstantiate(const realtime::MessageInfo&) {
 
 engine::Routine IdolArchmageBoss::Shooting() {
   co_await engine::WaitForSeconds{kFirstDelay};
+  std::vector<engine::GameObject*> heroes;
   std::vector<engine::GameObject*> alive;
   while (isRun_) {
     if (!isAimimg_ && engine::Time::time() > lastTimeCast_ + values_.cd) {
       alive.clear();
-      for (engine::GameObject* go : run::GameManager::Get().GetAllPlayersAndPets()) {
+      run::GameManager::Get().FillAllPlayers(heroes);
+      for (engine::GameObject* go : heroes) {
         const auto* health = go ? go->GetComponent<player::Health>() : nullptr;
-        if (health && !health->isDead() && go->GetComponent<realtime::NetworkView>()) alive.push_back(go);
+        if (health && !health->isDead() && go->activeInHierarchy() && go->GetComponent<realtime::NetworkView>()) {
+          alive.push_back(go);
+        }
       }
       if (!alive.empty()) {
         engine::GameObject* chosen = alive[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(alive.size())))];
@@ -101,7 +105,7 @@ engine::Routine IdolArchmageBoss::Aiming() {
   const float start = engine::Time::time();
   // A target that leaves the room ends the aim as a fade would.
   while (engine::Time::time() < start + values_.aimingTime) {
-    engine::GameObject* target = target_.get();
+    engine::GameObject* target = Target();
     engine::LineRenderer* line = lineRenderer_.get();
     if (!target || !line) {
       EndAim();
@@ -110,7 +114,7 @@ engine::Routine IdolArchmageBoss::Aiming() {
     line->SetPosition(1, target->transform().position() + engine::Vector3(0, kTargetHeight, 0));
     co_await engine::NextFrame{};
   }
-  engine::GameObject* target = target_.get();
+  engine::GameObject* target = Target();
   engine::LineRenderer* line = lineRenderer_.get();
   if (!target || !line) {
     EndAim();
@@ -129,7 +133,7 @@ engine::Routine IdolArchmageBoss::Aiming() {
   const float w = line->startWidth();
   float t = 0;
   while (true) {
-    target = target_.get();
+    target = Target();
     line = lineRenderer_.get();
     if (!target || !line) break;
     line->SetPosition(1, target->transform().position() + engine::Vector3(0, kTargetHeight, 0));
@@ -141,6 +145,12 @@ engine::Routine IdolArchmageBoss::Aiming() {
     t += engine::Time::deltaTime();
   }
   EndAim();
+}
+
+engine::GameObject* IdolArchmageBoss::Target() const {
+  engine::GameObject* target = target_.get();
+  // A hero that left the room goes back to its pool or away.
+  return target && target->activeInHierarchy() ? target : nullptr;
 }
 
 void IdolArchmageBoss::EndAim() {

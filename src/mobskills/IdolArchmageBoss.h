@@ -48,6 +48,7 @@ class IdolArchmageBoss final : public engine::Component, public realtime::Realti
  private:
   engine::Routine Shooting();
   engine::Routine Aiming();
+  engine::GameObject* Target() const;
   // The aim is over, after its fade or because its target left.
   void EndAim();
   void Hide();

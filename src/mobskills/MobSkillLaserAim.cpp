@@ -73,8 +73,8 @@ engine::Routine MobSkillLaserAim::Aiming(engine::Ref<engine::GameObject> target,
   while (left > 0) {
     engine::GameObject* aimed = target.get();
     engine::LineRenderer* beam = line.get();
-    // A target that left the room ends the aim as if its time were over.
-    if (!aimed || !beam) break;
+    // A target that left the room (gone, or back in its pool) ends the aim as if its time were over.
+    if (!aimed || !aimed->activeInHierarchy() || !beam) break;
     const engine::Vector3 to = aimed->transform().position();
     beam->SetPosition(1, to + engine::Vector3(0, kHeight, 0));
     engine::Vector3 look = to - transform().position();

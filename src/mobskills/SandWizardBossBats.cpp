@@ -27,9 +27,22 @@ void SandWizardBossBats::BindMethods(engine::MethodTable& t) {
   t.Method("OnDespawned", &SandWizardBossBats::OnDespawned);
 }
 
+void SandWizardBossBats::Awake() {
+  health_ = GetComponent<player::MobHealth>();
+  // Bats left behind would go on raying an empty arena.
+  if (player::MobHealth* health = health_.get()) {
+    onOwnDeath_ = health->onDie.Subscribe(
+        [this](player::Health*, engine::Vector3) { ForgetAll(realtime::RealtimeClient::Get().isMasterClient()); });
+  }
+}
+
 void SandWizardBossBats::OnPhotonInstantiate(const realtime::MessageInfo&) { ForgetAll(false); }
 
-void SandWizardBossBats::OnDestroy() { ForgetAll(false); }
+void SandWizardBossBats::OnDestroy() {
+  if (player::MobHealth* health = health_.get(); health && onOwnDeath_) health->onDie.Unsubscribe(onOwnDeath_);
+  onOwnDeath_ = 0;
+  ForgetAll(false);
+}
 
 void SandWizardBossBats::OnDespawned() { ForgetAll(realtime::RealtimeClient::Get().isMasterClient()); }
 

@@ -20,7 +20,7 @@ namespace mobskills {
 // The sand wizard's summons: the master sets a bat (prefab) before the arena's wall in each of
 // batsCount directions round the boss and names them in one call; every bat then casts its death
 // ray at the boss on every client. The bats are followed on every client, so whichever client is
-// master counts the living ones.
+// master counts the living ones; they fall with the boss.
 class SandWizardBossBats final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static constexpr float kCastHeight = 1.6f;
@@ -34,6 +34,7 @@ class SandWizardBossBats final : public engine::Component, public realtime::Real
   void SetValues(const mobs::MobSkillValues& values) { values_ = values; }
   const mobs::MobSkillValues& values() const { return values_; }
 
+  void Awake() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
   void OnDestroy() override;
   void OnDespawned();
@@ -55,6 +56,8 @@ class SandWizardBossBats final : public engine::Component, public realtime::Real
 
   mobs::MobSkillValues values_;
   std::vector<Bat> bats_;
+  engine::Ref<player::MobHealth> health_;
+  std::uint64_t onOwnDeath_ = 0;
 };
 
 }  // namespace mobskills

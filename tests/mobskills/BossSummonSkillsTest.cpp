@@ -77,6 +77,7 @@ class SummonSkills : public BossRoomFixture {
         engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
         auto& templates = engine::TemplateRegistry::Get();
         templates.Register("Wizard", [](engine::GameObject& go) {
+          go.set_name("Wizard");
           AddMobParts(go);
           mobs::MobSkillValues aim;
           aim.skill = "LaserAim";
@@ -100,6 +101,7 @@ class SummonSkills : public BossRoomFixture {
           go.AddComponent<mobskills::BossSpawnRandomPack>().SetValues(random);
         });
         templates.Register("Bat", [](engine::GameObject& go) {
+          go.set_name("Bat");
           AddMobParts(go);
           mobs::MobSkillValues ray;
           ray.skill = "DeathRay";
@@ -110,6 +112,7 @@ class SummonSkills : public BossRoomFixture {
           go.AddComponent<mobskills::MobSkillDeathRay>().SetValues(ray);
         });
         templates.Register("Archmage", [](engine::GameObject& go) {
+          go.set_name("Archmage");
           AddMobParts(go);
           go.AddComponent<engine::LineRenderer>().set_enabled(false);
           mobs::MobSkillValues beam;
@@ -118,7 +121,10 @@ class SummonSkills : public BossRoomFixture {
           beam.damage = 30;
           go.AddComponent<mobskills::IdolArchmageBoss>().SetValues(beam);
         });
-        templates.Register("Minion", [](engine::GameObject& go) { AddMobParts(go); });
+        templates.Register("Minion", [](engine::GameObject& go) {
+          go.set_name("Minion");
+          AddMobParts(go);
+        });
         // The kinds the shipped list brings, as plain mobs.
         for (const core::MobSpawnData& entry : core::MobsSpawnLists::Get().Find("World5Mobs")->mobs) {
           std::set<std::string> names = {entry.mobPrefab};
@@ -226,6 +232,19 @@ class SummonSkills : public BossRoomFixture {
     In(0, [&] { room.client(0).SetMasterClient(actor); });
     ASSERT_TRUE(room.RunUntil([&] { return In(client, [&] { return room.client(client).isMasterClient(); }); }));
   }
+  // The mobs the wizard called on a client, by view id.
+  std::vector<std::int32_t> Summoned(int client) {
+    std::vector<std::int32_t> ids;
+    for (mobs::MobController* mob : Live<mobs::MobController>(client)) {
+      In(client, [&] {
+        const std::string& name = mob->gameObject().name();
+        if (name != "Wizard" && name != "Archmage" && name != "Bat") {
+          ids.push_back(mob->GetComponent<realtime::NetworkView>()->viewID());
+        }
+      });
+    }
+    return ids;
+  }
   float Now(int client) {
     return In(client, [] { return engine::Time::time(); });
   }
@@ -311,12 +330,31 @@ TEST_F(SummonSkills, ANewMasterCountsTheLivingBats) {
   ASSERT_TRUE(room.RunUntil([&] { return Bats(1).size() == 4u; }));
   const std::vector<std::int32_t> bats = Bats(0);
   In(0, [&] { On<player::MobHealth>(0, bats[0])->KillMob(Vector3(0)); });
-  ASSERT_TRUE(room.RunUntil([&] { return In(1, [&] { return On<player::MobHealth>(1, bats[0])->isDead(); }); }));
+  ASSERT_TRUE(room.RunUntil([&] {
+    auto* health = On<player::MobHealth>(1, bats[0]);
+    return !health || In(1, [&] { return health->isDead(); });
+  }));
   MakeMaster(1);
   EXPECT_EQ(In(1, [&] { return On<mobskills::SandWizardBossBats>(1, wizard)->GetBatsCount(); }), 3);
   EXPECT_EQ(In(0, [&] { return On<mobskills::SandWizardBossBats>(0, wizard)->GetBatsCount(); }), 0);
   for (std::size_t k = 1; k < bats.size(); ++k) In(1, [&] { On<player::MobHealth>(1, bats[k])->KillMob(Vector3(0)); });
   ASSERT_TRUE(room.RunUntil([&] { return In(1, [&] { return On<mobskills::SandWizardBossBats>(1, wizard)->GetBatsCount(); }) == 0; }));
+}
+
+TEST_F(SummonSkills, TheBatsFallWithTheBoss) {
+  Walls();
+  const std::int32_t wizard = Spawn("Wizard");
+  In(0, [&] { On<mobskills::SandWizardBossBats>(0, wizard)->Cast(); });
+  ASSERT_TRUE(room.RunUntil([&] { return Bats(1).size() == 4u; }));
+  const std::vector<std::int32_t> bats = Bats(1);
+  In(0, [&] { On<player::MobHealth>(0, wizard)->KillMob(Vector3(0)); });
+  ASSERT_TRUE(room.RunUntil([&] {
+    return std::all_of(bats.begin(), bats.end(), [&](std::int32_t bat) {
+      auto* health = On<player::MobHealth>(1, bat);
+      return !health || In(1, [&] { return health->isDead(); });
+    });
+  }));
+  ASSERT_TRUE(room.RunUntil([&] { return Lines(0).empty() && Lines(1).empty(); }));
 }
 
 // Named bats this client cannot take (too many, out of the 16-bit range, gone) are left out.
@@ -325,7 +363,7 @@ TEST_F(SummonSkills, BatCallsNamingUnknownOrTooManyBatsAreCut) {
   const std::int32_t bat = Spawn("Bat", Vector3(5, 1.6f, 0));
   In(0, [&] {
     On<realtime::NetworkView>(0, wizard)->RPC<&mobskills::SandWizardBossBats::CastBatRays>(
-        realtime::RpcTarget::All, std::vector<std::int32_t>{40000, -3, 31999, bat, bat, bat});
+        realtime::RpcTarget::All, std::vector<std::int32_t>{40000, -3, 31999, 31998, bat, bat});
   });
   Wait(0.5);
   // Only the first four of the call count, and among them no bat is known.
@@ -383,12 +421,16 @@ TEST_P(LaserAimEnds, AtOnce) {
   const AimCase& c = GetParam();
   const std::int32_t wizard = Spawn("Wizard");
   int ends = 0;
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&] {
+      auto* aim = On<mobskills::MobSkillLaserAim>(i, wizard);
+      mobs::MobSkillValues values = aim->values();
+      values.aimTime = c.aimTime;
+      aim->SetValues(values);
+    });
+  }
   In(0, [&] {
-    auto* aim = On<mobskills::MobSkillLaserAim>(0, wizard);
-    mobs::MobSkillValues values = aim->values();
-    values.aimTime = c.aimTime;
-    aim->SetValues(values);
-    aim->StartAim(c.target ? &room.client(0).FindView(heroes(1))->gameObject() : nullptr, [&ends] { ++ends; });
+    On<mobskills::MobSkillLaserAim>(0, wizard)->StartAim(c.target ? &room.client(0).FindView(heroes(1))->gameObject() : nullptr, [&ends] { ++ends; });
   });
   ASSERT_TRUE(room.RunUntil([&] { return ends == 1; }, 0.2));
   EXPECT_TRUE(Lines(0).empty());
@@ -454,15 +496,12 @@ TEST_F(SummonSkills, APackComesThroughTheArenaOnTheMasterOnly) {
   const Vector3 p(2, 0, 3);
   In(1, [&] { On<mobskills::MobSkillSpawnMobPack>(1, wizard)->Spawn(p); });
   Wait(0.3);
-  EXPECT_TRUE(BossesOf(0, 1).empty());
+  EXPECT_TRUE(Summoned(0).empty());
   In(0, [&] { On<mobskills::MobSkillSpawnMobPack>(0, wizard)->Spawn(p); });
-  ASSERT_TRUE(room.RunUntil([&] { return Live<player::MobHealth>(1).size() == 4u; }));
-  EXPECT_EQ(BossesOf(0, 1).size(), 3u);
+  ASSERT_TRUE(room.RunUntil([&] { return Summoned(1).size() == 3u; }));
+  EXPECT_EQ(In(0, [&] { return ArenaOn(0, 1)->GetMobsCount(); }), 3);
   std::vector<Vector3> seen;
-  for (player::MobHealth* mob : Live<player::MobHealth>(1)) {
-    if (In(1, [&] { return mob->GetComponent<realtime::NetworkView>()->viewID(); }) == wizard) continue;
-    seen.push_back(In(1, [&] { return mob->transform().position(); }));
-  }
+  for (std::int32_t mob : Summoned(1)) seen.push_back(In(1, [&] { return room.client(1).FindView(mob)->transform().position(); }));
   for (int k = 0; k < 3; ++k) {
     const Vector3 spot = mobskills::MobSkillSpawnMobPack::PlaceOf(p, k);
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](Vector3 s) { return glm::distance(s, spot) < 0.05f; })) << k;
@@ -507,20 +546,22 @@ TEST_F(SummonSkills, RandomPacksRiseALevelEachCallUpToTheCap) {
   const Vector3 centre = In(0, [&] { return ArenaOn(0, 1)->GetCenterPointPosition(); });
   In(1, [&] { On<mobskills::BossSpawnRandomPack>(1, wizard)->StartSpawn(); });
   Wait(0.3);
-  EXPECT_TRUE(BossesOf(0, 1).empty());
+  EXPECT_TRUE(Summoned(0).empty());
   const int levels[] = {8, 10, 12, 12};
-  std::size_t before = 0;
+  std::set<std::int32_t> before;
   for (int call = 0; call < 4; ++call) {
     SCOPED_TRACE(call);
     EXPECT_EQ(In(0, [&] { return pack->curMobsLevel(); }), levels[call]);
     In(0, [&] { pack->StartSpawn(); });
-    room.world.Step();
-    const std::vector<std::int32_t> mobs = BossesOf(0, 1);
-    ASSERT_EQ(mobs.size(), before + 3);
+    std::vector<std::int32_t> fresh;
+    for (std::int32_t mob : Summoned(0)) {
+      if (!before.contains(mob)) fresh.push_back(mob);
+    }
+    ASSERT_EQ(fresh.size(), 3u);
     std::set<std::string> kinds;
-    for (std::size_t k = before; k < mobs.size(); ++k) {
+    for (std::int32_t mob : fresh) {
       In(0, [&] {
-        realtime::NetworkView* view = room.client(0).FindView(mobs[k]);
+        realtime::NetworkView* view = room.client(0).FindView(mob);
         kinds.insert(view->gameObject().name());
         EXPECT_EQ(view->GetComponent<mobs::MobController>()->currlevel(), levels[call]);
         const Vector3 at = view->transform().position();
@@ -529,12 +570,12 @@ TEST_F(SummonSkills, RandomPacksRiseALevelEachCallUpToTheCap) {
       });
     }
     EXPECT_EQ(kinds.size(), 1u);
-    if (call < 3) {
+    if (call < 3 && levels[call + 1] != levels[call]) {
       ASSERT_TRUE(room.RunUntil([&] { return In(0, [&] { return pack->curMobsLevel(); }) != levels[call]; }, 8.0));
     } else {
       Wait(8.0);
     }
-    before = BossesOf(0, 1).size();
+    for (std::int32_t mob : Summoned(0)) before.insert(mob);
   }
 }
 
