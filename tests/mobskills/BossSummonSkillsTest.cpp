@@ -36,6 +36,8 @@
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobSkillValues.h"
+#include "src/mobs/MobTemplate.h"
+#include "src/mobs/MobTemplates.h"
 #include "src/mobs/PoolBridge.h"
 #include "src/mobskills/BossSpawnRandomPack.h"
 #include "src/mobskills/BossSpawner.h"
@@ -471,6 +473,25 @@ TEST_F(SummonSkills, SummonAndBeamCallsFromAnotherClientAreRefused) {
   EXPECT_EQ(room.client(0).refusedCalls().from(sender), refused + 3);
   EXPECT_TRUE(Lines(0).empty());
   EXPECT_EQ(In(0, [&] { return On<mobskills::SandWizardBossBats>(0, wizard)->GetBatsCount(); }), 0);
+}
+
+// The shipped wizard's aim and its bats' rays name line templates of the run scene.
+TEST_F(SummonSkills, TheShippedBeamsAreLines) {
+  In(0, [] {
+    const mobs::MobTemplates& shipped = mobs::MobTemplates::Get();
+    std::vector<std::string> beams;
+    for (const char* mob : {"SandWizardBoss", "SandBatMob"}) {
+      for (const mobs::MobSkillValues& skill : shipped.Find(mob).skills) {
+        if (skill.skill == "LaserAim" || skill.skill == "DeathRay") beams.push_back(skill.prefab);
+      }
+    }
+    ASSERT_EQ(beams.size(), 2u);
+    for (const std::string& beam : beams) {
+      const engine::TemplateRef templ = engine::TemplateRegistry::Get().Find(beam);
+      ASSERT_NE(templ, nullptr) << beam;
+      EXPECT_NE(templ->Instantiate().GetComponent<engine::LineRenderer>(), nullptr) << beam;
+    }
+  });
 }
 
 TEST(SpawnMobPackPlaces, OnThePointThenOnARingOfTwoIn45DegreeSteps) {
