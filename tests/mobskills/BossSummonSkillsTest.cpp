@@ -17,6 +17,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/DataAssets.h"
+#include "engine/Json.h"
+#include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TreeAsset.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -67,6 +71,59 @@ void AddMobParts(engine::GameObject& go, int hp = 100) {
   go.AddComponent<player::MobHealth>();
 }
 
+// The wizard's skills as its template carries them: a 1 s aim, four bats, packs of three minions and
+// random packs from the fifth world's list.
+void BuildWizard(engine::GameObject& go, const char* name) {
+  go.set_name(name);
+  AddMobParts(go);
+  mobs::MobSkillValues aim;
+  aim.skill = "LaserAim";
+  aim.prefab = "LaserAimBeam";
+  aim.aimTime = 1;
+  go.AddComponent<mobskills::MobSkillLaserAim>().SetValues(aim);
+  mobs::MobSkillValues bats;
+  bats.skill = "BossBats";
+  bats.prefab = "Bat";
+  bats.batsCount = 4;
+  go.AddComponent<mobskills::SandWizardBossBats>().SetValues(bats);
+  mobs::MobSkillValues pack;
+  pack.skill = "SpawnMobPack";
+  pack.prefab = "Minion";
+  pack.count = 3;
+  go.AddComponent<mobskills::MobSkillSpawnMobPack>().SetValues(pack);
+  mobs::MobSkillValues random;
+  random.skill = "SpawnRandomPack";
+  random.mobsSpawns = {"World5Mobs"};
+  random.spawnDistance = 4;
+  go.AddComponent<mobskills::BossSpawnRandomPack>().SetValues(random);
+}
+
+// Once it has a target, the master's wizard aims at it, sets its bats and waits for them all to fall, then calls a
+// pack and a random pack, marking each step in done.
+const engine::bt::TreeAsset& WizardTree() {
+  static const engine::bt::TreeAsset asset = engine::DataReader(engine::Json::parse(R"({
+    "variables": [{"name": "target", "type": "Object"}, {"name": "point", "type": "Vector3"},
+                  {"name": "done", "type": "Int", "value": 0}],
+    "restartWhenComplete": false,
+    "root": {"task": "Sequence", "children": [
+      {"task": "IsMaster"},
+      {"task": "Inverter", "children": [{"task": "Repeater", "repeatForever": true, "endOnFailure": true, "children": [
+        {"task": "Sequence", "children": [{"task": "IsTargetNull", "target": {"shared": "target"}}, {"task": "Wait", "waitTime": 0.05}]}]}]},
+      {"task": "CastSkillMobLaserAim", "target": {"shared": "target"}},
+      {"task": "SetVariable", "variable": "done", "value": 1},
+      {"task": "CastSandWizardBossBats"},
+      {"task": "Wait", "waitTime": 0.2},
+      {"task": "Inverter", "children": [{"task": "Repeater", "repeatForever": true, "endOnFailure": true, "children": [
+        {"task": "Sequence", "children": [{"task": "IsSandWizardBatsAlive"}, {"task": "Wait", "waitTime": 0.1}]}]}]},
+      {"task": "SetVariable", "variable": "done", "value": 2},
+      {"task": "CastSkillMobSpawnMobPack", "point": {"shared": "point"}},
+      {"task": "CastSkillBossSpawnRandomPack"},
+      {"task": "SetVariable", "variable": "done", "value": 3}]}})"),
+                                                                 "wizard.json")
+                                                  .As<engine::bt::TreeAsset>();
+  return asset;
+}
+
 // Two clients with a hero each, a square room of walls round the boss's spot, and a wizard that
 // carries the summoning skills, its bats, and an archmage.
 class SummonSkills : public BossRoomFixture {
@@ -78,29 +135,10 @@ class SummonSkills : public BossRoomFixture {
         scenes::RegisterMobRayTemplates();
         engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
         auto& templates = engine::TemplateRegistry::Get();
-        templates.Register("Wizard", [](engine::GameObject& go) {
-          go.set_name("Wizard");
-          AddMobParts(go);
-          mobs::MobSkillValues aim;
-          aim.skill = "LaserAim";
-          aim.prefab = "LaserAimBeam";
-          aim.aimTime = 1;
-          go.AddComponent<mobskills::MobSkillLaserAim>().SetValues(aim);
-          mobs::MobSkillValues bats;
-          bats.skill = "BossBats";
-          bats.prefab = "Bat";
-          bats.batsCount = 4;
-          go.AddComponent<mobskills::SandWizardBossBats>().SetValues(bats);
-          mobs::MobSkillValues pack;
-          pack.skill = "SpawnMobPack";
-          pack.prefab = "Minion";
-          pack.count = 3;
-          go.AddComponent<mobskills::MobSkillSpawnMobPack>().SetValues(pack);
-          mobs::MobSkillValues random;
-          random.skill = "SpawnRandomPack";
-          random.mobsSpawns = {"World5Mobs"};
-          random.spawnDistance = 4;
-          go.AddComponent<mobskills::BossSpawnRandomPack>().SetValues(random);
+        templates.Register("Wizard", [](engine::GameObject& go) { BuildWizard(go, "Wizard"); });
+        templates.Register("TreeWizard", [](engine::GameObject& go) {
+          BuildWizard(go, "TreeWizard");
+          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(WizardTree());
         });
         templates.Register("Bat", [](engine::GameObject& go) {
           go.set_name("Bat");
@@ -240,7 +278,7 @@ class SummonSkills : public BossRoomFixture {
     for (mobs::MobController* mob : Live<mobs::MobController>(client)) {
       In(client, [&] {
         const std::string& name = mob->gameObject().name();
-        if (name != "Wizard" && name != "Archmage" && name != "Bat") {
+        if (name != "Wizard" && name != "Archmage" && name != "Bat" && name != "TreeWizard") {
           ids.push_back(mob->GetComponent<realtime::NetworkView>()->viewID());
         }
       });
@@ -357,6 +395,32 @@ TEST_F(SummonSkills, TheBatsFallWithTheBoss) {
     });
   }));
   ASSERT_TRUE(room.RunUntil([&] { return Lines(0).empty() && Lines(1).empty(); }));
+}
+
+// The wizard's tree runs its aim to the end, waits while any bat lives, then calls its packs.
+TEST_F(SummonSkills, TheWizardsTreeAimsWaitsForItsBatsThenCallsItsPacks) {
+  Walls();
+  ASSERT_TRUE(Arena(0, 1, List(2)));
+  ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, mobskills::BossSpawner::levelBossNumberKey + std::string("1")); }));
+  ASSERT_TRUE(Arena(1, 1, List(2)));
+  const std::int32_t wizard = Spawn("TreeWizard");
+  const auto done = [&] {
+    return In(0, [&] { return On<engine::bt::BehaviourTree>(0, wizard)->GetVariable("done")->AsNumber().value_or(-1); });
+  };
+  In(0, [&] {
+    auto* tree = On<engine::bt::BehaviourTree>(0, wizard);
+    tree->SetVariableValue("target", engine::Ref<engine::GameObject>(&room.client(0).FindView(heroes(1))->gameObject()));
+  });
+  Wait(0.5);
+  EXPECT_EQ(done(), 0.0);
+  ASSERT_TRUE(room.RunUntil([&] { return done() == 1.0; }, 1.0));
+  ASSERT_TRUE(room.RunUntil([&] { return Bats(0).size() == 4u; }));
+  Wait(1.0);
+  EXPECT_EQ(done(), 1.0);
+  for (std::int32_t bat : Bats(0)) In(0, [&] { On<player::MobHealth>(0, bat)->KillMob(Vector3(0)); });
+  ASSERT_TRUE(room.RunUntil([&] { return done() == 3.0; }, 1.0));
+  // Three of the pack and the random pack's first three.
+  EXPECT_EQ(Summoned(0).size(), 6u);
 }
 
 // Named bats this client cannot take (too many, out of the 16-bit range, gone) are left out.
