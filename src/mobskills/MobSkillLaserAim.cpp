@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Quat.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/DataAssets.h"
@@ -12,7 +13,9 @@
 #include "src/core/data/BossList.h"
 #include "src/core/data/BossLists.h"
 #include "src/core/data/LevelMap.h"
+#include "src/core/data/stored/MobSpawnData.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
+#include "src/core/data/stored/MobsWaves.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/mobskills/BossSpawnRandomPack.h"

@@ -3,22 +3,24 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
-#include <memory>
 #include <cstdint>
+#include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Math.h"
 #include "engine/Quat.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/DataAssets.h"
-#include "engine/Json.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/effects/LineRenderer.h"
