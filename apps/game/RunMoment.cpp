@@ -152,6 +152,8 @@
 #include "src/mobskills/MobSkillKamikadze.h"
 #include "src/mobskills/MobSkillLaserCrosses.h"
 #include "src/mobskills/MobSkills.h"
+#include "src/mobskills/MobSkillDeathRay.h"
+#include "src/mobskills/SandWizardBossBats.h"
 #include "src/mobskills/TankBossTurretsController.h"
 #include "src/mobskills/MobSkillCastProjectileShape.h"
 #include "src/mobskills/MobSkillMeteor.h"
@@ -288,6 +290,8 @@ constexpr const char* kTankBoss = "TankBoss";
 // The "laser-crosses" boss, before the arena's middle.
 constexpr const char* kLaserWarden = "LaserWardenBoss";
 constexpr engine::Vector3 kWardenBeforeMiddle{0, 0, 7.0f};
+// The "sand-bats" boss, who sets its bats against the walls round it.
+constexpr const char* kSandWizard = "SandWizardBoss";
 // The "bomb-bot" mob and the bomb its tree arms it with.
 constexpr const char* kBombBot = "BombBotMob";
 constexpr const char* kBombBotBomb = "BombBotBomb";
@@ -726,6 +730,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "trader-theft") return TraderTheftPlayedOut();
   if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
   if (moment_ == "tank-turrets") return TankTurretsPlayedOut();
+  if (moment_ == "sand-bats") return SandBatsPlayedOut();
   if (moment_ == "bomb-bot") return BombBotPlayedOut();
   if (moment_ == "laser-crosses") return LaserCrossesPlayedOut();
   if (moment_ == "fire-floor") return FireFloorPlayedOut();
@@ -1378,6 +1383,25 @@ bool RunMoment::FireFloorPlayedOut() const {
   const dungeon::FireFloor* floor = engine::FindObjectOfType<dungeon::FireFloor>();
   const dungeon::FireFloorCell* cell = floor ? floor->Cell(kFireFloorLitCell, kFireFloorLitCell) : nullptr;
   return !cell || cell->isBurning();
+}
+
+void RunMoment::SpawnSandWizard(engine::Vector3 beside) {
+  wizard_ = realtime::RealtimeClient::Get().InstantiateSceneObject(kSandWizard, beside + engine::Vector3(0, 0, 7.0f),
+                                                                   engine::Quat::Euler(0, 180, 0));
+  auto* bats = wizard_ ? wizard_->GetComponent<mobskills::SandWizardBossBats>() : nullptr;
+  if (!bats) {
+    engine::Log::Error(std::string("moment: no ") + kSandWizard + " with bats to bring");
+    return;
+  }
+  bats->Cast();
+}
+
+bool RunMoment::SandBatsPlayedOut() const {
+  if (!wizard_) return true;
+  for (const mobskills::MobSkillDeathRay* ray : engine::FindObjectsOfType<mobskills::MobSkillDeathRay>()) {
+    if (ray->beamsCount() > 0) return true;
+  }
+  return false;
 }
 
 bool RunMoment::TankTurretsPlayedOut() const {
@@ -2762,6 +2786,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "tank-turrets") {
     SpawnTank(hero->transform().position());
+    return;
+  }
+  if (moment_ == "sand-bats") {
+    SpawnSandWizard(hero->transform().position());
     return;
   }
   if (moment_ == "bomb-bot") {

@@ -20,6 +20,7 @@
 #include "src/mobai/conditions/IsInAgroRange.h"
 #include "src/mobai/conditions/IsMaster.h"
 #include "src/mobai/conditions/IsMaxMobsSpawned.h"
+#include "src/mobai/conditions/IsSandWizardBatsAlive.h"
 #include "src/mobai/conditions/IsMobInCombat.h"
 #include "src/mobai/conditions/IsNearPoint.h"
 #include "src/mobai/conditions/IsNoBlockage.h"
@@ -76,6 +77,8 @@
 #include "src/mobai/attacks/CastBlastRay.h"
 #include "src/mobai/attacks/CastSkillUntilDone.h"
 #include "src/mobai/attacks/IceGolemBossHandAttack.h"
+#include "src/mobai/attacks/CastSkillMobLaserAim.h"
+#include "src/mobai/attacks/CastSkillMobSpawnMobPack.h"
 #include "src/mobai/attacks/CastSpiderBotRay.h"
 #include "src/mobai/conditions/IsMinesSet.h"
 #include "src/mobai/attacks/CastExplosion.h"
@@ -180,6 +183,8 @@
 #include "src/mobskills/MobCastVoidWall.h"
 #include "src/mobskills/MobExplosion.h"
 #include "src/mobskills/ScarecrowSpinAttack.h"
+#include "src/mobskills/BossSpawnRandomPack.h"
+#include "src/mobskills/SandWizardBossBats.h"
 #include "src/mobskills/appear/HasturAppearController.h"
 #include "src/mobskills/voice/BossVoices.h"
 #include "src/perks/WitchSpiderBehaviorExplode.h"
@@ -216,6 +221,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<IsInAgroRange>("IsInAgroRange");
   engine::bt::TaskRegistry::Register<IsMaster>("IsMaster");
   engine::bt::TaskRegistry::Register<IsMaxMobsSpawned>("IsMaxMobsSpawned");
+  engine::bt::TaskRegistry::Register<IsSandWizardBatsAlive>("IsSandWizardBatsAlive");
   engine::bt::TaskRegistry::Register<IsMobInCombat>("IsMobInCombat");
   engine::bt::TaskRegistry::Register<IsNearPoint>("IsNearPoint");
   engine::bt::TaskRegistry::Register<IsNoBlockage>("IsNoBlockage");
@@ -358,6 +364,12 @@ void MobTasks::Register() {
       "CastSkillScarecrowSpinAttack");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobExplosion, &mobskills::MobExplosion::StartExplosion>>(
       "CastSkillMobExplosion");
+  engine::bt::TaskRegistry::Register<CastSkillMobLaserAim>("CastSkillMobLaserAim");
+  engine::bt::TaskRegistry::Register<CastSkillMobSpawnMobPack>("CastSkillMobSpawnMobPack");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::BossSpawnRandomPack, &mobskills::BossSpawnRandomPack::StartSpawn>>("CastSkillBossSpawnRandomPack");
+  engine::bt::TaskRegistry::Register<CastSkill<mobskills::SandWizardBossBats, &mobskills::SandWizardBossBats::Cast>>(
+      "CastSandWizardBossBats");
   engine::bt::TaskRegistry::Register<CastQueueProjectiles>("CastQueueProjectiles");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");

@@ -12,9 +12,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/Transform.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/Material.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/MeshShape.h"
 #include "src/mobskills/BossSkillLaserGrating.h"
+#include "src/mobskills/BossSpawnRandomPack.h"
+#include "src/mobskills/IdolArchmageBoss.h"
+#include "src/mobskills/MobSkillDeathRay.h"
+#include "src/mobskills/MobSkillLaserAim.h"
+#include "src/mobskills/MobSkillSpawnMobPack.h"
+#include "src/mobskills/SandWizardBossBats.h"
 #include "src/mobskills/ChannelRayController.h"
 #include "src/mobskills/MobCastRay.h"
 #include "src/mobskills/MobCastMultiBombs.h"
@@ -63,6 +71,7 @@ namespace mobskills {
 namespace {
 
 constexpr engine::Color kImmortalShieldColor{1.0f, 0.85f, 0.3f, 0.45f};
+constexpr engine::Color kArchmageBeamColor{0.55f, 0.35f, 1.0f, 0.9f};
 
 // The golden sphere round the mob while it is immortal (radius: its size), and the burst its tree
 // shows as "ImmortalBurst" when the shield goes up.
@@ -120,6 +129,16 @@ void AddHands(engine::GameObject& mob, const mobs::MobSkillValues& values) {
   auto& skill = mob.AddComponent<MobHandHit>();
   skill.SetValues(values);
   skill.SetHands(*hands[0], *hands[1], engine::AnimationCurve({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}}));
+}
+
+// The archmage's own sniper line, hidden until it aims.
+void AddArchmageBeam(engine::GameObject& boss, const mobs::MobSkillValues& values) {
+  auto& line = boss.AddComponent<engine::LineRenderer>();
+  line.set_startWidth(0);
+  line.set_endWidth(0);
+  line.material().set_color(kArchmageBeamColor);
+  line.set_enabled(false);
+  boss.AddComponent<IdolArchmageBoss>().SetValues(values);
 }
 
 }  // namespace
@@ -206,6 +225,18 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillRaysExplosion>().SetValues(values);
     } else if (values.skill == "HandHit") {
       AddHands(mob, values);
+    } else if (values.skill == "DeathRay") {
+      mob.AddComponent<MobSkillDeathRay>().SetValues(values);
+    } else if (values.skill == "LaserAim") {
+      mob.AddComponent<MobSkillLaserAim>().SetValues(values);
+    } else if (values.skill == "SpawnRandomPack") {
+      mob.AddComponent<BossSpawnRandomPack>().SetValues(values);
+    } else if (values.skill == "SpawnMobPack") {
+      mob.AddComponent<MobSkillSpawnMobPack>().SetValues(values);
+    } else if (values.skill == "BossBats") {
+      mob.AddComponent<SandWizardBossBats>().SetValues(values);
+    } else if (values.skill == "IdolArchmage") {
+      AddArchmageBeam(mob, values);
     } else if (values.skill == "ShieldGenerator") {
       mob.AddComponent<ShieldGeneratorController>();
     } else if (!MechanogolemParts::AddTo(mob, values)) {
