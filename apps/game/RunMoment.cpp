@@ -150,7 +150,10 @@
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/MobMeteor.h"
 #include "src/mobskills/MobSkillKamikadze.h"
+#include "src/mobskills/MobSkillLaserCrosses.h"
 #include "src/mobskills/MobSkills.h"
+#include "src/mobskills/MobSkillDeathRay.h"
+#include "src/mobskills/SandWizardBossBats.h"
 #include "src/mobskills/TankBossTurretsController.h"
 #include "src/mobskills/MobSkillCastProjectileShape.h"
 #include "src/mobskills/MobSkillMeteor.h"
@@ -284,6 +287,11 @@ constexpr std::int32_t kFireFloorPattern = 0;
 constexpr int kFireFloorLitCell = 7;
 // The "tank-turrets" boss, with its riders.
 constexpr const char* kTankBoss = "TankBoss";
+// The "laser-crosses" boss, before the arena's middle.
+constexpr const char* kLaserWarden = "LaserWardenBoss";
+constexpr engine::Vector3 kWardenBeforeMiddle{0, 0, 7.0f};
+// The "sand-bats" boss, who sets its bats against the walls round it.
+constexpr const char* kSandWizard = "SandWizardBoss";
 // The "bomb-bot" mob and the bomb its tree arms it with.
 constexpr const char* kBombBot = "BombBotMob";
 constexpr const char* kBombBotBomb = "BombBotBomb";
@@ -722,7 +730,9 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "trader-theft") return TraderTheftPlayedOut();
   if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
   if (moment_ == "tank-turrets") return TankTurretsPlayedOut();
+  if (moment_ == "sand-bats") return SandBatsPlayedOut();
   if (moment_ == "bomb-bot") return BombBotPlayedOut();
+  if (moment_ == "laser-crosses") return LaserCrossesPlayedOut();
   if (moment_ == "fire-floor") return FireFloorPlayedOut();
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
@@ -1321,6 +1331,31 @@ void RunMoment::SpawnTank(engine::Vector3 beside) {
   if (!tank_) engine::Log::Error(std::string("moment: no ") + kTankBoss + " to bring");
 }
 
+void RunMoment::SpawnWarden(engine::Vector3 middle) {
+  warden_ = realtime::RealtimeClient::Get().InstantiateSceneObject(kLaserWarden, middle + kWardenBeforeMiddle,
+                                                                   engine::Quat::Euler(0, 180, 0));
+  if (!warden_) engine::Log::Error(std::string("moment: no ") + kLaserWarden + " to bring");
+}
+
+void RunMoment::CastTheCrosses() {
+  auto* crosses = warden_ ? warden_->GetComponent<mobskills::MobSkillLaserCrosses>() : nullptr;
+  // Once the level's name has gone, so that the held picture shows the arena clear.
+  if (castsSent_ || !crosses || Appearing(warden_.get()) || engine::FindObjectOfType<hud::StartLvlTooltipController>()) return;
+  crosses->Cast({});
+  castsSent_ = true;
+}
+
+bool RunMoment::LaserCrossesPlayedOut() const {
+  const auto* crosses = warden_ ? warden_->GetComponent<mobskills::MobSkillLaserCrosses>() : nullptr;
+  if (!crosses) {
+    engine::Log::Error(std::string("moment: ") + kLaserWarden + " casts no crosses");
+    return true;
+  }
+  if (crosses->crossesShown() < crosses->values().crossesCount) return false;
+  engine::Time::set_timeScale(0.0f);
+  return true;
+}
+
 void RunMoment::SpawnArmedBombBot(engine::Vector3 beside) {
   auto& client = realtime::RealtimeClient::Get();
   const engine::Vector3 at = beside + engine::Vector3(0, 0, 5.0f);
@@ -1357,6 +1392,25 @@ bool RunMoment::FireFloorPlayedOut() const {
   const dungeon::FireFloor* floor = engine::FindObjectOfType<dungeon::FireFloor>();
   const dungeon::FireFloorCell* cell = floor ? floor->Cell(kFireFloorLitCell, kFireFloorLitCell) : nullptr;
   return !cell || (floorLit_ && cell->isBurning());
+}
+
+void RunMoment::SpawnSandWizard(engine::Vector3 beside) {
+  wizard_ = realtime::RealtimeClient::Get().InstantiateSceneObject(kSandWizard, beside + engine::Vector3(0, 0, 7.0f),
+                                                                   engine::Quat::Euler(0, 180, 0));
+  auto* bats = wizard_ ? wizard_->GetComponent<mobskills::SandWizardBossBats>() : nullptr;
+  if (!bats) {
+    engine::Log::Error(std::string("moment: no ") + kSandWizard + " with bats to bring");
+    return;
+  }
+  bats->Cast();
+}
+
+bool RunMoment::SandBatsPlayedOut() const {
+  if (!wizard_) return true;
+  for (const mobskills::MobSkillDeathRay* ray : engine::FindObjectsOfType<mobskills::MobSkillDeathRay>()) {
+    if (ray->beamsCount() > 0) return true;
+  }
+  return false;
 }
 
 bool RunMoment::TankTurretsPlayedOut() const {
@@ -2158,6 +2212,7 @@ void RunMoment::Update() {
     if (moment_ == "robot-turret") DeployTheTurret();
     if (moment_ == "witch-perks") SummonTheSpiders();
     if (moment_ == "meteor-volley") CastAtTheHero();
+    if (moment_ == "laser-crosses") CastTheCrosses();
     if (moment_ == "options-pad") PressThePad();
     if (moment_ == "pad-help") PressForHelp();
     if (moment_ == "chest-opening") PressTheChestOn();
@@ -2740,8 +2795,23 @@ void RunMoment::Update() {
     SpawnTank(hero->transform().position());
     return;
   }
+  if (moment_ == "sand-bats") {
+    SpawnSandWizard(hero->transform().position());
+    return;
+  }
   if (moment_ == "bomb-bot") {
     SpawnArmedBombBot(hero->transform().position());
+    return;
+  }
+  if (moment_ == "laser-crosses") {
+    const mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
+    if (!spawner) {
+      engine::Log::Error("moment: the level has no boss arena");
+      return;
+    }
+    const engine::Vector3 middle = spawner->GetCenterPointPosition();
+    JumpTo(hero->gameObject(), middle);
+    SpawnWarden(middle);
     return;
   }
   if (moment_ == "world-mobs") {

@@ -154,10 +154,13 @@ class TrainingDummyController;
 // "tank-turrets" (a tank boss rolls up before the hero: held once its turrets and shield
 // generator ride in their slots), "bomb-bot" (a bomb bot before the hero arms itself: held once the
 // ring of its blast lies on the floor), "fire-floor" (the hero stands on the end room's fire floor, which
-// plays its first pattern: held once its first cells burn).
+// plays its first pattern: held once its first cells burn), "laser-crosses" (the hero stands in the
+// middle of the boss arena as a laser warden fills it with laser crosses: held once the first
+// volley's crosses all show), "sand-bats" (the sand wizard before the hero sets its bats against
+// the walls: held once their death rays are drawn).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 115> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 117> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -194,7 +197,7 @@ class RunMoment final : public engine::Component {
                                                               "robot-turret", "friend-actions", "powerup-taken",
                                                               "witch-perks", "missions-running", "level-map", "expedition-level",
                                                               "boss-immortal", "tank-turrets", "bomb-bot",
-                                                              "fire-floor"};
+                                                              "fire-floor", "laser-crosses", "sand-bats"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -362,9 +365,18 @@ class RunMoment final : public engine::Component {
   // A tank boss before the point, kept as tank_; played out once its riders are seated.
   void SpawnTank(engine::Vector3 beside);
   bool TankTurretsPlayedOut() const;
+  // The sand wizard before the point, kept as wizard_, setting its bats; played out once their rays
+  // are drawn.
+  void SpawnSandWizard(engine::Vector3 beside);
+  bool SandBatsPlayedOut() const;
   // A bomb bot before the point, armed at once; played out once its blast's ring is out.
   void SpawnArmedBombBot(engine::Vector3 beside);
   bool BombBotPlayedOut() const;
+  // A laser warden beside the arena's middle, kept as warden_, which casts its crosses once it
+  // stands; played out, holding the game's time, once the first volley's crosses all show.
+  void SpawnWarden(engine::Vector3 middle);
+  void CastTheCrosses();
+  bool LaserCrossesPlayedOut() const;
   // "fire-floor": lit once the level's name has gone; out once the cell the pattern lights first
   // burns, or when there is no floor.
   void LightTheFloor();
@@ -395,7 +407,9 @@ class RunMoment final : public engine::Component {
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;
   engine::Ref<engine::GameObject> tank_;
+  engine::Ref<engine::GameObject> warden_;
   engine::Ref<engine::GameObject> bombBot_;
+  engine::Ref<engine::GameObject> wizard_;
   engine::Ref<engine::GameObject> bomb_;
   std::vector<engine::Ref<engine::GameObject>> worldMobs_;
   engine::Ref<engine::GameObject> barrel_;  // "prop-breaking"'s

@@ -20,6 +20,7 @@
 #include "src/mobai/conditions/IsInAgroRange.h"
 #include "src/mobai/conditions/IsMaster.h"
 #include "src/mobai/conditions/IsMaxMobsSpawned.h"
+#include "src/mobai/conditions/IsSandWizardBatsAlive.h"
 #include "src/mobai/conditions/IsMobInCombat.h"
 #include "src/mobai/conditions/IsNearPoint.h"
 #include "src/mobai/conditions/IsNoBlockage.h"
@@ -74,14 +75,18 @@
 #include "src/mobai/attacks/CastMultiProjectile.h"
 #include "src/mobai/attacks/CastChannelingRay.h"
 #include "src/mobai/attacks/CastBlastRay.h"
-#include "src/mobai/attacks/CastSkillBossLaserGrating.h"
+#include "src/mobai/attacks/CastSkillUntilDone.h"
+#include "src/mobai/attacks/IceGolemBossHandAttack.h"
+#include "src/mobai/attacks/CastSkillMobLaserAim.h"
+#include "src/mobai/attacks/CastSkillMobSpawnMobPack.h"
 #include "src/mobai/attacks/CastSpiderBotRay.h"
 #include "src/mobai/conditions/IsMinesSet.h"
 #include "src/mobai/attacks/CastExplosion.h"
 #include "src/mobai/attacks/CastLavaStream.h"
 #include "src/mobai/attacks/CastSkill.h"
 #include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
-#include "src/mobai/attacks/CastSkillMobMultiprojectileQueue.h"
+#include "src/mobai/attacks/CastSkillAtPoint.h"
+#include "src/mobai/attacks/CastSkillCoboldChargeprojectiles.h"
 #include "src/mobai/attacks/CastSkillMobCharge.h"
 #include "src/mobai/golem/ChargeAlertZoneTasks.h"
 #include "src/mobai/golem/HandTasks.h"
@@ -151,7 +156,14 @@
 #include "src/mobai/state/SetNotInCombat.h"
 #include "src/mobai/targets/ResetAgro.h"
 #include "src/mobai/targets/SetTargetToNull.h"
+#include "src/mobskills/BossSkillLaserGrating.h"
 #include "src/mobskills/MobCastMultiBombs.h"
+#include "src/mobskills/MobCastMultiProjectiles.h"
+#include "src/mobskills/MobCastMultiprojectilesQueue.h"
+#include "src/mobskills/MobCastRandomMultiProjectiles.h"
+#include "src/mobskills/OneHandGolemBossCastMultiProjectiles.h"
+#include "src/mobskills/MobHandHit.h"
+#include "src/mobskills/MobSkillLaserCrosses.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
 #include "src/mobskills/MobCastScatterProjectile.h"
@@ -171,6 +183,8 @@
 #include "src/mobskills/MobCastVoidWall.h"
 #include "src/mobskills/MobExplosion.h"
 #include "src/mobskills/ScarecrowSpinAttack.h"
+#include "src/mobskills/BossSpawnRandomPack.h"
+#include "src/mobskills/SandWizardBossBats.h"
 #include "src/mobskills/appear/HasturAppearController.h"
 #include "src/mobskills/voice/BossVoices.h"
 #include "src/perks/WitchSpiderBehaviorExplode.h"
@@ -207,6 +221,7 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<IsInAgroRange>("IsInAgroRange");
   engine::bt::TaskRegistry::Register<IsMaster>("IsMaster");
   engine::bt::TaskRegistry::Register<IsMaxMobsSpawned>("IsMaxMobsSpawned");
+  engine::bt::TaskRegistry::Register<IsSandWizardBatsAlive>("IsSandWizardBatsAlive");
   engine::bt::TaskRegistry::Register<IsMobInCombat>("IsMobInCombat");
   engine::bt::TaskRegistry::Register<IsNearPoint>("IsNearPoint");
   engine::bt::TaskRegistry::Register<IsNoBlockage>("IsNoBlockage");
@@ -301,7 +316,19 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastProjectiles, &mobskills::MobCastProjectiles::CastRandomAngleProjectiles>>(
       "CastSkillMobCastProjectiles");
-  engine::bt::TaskRegistry::Register<CastSkillMobMultiprojectileQueue>("CastSkillMobMultiprojectileQueue");
+  engine::bt::TaskRegistry::Register<
+      CastSkillUntilDone<mobskills::MobCastMultiprojectilesQueue, &mobskills::MobCastMultiprojectilesQueue::CastProjectiles>>(
+      "CastSkillMobMultiprojectileQueue");
+  engine::bt::TaskRegistry::Register<
+      CastSkillAtPoint<mobskills::MobCastMultiProjectiles, &mobskills::MobCastMultiProjectiles::CastProjectiles>>(
+      "CastSkillMobMultiProjectiles");
+  engine::bt::TaskRegistry::Register<CastSkillAtPoint<mobskills::MobCastRandomMultiProjectiles,
+                                                      &mobskills::MobCastRandomMultiProjectiles::CastProjectiles>>(
+      "CastSkillMobRandomMultiProjectiles");
+  engine::bt::TaskRegistry::Register<CastSkillCoboldChargeprojectiles>("CastSkillCoboldChargeprojectiles");
+  engine::bt::TaskRegistry::Register<CastSkillUntilDone<mobskills::OneHandGolemBossCastMultiProjectiles,
+                                                        &mobskills::OneHandGolemBossCastMultiProjectiles::StartCast>>(
+      "CastSkillOneHandGolemBossProjectiles");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastProjectileBarrage, &mobskills::MobCastProjectileBarrage::StartCast>>(
       "CastSkillMobProjectileBarrage");
@@ -311,7 +338,10 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastBlastRay>("CastBlastRay");
   engine::bt::TaskRegistry::Register<CastSpiderBotRay>("CastSpiderBotRay");
   engine::bt::TaskRegistry::Register<IsMinesSet>("IsMinesSet");
-  engine::bt::TaskRegistry::Register<CastSkillBossLaserGrating>("CastSkillBossLaserGrating");
+  engine::bt::TaskRegistry::Register<CastSkillUntilDone<mobskills::BossSkillLaserGrating, &mobskills::BossSkillLaserGrating::Cast>>("CastSkillBossLaserGrating");
+  engine::bt::TaskRegistry::Register<CastSkillUntilDone<mobskills::MobSkillLaserCrosses, &mobskills::MobSkillLaserCrosses::Cast>>("CastSkillMobLaserCrosses");
+  engine::bt::TaskRegistry::Register<IceGolemBossHandAttack>("IceGolemBossHandAttack");
+  engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobHandHit, &mobskills::MobHandHit::HandsUp>>("IceGolemHandsUp");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastSpikes, &mobskills::MobCastSpikes::CastSpikes>>(
       "CastSkillMobSpikes");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobCastVoidWall, &mobskills::MobCastVoidWall::CastWall>>(
@@ -334,6 +364,12 @@ void MobTasks::Register() {
       "CastSkillScarecrowSpinAttack");
   engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobExplosion, &mobskills::MobExplosion::StartExplosion>>(
       "CastSkillMobExplosion");
+  engine::bt::TaskRegistry::Register<CastSkillMobLaserAim>("CastSkillMobLaserAim");
+  engine::bt::TaskRegistry::Register<CastSkillMobSpawnMobPack>("CastSkillMobSpawnMobPack");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<mobskills::BossSpawnRandomPack, &mobskills::BossSpawnRandomPack::StartSpawn>>("CastSkillBossSpawnRandomPack");
+  engine::bt::TaskRegistry::Register<CastSkill<mobskills::SandWizardBossBats, &mobskills::SandWizardBossBats::Cast>>(
+      "CastSandWizardBossBats");
   engine::bt::TaskRegistry::Register<CastQueueProjectiles>("CastQueueProjectiles");
   engine::bt::TaskRegistry::Register<IsNoTarget>("IsTargetNull");
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");

@@ -14,7 +14,10 @@ namespace mobs {
 // "MultiProjectilesCircleRandom", "ProjectilesRays", "ProjectilesWave", "SpinAttack",
 // "QueueProjectiles", "ProjectileShape", "Meteor", "Charge", "ScatterProjectile", "ScatterProjectiles", "ScatterProjectilesQueue",
 // "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion", "CastRay", "LaserGrating", "MechanicTurrets",
-// "TankTurrets", "ShieldGenerator"). Immortal: its shield's radius. Kamikadze: the damage to its target and prefab, its
+// "TankTurrets", "ShieldGenerator", "MultiProjectiles", "RandomMultiProjectiles", "CoboldChargeProjectiles",
+// "OneHandGolemProjectiles", "LaserCrosses", "RaysExplosion", "HandHit", "DeathRay", "LaserAim",
+// "SpawnRandomPack", "SpawnMobPack", "BossBats", "IdolArchmage"). Immortal: its shield's radius.
+// Kamikadze: the damage to its target and prefab, its
 // blast. Explosion: damage within radius, prefab its blast.
 struct MobSkillValues {
   std::string skill;
@@ -143,6 +146,45 @@ struct MobSkillValues {
   float blastRayWidth = 0.9f;
   float fadingTime = 0.5f;
   float spawnRayDelay = 0.1f;
+  // A random fan's speed offsets, drawn per shot from [velosityOffsetMin, velosityOffsetMax).
+  float velosityOffsetMin = 0;
+  float velosityOffsetMax = 0;
+  // A charged spray: sweeps of projectileCount shots (as many as whole numbers below it) over
+  // spreadAngle, castDelay apart, while castTime lasts. A hand's volleys: castsCount fans of
+  // projectileCount (whole) shots, castDelay after each.
+  float castTime = 5;
+  float projectileCount = 5;
+  // Laser crosses ("LaserCrosses"): castsCount volleys of crossesCount crosses of prefab rays,
+  // maxDistance long, within radius of the arena's middle, castDelay between two volleys; each
+  // aims aimRayWidth thin. A death burst ("RaysExplosion"): one cross of count rays (at most 4)
+  // from the corpse, timed as the crosses.
+  int crossesCount = 2;
+  float aimRayWidth = 0.1f;
+  // Hand strikes ("HandHit"): each strike lasts hitTime, arcing yCurveIntencity high, and hurts
+  // damage under the hand; prefab is its impact, the hands stand radius to the sides and castPoint.y up.
+  float hitTime = 1;
+  float yCurveIntencity = 3;
+  // A death ray ("DeathRay"): prefab is the beam, from castPoint, rayWidth wide, hurting damage at
+  // most once a tickTime. A laser aim ("LaserAim"): prefab marks the target for aimTime.
+  float tickTime = 0.5f;
+  float rayWidth = 0.2f;
+  float aimTime = 2;
+  // A random pack ("SpawnRandomPack"): constCount mobs of a kind drawn from the mobsSpawns lists
+  // within spawnDistance of the arena's middle, then one of its waves; the level starts at
+  // minMobsLevel and rises by mobLevelIncrease a call while below maxMobLevel. A pack
+  // ("SpawnMobPack"): count mobs of prefab. Bats ("BossBats"): batsCount directions, prefab the bat.
+  std::vector<std::string> mobsSpawns;
+  float spawnDistance = 5;
+  int constCount = 3;
+  int minMobsLevel = 8;
+  int maxMobLevel = 12;
+  int mobLevelIncrease = 2;
+  int batsCount = 4;
+  // The archmage's beam ("IdolArchmage"): from castPoint, aimingTime of aim, cd after each fade.
+  float aimingTime = 10;
+  float cd = 5;
+  std::string aimingSound;
+  std::string shootSound;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -226,6 +268,28 @@ struct MobSkillValues {
         engine::Opt("blastRayWidth", &MobSkillValues::blastRayWidth),
         engine::Opt("fadingTime", &MobSkillValues::fadingTime),
         engine::Opt("spawnRayDelay", &MobSkillValues::spawnRayDelay),
+        engine::Opt("velosityOffsetMin", &MobSkillValues::velosityOffsetMin),
+        engine::Opt("velosityOffsetMax", &MobSkillValues::velosityOffsetMax),
+        engine::Opt("castTime", &MobSkillValues::castTime),
+        engine::Opt("projectileCount", &MobSkillValues::projectileCount),
+        engine::Opt("crossesCount", &MobSkillValues::crossesCount),
+        engine::Opt("aimRayWidth", &MobSkillValues::aimRayWidth),
+        engine::Opt("hitTime", &MobSkillValues::hitTime),
+        engine::Opt("yCurveIntencity", &MobSkillValues::yCurveIntencity),
+        engine::Opt("tickTime", &MobSkillValues::tickTime),
+        engine::Opt("rayWidth", &MobSkillValues::rayWidth),
+        engine::Opt("aimTime", &MobSkillValues::aimTime),
+        engine::Opt("mobsSpawns", &MobSkillValues::mobsSpawns),
+        engine::Opt("spawnDistance", &MobSkillValues::spawnDistance),
+        engine::Opt("constCount", &MobSkillValues::constCount),
+        engine::Opt("minMobsLevel", &MobSkillValues::minMobsLevel),
+        engine::Opt("maxMobLevel", &MobSkillValues::maxMobLevel),
+        engine::Opt("mobLevelIncrease", &MobSkillValues::mobLevelIncrease),
+        engine::Opt("batsCount", &MobSkillValues::batsCount),
+        engine::Opt("aimingTime", &MobSkillValues::aimingTime),
+        engine::Opt("cd", &MobSkillValues::cd),
+        engine::Opt("aimingSound", &MobSkillValues::aimingSound),
+        engine::Opt("shootSound", &MobSkillValues::shootSound),
     };
   }
 };

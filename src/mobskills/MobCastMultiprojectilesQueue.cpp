@@ -12,7 +12,7 @@ namespace mobskills {
 
 void MobCastMultiprojectilesQueue::BindMethods(engine::MethodTable& t) {
   t.Rpc("CastMobMultiProjectilesQueueRPC", &MobCastMultiprojectilesQueue::CastMobMultiProjectilesQueueRPC,
-        engine::Sender::Owner());
+        engine::Sender::Master());
 }
 
 void MobCastMultiprojectilesQueue::Awake() { mobController_ = GetComponent<mobs::MobController>(); }
@@ -32,22 +32,23 @@ void MobCastMultiprojectilesQueue::CastProjectiles(std::function<void()> onEnd) 
   const std::int32_t startID = MobSkillCast::ReserveIds(*controller, ids);
   view->RPC<&MobCastMultiprojectilesQueue::CastMobMultiProjectilesQueueRPC>(
       realtime::RpcTarget::All, damage, startID, std::int32_t{MobSkillCast::Pack(point.x)},
-      std::int32_t{MobSkillCast::Pack(point.z)});
+      std::int32_t{MobSkillCast::Pack(point.z)}, std::int32_t{MobSkillCast::PackYaw(transform())});
 }
 
 void MobCastMultiprojectilesQueue::CastMobMultiProjectilesQueueRPC(std::int32_t damage, std::int32_t startID,
-                                                                   std::int32_t x, std::int32_t z) {
+                                                                   std::int32_t x, std::int32_t z, std::int32_t yRot) {
   // A master that resumed too late to play its own cast still lets its task move on.
   if (MobSkillCast::IsPauseDelay()) {
     Finish();
     return;
   }
-  const engine::Vector3 point(MobSkillCast::Unpack(static_cast<std::int16_t>(x)), 1.5f,
-                              MobSkillCast::Unpack(static_cast<std::int16_t>(z)));
-  StartCoroutine(Casting(damage, startID, point));
+  constexpr const char* kCall = "CastMobMultiProjectilesQueueRPC";
+  const engine::Vector3 point(MobSkillCast::UnpackReceived(x, kCall), 1.5f, MobSkillCast::UnpackReceived(z, kCall));
+  StartCoroutine(Casting(damage, startID, point, MobSkillCast::UnpackReceived(yRot, kCall)));
 }
 
-engine::Routine MobCastMultiprojectilesQueue::Casting(int damage, std::int32_t startID, engine::Vector3 point) {
+engine::Routine MobCastMultiprojectilesQueue::Casting(int damage, std::int32_t startID, engine::Vector3 point,
+                                                      float yaw) {
   MobSkillCast::PlayAttack(gameObject());
   co_await engine::WaitForSeconds{kWindUp};
   const int count = values_.count > 0 ? values_.count : 0;
@@ -55,7 +56,7 @@ engine::Routine MobCastMultiprojectilesQueue::Casting(int damage, std::int32_t s
     mobs::MobController* controller = mobController_.get();
     if (!controller) co_return;
     MobSkillCast::LaunchFan(*controller, MobSkillCast::ProjectileOf(*controller, values_), point,
-                            MobSkillCast::Yaw(transform()), count, values_.spreadAngle,
+                            yaw, count, values_.spreadAngle,
                             MobSkillCast::IdAt(startID, wave * count), damage);
     co_await engine::WaitForSeconds{values_.delay};
   }

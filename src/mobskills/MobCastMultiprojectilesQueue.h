@@ -17,8 +17,8 @@ class MobController;
 
 namespace mobskills {
 
-// Waves of projectile fans from the caster's cast point, delay seconds apart; the master hears
-// when the last wave's pause is over.
+// Waves of projectile fans from the caster's cast point along the master's yaw, delay seconds apart;
+// the master hears when the last wave's pause is over.
 class MobCastMultiprojectilesQueue final : public engine::Component {
  public:
   static constexpr float kWindUp = 0.2f;
@@ -30,11 +30,12 @@ class MobCastMultiprojectilesQueue final : public engine::Component {
   void Awake() override;
   // Master only: the tree's cast task calls it and waits for onEnd, called once.
   void CastProjectiles(std::function<void()> onEnd);
-  // Receiver; the fan point is packed.
-  void CastMobMultiProjectilesQueueRPC(std::int32_t damage, std::int32_t startID, std::int32_t x, std::int32_t z);
+  // Receiver; the fan point and the caster's yaw are packed.
+  void CastMobMultiProjectilesQueueRPC(std::int32_t damage, std::int32_t startID, std::int32_t x, std::int32_t z,
+                                       std::int32_t yRot);
 
  private:
-  engine::Routine Casting(int damage, std::int32_t startID, engine::Vector3 point);
+  engine::Routine Casting(int damage, std::int32_t startID, engine::Vector3 point, float yaw);
   void Finish();
 
   mobs::MobSkillValues values_;

@@ -43,6 +43,15 @@ std::int16_t MobSkillCast::Pack(float value) {
 
 float MobSkillCast::Unpack(std::int16_t packed) { return static_cast<float>(packed) / 50.0f; }
 
+float MobSkillCast::UnpackReceived(std::int32_t received, const char* call) {
+  const std::int32_t lowest = std::numeric_limits<std::int16_t>::min();
+  const std::int32_t highest = std::numeric_limits<std::int16_t>::max();
+  if (received < lowest || received > highest) {
+    engine::Log::Error(std::string(call) + " with the packed value " + std::to_string(received) + "; it is clamped");
+  }
+  return Unpack(static_cast<std::int16_t>(std::clamp(received, lowest, highest)));
+}
+
 float MobSkillCast::Yaw(const engine::Transform& caster) {
   const float yaw = std::fmod(engine::Quat::EulerAngles(caster.rotation()).y, 360.0f);
   return yaw < 0 ? yaw + 360.0f : yaw;
@@ -184,12 +193,16 @@ bool MobSkillCast::Shoot(mobs::MobController& caster, const std::string& templat
   return true;
 }
 
+float MobSkillCast::FanAngle(int i, int count, float spreadAngle) {
+  const float step = count > 1 ? spreadAngle / static_cast<float>(count - 1) : 0.0f;
+  return -spreadAngle / 2 + static_cast<float>(i) * step;
+}
+
 void MobSkillCast::LaunchFan(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,
                              float yaw, int count, float spreadAngle, std::int32_t firstID, int damage,
                              float lifetimeOffset, float velocityOffset) {
-  const float step = count > 1 ? spreadAngle / static_cast<float>(count - 1) : 0.0f;
   for (int i = 0; i < count; ++i) {
-    const float angle = yaw - spreadAngle / 2 + static_cast<float>(i) * step;
+    const float angle = yaw + FanAngle(i, count, spreadAngle);
     if (!Shoot(caster, templateName, at, YawRotation(angle), IdAt(firstID, i), damage, lifetimeOffset, velocityOffset)) {
       return;
     }

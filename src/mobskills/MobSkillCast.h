@@ -32,6 +32,9 @@ class MobSkillCast {
   // limits; infinity and NaN give 0), then the low 16 bits, so 700 arrives as -610.72.
   static std::int16_t Pack(float value);
   static float Unpack(std::int16_t packed);
+  // A packed value as a call brought it: one beyond 16 bits is clamped to them (logged under the
+  // call's name), never wrapped to the far side.
+  static float UnpackReceived(std::int32_t received, const char* call);
   // The caster's yaw in degrees, in [0, 360).
   static float Yaw(const engine::Transform& caster);
   static std::int16_t PackYaw(const engine::Transform& caster);
@@ -91,8 +94,11 @@ class MobSkillCast {
   static bool Shoot(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at,
                     engine::Quaternion rotation, std::int32_t id, int damage, float lifetimeOffset = 0,
                     float velocityOffset = 0);
+  // Projectile i's turn from the fan's yaw: -spreadAngle / 2 + i × spreadAngle / (count - 1);
+  // a fan of one leaves at -spreadAngle / 2.
+  static float FanAngle(int i, int count, float spreadAngle);
   // A fan of count projectiles spread over spreadAngle degrees around yaw, all from at and at once,
-  // numbered from firstID on; a fan of one leaves at yaw - spreadAngle / 2.
+  // numbered from firstID on.
   static void LaunchFan(mobs::MobController& caster, const std::string& templateName, engine::Vector3 at, float yaw,
                         int count, float spreadAngle, std::int32_t firstID, int damage, float lifetimeOffset = 0,
                         float velocityOffset = 0);

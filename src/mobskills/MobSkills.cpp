@@ -8,16 +8,34 @@
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/Log.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/Transform.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/Material.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/MeshShape.h"
 #include "src/mobskills/BossSkillLaserGrating.h"
+#include "src/mobskills/BossSpawnRandomPack.h"
+#include "src/mobskills/IdolArchmageBoss.h"
+#include "src/mobskills/MobSkillDeathRay.h"
+#include "src/mobskills/MobSkillLaserAim.h"
+#include "src/mobskills/MobSkillSpawnMobPack.h"
+#include "src/mobskills/SandWizardBossBats.h"
 #include "src/mobskills/ChannelRayController.h"
 #include "src/mobskills/MobCastRay.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCharge.h"
+#include "src/mobskills/MobHandHit.h"
+#include "src/mobskills/MobSkillLaserCrosses.h"
+#include "src/mobskills/MobSkillRaysExplosion.h"
 #include "src/mobskills/MechanogolemParts.h"
+#include "src/mobskills/CoboldSkillCastChargeProjectiles.h"
+#include "src/mobskills/MobCastMultiProjectiles.h"
 #include "src/mobskills/MobCastMultiprojectilesQueue.h"
+#include "src/mobskills/MobCastRandomMultiProjectiles.h"
+#include "src/mobskills/OneHandGolemBossCastMultiProjectiles.h"
 #include "src/mobskills/MobCastParabolicProjectiles.h"
 #include "src/mobskills/MobCastProjectileBarrage.h"
 #include "src/mobskills/MobCastProjectiles.h"
@@ -53,6 +71,7 @@ namespace mobskills {
 namespace {
 
 constexpr engine::Color kImmortalShieldColor{1.0f, 0.85f, 0.3f, 0.45f};
+constexpr engine::Color kArchmageBeamColor{0.55f, 0.35f, 1.0f, 0.9f};
 
 // The golden sphere round the mob while it is immortal (radius: its size), and the burst its tree
 // shows as "ImmortalBurst" when the shield goes up.
@@ -89,6 +108,39 @@ void AddTankTurrets(engine::GameObject& tank, const mobs::MobSkillValues& values
   tank.AddComponent<TankBossTurretsController>().Set(std::move(slots), &shieldSlot, values.shieldModul);
 }
 
+constexpr engine::Color kIceHandColor{0.62f, 0.82f, 0.95f};
+const engine::Vector3 kIceHandSize{1.6f, 1.0f, 1.6f};
+
+// The boss's two great hands beside it, radius out and castPoint.y up; each a box the hero cannot
+// walk into once it has landed. A strike rises to the top of its arc halfway.
+void AddHands(engine::GameObject& mob, const mobs::MobSkillValues& values) {
+  engine::GameObject* hands[2] = {nullptr, nullptr};
+  const char* names[2] = {"RightHand", "LeftHand"};
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject& hand = engine::GameObject::Create(names[i], &mob.transform());
+    hand.set_layer(engine::PhysicsLayers::IgnoreProjectile);
+    hand.transform().set_localPosition(engine::Vector3(i == 0 ? values.radius : -values.radius, values.castPoint.y, values.castPoint.z));
+    hand.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, kIceHandSize, kIceHandColor);
+    auto& box = hand.AddComponent<engine::BoxCollider>();
+    box.set_size(kIceHandSize);
+    box.set_isTrigger(true);
+    hands[i] = &hand;
+  }
+  auto& skill = mob.AddComponent<MobHandHit>();
+  skill.SetValues(values);
+  skill.SetHands(*hands[0], *hands[1], engine::AnimationCurve({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}}));
+}
+
+// The archmage's own sniper line, hidden until it aims.
+void AddArchmageBeam(engine::GameObject& boss, const mobs::MobSkillValues& values) {
+  auto& line = boss.AddComponent<engine::LineRenderer>();
+  line.set_startWidth(0);
+  line.set_endWidth(0);
+  line.material().set_color(kArchmageBeamColor);
+  line.set_enabled(false);
+  boss.AddComponent<IdolArchmageBoss>().SetValues(values);
+}
+
 }  // namespace
 
 void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillValues>& skills) {
@@ -107,6 +159,14 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobCastProjectiles>().SetValues(values);
     } else if (values.skill == "MultiprojectilesQueue") {
       mob.AddComponent<MobCastMultiprojectilesQueue>().SetValues(values);
+    } else if (values.skill == "MultiProjectiles") {
+      mob.AddComponent<MobCastMultiProjectiles>().SetValues(values);
+    } else if (values.skill == "RandomMultiProjectiles") {
+      mob.AddComponent<MobCastRandomMultiProjectiles>().SetValues(values);
+    } else if (values.skill == "CoboldChargeProjectiles") {
+      mob.AddComponent<CoboldSkillCastChargeProjectiles>().SetValues(values);
+    } else if (values.skill == "OneHandGolemProjectiles") {
+      mob.AddComponent<OneHandGolemBossCastMultiProjectiles>().SetValues(values);
     } else if (values.skill == "ProjectileBarrage") {
       mob.AddComponent<MobCastProjectileBarrage>().SetValues(values);
     } else if (values.skill == "DropMine") {
@@ -159,6 +219,24 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MechanicBotTurrets>();
     } else if (values.skill == "TankTurrets") {
       AddTankTurrets(mob, values);
+    } else if (values.skill == "LaserCrosses") {
+      mob.AddComponent<MobSkillLaserCrosses>().SetValues(values);
+    } else if (values.skill == "RaysExplosion") {
+      mob.AddComponent<MobSkillRaysExplosion>().SetValues(values);
+    } else if (values.skill == "HandHit") {
+      AddHands(mob, values);
+    } else if (values.skill == "DeathRay") {
+      mob.AddComponent<MobSkillDeathRay>().SetValues(values);
+    } else if (values.skill == "LaserAim") {
+      mob.AddComponent<MobSkillLaserAim>().SetValues(values);
+    } else if (values.skill == "SpawnRandomPack") {
+      mob.AddComponent<BossSpawnRandomPack>().SetValues(values);
+    } else if (values.skill == "SpawnMobPack") {
+      mob.AddComponent<MobSkillSpawnMobPack>().SetValues(values);
+    } else if (values.skill == "BossBats") {
+      mob.AddComponent<SandWizardBossBats>().SetValues(values);
+    } else if (values.skill == "IdolArchmage") {
+      AddArchmageBeam(mob, values);
     } else if (values.skill == "ShieldGenerator") {
       mob.AddComponent<ShieldGeneratorController>();
     } else if (!MechanogolemParts::AddTo(mob, values)) {

@@ -24,6 +24,10 @@ constexpr const char* kMobBlastRay = "BlastRay";
 constexpr const char* kSpiderRay = "SpiderBotRay";
 constexpr const char* kSpiderMine = "SpiderBotMine";
 constexpr const char* kLaserGratingRay = "LaserGratingRay";
+constexpr const char* kLaserCrossRay = "LaserCrossRay";
+constexpr const char* kDeathRayBeam = "DeathRayBeam";
+constexpr const char* kLaserAimBeam = "LaserAimBeam";
+constexpr engine::Color kDeathRayColor{0.95f, 0.75f, 0.2f, 0.85f};
 constexpr const char* kSpiderMineBlast = "BombBlast";
 constexpr float kSpiderMineRadius = 1.5f;
 constexpr engine::Color kLaserAimColor{1.0f, 0.55f, 0.2f, 0.6f};
@@ -68,6 +72,19 @@ void RegisterMobRayTemplates() {
   RegisterLaser(kLaserGratingRay, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
     AddLaserLine(go, kLaserLineColor);
+  });
+  RegisterLaser(kLaserCrossRay, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    AddLaserLine(go, kLaserLineColor);
+  });
+  // A bat's lasting sand-gold beam, and the thin line that marks a boss's target.
+  RegisterLaser(kDeathRayBeam, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    AddLaserLine(go, kDeathRayColor);
+  });
+  RegisterLaser(kLaserAimBeam, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    AddLaserLine(go, kLaserAimColor);
   });
   // A dark disc with a red light, thrown in an arc and lying where it lands.
   RegisterLaser(kSpiderMine, [](engine::GameObject& go) {

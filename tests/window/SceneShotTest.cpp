@@ -246,8 +246,13 @@ const SceneDraws kScenes[] = {
      {"TankBoss", "TankBoss/TankTracks", "TankTurretMob/TankTurretBarrel", "TankShieldGeneratorMob/GeneratorCoil"}, {}, 0, "tank-turrets"},
     // A bomb bot before the hero has armed itself: the ring of its blast lies round it.
     {"BombBot", "Generated", false, 30, {"SafeArea/FireButton/Button"}, {"BombBotMob/Body", "BombBotAlertZone/AlertRing"}, {}, 0, "bomb-bot"},
+    // A laser warden fills the boss arena round the hero with laser crosses: its rays drawn.
+    {"LaserCrosses", "Generated", false, 3, {"SafeArea/FireButton/Button"}, {"LaserWardenBoss", "LaserCrossRay"}, {}, 0,
+     "laser-crosses"},
     // The hero on the end room's fire floor as its first pattern burns: a lit cell's fire drawn.
     {"FireFloor", "Generated", false, 3, {"SafeArea/FireButton/Button"}, {"Column7/Cell7/MainFx"}, {}, 0, "fire-floor"},
+    // The sand wizard before the hero set its bats against the walls: the bats and their rays at it.
+    {"SandBats", "Generated", false, 40, {"SafeArea/FireButton/Button"}, {"SandWizardBoss/Staff", "SandBatMob/BatWings", "DeathRayBeam"}, {}, 0, "sand-bats"},
     // A run in world 2's levels: two of each of its own kinds beside the hero, each in its figure.
     {"WorldMobs", "Generated", false, 5, {"SafeArea/FireButton/Button"},
      {"ScarabMob", "ScarabMob/Horn", "ScarabMob/Legs", "WaspMob", "WaspMob/Wings", "WaspMob/Stripe"}, {}, 0, "world-mobs"},

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "src/core/data/BossLists.h"
+#include "src/mobs/MobTemplate.h"
+#include "src/mobs/MobTemplates.h"
+#include "src/mobskills/MobSkills.h"
+
+namespace {
+
+// The text of a shipped data file.
+std::string ReadData(const std::string& file) {
+  std::ifstream in(engine::DataAssets::Root() / file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Each family of fans, sprays and volleys sits on a listed boss whose tree calls it, so a player
+// meets every one.
+TEST(ShippedData, EveryFanSprayAndVolleyIsCastByAListedBossThroughItsTree) {
+  const struct {
+    const char* skill;
+    const char* task;
+  } families[] = {{"MultiProjectiles", "CastSkillMobMultiProjectiles"},
+                  {"RandomMultiProjectiles", "CastSkillMobRandomMultiProjectiles"},
+                  {"MultiprojectilesQueue", "CastSkillMobMultiprojectileQueue"},
+                  {"CoboldChargeProjectiles", "CastSkillCoboldChargeprojectiles"},
+                  {"OneHandGolemProjectiles", "CastSkillOneHandGolemBossProjectiles"}};
+  const auto& templates = engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates;
+  std::vector<const mobs::MobTemplate*> bosses;
+  for (const auto& list : core::BossLists::Get().all()) {
+    for (const auto& item : list.bosses) {
+      const auto it = std::find_if(templates.begin(), templates.end(), [&](const auto& t) { return t.mob == item.bossPrefab; });
+      ASSERT_NE(it, templates.end()) << item.bossPrefab;
+      bosses.push_back(&*it);
+    }
+  }
+  for (const auto& family : families) {
+    const bool met = std::any_of(bosses.begin(), bosses.end(), [&](const mobs::MobTemplate* boss) {
+      const bool carries = std::any_of(boss->skills.begin(), boss->skills.end(),
+                                       [&](const mobs::MobSkillValues& s) { return s.skill == family.skill; });
+      return carries && ReadData(boss->tree).find("\"task\": \"" + std::string(family.task) + "\"") != std::string::npos;
+    });
+    EXPECT_TRUE(met) << family.skill;
+  }
+}
+
+// A skill name the game does not know is left out of its mob with a logged error.
+TEST(ShippedData, EverySkillAMobTemplateNamesIsOneTheGameKnows) {
+  std::vector<std::string> unknown;
+  const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Error && m.message.find(": no skill") != std::string_view::npos) {
+      unknown.emplace_back(m.message);
+    }
+  });
+  {
+    engine::Context context;
+    engine::ContextScope scope(context);
+    for (const auto& mob : engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates) {
+      mobskills::MobSkills::AddTo(engine::GameObject::Create(mob.mob), mob.skills);
+    }
+  }
+  engine::Log::RemoveListener(listener);
+  EXPECT_TRUE(unknown.empty()) << unknown.front();
+}
+
+}  // namespace
