@@ -135,6 +135,15 @@ struct MobSkillValues {
   float speed = 1;
   float completeDelay = 1;
   float distanceToWall = 3;
+  // A bomb run ("RunAndCastBombs"): runTime × speed of path through points within radius of the
+  // arena's middle, lobbing its "ParabolicProjectiles" at a hero every castDelay. A ricochet
+  // ("RicochetCharge"): distance of path at speed, prefab its warning. A ghost teleport
+  // ("GhostTeleport"): dissolving at fadeSpeed a second, to a point within radius of the middle.
+  // A wasp dash ("WaspChargeProjectiles"): turned to its target, prefab shown chargeDelay, then at
+  // speed up to maxDistance (distanceToWall short of a wall), a pair of prefab shots sideways from
+  // castPoint every delay, completeDelay after.
+  float runTime = 5;
+  float fadeSpeed = 1;
   // A ray ("CastRay"): prefab is the ray, from castPoint, castDelay after its call (none when 0),
   // blasting at once with castOnlyBlast. A laser grating ("LaserGrating"): castsCount waves of
   // prefab lines lasersDistance apart, spawnRayDelay between two lines appearing and two blasting,
@@ -261,6 +270,8 @@ struct MobSkillValues {
         engine::Opt("speed", &MobSkillValues::speed),
         engine::Opt("completeDelay", &MobSkillValues::completeDelay),
         engine::Opt("distanceToWall", &MobSkillValues::distanceToWall),
+        engine::Opt("runTime", &MobSkillValues::runTime),
+        engine::Opt("fadeSpeed", &MobSkillValues::fadeSpeed),
         engine::Opt("castOnlyBlast", &MobSkillValues::castOnlyBlast),
         engine::Opt("castsCount", &MobSkillValues::castsCount),
         engine::Opt("lasersDistance", &MobSkillValues::lasersDistance),
