@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
-#include "engine/Quat.h"
 #include "engine/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
@@ -15,6 +14,7 @@
 #include "src/core/pools/PoolsManager.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/MobSkillCast.h"
+#include "src/mobskills/MobTurn.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -98,19 +98,7 @@ engine::Routine MobCharge::Charge(engine::Vector3 point) {
   // The master's agent would steer the mob off the shared path.
   auto* agent = GetComponent<engine::NavMeshAgent>();
   if (agent) agent->set_enabled(false);
-  if (values_.isRotateToPoint) {
-    const auto facing = [&] {
-      const engine::Vector3 to = Flat(point - transform().position());
-      return glm::dot(to, to) > 0 ? engine::Quat::LookRotation(to) : transform().rotation();
-    };
-    engine::Quaternion goal = facing();
-    while (engine::Quat::Angle(transform().rotation(), goal) > kFacingTolerance) {
-      goal = facing();
-      transform().set_rotation(engine::Quat::Lerp(transform().rotation(), goal, engine::Time::deltaTime() * kTurnRate));
-      co_await engine::NextFrame{};
-    }
-    transform().set_rotation(goal);
-  }
+  if (values_.isRotateToPoint) co_await MobTurn::TurnTo(transform(), point);
   ShowAlert(point);
   co_await engine::WaitForSeconds{values_.chargeDelay};
   player::PlayerAnimator* animator = player::PlayerAnimator::GetPlayerAnimator(&gameObject());

@@ -25,8 +25,6 @@ namespace mobskills {
 class MobCharge final : public engine::Component {
  public:
   static constexpr float kJumpWindUp = 0.8f;
-  static constexpr float kTurnRate = 9.0f;
-  static constexpr float kFacingTolerance = 10.0f;
 
   static void BindMethods(engine::MethodTable& t);
 
