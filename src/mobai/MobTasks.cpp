@@ -88,6 +88,11 @@
 #include "src/mobai/attacks/CastSkillAtPoint.h"
 #include "src/mobai/attacks/CastSkillCoboldChargeprojectiles.h"
 #include "src/mobai/attacks/CastSkillMobCharge.h"
+#include "src/mobai/attacks/CastSkillMobGhostTeleport.h"
+#include "src/mobai/wasp/WaspAttack.h"
+#include "src/mobai/wasp/WaspBossSkillCastChargeProjectiles.h"
+#include "src/mobskills/MobRicochetCharge.h"
+#include "src/mobskills/MobRunAndCastBombs.h"
 #include "src/mobai/golem/ChargeAlertZoneTasks.h"
 #include "src/mobai/golem/HandTasks.h"
 #include "src/mobai/golem/MechanogolemCharge.h"
@@ -298,6 +303,15 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastSkillMobParabolProjectiles>("CastSkillMobParabolProjectiles");
   engine::bt::TaskRegistry::Register<CastSkillMobMeteor>("CastSkillMobMeteor");
   engine::bt::TaskRegistry::Register<CastSkillMobCharge>("CastSkillMobCharge");
+  engine::bt::TaskRegistry::Register<
+      CastSkillUntilDone<mobskills::MobRicochetCharge, &mobskills::MobRicochetCharge::StartCharge>>(
+      "CastSkillMobRicochetCharge");
+  engine::bt::TaskRegistry::Register<
+      CastSkillUntilDone<mobskills::MobRunAndCastBombs, &mobskills::MobRunAndCastBombs::StartRun>>(
+      "CastSkillMobRunAndCastBombs");
+  engine::bt::TaskRegistry::Register<CastSkillMobGhostTeleport>("CastSkillMobGhostTeleport");
+  engine::bt::TaskRegistry::Register<WaspAttack>("WaspAttack");
+  engine::bt::TaskRegistry::Register<WaspBossSkillCastChargeProjectiles>("WaspBossSkillCastChargeProjectiles");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastScatterProjectiles, &mobskills::MobCastScatterProjectiles::CastProjectiles>>(
       "CastScatterProjectiles");

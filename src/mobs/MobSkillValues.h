@@ -16,7 +16,8 @@ namespace mobs {
 // "ExplosionProjectile", "Immortal", "Kamikadze", "Explosion", "CastRay", "LaserGrating", "MechanicTurrets",
 // "TankTurrets", "ShieldGenerator", "MultiProjectiles", "RandomMultiProjectiles", "CoboldChargeProjectiles",
 // "OneHandGolemProjectiles", "LaserCrosses", "RaysExplosion", "HandHit", "DeathRay", "LaserAim",
-// "SpawnRandomPack", "SpawnMobPack", "BossBats", "IdolArchmage"). Immortal: its shield's radius.
+// "SpawnRandomPack", "SpawnMobPack", "BossBats", "IdolArchmage", "RicochetCharge", "RunAndCastBombs",
+// "GhostTeleport", "WaspChargeProjectiles"). Immortal: its shield's radius.
 // Kamikadze: the damage to its target and prefab, its
 // blast. Explosion: damage within radius, prefab its blast.
 struct MobSkillValues {
@@ -140,8 +141,8 @@ struct MobSkillValues {
   // ("RicochetCharge"): distance of path at speed, prefab its warning. A ghost teleport
   // ("GhostTeleport"): dissolving at fadeSpeed a second, to a point within radius of the middle.
   // A wasp dash ("WaspChargeProjectiles"): turned to its target, prefab shown chargeDelay, then at
-  // speed up to maxDistance (distanceToWall short of a wall), a pair of prefab shots sideways from
-  // castPoint every delay, completeDelay after.
+  // speed up to maxDistance (3 short of a wall), a pair of projectilePrefab shots (else the boss's
+  // own) sideways from castPoint every delay, hitting for damage; completeDelay after.
   float runTime = 5;
   float fadeSpeed = 1;
   // A ray ("CastRay"): prefab is the ray, from castPoint, castDelay after its call (none when 0),

@@ -71,7 +71,11 @@ engine::Vector3 MobGhostTeleport::Destination(engine::Vector3 center, const std:
 void MobGhostTeleport::StartTeleport(std::function<void()> onFinish, bool toCenter) {
   onFinish_ = std::move(onFinish);
   const player::MobHealth* health = mobHealth_.get();
-  if (!health || !health->isBoss()) return;
+  // Only a boss has an arena to go to; the task is not left waiting.
+  if (!health || !health->isBoss()) {
+    if (onFinish_) onFinish_();
+    return;
+  }
   BossSpawner* spawner = BossSpawner::GetBossSpawner(transform().position());
   auto* view = GetComponent<realtime::NetworkView>();
   if (!spawner || !view) {

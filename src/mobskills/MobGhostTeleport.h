@@ -37,7 +37,7 @@ class MobGhostTeleport final : public engine::Component {
   void OnDestroy() override;
   void OnDespawned();
 
-  // Master only; a caster that is no boss does not go.
+  // Master only; a caster that is no boss stays and is done at once.
   void StartTeleport(std::function<void()> onFinish, bool toCenter);
   // Receiver; the point is packed.
   void StartGhostTeleport(std::int32_t xPos, std::int32_t zPos);

@@ -63,7 +63,11 @@ std::vector<engine::Vector3> MobRunAndCastBombs::RunPath(engine::Vector3 start, 
 void MobRunAndCastBombs::StartRun(std::function<void()> onFinish) {
   onFinish_ = std::move(onFinish);
   const player::MobHealth* health = mobHealth_.get();
-  if (!health || !health->isBoss()) return;
+  // Only a boss has an arena to run round; the task is not left waiting.
+  if (!health || !health->isBoss()) {
+    Finish();
+    return;
+  }
   BossSpawner* spawner = BossSpawner::GetBossSpawner(transform().position());
   auto* view = GetComponent<realtime::NetworkView>();
   if (!spawner || !view) {

@@ -34,7 +34,7 @@ class MobRunAndCastBombs final : public engine::Component {
   void OnDestroy() override;
   void OnDespawned();
 
-  // Master only; a caster that is no boss does not run.
+  // Master only; a caster that is no boss stays and is done at once.
   void StartRun(std::function<void()> onFinish);
   // Receiver; the points are packed.
   void StartRunRPC(const std::vector<std::int32_t>& xPositions, const std::vector<std::int32_t>& zPositions);

@@ -27,6 +27,10 @@
 #include "src/mobskills/MobCastRay.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCharge.h"
+#include "src/mobskills/MobGhostTeleport.h"
+#include "src/mobskills/MobRicochetCharge.h"
+#include "src/mobskills/MobRunAndCastBombs.h"
+#include "src/mobskills/WaspBossChargeProjectiles.h"
 #include "src/mobskills/MobHandHit.h"
 #include "src/mobskills/MobSkillLaserCrosses.h"
 #include "src/mobskills/MobSkillRaysExplosion.h"
@@ -205,6 +209,14 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillMeteor>().SetValues(values);
     } else if (values.skill == "Charge") {
       mob.AddComponent<MobCharge>().SetValues(values);
+    } else if (values.skill == "RicochetCharge") {
+      mob.AddComponent<MobRicochetCharge>().SetValues(values);
+    } else if (values.skill == "RunAndCastBombs") {
+      mob.AddComponent<MobRunAndCastBombs>().SetValues(values);
+    } else if (values.skill == "GhostTeleport") {
+      mob.AddComponent<MobGhostTeleport>().SetValues(values);
+    } else if (values.skill == "WaspChargeProjectiles") {
+      mob.AddComponent<WaspBossChargeProjectiles>().SetValues(values);
     } else if (values.skill == "ExplosionProjectile") {
       mob.AddComponent<MobSkillExplosionProjectile>().SetValues(values);
     } else if (values.skill == "SpinAttack") {
