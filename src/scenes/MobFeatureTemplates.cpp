@@ -439,7 +439,8 @@ void RegisterSkillObjects() {
         RegisterMeteor(skill);
         continue;
       }
-      if (skill.skill == "Charge") {
+      // The warning marks of the rushes and dashes.
+      if (skill.skill == "Charge" || skill.skill == "RicochetCharge" || skill.skill == "WaspChargeProjectiles") {
         RegisterShape(skill.prefab, engine::MeshShape::Shape::Cylinder, engine::Vector3(3, kThin, 3), kAlertColor);
         continue;
       }
