@@ -25,8 +25,8 @@ std::string ReadData(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Each family of fans, sprays and volleys sits on a listed boss whose tree calls it, so a player
-// meets every one.
+// Each family of fans, sprays and volleys, and each boss move, sits on a listed boss whose tree
+// calls it, so a player meets every one.
 TEST(ShippedData, EveryFanSprayAndVolleyIsCastByAListedBossThroughItsTree) {
   const struct {
     const char* skill;
@@ -35,7 +35,11 @@ TEST(ShippedData, EveryFanSprayAndVolleyIsCastByAListedBossThroughItsTree) {
                   {"RandomMultiProjectiles", "CastSkillMobRandomMultiProjectiles"},
                   {"MultiprojectilesQueue", "CastSkillMobMultiprojectileQueue"},
                   {"CoboldChargeProjectiles", "CastSkillCoboldChargeprojectiles"},
-                  {"OneHandGolemProjectiles", "CastSkillOneHandGolemBossProjectiles"}};
+                  {"OneHandGolemProjectiles", "CastSkillOneHandGolemBossProjectiles"},
+                  {"RicochetCharge", "CastSkillMobRicochetCharge"},
+                  {"RunAndCastBombs", "CastSkillMobRunAndCastBombs"},
+                  {"GhostTeleport", "CastSkillMobGhostTeleport"},
+                  {"WaspChargeProjectiles", "WaspBossSkillCastChargeProjectiles"}};
   const auto& templates = engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates;
   std::vector<const mobs::MobTemplate*> bosses;
   for (const auto& list : core::BossLists::Get().all()) {
