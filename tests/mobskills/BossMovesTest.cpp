@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/DataAssets.h"
@@ -140,13 +141,15 @@ class BossMoves : public CastFixture {
       return In(1, [&] { return Caster(1, caster).GetComponent<player::MobHealth>()->isDead(); });
     }));
   }
-  // A wall across the way ahead, its near face at z = nearZ, on the master.
-  void Wall(float nearZ) {
-    In(0, [&] {
+  // A wall across the way ahead, its near face at z = nearZ, on the master; none at 0.
+  engine::GameObject* Wall(float nearZ) {
+    if (nearZ == 0) return nullptr;
+    return In(0, [&] {
       engine::GameObject& wall = engine::GameObject::Create("Wall");
       wall.set_layer(engine::PhysicsLayers::Walls);
       wall.transform().set_position(Vector3(0, 1, nearZ + 0.5f));
       wall.AddComponent<engine::BoxCollider>().set_size(Vector3(40, 4, 1));
+      return &wall;
     });
   }
   void ArenaAtOrigin() {
@@ -171,7 +174,7 @@ TEST_F(BossMoves, ARicochetPathBouncesOffWallsBackedOffAlongTheFacing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.wallZ != 0) Wall(c.wallZ);
+    engine::GameObject* wall = Wall(c.wallZ);
     const std::vector<Vector3> points = In(0, [&] {
       auto& skill = *Caster(0, caster).GetComponent<mobskills::MobRicochetCharge>();
       mobs::MobSkillValues values;
@@ -180,9 +183,7 @@ TEST_F(BossMoves, ARicochetPathBouncesOffWallsBackedOffAlongTheFacing) {
       values.castPoint = Vector3(0, 1, 0);
       skill.SetValues(values);
       std::vector<Vector3> path = skill.Path();
-      for (engine::GameObject* wall : engine::FindObjectsOfType<engine::GameObject>()) {
-        if (wall->name() == "Wall") engine::Destroy(*wall);
-      }
+      if (wall) engine::Destroy(*wall);
       return path;
     });
     ASSERT_EQ(points.size(), c.points.size());
@@ -320,12 +321,10 @@ TEST_F(BossMoves, AWaspDashLandsShortOfAWallOrAtItsReach) {
   } cases[] = {{"open floor", 0, 30}, {"a wall 20 ahead", 20, 17}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.wallZ != 0) Wall(c.wallZ);
+    engine::GameObject* wall = Wall(c.wallZ);
     const Vector3 land = In(0, [&] {
       const Vector3 point = On<mobskills::WaspBossChargeProjectiles>(0).LandingPoint(Vector3(0, 0, 1));
-      for (engine::GameObject* wall : engine::FindObjectsOfType<engine::GameObject>()) {
-        if (wall->name() == "Wall") engine::Destroy(*wall);
-      }
+      if (wall) engine::Destroy(*wall);
       return point;
     });
     EXPECT_NEAR(land.x, 0, 1e-4f);

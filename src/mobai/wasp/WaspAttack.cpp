@@ -29,9 +29,9 @@ void WaspAttack::Load(engine::bt::TaskReader& reader) {
 void WaspAttack::OnAwake() {
   animator_ = player::PlayerAnimator::GetPlayerAnimator(&gameObject());
   controller_ = gameObject().GetComponent<mobs::MobController>();
-  params_ = player::PlayerParams::GetPlayerParams(&gameObject());
-  perks_ = player::PlayerPerks::GetPlayerPerks(&gameObject());
-  health_ = player::Health::GetHealth(&gameObject());
+  params_ = gameObject().GetComponent<player::PlayerParams>();
+  perks_ = gameObject().GetComponent<player::PlayerPerks>();
+  health_ = gameObject().GetComponent<player::Health>();
 }
 
 void WaspAttack::OnStart() {
