@@ -382,5 +382,25 @@ TEST_F(BossMoves, AWaspBurstHitsForItsSkillPowerPlusTheAttackDamage) {
   ASSERT_TRUE(room.RunUntil([&] { return In(0, [&] { return tree()->lastStatus(); }) == engine::bt::TaskStatus::Success; }, 0.5));
 }
 
+// Only the master moves a boss: the same calls from another client are refused and move nothing.
+TEST_F(BossMoves, MoveCallsFromAnotherClientAreRefused) {
+  const std::int32_t sender = In(1, [&] { return room.client(1).localActorNumber(); });
+  const std::int64_t refused = room.client(0).refusedCalls().from(sender);
+  In(1, [&] {
+    auto* view = room.client(1).FindView(caster);
+    const std::vector<std::int32_t> far = {500, 500};
+    const std::int32_t n = 500;
+    view->RPC<&mobskills::MobRicochetCharge::RicochetCharge>(realtime::RpcTarget::Others, far, far);
+    view->RPC<&mobskills::MobRunAndCastBombs::StartRunRPC>(realtime::RpcTarget::Others, far, far);
+    view->RPC<&mobskills::MobGhostTeleport::StartGhostTeleport>(realtime::RpcTarget::Others, n, n);
+    view->RPC<&mobskills::WaspBossChargeProjectiles::WaspChargeProjectilesRPC>(realtime::RpcTarget::Others, n, n, n, n);
+  });
+  Wait(1.0);
+  EXPECT_EQ(room.client(0).refusedCalls().from(sender), refused + 4);
+  EXPECT_EQ(Position(0), Vector3(0));
+  EXPECT_TRUE(Synchronized(0));
+  EXPECT_TRUE(Flying(0, caster).empty());
+}
+
 }  // namespace
 }  // namespace mobskills_tests
