@@ -134,7 +134,7 @@ std::vector<engine::Vector3> MobSkillCast::UnpackPoints(const std::vector<std::i
   }
   std::vector<engine::Vector3> points;
   for (std::size_t i = 0; i < std::min(x.size(), z.size()); ++i) {
-    points.emplace_back(Unpack(static_cast<std::int16_t>(x[i])), height, Unpack(static_cast<std::int16_t>(z[i])));
+    points.emplace_back(UnpackReceived(x[i], call.c_str()), height, UnpackReceived(z[i], call.c_str()));
   }
   return points;
 }

@@ -74,8 +74,9 @@ class MobSkillCast {
     std::vector<std::int32_t> z;
   };
   static PackedPoints ScatterAround(engine::Vector3 center, float reach, int count, float height);
-  // The points of a cast's call at the given height; lists of unequal length are logged under the
-  // call's name and the extra ones dropped.
+  // The points of a cast's call at the given height, each value clamped to 16 bits as
+  // UnpackReceived does; lists of unequal length are logged under the call's name and the extra
+  // ones dropped.
   static std::vector<engine::Vector3> UnpackPoints(const std::vector<std::int32_t>& x, const std::vector<std::int32_t>& z,
                                                    float height, const std::string& call);
 
