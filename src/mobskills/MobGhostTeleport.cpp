@@ -120,8 +120,10 @@ engine::Routine MobGhostTeleport::Teleport(engine::Vector3 destination) {
   if (onFinish_) onFinish_();
 }
 
+// Unseen, the boss is moved by every client itself, so the position stream is held meanwhile.
 void MobGhostTeleport::Hide(bool hidden) {
   hidden_ = hidden;
+  if (auto* view = GetComponent<realtime::NetworkView>()) view->set_synchronizePosition(!hidden);
   if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->set_enabled(!hidden);
   auto* agent = GetComponent<engine::NavMeshAgent>();
   if (!agent) return;

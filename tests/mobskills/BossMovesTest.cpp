@@ -38,14 +38,22 @@ namespace {
 
 using engine::Vector3;
 
+engine::bt::TreeAsset Tree(const char* json) {
+  return engine::DataReader(engine::Json::parse(json), "burst.json").As<engine::bt::TreeAsset>();
+}
+
 // A wasp's burst of two shots, no wind-up, at whatever it faces.
 const engine::bt::TreeAsset& BurstTree() {
-  static const engine::bt::TreeAsset asset =
-      engine::DataReader(engine::Json::parse(R"({"variables": [{"name": "target", "type": "Object"}],
-          "restartWhenComplete": false, "root": {"task": "WaspAttack", "target": {"shared": "target"},
-          "attackDamage": 100, "projectileCount": 2, "shootDelay": 0.1, "useCurAnimation": false}})"),
-                         "burst.json")
-          .As<engine::bt::TreeAsset>();
+  static const engine::bt::TreeAsset asset = Tree(R"({"variables": [{"name": "target", "type": "Object"}],
+      "restartWhenComplete": false, "root": {"task": "WaspAttack", "target": {"shared": "target"},
+      "attackDamage": 100, "projectileCount": 2, "shootDelay": 0.1, "useCurAnimation": false}})");
+  return asset;
+}
+
+// A burst of no shots with its wind-up.
+const engine::bt::TreeAsset& EmptyBurstTree() {
+  static const engine::bt::TreeAsset asset = Tree(R"({"restartWhenComplete": false,
+      "root": {"task": "WaspAttack", "attackDamage": 100, "projectileCount": 0, "shootDelay": 0.1}})");
   return asset;
 }
 
@@ -70,7 +78,8 @@ void BossBody(engine::GameObject& go) {
 
 // A boss on both clients at the origin facing +z that carries every move: a ricochet of 10 at 20 a
 // second, a bomb run with bombs to throw, a ghost teleport and a wasp dash of 3 s (speed 10,
-// maxDistance 30) firing a pair every second. "Burster" is a wasp boss that only bursts.
+// maxDistance 30) firing a pair every second. "Burster" and "EmptyBurster" are wasp bosses that
+// only burst.
 class BossMoves : public CastFixture {
  protected:
   BossMoves() {
@@ -85,6 +94,10 @@ class BossMoves : public CastFixture {
     Caster("Burster", [](engine::GameObject& go) {
       BossBody(go);
       go.AddComponent<engine::bt::BehaviourTree>().SetAsset(BurstTree());
+    });
+    Caster("EmptyBurster", [](engine::GameObject& go) {
+      BossBody(go);
+      go.AddComponent<engine::bt::BehaviourTree>().SetAsset(EmptyBurstTree());
     });
     Caster("MovingBoss", [](engine::GameObject& go) {
       BossBody(go);
@@ -380,6 +393,19 @@ TEST_F(BossMoves, AWaspBurstHitsForItsSkillPowerPlusTheAttackDamage) {
   EXPECT_EQ(Flights(0, burster).size(), 2u);
   EXPECT_NE(In(0, [&] { return tree()->lastStatus(); }), engine::bt::TaskStatus::Success);
   ASSERT_TRUE(room.RunUntil([&] { return In(0, [&] { return tree()->lastStatus(); }) == engine::bt::TaskStatus::Success; }, 0.5));
+}
+
+// No shots: the task succeeds once the 0.65 s wind-up and the 0.35 s of settling are over.
+TEST_F(BossMoves, AWaspBurstOfNoShotsSucceedsAfterItsWindUpAndSettling) {
+  const std::int32_t burster = SpawnCaster({}, "EmptyBurster");
+  const auto status = [&] {
+    return In(0, [&] { return Caster(0, burster).GetComponent<engine::bt::BehaviourTree>()->lastStatus(); });
+  };
+  In(0, [&] { Caster(0, burster).GetComponent<engine::bt::BehaviourTree>()->EnableTree(); });
+  Wait(0.9);
+  EXPECT_NE(status(), engine::bt::TaskStatus::Success);
+  EXPECT_TRUE(room.RunUntil([&] { return status() == engine::bt::TaskStatus::Success; }, 0.2));
+  EXPECT_TRUE(Flying(0, burster).empty());
 }
 
 // Only the master moves a boss: the same calls from another client are refused and move nothing.
