@@ -314,6 +314,7 @@ TEST_F(BossMoves, AGhostTeleportLandsOnTheMiddleOnBothClientsWholeAgainAndADeath
     EXPECT_NEAR(Position(i).x, middle.x, 0.03f) << i;
     EXPECT_NEAR(Position(i).z, middle.z, 0.03f) << i;
     EXPECT_EQ(In(i, [&] { return On<mobskills::MobGhostTeleport>(i).dissolve(); }), 0.0f) << i;
+    EXPECT_TRUE(Synchronized(i)) << i;
   }
 
   In(0, [&] { On<mobskills::MobGhostTeleport>(0).StartTeleport([finished] { ++*finished; }, false); });
@@ -323,6 +324,7 @@ TEST_F(BossMoves, AGhostTeleportLandsOnTheMiddleOnBothClientsWholeAgainAndADeath
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(In(i, [&] { return On<mobskills::MobGhostTeleport>(i).isTeleporting(); })) << i;
     EXPECT_EQ(In(i, [&] { return On<mobskills::MobGhostTeleport>(i).dissolve(); }), 0.0f) << i;
+    EXPECT_TRUE(Synchronized(i)) << i;
   }
 }
 
