@@ -302,6 +302,10 @@ TEST_F(BossMoves, AGhostGoesToTheMiddleEvenOverHeroesAndStaysPutWhenNoSpotIsClea
 TEST_F(BossMoves, AGhostTeleportLandsOnTheMiddleOnBothClientsWholeAgainAndADeathShowsItAtOnce) {
   ArenaAtOrigin();
   const Vector3 middle = In(0, [] { return mobskills::BossSpawner::GetBossSpawner(1)->GetCenterPointPosition(); });
+  // Away from the middle first; the other client follows the stream.
+  const Vector3 start = middle + Vector3(6, 0, 6);
+  In(0, [&] { Caster(0, caster).transform().set_position(start); });
+  ASSERT_TRUE(room.RunUntil([&] { return glm::distance(Position(1), start) < 0.01f; }));
   auto finished = std::make_shared<int>(0);
   In(0, [&] { On<mobskills::MobGhostTeleport>(0).StartTeleport([finished] { ++*finished; }, true); });
   Wait(0.3);
