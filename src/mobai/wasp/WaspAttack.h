@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/bt/ActionTask.h"
 #include "engine/bt/Shared.h"
