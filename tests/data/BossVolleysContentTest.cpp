@@ -15,7 +15,9 @@
 #include "src/core/data/BossLists.h"
 #include "src/mobs/MobTemplate.h"
 #include "src/mobs/MobTemplates.h"
+#include "src/mobskills/MobRicochetCharge.h"
 #include "src/mobskills/MobSkills.h"
+#include "src/settings/UiSounds.h"
 
 namespace {
 
@@ -76,6 +78,15 @@ TEST(ShippedData, EverySkillAMobTemplateNamesIsOneTheGameKnows) {
   }
   engine::Log::RemoveListener(listener);
   EXPECT_TRUE(unknown.empty()) << unknown.front();
+}
+
+// The ricochet's rolling and bouncing sounds are in the catalogue, so they are heard.
+TEST(ShippedData, TheRicochetsSoundsAreCatalogued) {
+  const auto& catalogue = engine::DataAssets::Load<settings::UiSounds>("audio/UiSounds.json");
+  for (const std::string sound : {mobskills::MobRicochetCharge::kRollSound, mobskills::MobRicochetCharge::kBounceSound}) {
+    EXPECT_TRUE(std::any_of(catalogue.items.begin(), catalogue.items.end(), [&](const auto& item) { return item.name == sound; }))
+        << sound;
+  }
 }
 
 }  // namespace
