@@ -27,6 +27,8 @@
 #include "src/mobskills/MobCastRay.h"
 #include "src/mobskills/MobCastMultiBombs.h"
 #include "src/mobskills/MobCharge.h"
+#include "src/mobskills/MobSkillSpiderBossJump.h"
+#include "src/mobskills/MobSkillTeleport.h"
 #include "src/mobskills/MobHandHit.h"
 #include "src/mobskills/MobSkillLaserCrosses.h"
 #include "src/mobskills/MobSkillRaysExplosion.h"
@@ -205,6 +207,10 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillMeteor>().SetValues(values);
     } else if (values.skill == "Charge") {
       mob.AddComponent<MobCharge>().SetValues(values);
+    } else if (values.skill == "SpiderBossJump") {
+      mob.AddComponent<MobSkillSpiderBossJump>().SetValues(values);
+    } else if (values.skill == "Teleport") {
+      mob.AddComponent<MobSkillTeleport>().SetValues(values);
     } else if (values.skill == "ExplosionProjectile") {
       mob.AddComponent<MobSkillExplosionProjectile>().SetValues(values);
     } else if (values.skill == "SpinAttack") {
