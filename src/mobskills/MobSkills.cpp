@@ -29,6 +29,7 @@
 #include "src/mobskills/MobCharge.h"
 #include "src/mobskills/MobSkillSpiderBossJump.h"
 #include "src/mobskills/MobSkillTeleport.h"
+#include "src/mobskills/SpiderInviseController.h"
 #include "src/mobskills/MobHandHit.h"
 #include "src/mobskills/MobSkillLaserCrosses.h"
 #include "src/mobskills/MobSkillRaysExplosion.h"
@@ -211,6 +212,8 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillSpiderBossJump>().SetValues(values);
     } else if (values.skill == "Teleport") {
       mob.AddComponent<MobSkillTeleport>().SetValues(values);
+    } else if (values.skill == "SpiderInvise") {
+      mob.AddComponent<SpiderInviseController>().SetFadeTime(values.fadingTime);
     } else if (values.skill == "ExplosionProjectile") {
       mob.AddComponent<MobSkillExplosionProjectile>().SetValues(values);
     } else if (values.skill == "SpinAttack") {
