@@ -57,6 +57,8 @@ class SpiderWebController final : public engine::Component, public realtime::Rea
 
   // The first look's "_Cutoff": 1 unseen, the authored value fully shown.
   float cutoff() const;
+  // Run and fully faded in.
+  bool shown() const { return running_ && !removed_ && !appearCoroutine_; }
 
  private:
   void OnPlayerEnter(engine::GameObject& hero);
