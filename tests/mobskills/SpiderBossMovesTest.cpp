@@ -209,7 +209,8 @@ TEST_F(SpiderBossMoves, AHopMovesTheMobOnBothClientsAfterTheDelayUnlessItDied) {
         realtime::RpcTarget::All, std::int32_t{0}, std::int32_t{0});
     Mob(0).GetComponent<player::MobHealth>()->KillMob(engine::Vector3(0));
   });
-  Wait(1.5);
+  // Checked before the corpse goes.
+  Wait(1.2);
   for (int i = 0; i < 2; ++i) EXPECT_NEAR(Position(i).x, 5.0f, 1e-4f) << i;
 }
 
