@@ -51,7 +51,8 @@ class SpiderWebController final : public engine::Component, public realtime::Rea
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 
-  // Starts catching heroes and fades the web in; a second call changes nothing.
+  // Starts catching heroes and fades the web in; run as it is made, so a second call (the lobbed
+  // ball's landing) changes nothing.
   void Run();
   void RemoveWebRPC();
 

@@ -145,10 +145,11 @@ TEST_F(SpiderWebs, LeavingDuringTheHideFadeStartsTheShowFromNothingAndADeadSpide
 }
 
 TEST_F(SpiderWebs, AWebWeavesInHidesASpiderWalkingInAndLetsItGoWhenRemoved) {
+  // Made unseen, it runs as it arrives and weaves in over its appear time.
   const std::int32_t web = SpawnWeb(engine::Vector3(0, 0, 0));
-  const float hidden = In(1, [&] { return Web(1, web)->cutoff(); });
-  EXPECT_FLOAT_EQ(hidden, 1.0f);
-  In(0, [&] { Web(0, web)->Run(); });
+  EXPECT_GT(In(1, [&] { return Web(1, web)->cutoff(); }), 0.8f);
+  EXPECT_FALSE(In(1, [&] { return Web(1, web)->shown(); }));
+  // A second run restarts nothing.
   In(1, [&] { Web(1, web)->Run(); });
   Wait(1.2);
   for (int i = 0; i < 2; ++i) {
