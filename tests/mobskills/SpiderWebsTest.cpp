@@ -201,7 +201,7 @@ TEST_F(SpiderWebs, ALandedWebBallLaysARunningWebOnTheFloorForAllAndGoesLater) {
       EXPECT_NEAR(webs[0]->transform().position().y, ProjectileSpiderWeb::kFloorHeight, 1e-4f) << i;
       EXPECT_NEAR(webs[0]->transform().position().x, 4.0f, 0.05f) << i;
       EXPECT_TRUE(webs[0]->GetComponent<skills::SpiderWebPlayerCollider>()->isActive()) << i;
-      EXPECT_FALSE(room.client(i).FindView(ball)->gameObject().transform().GetChild(0)->gameObject().activeSelf()) << i;
+      EXPECT_FALSE(room.client(i).FindView(ball)->gameObject().transform().GetChild(0).gameObject().activeSelf()) << i;
     });
   }
   EXPECT_TRUE(room.RunUntil([&] { return !room.client(0).FindView(ball) && !room.client(1).FindView(ball); },
