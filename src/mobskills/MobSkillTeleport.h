@@ -28,6 +28,7 @@ class MobSkillTeleport final : public engine::Component {
 
   // prefab: the portal effect; teleportDelay: seconds from the portals to the move.
   void SetValues(const mobs::MobSkillValues& values) { values_ = values; }
+  const mobs::MobSkillValues& values() const { return values_; }
 
   void Awake() override;
 
