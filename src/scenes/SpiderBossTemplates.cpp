@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/animation/AnimationCurve.h"

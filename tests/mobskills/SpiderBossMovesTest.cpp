@@ -69,7 +69,7 @@ TEST(SpiderBossJumpPoint, ItLandsOneUnitBeyondTheTargetAtTheTargetsHeight) {
     engine::Vector3 from, target, landing;
   } cases[] = {
       {"10 east", {0, 0, 0}, {10, 0, 0}, {11, 0, 0}},
-      {"higher target, flat step", {0, 0, 0}, {0, 2, 5}, {0, 2, 5.9284767f}},
+      {"higher target: the horizontal part of the 3-D step", {0, 0, 0}, {0, 2, 5}, {0, 2, 5.9284767f}},
       {"on the boss", {3, 0, 3}, {3, 0, 3}, {3, 0, 3}},
   };
   for (const auto& c : cases) {
