@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/MeshShape.h"
@@ -10,10 +11,25 @@
 
 namespace mobskills {
 
+namespace {
+struct LiveSpiders {
+  std::vector<SpiderInviseController*> spiders;
+};
+}  // namespace
+
+std::vector<SpiderInviseController*>& SpiderInviseController::LiveList() {
+  return engine::ClientStatic<LiveSpiders>().spiders;
+}
+
+const std::vector<SpiderInviseController*>& SpiderInviseController::Live() { return LiveList(); }
+
 void SpiderInviseController::Awake() {
   mobHealth_ = GetComponent<player::MobHealth>();
   perks_ = GetComponent<player::PlayerPerks>();
+  LiveList().push_back(this);
 }
+
+void SpiderInviseController::OnDestroy() { std::erase(LiveList(), this); }
 
 void SpiderInviseController::CollectRenderers() {
   // The body's shapes are built after this component; they are gathered once it is in the world.

@@ -28,7 +28,11 @@ class SpiderInviseController final : public engine::Component, public realtime::
   void SetFadeTime(float seconds) { fadeTime_ = seconds; }
 
   void Awake() override;
+  void OnDestroy() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+
+  // This client's spiders, for the webs' range tests.
+  static const std::vector<SpiderInviseController*>& Live();
 
   // The spider entered or left that web.
   void Hide(engine::GameObject& web);
@@ -45,6 +49,8 @@ class SpiderInviseController final : public engine::Component, public realtime::
   void WearDefault();
   bool Dead() const;
   void StopFades();
+
+  static std::vector<SpiderInviseController*>& LiveList();
 
   float fadeTime_ = kDefaultFadeTime;
   std::vector<engine::Ref<engine::MeshShape>> meshRenderers_;

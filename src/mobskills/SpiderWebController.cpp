@@ -5,8 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "engine/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
@@ -24,6 +23,8 @@ void SpiderWebController::BindMethods(engine::MethodTable& t) {
 
 void SpiderWebController::Awake() {
   playerCollider_ = GetComponent<skills::SpiderWebPlayerCollider>();
+  range_ = GetComponent<engine::SphereCollider>();
+  spiders_.reserve(2);
   if (skills::SpiderWebPlayerCollider* collider = playerCollider_.get()) {
     collider->SetOnPlayerEnter([this](engine::GameObject& hero) { OnPlayerEnter(hero); });
     collider->SetOnPlayerExit([this](engine::GameObject& hero) { OnPlayerExit(hero); });
@@ -97,21 +98,27 @@ engine::Routine SpiderWebController::FadeCutoff(float to) {
   appearCoroutine_ = {};
 }
 
-void SpiderWebController::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().layer() != engine::PhysicsLayers::Mob) return;
-  auto* spider = other.gameObject().GetComponentInParent<SpiderInviseController>();
-  if (!spider) return;
-  const auto known = std::find_if(spiders_.begin(), spiders_.end(), [&](const auto& s) { return s.get() == spider; });
-  if (known == spiders_.end()) spiders_.emplace_back(spider);
-  spider->Hide(gameObject());
+bool SpiderWebController::Holds(const SpiderInviseController& spider) const {
+  return std::any_of(spiders_.begin(), spiders_.end(), [&](const auto& s) { return s.get() == &spider; });
 }
 
-void SpiderWebController::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().layer() != engine::PhysicsLayers::Mob) return;
-  auto* spider = other.gameObject().GetComponentInParent<SpiderInviseController>();
-  if (!spider) return;
-  std::erase_if(spiders_, [&](const auto& s) { return s.get() == spider || !s.get(); });
-  spider->Show(gameObject());
+void SpiderWebController::Update() {
+  const engine::SphereCollider* range = range_.get();
+  if (!running_ || removed_ || !range) return;
+  const engine::Vector3 center = transform().position();
+  const float radiusSquared = range->radius() * range->radius();
+  for (SpiderInviseController* spider : SpiderInviseController::Live()) {
+    const engine::Vector3 d = spider->transform().position() - center;
+    const bool inside = glm::dot(d, d) <= radiusSquared;
+    if (inside == Holds(*spider)) continue;
+    if (inside) {
+      spiders_.emplace_back(spider);
+      spider->Hide(gameObject());
+    } else {
+      std::erase_if(spiders_, [&](const auto& s) { return s.get() == spider || !s.get(); });
+      spider->Show(gameObject());
+    }
+  }
 }
 
 void SpiderWebController::LetSpidersGo() {

@@ -17,9 +17,9 @@ namespace effects {
 class BuffBase;
 }
 namespace engine {
-class Collider;
 class GameObject;
 class MeshShape;
+class SphereCollider;
 class MethodTable;
 }  // namespace engine
 namespace skills {
@@ -48,8 +48,8 @@ class SpiderWebController final : public engine::Component, public realtime::Rea
   void Awake() override;
   void OnDestroy() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
+  // A spider of this client coming within the web's radius is hidden, one leaving it shown.
+  void Update() override;
 
   // Starts catching heroes and fades the web in; run as it is made, so a second call (the lobbed
   // ball's landing) changes nothing.
@@ -71,6 +71,7 @@ class SpiderWebController final : public engine::Component, public realtime::Rea
   void SetCutoff(float value);
   void RemoveSlows();
   void LetSpidersGo();
+  bool Holds(const SpiderInviseController& spider) const;
 
   const effects::BuffBase* slowBuff_ = nullptr;
   float appearTime_ = 1;
@@ -80,6 +81,8 @@ class SpiderWebController final : public engine::Component, public realtime::Rea
   std::vector<engine::Ref<engine::MeshShape>> meshRenderers_;
   std::vector<engine::Color> lookColors_;
   float defaultCutOffVal_ = 0;
+  engine::Ref<engine::SphereCollider> range_;
+  // The spiders standing in it; kept small, reserved at creation.
   std::vector<engine::Ref<SpiderInviseController>> spiders_;
   bool running_ = false;
   std::map<const engine::GameObject*, std::weak_ptr<effects::BuffBase>> playersBuffs_;

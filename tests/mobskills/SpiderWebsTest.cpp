@@ -6,8 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/physics/PhysicsLayers.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
@@ -34,7 +32,7 @@ using mobskills::SpiderWebController;
 
 constexpr engine::Color kBody{0.3f, 0.2f, 0.1f, 1.0f};
 
-// A spider on both clients with one body shape and a mob collider, and the shipped web objects.
+// A spider on both clients with one body shape, and the shipped web objects.
 class SpiderWebs : public CastFixture {
  protected:
   SpiderWebs() {
@@ -45,8 +43,6 @@ class SpiderWebs : public CastFixture {
       });
     }
     Caster("Spider", [](engine::GameObject& go) {
-      go.set_layer(engine::PhysicsLayers::Mob);
-      go.AddComponent<engine::SphereCollider>().set_radius(1);
       engine::GameObject& body = engine::GameObject::Create("Body", &go.transform());
       body.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(2), kBody);
       go.AddComponent<SpiderInviseController>().SetFadeTime(0.5f);
@@ -144,9 +140,9 @@ TEST_F(SpiderWebs, LeavingDuringTheHideFadeStartsTheShowFromNothingAndADeadSpide
   EXPECT_FLOAT_EQ(Alpha(1), kBody.a);
 }
 
-TEST_F(SpiderWebs, AWebWeavesInHidesASpiderWalkingInAndLetsItGoWhenRemoved) {
+TEST_F(SpiderWebs, AWebWeavesInHidesASpiderWalkingInOnEveryClientAndLetsItGoWhenRemoved) {
   // Made unseen, it runs as it arrives and weaves in over its appear time.
-  const std::int32_t web = SpawnWeb(engine::Vector3(0, 0, 0));
+  const std::int32_t web = SpawnWeb(engine::Vector3(10, 0, 0));
   EXPECT_GT(In(1, [&] { return Web(1, web)->cutoff(); }), 0.8f);
   EXPECT_FALSE(In(1, [&] { return Web(1, web)->shown(); }));
   // A second run restarts nothing.
@@ -156,16 +152,13 @@ TEST_F(SpiderWebs, AWebWeavesInHidesASpiderWalkingInAndLetsItGoWhenRemoved) {
     EXPECT_TRUE(In(i, [&] { return Web(i, web)->shown(); })) << i;
     EXPECT_LT(In(i, [&] { return Web(i, web)->cutoff(); }), 1.0f) << i;
   }
-  // Only a collider on the mobs' layer counts.
+  // Away from it, the spider shows; walked in on every client, it hides on every client.
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(In(i, [&] { return Invise(i).isHidden(); })) << i;
+  for (int i = 0; i < 2; ++i) In(i, [&] { Caster(i, spider).transform().set_position(engine::Vector3(10, 0, 1)); });
+  Wait(0.1);
   for (int i = 0; i < 2; ++i) {
-    In(i, [&] {
-      engine::GameObject& stranger = engine::GameObject::Create("Stranger");
-      auto& other = stranger.AddComponent<engine::SphereCollider>();
-      Web(i, web)->OnTriggerEnter(other);
-      EXPECT_FALSE(Invise(i).isHidden()) << i;
-      Web(i, web)->OnTriggerEnter(*Caster(i, spider).GetComponent<engine::SphereCollider>());
-      EXPECT_TRUE(Invise(i).isHidden()) << i;
-    });
+    EXPECT_TRUE(In(i, [&] { return Invise(i).isHidden(); })) << i;
+    EXPECT_TRUE(Invisible(i)) << i;
   }
   EndFight();
   Wait(0.3);
