@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Color.h"
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -22,6 +23,7 @@
 #include "src/skills/attackobjects/SpiderWebPlayerCollider.h"
 #include "src/skills/attackobjects/ThrowingObjectController.h"
 #include "tests/mobskills/CastFixture.h"
+#include "tests/support/Allocations.h"
 
 namespace mobskills_tests {
 namespace {
@@ -172,6 +174,30 @@ TEST_F(SpiderWebs, AWebWeavesInHidesASpiderWalkingInOnEveryClientAndLetsItGoWhen
     EXPECT_FALSE(In(i, [&] { return Invise(i).isHidden(); })) << i;
     EXPECT_FALSE(Invisible(i)) << i;
   }
+}
+
+// Frames of a web's range test with the spider in it and another out of it.
+TEST_F(SpiderWebs, TheWebsSpiderTestAllocatesNothingPerFrame) {
+  const std::int32_t web = SpawnWeb(engine::Vector3(0, 0, 0));
+  Wait(1.2);
+  In(1, [&] {
+    SpiderWebController& zone = *Web(1, web);
+    zone.Update();
+    ASSERT_TRUE(Invise(1).isHidden());
+    engine::Context& context = engine::Current();
+    std::size_t allocations = 0;
+    {
+      CountedAllocations counted;
+      for (int frame = 0; frame < 20; ++frame) {
+        ++context.time().frameCount;
+        context.routines().RunFrameWaits();
+        zone.Update();
+      }
+      allocations = counted.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_TRUE(Invise(1).isHidden());
+  });
 }
 
 TEST_F(SpiderWebs, ALandedWebBallLaysARunningWebOnTheFloorForAllAndGoesLater) {
