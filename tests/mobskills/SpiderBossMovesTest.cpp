@@ -136,6 +136,25 @@ TEST_F(SpiderBossMoves, AJumpWithNoTargetEndsAtOnceAndOneCutByDeathEndsOnceWithT
   EXPECT_EQ(*landings, 1);
 }
 
+TEST_F(SpiderBossMoves, InTheLocalModeEachClientLandsOnItsOwnViewOfTheTarget) {
+  Caster("LocalLeaper", [](engine::GameObject& go) {
+    mobs::MobSkillValues values;
+    values.jumpTime = 0.5f;
+    values.jumpDelay = 0;
+    values.useTargetLocalPosition = true;
+    go.AddComponent<MobSkillSpiderBossJump>().SetValues(values);
+  });
+  caster = SpawnCaster({}, "LocalLeaper");
+  const std::int32_t hero = SpawnHero(0, engine::Vector3(0, 0, 6));
+  const auto landings = JumpAt(hero);
+  ASSERT_TRUE(room.RunUntil([&] { return *landings > 0; }, 2.0));
+  EXPECT_TRUE(room.RunUntil([&] { return !In(1, [&] { return Jump(1).isJumping(); }); }, 0.5));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(Position(i).z, 6.0f, 1e-3f) << i;
+    EXPECT_TRUE(Synchronized(i)) << i;
+  }
+}
+
 TEST_F(SpiderBossMoves, AClientThatCannotFindTheTargetKeepsItsBossWhereItIs) {
   In(1, [&] { Jump(1).SpiderBossJumpLocalRPC(30000); });
   Wait(0.3);
