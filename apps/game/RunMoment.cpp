@@ -149,6 +149,8 @@
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/MobMeteor.h"
+#include "src/mobskills/SpiderInviseController.h"
+#include "src/mobskills/SpiderWebController.h"
 #include "src/mobskills/MobSkillKamikadze.h"
 #include "src/mobskills/MobSkillLaserCrosses.h"
 #include "src/mobskills/MobSkills.h"
@@ -292,6 +294,10 @@ constexpr const char* kLaserWarden = "LaserWardenBoss";
 constexpr engine::Vector3 kWardenBeforeMiddle{0, 0, 7.0f};
 // The "sand-bats" boss, who sets its bats against the walls round it.
 constexpr const char* kSandWizard = "SandWizardBoss";
+// The "spider-webs" boss and the webs it stands in, kSpiderWebsApart apart across its path.
+constexpr const char* kSpiderBoss = "AnanshiBoss";
+constexpr const char* kSpiderWeb = "SpiderWebZone";
+constexpr float kSpiderWebsApart = 2.4f;
 // The "bomb-bot" mob and the bomb its tree arms it with.
 constexpr const char* kBombBot = "BombBotMob";
 constexpr const char* kBombBotBomb = "BombBotBomb";
@@ -731,6 +737,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
   if (moment_ == "tank-turrets") return TankTurretsPlayedOut();
   if (moment_ == "sand-bats") return SandBatsPlayedOut();
+  if (moment_ == "spider-webs") return SpiderWebsPlayedOut();
   if (moment_ == "bomb-bot") return BombBotPlayedOut();
   if (moment_ == "laser-crosses") return LaserCrossesPlayedOut();
   if (moment_ == "fire-floor") return FireFloorPlayedOut();
@@ -1403,6 +1410,31 @@ void RunMoment::SpawnSandWizard(engine::Vector3 beside) {
     return;
   }
   bats->Cast();
+}
+
+void RunMoment::SpawnSpiderOnWebs(engine::Vector3 beside) {
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  const engine::Vector3 at = beside + engine::Vector3(0, 0, 7.0f);
+  // The webs first, so the spider walks into them as it lands on the floor.
+  for (const float side : {-0.5f, 0.5f}) {
+    client.InstantiateSceneObject(kSpiderWeb, at + engine::Vector3(side * kSpiderWebsApart, 0, 0),
+                                  engine::Quaternion(1, 0, 0, 0));
+  }
+  spider_ = client.InstantiateSceneObject(kSpiderBoss, at, engine::Quat::Euler(0, 180, 0));
+  if (!spider_ || !spider_->GetComponent<mobskills::SpiderInviseController>()) {
+    engine::Log::Error(std::string("moment: no ") + kSpiderBoss + " that hides in webs");
+  }
+}
+
+bool RunMoment::SpiderWebsPlayedOut() const {
+  const auto* spider = spider_ ? spider_->GetComponent<mobskills::SpiderInviseController>() : nullptr;
+  if (!spider) return true;
+  const auto webs = engine::FindObjectsOfType<mobskills::SpiderWebController>();
+  if (webs.size() < 2) return false;
+  for (const mobskills::SpiderWebController* web : webs) {
+    if (!web->shown()) return false;
+  }
+  return spider->isHidden();
 }
 
 bool RunMoment::SandBatsPlayedOut() const {
@@ -2797,6 +2829,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "sand-bats") {
     SpawnSandWizard(hero->transform().position());
+    return;
+  }
+  if (moment_ == "spider-webs") {
+    SpawnSpiderOnWebs(hero->transform().position());
     return;
   }
   if (moment_ == "bomb-bot") {

@@ -157,10 +157,11 @@ class TrainingDummyController;
 // plays its first pattern: held once its first cells burn), "laser-crosses" (the hero stands in the
 // middle of the boss arena as a laser warden fills it with laser crosses: held once the first
 // volley's crosses all show), "sand-bats" (the sand wizard before the hero sets its bats against
-// the walls: held once their death rays are drawn).
+// the walls: held once their death rays are drawn), "spider-webs" (the spider boss before the
+// hero stands in two overlapping webs: held once both are woven in and the spider fades out).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 117> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 118> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -197,7 +198,8 @@ class RunMoment final : public engine::Component {
                                                               "robot-turret", "friend-actions", "powerup-taken",
                                                               "witch-perks", "missions-running", "level-map", "expedition-level",
                                                               "boss-immortal", "tank-turrets", "bomb-bot",
-                                                              "fire-floor", "laser-crosses", "sand-bats"};
+                                                              "fire-floor", "laser-crosses", "sand-bats",
+                                                              "spider-webs"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -369,6 +371,10 @@ class RunMoment final : public engine::Component {
   // are drawn.
   void SpawnSandWizard(engine::Vector3 beside);
   bool SandBatsPlayedOut() const;
+  // The spider boss before the point, kept as spider_, on two overlapping webs; played out once the
+  // webs are woven in and it hides.
+  void SpawnSpiderOnWebs(engine::Vector3 beside);
+  bool SpiderWebsPlayedOut() const;
   // A bomb bot before the point, armed at once; played out once its blast's ring is out.
   void SpawnArmedBombBot(engine::Vector3 beside);
   bool BombBotPlayedOut() const;
@@ -410,6 +416,7 @@ class RunMoment final : public engine::Component {
   engine::Ref<engine::GameObject> warden_;
   engine::Ref<engine::GameObject> bombBot_;
   engine::Ref<engine::GameObject> wizard_;
+  engine::Ref<engine::GameObject> spider_;
   engine::Ref<engine::GameObject> bomb_;
   std::vector<engine::Ref<engine::GameObject>> worldMobs_;
   engine::Ref<engine::GameObject> barrel_;  // "prop-breaking"'s

@@ -63,6 +63,7 @@
 #include "src/mobai/movement/AlignBossGroundPoints.h"
 #include "src/mobai/movement/BossJump.h"
 #include "src/mobai/movement/GoToTarget.h"
+#include "src/mobai/movement/SpiderBossJump.h"
 #include "src/mobai/movement/Intercept.h"
 #include "src/mobai/movement/Jump.h"
 #include "src/mobai/movement/JumpToPoint.h"
@@ -187,6 +188,7 @@
 #include "src/mobskills/MobCastSpiralProjectiles.h"
 #include "src/mobskills/MobCastVoidWall.h"
 #include "src/mobskills/MobExplosion.h"
+#include "src/mobskills/MobSkillTeleport.h"
 #include "src/mobskills/ScarecrowSpinAttack.h"
 #include "src/mobskills/BossSpawnRandomPack.h"
 #include "src/mobskills/SandWizardBossBats.h"
@@ -303,6 +305,9 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<CastSkillMobParabolProjectiles>("CastSkillMobParabolProjectiles");
   engine::bt::TaskRegistry::Register<CastSkillMobMeteor>("CastSkillMobMeteor");
   engine::bt::TaskRegistry::Register<CastSkillMobCharge>("CastSkillMobCharge");
+  engine::bt::TaskRegistry::Register<SpiderBossJump>("SpiderBossJump");
+  engine::bt::TaskRegistry::Register<CastSkill<mobskills::MobSkillTeleport, &mobskills::MobSkillTeleport::Run>>(
+      "CastSkillMobTeleport");
   engine::bt::TaskRegistry::Register<
       CastSkillUntilDone<mobskills::MobRicochetCharge, &mobskills::MobRicochetCharge::StartCharge>>(
       "CastSkillMobRicochetCharge");

@@ -195,6 +195,15 @@ struct MobSkillValues {
   float cd = 5;
   std::string aimingSound;
   std::string shootSound;
+  // The spider boss's leap ("SpiderBossJump"): jumpTime of flight after jumpDelay of take-off, onto
+  // each client's own view of the target with useTargetLocalPosition. A portal hop ("Teleport"):
+  // prefab is the portal, a boss lands minDistance to maxDistance from its arena's centre,
+  // teleportDelay after the portals show.
+  float jumpTime = 1;
+  float jumpDelay = 0.3f;
+  bool useTargetLocalPosition = false;
+  float minDistance = 0;
+  float teleportDelay = 3;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
@@ -302,6 +311,11 @@ struct MobSkillValues {
         engine::Opt("cd", &MobSkillValues::cd),
         engine::Opt("aimingSound", &MobSkillValues::aimingSound),
         engine::Opt("shootSound", &MobSkillValues::shootSound),
+        engine::Opt("jumpTime", &MobSkillValues::jumpTime),
+        engine::Opt("jumpDelay", &MobSkillValues::jumpDelay),
+        engine::Opt("useTargetLocalPosition", &MobSkillValues::useTargetLocalPosition),
+        engine::Opt("minDistance", &MobSkillValues::minDistance),
+        engine::Opt("teleportDelay", &MobSkillValues::teleportDelay),
     };
   }
 };

@@ -31,6 +31,9 @@
 #include "src/mobskills/MobRicochetCharge.h"
 #include "src/mobskills/MobRunAndCastBombs.h"
 #include "src/mobskills/WaspBossChargeProjectiles.h"
+#include "src/mobskills/MobSkillSpiderBossJump.h"
+#include "src/mobskills/MobSkillTeleport.h"
+#include "src/mobskills/SpiderInviseController.h"
 #include "src/mobskills/MobHandHit.h"
 #include "src/mobskills/MobSkillLaserCrosses.h"
 #include "src/mobskills/MobSkillRaysExplosion.h"
@@ -217,6 +220,12 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobGhostTeleport>().SetValues(values);
     } else if (values.skill == "WaspChargeProjectiles") {
       mob.AddComponent<WaspBossChargeProjectiles>().SetValues(values);
+    } else if (values.skill == "SpiderBossJump") {
+      mob.AddComponent<MobSkillSpiderBossJump>().SetValues(values);
+    } else if (values.skill == "Teleport") {
+      mob.AddComponent<MobSkillTeleport>().SetValues(values);
+    } else if (values.skill == "SpiderInvise") {
+      mob.AddComponent<SpiderInviseController>().SetFadeTime(values.fadingTime);
     } else if (values.skill == "ExplosionProjectile") {
       mob.AddComponent<MobSkillExplosionProjectile>().SetValues(values);
     } else if (values.skill == "SpinAttack") {

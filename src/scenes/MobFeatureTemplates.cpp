@@ -64,6 +64,7 @@ constexpr const char* kSpiderWebZone = "SpiderWebZone";
 constexpr const char* kSpiderWebBuff = "Chill";
 constexpr float kSpiderWebRadius = 3.0f;
 constexpr float kSpiderWebSeconds = 6.0f;
+constexpr float kSpiderWebCutoff = 0.3f;
 constexpr engine::Color kSpiderWebColor{0.85f, 0.85f, 0.9f, 0.35f};
 constexpr engine::Color kBombColor{0.25f, 0.2f, 0.2f};
 constexpr engine::Color kAlertColor{0.95f, 0.25f, 0.15f, 0.35f};
@@ -116,6 +117,10 @@ void RegisterEffects() {
     go.set_layer(engine::PhysicsLayers::Triggers);
     AddScaledLook(go, engine::MeshShape::Shape::Cylinder,
                   engine::Vector3(2 * kSpiderWebRadius, kThin, 2 * kSpiderWebRadius), kSpiderWebColor);
+    // Read by the web as its fully shown cut-off, before it hides itself.
+    if (auto* look = go.GetComponentInChildren<engine::MeshShape>(true)) {
+      look->SetFloat(mobskills::SpiderWebController::kCutoff, kSpiderWebCutoff);
+    }
     auto& sphere = go.AddComponent<engine::SphereCollider>();
     sphere.set_radius(kSpiderWebRadius);
     sphere.set_isTrigger(true);

@@ -93,6 +93,7 @@
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/scenes/MobMechanicTemplates.h"
 #include "src/scenes/MobRayTemplates.h"
+#include "src/scenes/SpiderBossTemplates.h"
 #include "src/scenes/TurretTemplates.h"
 #include "src/scenes/HeroSkillTemplates.h"
 #include "src/scenes/RayTemplates.h"
@@ -344,6 +345,7 @@ void RegisterRunTemplates() {
   RegisterHeroModelTemplates();
   RegisterMobFeatureTemplates();
   RegisterMobRayTemplates();
+  RegisterSpiderBossTemplates();
   RegisterMobMechanicTemplates();
   RegisterTurretTemplates();
   RegisterControlTemplates();

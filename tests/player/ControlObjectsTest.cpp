@@ -17,6 +17,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/rooms/RoomEvents.h"
+#include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/mobskills/SpiderWebController.h"
 #include "src/player/health/PlayerHealth.h"
@@ -209,6 +210,31 @@ TEST_F(ControlObjects, AWebRemovalFromAClientNotTheMasterIsRefused) {
   EXPECT_EQ(In(0, [&] { return room.client(0).refusedCalls().from(stranger); }), before + 1);
   EXPECT_TRUE(Chilled(0));
   EXPECT_TRUE(In(0, [&] { return On<skills::SpiderWebPlayerCollider>(0, web)->isActive(); }));
+}
+
+// Two overlapping webs: the hero carries one chill at a time, the second web's only once out of the first.
+TEST_F(ControlObjects, AHeroInTwoWebsCarriesOneChillAndTheSecondWebsOnlyOnceOutOfTheFirst) {
+  Spawn("SpiderWebZone", kWebAt);
+  Place(1, kWebAt + engine::Vector3(0, 0, 1));
+  ASSERT_TRUE(Chilled(1));
+  Spawn("SpiderWebZone", kWebAt + engine::Vector3(0, 0, 4));
+  const auto chills = [&] {
+    return In(1, [&] {
+      int n = 0;
+      for (const auto& buff : Hero(1, 1).GetComponent<effects::CurrentBuffs>()->Running()) {
+        if (buff && buff->isRun() && buff->name == "Chill") ++n;
+      }
+      return n;
+    });
+  };
+  Place(1, kWebAt + engine::Vector3(0, 0, 2));
+  EXPECT_EQ(chills(), 1);
+  // Out of the first, still in the second: the second's own chill follows.
+  Place(1, kWebAt + engine::Vector3(0, 0, 5));
+  EXPECT_TRUE(Chilled(1));
+  EXPECT_EQ(chills(), 1);
+  Place(1, kWebAt + engine::Vector3(0, 0, 9));
+  EXPECT_FALSE(Chilled(1));
 }
 
 TEST_F(ControlObjects, AWebWhoseTimeIsUpLetsGoOfTheHeroInIt) {

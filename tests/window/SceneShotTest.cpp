@@ -253,6 +253,8 @@ const SceneDraws kScenes[] = {
     {"FireFloor", "Generated", false, 3, {"SafeArea/FireButton/Button"}, {"Column7/Cell7/MainFx"}, {}, 0, "fire-floor"},
     // The sand wizard before the hero set its bats against the walls: the bats and their rays at it.
     {"SandBats", "Generated", false, 40, {"SafeArea/FireButton/Button"}, {"SandWizardBoss/Staff", "SandBatMob/BatWings", "DeathRayBeam"}, {}, 0, "sand-bats"},
+    // The spider boss before the hero in two overlapping webs: the webs woven on the floor as it fades.
+    {"SpiderWebs", "Generated", false, 3, {"SafeArea/FireButton/Button"}, {"SpiderWebZone/Look"}, {}, 0, "spider-webs"},
     // A run in world 2's levels: two of each of its own kinds beside the hero, each in its figure.
     {"WorldMobs", "Generated", false, 5, {"SafeArea/FireButton/Button"},
      {"ScarabMob", "ScarabMob/Horn", "ScarabMob/Legs", "WaspMob", "WaspMob/Wings", "WaspMob/Stripe"}, {}, 0, "world-mobs"},
