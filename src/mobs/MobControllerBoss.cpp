@@ -36,10 +36,8 @@ engine::Routine MobController::Appear() {
     entrance = rise->duration();
   }
   if (auto* tentacle = GetComponent<mobskills::HasturAppearController>()) tentacle->StartRising();
-  if (auto* golem = GetComponent<mobskills::IceGolemAnimation>()) {
-    golem->Play();
-    entrance = golem->duration();
-  }
+  // Presentation only: the golem fights while its rise plays.
+  if (auto* golem = GetComponent<mobskills::IceGolemAnimation>()) golem->Play();
   if (entrance > 0) co_await engine::WaitForSeconds{entrance};
   if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(true);
   onBossAppearEnd.Emit();

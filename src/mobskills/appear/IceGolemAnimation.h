@@ -40,7 +40,6 @@ class IceGolemAnimation final : public engine::Component, public realtime::Realt
 
   // Every client, from the boss's appear call.
   void Play();
-  float duration() const { return kRiseSeconds; }
 
   bool isRising() const { return static_cast<bool>(rise_); }
 
