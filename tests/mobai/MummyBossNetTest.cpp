@@ -77,7 +77,7 @@ void BuildMummy(engine::GameObject& go, const std::string& tree) {
   auto& controller = go.AddComponent<mobs::MobController>();
   controller.SetIsNavMeshEnable(false);
   controller.SetProjectile("MummyShot");
-  go.AddComponent<player::MobHealth>();
+  go.AddComponent<player::MobHealth>().SetDeathLooks({"", "", true, 30});  // the corpse stays through the checks
   go.AddComponent<mobs::AgroController>();
   engine::GameObject& body = engine::GameObject::Create("Body", &go.transform());
   body.set_layer(engine::PhysicsLayers::MobModel);
