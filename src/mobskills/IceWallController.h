@@ -16,7 +16,7 @@ namespace mobskills {
 
 // A networked wall of ice: it turns solid when run on every client, and its owner melts it at the
 // end of its life and removes it a second later. When the owner leaves first, every client melts
-// it at the same moment of its life and the master of the time removes it.
+// it at the same moment of its life and whoever is master then removes it.
 class IceWallController final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   static constexpr float kMinLifetime = 1.0f;

@@ -47,6 +47,7 @@ void AddFlameTrail(engine::GameObject& mob, const engine::MeshShape& model) {
   trail.SetActive(false);
   mob.AddComponent<mobskills::FlameMobEffect>().Set(&trail, {&particles});
 }
+
 std::vector<engine::GameObject*> ModelParts(engine::MeshShape& model, const std::vector<engine::MeshShape*>& parts) {
   std::vector<engine::GameObject*> modelParts{&model.gameObject()};
   for (engine::MeshShape* part : parts) modelParts.push_back(&part->gameObject());
@@ -78,7 +79,8 @@ void AddMobMechanic(engine::GameObject& mob, const std::string& mechanic, engine
   } else if (mechanic == "flame") {
     AddFlameTrail(mob, model);
   } else if (mechanic == "mummy") {
-    mob.AddComponent<mobskills::MummyTeleportEffect>().Set({ModelParts(model, parts), mobskills::MummyTeleportEffect::kTeleportFx, kMummyTeleportSound});
+    mob.AddComponent<mobskills::MummyTeleportEffect>().Set(
+        {ModelParts(model, parts), mobskills::MummyTeleportEffect::kTeleportFx, kMummyTeleportSound});
   } else if (mechanic == "iceGolem") {
     AddIceGolemAnimation(mob, model);
   }
