@@ -16,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/animation/Animator.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -30,6 +31,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/skills/projectiles/Projectile.h"
 #include "tests/mobai/MobFightNet.h"
+#include "tests/mobai/MobTaskWorld.h"
 
 namespace mummy_tests {
 namespace {
@@ -70,6 +72,7 @@ const engine::bt::TreeAsset& Tree(const std::string& json) {
 
 void BuildMummy(engine::GameObject& go, const std::string& tree) {
   go.set_layer(engine::PhysicsLayers::Mob);
+  go.AddComponent<engine::Animator>().set_runtimeAnimatorController(mobai_tests::MobAnimator());
   auto& params = go.AddComponent<player::PlayerParams>();
   params.maxHp.baseValue = 1000;
   params.skillPower.baseValue = kSkillPower;
@@ -102,6 +105,9 @@ class MummyBoss : public mobai_tests::MobFightNet {
   }
   bool Visible(int i, std::int32_t mob) {
     return f.In(i, [&] { return Mob(i, mob)->transform().Find("Body")->gameObject().activeSelf(); });
+  }
+  bool TeleportAnimation(int i, std::int32_t mob) {
+    return f.In(i, [&] { return On<engine::Animator>(i, mob)->GetBool(mobskills::MummyTeleportEffect::kTeleportParameter); });
   }
   Vector3 At(int i, std::int32_t mob) {
     return f.In(i, [&] { return Mob(i, mob)->transform().position(); });
@@ -146,6 +152,8 @@ TEST_F(MummyBoss, AHurtMummyTeleportsToTheSamePlaceOnBothClientsAndForgetsHitsDu
   Hurt(mob);
   Step(1.3);
   EXPECT_TRUE(Visible(1, mob)) << "the wind-up lasts 1.5 s";
+  EXPECT_TRUE(TeleportAnimation(0, mob));
+  EXPECT_TRUE(TeleportAnimation(1, mob));
   ASSERT_TRUE(f.RunUntil([&] { return !Visible(0, mob) && !Visible(1, mob); }, 1.0));
   ASSERT_TRUE(f.RunUntil([&] { return Visible(0, mob) && Visible(1, mob); }, 2.0));
   ASSERT_TRUE(f.RunUntil([&] { return Variable(mob, "lastTeleportTime") > 0; }, 2.0));
@@ -153,6 +161,7 @@ TEST_F(MummyBoss, AHurtMummyTeleportsToTheSamePlaceOnBothClientsAndForgetsHitsDu
   Step(0.5);
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
+    EXPECT_FALSE(TeleportAnimation(i, mob));
     EXPECT_NEAR(glm::distance(At(i, mob), point), 0.0f, 1e-3f);
     EXPECT_TRUE(f.In(i, [&] { return On<realtime::NetworkView>(i, mob)->synchronizePosition(); }));
   }
