@@ -37,6 +37,10 @@
 #include "src/mobai/conditions/IsTargetVisible.h"
 #include "src/mobai/conditions/IsTaunted.h"
 #include "src/mobai/conditions/IsTimeOver.h"
+#include "src/mobai/conditions/IsZombiesSpawned.h"
+#include "src/mobai/mummy/CanMummyTeleport.h"
+#include "src/mobai/mummy/MummyFireCast.h"
+#include "src/mobai/mummy/MummyTeleport.h"
 #include "src/mobai/targets/AddAgroToObject.h"
 #include "src/mobai/targets/AgroNearMobs.h"
 #include "src/mobai/targets/GetMostAgroPlayer.h"
@@ -394,6 +398,10 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<MakeSelfShild>("MakeSelfShild");
   engine::bt::TaskRegistry::Register<MakeOhersShild>("MakeOhersShild");
   engine::bt::TaskRegistry::Register<CastInvisible>("CastInvisible");
+  engine::bt::TaskRegistry::Register<CanMummyTeleport>("CanMummyTeleport");
+  engine::bt::TaskRegistry::Register<MummyTeleport>("MummyTeleport");
+  engine::bt::TaskRegistry::Register<MummyFireCast>("MummyFireCast");
+  engine::bt::TaskRegistry::Register<IsZombiesSpawned>("IsZombiesSpawned");
   engine::bt::TaskRegistry::Register<SetResurectableValue>("SetResurectableValue");
   engine::bt::TaskRegistry::Register<TryResurect>("TryResurect");
   engine::bt::TaskRegistry::Register<ArmorState>("ArmorState");

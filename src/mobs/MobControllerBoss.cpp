@@ -14,6 +14,7 @@
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/appear/BossAppearController.h"
 #include "src/mobskills/appear/HasturAppearController.h"
+#include "src/mobskills/appear/IceGolemAnimation.h"
 
 namespace mobs {
 
@@ -27,14 +28,16 @@ void MobController::BossAppearRPC(const std::string&, float) { StartCoroutine(Ap
 
 engine::Routine MobController::Appear() {
   co_await engine::NextFrame{};
-  // The boss's entrance: it rises out of the floor, or a tentacle boss rises bent until its tree
-  // straightens it.
+  // The boss's entrance: it rises out of the floor, a tentacle boss rises bent until its tree
+  // straightens it, or the ice golem's animator plays its rise.
   float entrance = 0;
   if (auto* rise = GetComponent<mobskills::BossAppearController>()) {
     rise->Play();
     entrance = rise->duration();
   }
   if (auto* tentacle = GetComponent<mobskills::HasturAppearController>()) tentacle->StartRising();
+  // Presentation only: the golem fights while its rise plays.
+  if (auto* golem = GetComponent<mobskills::IceGolemAnimation>()) golem->Play();
   if (entrance > 0) co_await engine::WaitForSeconds{entrance};
   if (auto* collider = GetComponent<engine::Collider>()) collider->set_enabled(true);
   onBossAppearEnd.Emit();

@@ -25,8 +25,9 @@ void MobTemplate::AfterRead(const engine::DataReader& reader) const {
   if (castOnHitCount < 0 || castOnHitCount > 36) reader.Fail("castOnHitCount", "0 to 36 shots");
   if (!(castOnHitCd >= 0)) reader.Fail("castOnHitCd", "a cooldown is not negative");
   if (!appear.empty() && appear != "rise" && appear != "tentacle") reader.Fail("appear", "\"rise\", \"tentacle\" or empty");
-  if (!mechanic.empty() && mechanic != "beholder" && mechanic != "cobold" && mechanic != "flame") {
-    reader.Fail("mechanic", "\"beholder\", \"cobold\", \"flame\" or empty");
+  if (!mechanic.empty() && mechanic != "beholder" && mechanic != "cobold" && mechanic != "flame" && mechanic != "mummy" &&
+      mechanic != "iceGolem") {
+    reader.Fail("mechanic", "\"beholder\", \"cobold\", \"flame\", \"mummy\", \"iceGolem\" or empty");
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -20,6 +21,7 @@
 #include "src/effects/buffs/BuffAssets.h"
 #include "src/mobskills/beholder/BeholderObstacle.h"
 #include "src/mobskills/cobold/CoboldTrapController.h"
+#include "src/mobskills/mummy/MummyTeleportEffect.h"
 #include "src/skills/attackobjects/ThrowingObjectController.h"
 #include "src/skills/attackobjects/TrenchController.h"
 
@@ -41,6 +43,7 @@ constexpr engine::Color kObstacleColor{0.45f, 0.35f, 0.55f};
 constexpr engine::Color kTrenchStoneColor{0.5f, 0.42f, 0.32f};
 constexpr engine::Color kTrapColor{0.55f, 0.55f, 0.6f};
 constexpr engine::Color kTrapJawColor{0.75f, 0.2f, 0.15f};
+constexpr engine::Color kMummySandColor{0.85f, 0.72f, 0.45f, 0.9f};
 
 void RegisterObject(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
@@ -115,12 +118,27 @@ void RegisterTrap() {
     go.AddComponent<mobskills::CoboldTrapController>().Setup(buff, &animator);
   });
 }
+
+// The mummy's puff of sand where it vanishes and where it comes back; pooled, local to each client.
+void RegisterMummyTeleportFx() {
+  RegisterObject(mobskills::MummyTeleportEffect::kTeleportFx, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.transform().set_localScale(engine::Vector3(2.0f));
+    auto& particles = go.AddComponent<engine::ParticleSystem>();
+    particles.set_startColor(kMummySandColor);
+    particles.set_loop(false);
+    particles.set_duration(0.5f);
+    particles.set_startLifetime(1.2f);
+    particles.set_emissionRate(140);
+  });
+}
 }  // namespace
 
 void RegisterMobMechanicTemplates() {
   RegisterBeholderObstacle();
   RegisterTrench();
   RegisterTrap();
+  RegisterMummyTeleportFx();
 }
 
 }  // namespace scenes

@@ -2,8 +2,8 @@
 
 namespace scenes {
 
-// Registers the networked objects of the beholder, cobold and demon fights: the beholder's obstacle,
-// the cobold's trench and thrown trap.
+// Registers the objects of the beholder, cobold, demon and mummy fights: the beholder's obstacle,
+// the cobold's trench and thrown trap, the mummy's teleport puff.
 void RegisterMobMechanicTemplates();
 
 }  // namespace scenes

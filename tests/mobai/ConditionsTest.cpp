@@ -165,4 +165,16 @@ TEST(MobConditions, IsMinesSetFailsOnceAfterEachWake) {
   EXPECT_EQ(w.Tick(), TaskStatus::Success);
 }
 
+// The zombie gate opens once per loaded tree: a fresh load fails its first evaluation again.
+TEST(MobConditions, IsZombiesSpawnedFailsOnlyTheFirstTimeAfterEachLoad) {
+  MobTaskWorld w;
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load);
+    w.Load(OneTask(R"({"task": "IsZombiesSpawned"})"));
+    EXPECT_EQ(w.Tick(), TaskStatus::Failure);
+    EXPECT_EQ(w.Tick(), TaskStatus::Success);
+    EXPECT_EQ(w.Tick(), TaskStatus::Success);
+  }
+}
+
 }  // namespace

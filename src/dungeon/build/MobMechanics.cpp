@@ -9,15 +9,20 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
+#include "engine/animation/Animator.h"
+#include "src/mobskills/appear/IceGolemAnimation.h"
 #include "src/mobskills/beholder/BeholderInvisController.h"
 #include "src/mobskills/cobold/MobVisibleController.h"
 #include "src/mobskills/demon/FlameMobEffect.h"
+#include "src/mobskills/mummy/MummyTeleportEffect.h"
 
 namespace dungeon {
 
 namespace {
 constexpr engine::Color kBeholderTint{0.55f, 0.5f, 0.8f, 0.5f};
 constexpr engine::Color kFlameColor{1.0f, 0.45f, 0.1f};
+constexpr engine::Color kIceShadow{0.05f, 0.08f, 0.15f, 0.45f};
+constexpr const char* kMummyTeleportSound = "mummyTeleport";
 
 // One see-through material for every beholder: they all fade with the same alpha.
 std::shared_ptr<engine::Material> BeholderMaterial() {
@@ -42,6 +47,27 @@ void AddFlameTrail(engine::GameObject& mob, const engine::MeshShape& model) {
   trail.SetActive(false);
   mob.AddComponent<mobskills::FlameMobEffect>().Set(&trail, {&particles});
 }
+
+std::vector<engine::GameObject*> ModelParts(engine::MeshShape& model, const std::vector<engine::MeshShape*>& parts) {
+  std::vector<engine::GameObject*> modelParts{&model.gameObject()};
+  for (engine::MeshShape* part : parts) modelParts.push_back(&part->gameObject());
+  return modelParts;
+}
+
+// Two flat shadows under the golem, one wide and one long, shown while it stands.
+engine::GameObject& AddIceShadow(engine::GameObject& mob, const char* name, engine::Vector3 size) {
+  engine::GameObject& shadow = engine::GameObject::Create(name, &mob.transform());
+  shadow.set_layer(engine::PhysicsLayers::Fx);
+  shadow.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, size, kIceShadow, engine::Vector3(0, 0.02f, 0));
+  return shadow;
+}
+
+void AddIceGolemAnimation(engine::GameObject& mob, engine::MeshShape& model) {
+  const engine::Vector3 size = model.size();
+  engine::GameObject& wide = AddIceShadow(mob, "Shadow1", engine::Vector3(size.x * 1.6f, 0.02f, size.x * 1.2f));
+  engine::GameObject& longer = AddIceShadow(mob, "Shadow2", engine::Vector3(size.x * 1.1f, 0.02f, size.x * 1.8f));
+  mob.AddComponent<mobskills::IceGolemAnimation>().Set({&model.gameObject(), mob.GetComponent<engine::Animator>(), &wide, &longer});
+}
 }  // namespace
 
 void AddMobMechanic(engine::GameObject& mob, const std::string& mechanic, engine::MeshShape& model,
@@ -49,11 +75,14 @@ void AddMobMechanic(engine::GameObject& mob, const std::string& mechanic, engine
   if (mechanic == "beholder") {
     mob.AddComponent<mobskills::BeholderInvisController>().Set({BeholderMaterial(), &model, &hitBox});
   } else if (mechanic == "cobold") {
-    std::vector<engine::GameObject*> modelParts{&model.gameObject()};
-    for (engine::MeshShape* part : parts) modelParts.push_back(&part->gameObject());
-    mob.AddComponent<mobskills::MobVisibleController>().SetModelParts(std::move(modelParts));
+    mob.AddComponent<mobskills::MobVisibleController>().SetModelParts(ModelParts(model, parts));
   } else if (mechanic == "flame") {
     AddFlameTrail(mob, model);
+  } else if (mechanic == "mummy") {
+    mob.AddComponent<mobskills::MummyTeleportEffect>().Set(
+        {ModelParts(model, parts), mobskills::MummyTeleportEffect::kTeleportFx, kMummyTeleportSound});
+  } else if (mechanic == "iceGolem") {
+    AddIceGolemAnimation(mob, model);
   }
 }
 
