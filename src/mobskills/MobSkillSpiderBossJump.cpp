@@ -8,13 +8,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
-#include "engine/Quat.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/mobskills/MobSkillCast.h"
+#include "src/mobskills/MobTurn.h"
 #include "src/player/health/Health.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/hero/PlayerAnimator.h"
@@ -120,19 +120,9 @@ void MobSkillSpiderBossJump::Jump() {
   jumpCoroutine_ = StartCoroutine(TurnAndMove(d));
 }
 
-engine::Routine MobSkillSpiderBossJump::TurnTowards(engine::Transform& transform, engine::Vector3 direction) {
-  if (glm::dot(direction, direction) <= 0) co_return;
-  const engine::Quaternion goal = engine::Quat::LookRotation(direction);
-  while (engine::Quat::Angle(transform.rotation(), goal) > kFacingTolerance) {
-    transform.set_rotation(engine::Quat::Lerp(transform.rotation(), goal, engine::Time::deltaTime() * kTurnRate));
-    co_await engine::NextFrame{};
-  }
-  transform.set_rotation(goal);
-}
-
 engine::Routine MobSkillSpiderBossJump::TurnAndMove(engine::Vector3 direction) {
   SetSynchronized(false);
-  co_await TurnTowards(transform(), direction);
+  co_await MobTurn::TurnTo(transform(), endPosition_);
   if (player::PlayerAnimator* animator = player::PlayerAnimator::GetPlayerAnimator(&gameObject())) {
     animator->JumpAttackAnimRPC();
   }

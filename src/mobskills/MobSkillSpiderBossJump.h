@@ -25,9 +25,6 @@ namespace mobskills {
 // landing, or of the boss's death, once.
 class MobSkillSpiderBossJump final : public engine::Component {
  public:
-  static constexpr float kTurnRate = 9.0f;
-  static constexpr float kFacingTolerance = 10.0f;
-
   static void BindMethods(engine::MethodTable& t);
 
   void SetValues(const mobs::MobSkillValues& values) { values_ = values; }
@@ -44,9 +41,6 @@ class MobSkillSpiderBossJump final : public engine::Component {
 
   // One unit beyond the target along the flat line from the boss to it, at the target's height.
   static engine::Vector3 LandingPoint(engine::Vector3 from, engine::Vector3 target);
-  // Turns the transform towards the flat direction at kTurnRate a frame until within
-  // kFacingTolerance degrees, then snaps onto it; no frame passes when already facing it.
-  static engine::Routine TurnTowards(engine::Transform& transform, engine::Vector3 direction);
 
   bool isJumping() const { return static_cast<bool>(jumpCoroutine_); }
   engine::Vector3 endPosition() const { return endPosition_; }
