@@ -19,11 +19,11 @@
 namespace mobskills {
 
 namespace {
-constexpr const char* kCall = "StartGhostTeleport";
+constexpr const char* kGhostCall = "StartGhostTeleport";
 }  // namespace
 
 void MobGhostTeleport::BindMethods(engine::MethodTable& t) {
-  t.Rpc(kCall, &MobGhostTeleport::StartGhostTeleport, engine::Sender::Master());
+  t.Rpc(kGhostCall, &MobGhostTeleport::StartGhostTeleport, engine::Sender::Master());
   t.Method("OnDespawned", &MobGhostTeleport::OnDespawned);
 }
 
@@ -90,8 +90,8 @@ void MobGhostTeleport::StartTeleport(std::function<void()> onFinish, bool toCent
 }
 
 void MobGhostTeleport::StartGhostTeleport(std::int32_t xPos, std::int32_t zPos) {
-  const engine::Vector3 to(MobSkillCast::UnpackReceived(xPos, kCall), transform().position().y,
-                           MobSkillCast::UnpackReceived(zPos, kCall));
+  const engine::Vector3 to(MobSkillCast::UnpackReceived(xPos, kGhostCall), transform().position().y,
+                           MobSkillCast::UnpackReceived(zPos, kGhostCall));
   Reappear();
   const player::MobHealth* health = mobHealth_.get();
   if (health && health->isDead()) return;

@@ -20,11 +20,11 @@
 namespace mobskills {
 
 namespace {
-constexpr const char* kCall = "RicochetCharge";
+constexpr const char* kRicochetCall = "RicochetCharge";
 }  // namespace
 
 void MobRicochetCharge::BindMethods(engine::MethodTable& t) {
-  t.Rpc(kCall, &MobRicochetCharge::RicochetCharge, engine::Sender::Master());
+  t.Rpc(kRicochetCall, &MobRicochetCharge::RicochetCharge, engine::Sender::Master());
   t.Method("OnDespawned", &MobRicochetCharge::OnDespawned);
 }
 
@@ -93,7 +93,7 @@ void MobRicochetCharge::StartCharge(std::function<void()> onComplete) {
 }
 
 void MobRicochetCharge::RicochetCharge(const std::vector<std::int32_t>& xCoords, const std::vector<std::int32_t>& zCoords) {
-  std::vector<engine::Vector3> points = MobSkillCast::UnpackPoints(xCoords, zCoords, transform().position().y, kCall);
+  std::vector<engine::Vector3> points = MobSkillCast::UnpackPoints(xCoords, zCoords, transform().position().y, kRicochetCall);
   if (charge_) StopCoroutine(charge_);
   charge_ = {};
   if (points.empty()) {

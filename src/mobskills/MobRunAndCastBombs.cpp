@@ -20,11 +20,11 @@
 namespace mobskills {
 
 namespace {
-constexpr const char* kCall = "StartRunRPC";
+constexpr const char* kRunCall = "StartRunRPC";
 }  // namespace
 
 void MobRunAndCastBombs::BindMethods(engine::MethodTable& t) {
-  t.Rpc(kCall, &MobRunAndCastBombs::StartRunRPC, engine::Sender::Master());
+  t.Rpc(kRunCall, &MobRunAndCastBombs::StartRunRPC, engine::Sender::Master());
   t.Method("OnDespawned", &MobRunAndCastBombs::OnDespawned);
 }
 
@@ -90,7 +90,7 @@ void MobRunAndCastBombs::StartRun(std::function<void()> onFinish) {
 
 void MobRunAndCastBombs::StartRunRPC(const std::vector<std::int32_t>& xPositions,
                                      const std::vector<std::int32_t>& zPositions) {
-  std::vector<engine::Vector3> points = MobSkillCast::UnpackPoints(xPositions, zPositions, transform().position().y, kCall);
+  std::vector<engine::Vector3> points = MobSkillCast::UnpackPoints(xPositions, zPositions, transform().position().y, kRunCall);
   if (running_) StopCoroutine(running_);
   running_ = StartCoroutine(Run(std::move(points)));
 }

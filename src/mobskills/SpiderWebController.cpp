@@ -139,6 +139,8 @@ void SpiderWebController::RemoveWebRPC() {
   removed_ = true;
   if (skills::SpiderWebPlayerCollider* collider = playerCollider_.get()) collider->Deactivate();
   RemoveSlows();
+  // A web on its way out hides nobody, as its range test stops with it.
+  LetSpidersGo();
   if (appearCoroutine_) StopCoroutine(appearCoroutine_);
   appearCoroutine_ = StartCoroutine(FadeCutoff(1));
   const auto* view = GetComponent<realtime::NetworkView>();

@@ -24,11 +24,11 @@
 namespace mobskills {
 
 namespace {
-constexpr const char* kCall = "WaspChargeProjectilesRPC";
+constexpr const char* kWaspCall = "WaspChargeProjectilesRPC";
 }  // namespace
 
 void WaspBossChargeProjectiles::BindMethods(engine::MethodTable& t) {
-  t.Rpc(kCall, &WaspBossChargeProjectiles::WaspChargeProjectilesRPC, engine::Sender::Master());
+  t.Rpc(kWaspCall, &WaspBossChargeProjectiles::WaspChargeProjectilesRPC, engine::Sender::Master());
   t.Method("OnDespawned", &WaspBossChargeProjectiles::OnDespawned);
 }
 
@@ -98,8 +98,8 @@ void WaspBossChargeProjectiles::StartChargeProjectiles(std::function<void()> onC
 
 void WaspBossChargeProjectiles::WaspChargeProjectilesRPC(std::int32_t x, std::int32_t z, std::int32_t damage,
                                                          std::int32_t ID) {
-  const engine::Vector3 point(MobSkillCast::UnpackReceived(x, kCall), transform().position().y,
-                              MobSkillCast::UnpackReceived(z, kCall));
+  const engine::Vector3 point(MobSkillCast::UnpackReceived(x, kWaspCall), transform().position().y,
+                              MobSkillCast::UnpackReceived(z, kWaspCall));
   if (charge_) StopCoroutine(charge_);
   charge_ = StartCoroutine(Charge(point, damage, ID));
 }

@@ -5,6 +5,8 @@
 #include "engine/Color.h"
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/MeshShape.h"
@@ -166,7 +168,9 @@ TEST_F(SpiderWebs, AWebWeavesInHidesASpiderWalkingInOnEveryClientAndLetsItGoWhen
   Wait(0.3);
   for (int i = 0; i < 2; ++i) {
     const SpiderWebController* w = In(i, [&] { return Web(i, web); });
-    if (w) EXPECT_FALSE(In(i, [&] { return w->shown(); })) << i;
+    if (w) {
+      EXPECT_FALSE(In(i, [&] { return w->shown(); })) << i;
+    }
   }
   // Gone on every client, the web lets the spider out.
   ASSERT_TRUE(room.RunUntil([&] { return !In(0, [&] { return Web(0, web); }) && !In(1, [&] { return Web(1, web); }); }, 2.0));

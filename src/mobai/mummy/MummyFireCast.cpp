@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/Transform.h"
+#include "engine/bt/BehaviourTree.h"
 #include "engine/bt/TaskReader.h"
 #include "src/mobai/TaskClock.h"
 #include "src/mobs/MobController.h"
