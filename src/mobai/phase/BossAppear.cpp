@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/bt/TaskReader.h"
+#include "realtime/RealtimeClient.h"
 #include "src/mobs/MobController.h"
 
 namespace mobai {
@@ -31,7 +32,10 @@ void BossAppear::OnStart() {
     return;
   }
   appearEnd_ = controller->onBossAppearEnd.Subscribe([this] { Complete(); });
-  if (controller->entrance() == Entrance::none) controller->BossAppear(bossModelAppearDelay_);
+  // Elsewhere the master's call brings the entrance.
+  if (controller->entrance() == Entrance::none && realtime::RealtimeClient::Get().isMasterClient()) {
+    controller->BossAppear(bossModelAppearDelay_);
+  }
 }
 
 void BossAppear::Complete() {

@@ -10,9 +10,9 @@ class MobController;
 
 namespace mobai {
 
-// The boss's entrance, played on every client, at most once per boss: the task runs until it has
-// ended, and any later start succeeds at once. An entrance its boss room began already is waited
-// for, not played again.
+// The boss's entrance, sent by the master to every client, at most once per boss: the task runs
+// until it has ended, and any later start succeeds at once. An entrance its boss room began already
+// is waited for, not played again.
 class BossAppear : public engine::bt::ActionTask {
  public:
   ~BossAppear() override;
