@@ -37,7 +37,8 @@ void MobController::BossAppearRPC(const std::string&, float) {
 
 engine::Routine MobController::Appear() {
   co_await engine::NextFrame{};
-  PlayBossAppearSound(BossName());
+  // Once for the room, though its adds enter alongside.
+  if (IsBoss()) PlayBossAppearSound(BossName());
   // The boss's entrance: it rises out of the floor, a tentacle boss rises bent until its tree
   // straightens it, or the ice golem's animator plays its rise.
   float entrance = 0;
