@@ -19,6 +19,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/PlayingSound.h"
 #include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TaskStatus.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/render/MeshShape.h"
 #include "engine/camera/Camera.h"
@@ -288,6 +289,11 @@ TEST(ShippedBossVoices, EveryLineTheBossTemplatesNameIsInTheSoundCatalogue) {
 const char* kEntranceTree = R"({
   "restartWhenComplete": true,
   "root": {"task": "Sequence", "children": [{"task": "IsMaster"}, {"task": "BossAppear"}, {"task": "Wait", "waitTime": 0.5}]}})";
+// The master's tree asks for the entrance once told to.
+const char* kLateEntranceTree = R"({
+  "restartWhenComplete": false,
+  "root": {"task": "Sequence", "children": [{"task": "WaitForEvent", "eventName": "Enter"}, {"task": "IsMaster"},
+                                            {"task": "BossAppear"}]}})";
 // Only holds the explosion effect its boss shows.
 const char* kExplosionFxTree = R"({
   "variables": [{"name": "castExplosionsFx", "type": "Object"}],
@@ -322,6 +328,10 @@ class BossEntrances : public BossVoices {
           go.GetComponent<mobs::MobController>()->SetMobModel(&body.AddComponent<engine::MeshShape>());
           go.AddComponent<engine::bt::BehaviourTree>().SetAsset(EntranceTreeAsset(kEntranceTree));
         });
+        templates.Register("LateEnteringBoss", [](engine::GameObject& go) {
+          AddBossBody(go);
+          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(EntranceTreeAsset(kLateEntranceTree));
+        });
         templates.Register("ExplodingBoss", [](engine::GameObject& go) {
           AddBossBody(go);
           engine::GameObject& fx = engine::GameObject::Create("ExplosionsFx", &go.transform());
@@ -349,6 +359,20 @@ TEST_F(BossEntrances, TheEntranceTaskPlaysItOnceOnEveryClientAndItsLaterRunsPass
       EXPECT_LT(engine::Quat::Angle(body->localRotation(), engine::Quaternion(1, 0, 0, 0)), 0.01f) << i;
     });
   }
+}
+
+TEST_F(BossEntrances, AnEntranceTheRoomBeganIsAwaitedByTheTaskAndNotPlayedAgain) {
+  const std::int32_t boss = Spawn("LateEnteringBoss");
+  f.world.RunFor(1.0);
+  const auto status = [&] { return f.In(0, [&] { return Mob(0, boss)->GetComponent<engine::bt::BehaviourTree>()->lastStatus(); }); };
+  // As the boss room does: the entrance, and in the same frame the tree reaches the task.
+  f.In(0, [&] {
+    Mob(0, boss)->BossAppear(0.0f);
+    Mob(0, boss)->GetComponent<engine::bt::BehaviourTree>()->SendEvent("Enter");
+  });
+  f.world.RunFor(1.0);
+  EXPECT_EQ(status(), engine::bt::TaskStatus::Success) << "done with the room's entrance";
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Heard(i, "bossAppearSound"), 1) << i;
 }
 
 TEST_F(BossEntrances, OnlyTheIceGolemsEntranceSoundIsFollowedByItsFlight) {
