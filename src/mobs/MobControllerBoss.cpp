@@ -6,7 +6,6 @@
 #include "engine/render/MeshShape.h"
 #include "engine/Transform.h"
 #include "engine/bt/BehaviourTree.h"
-#include "engine/bt/SharedVariableOf.h"
 #include "engine/Singleton.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/camera/Camera.h"
@@ -97,11 +96,10 @@ void MobController::BossExplosionFxOnRPC() { ShowExplosionFx(true); }
 void MobController::BossExplosionFxOffRPC() { ShowExplosionFx(false); }
 
 void MobController::ShowExplosionFx(bool shown) {
-  const engine::bt::BehaviourTree* tree = beh_.get();
-  const auto* held = tree ? dynamic_cast<const engine::bt::SharedVariableOf<engine::Ref<engine::GameObject>>*>(
-                                tree->GetVariable(kExplosionsFxVariable))
-                          : nullptr;
-  engine::GameObject* fx = held ? held->value.get() : nullptr;
+  engine::bt::BehaviourTree* tree = beh_.get();
+  const engine::Ref<engine::GameObject>* held =
+      tree ? tree->variables().GetValue<engine::Ref<engine::GameObject>>(kExplosionsFxVariable) : nullptr;
+  engine::GameObject* fx = held ? held->get() : nullptr;
   if (!fx) {
     engine::Log::Warning("MobController: " + gameObject().name() + "'s tree holds no \"" + kExplosionsFxVariable + "\" to show");
     return;
