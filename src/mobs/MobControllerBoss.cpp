@@ -30,6 +30,8 @@ void MobController::BossAppear(float modelDelay) {
 }
 
 void MobController::BossAppearRPC(const std::string&, float) {
+  // Asked twice at once (its room and its tree), the boss enters once.
+  if (entrance_ == Entrance::playing) return;
   entrance_ = Entrance::playing;
   StartCoroutine(Appear());
 }

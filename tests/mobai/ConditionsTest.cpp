@@ -180,6 +180,9 @@ TEST(MobConditions, IsInPursuitRangeMeasuresFromTheStartAndLetsBossArenaElitesAn
     SCOPED_TRACE(c.what);
     run::GameModeController::set_gameMode(c.mode);
     MobTaskWorld w;
+    w.Load(OneTask(std::string(R"({"task": "IsInPursuitRange", "range": 10, "isNoTargets": )") +
+                   (c.noTargets ? "true" : "false") + "}"));
+    // Never created over the network, it started at the origin and has no area.
     auto& controller = w.mob().AddComponent<mobs::MobController>();
     controller.SetIsNavMeshEnable(false);
     if (c.eliteOnBoss) {
@@ -187,8 +190,6 @@ TEST(MobConditions, IsInPursuitRangeMeasuresFromTheStartAndLetsBossArenaElitesAn
       controller.SetOnBoss();
     }
     w.mob().transform().set_position(Vector3(c.distance, 0, 0));
-    w.Load(OneTask(std::string(R"({"task": "IsInPursuitRange", "range": 10, "isNoTargets": )") +
-                   (c.noTargets ? "true" : "false") + "}"));
     EXPECT_EQ(w.Tick(), c.expected);
   }
   run::GameModeController::set_gameMode(run::GameModeType::adventure);
