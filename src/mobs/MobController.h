@@ -151,7 +151,7 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   enum class Entrance { none, playing, ended };
   Entrance entrance() const { return entrance_; }
   // The entrance's first and last moments: the appear sound at the camera (for the ice golem, its
-  // flight 0.93 s later), and the body stood upright.
+  // flight 0.93 s later), and a body on its own object stood upright.
   static constexpr float kBossFlyDelay = 0.93f;
   void PlayBossAppearSound(const std::string& bossName);
   void AppearEnd();

@@ -82,7 +82,9 @@ void MobController::PlayBossAppearSound(const std::string& bossName) {
 }
 
 void MobController::AppearEnd() {
-  if (engine::MeshShape* model = mobModel_.get()) model->transform().set_localRotation(engine::Quaternion(1, 0, 0, 0));
+  // A model drawn on the mob itself turns with the mob, which keeps its facing.
+  engine::MeshShape* model = mobModel_.get();
+  if (model && &model->gameObject() != &gameObject()) model->transform().set_localRotation(engine::Quaternion(1, 0, 0, 0));
 }
 
 void MobController::BossExplosionFxOn() {
