@@ -18,6 +18,13 @@
 #include "src/mobai/conditions/IsDespawnAfterReturn.h"
 #include "src/mobai/conditions/IsFeared.h"
 #include "src/mobai/conditions/IsInAgroRange.h"
+#include "src/mobai/conditions/IsActiveMobsOnBoss.h"
+#include "src/mobai/conditions/IsInPursuitRange.h"
+#include "src/mobai/conditions/IsMaximumMobsInRoom.h"
+#include "src/mobai/conditions/IsOwnerTargetChange.h"
+#include "src/mobai/phase/BossAppear.h"
+#include "src/mobai/phase/BossWaitForKillAllMobs.h"
+#include "src/mobai/phase/ChestPhase.h"
 #include "src/mobai/conditions/IsMaster.h"
 #include "src/mobai/conditions/IsMaxMobsSpawned.h"
 #include "src/mobai/conditions/IsSandWizardBatsAlive.h"
@@ -489,6 +496,14 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<GetTargetFromList>("GetTargetFromList");
   engine::bt::TaskRegistry::Register<IsTargetInAngleOfEngagement>("IsTargetInAngleOfEngagement");
   engine::bt::TaskRegistry::Register<RotateToPoint>("RotateToPoint");
+  // A boss fight's pace: the entrance, the chest phase, the wait for the adds; how far mobs chase.
+  engine::bt::TaskRegistry::Register<BossAppear>("BossAppear");
+  engine::bt::TaskRegistry::Register<DropChests>("DropChests");
+  engine::bt::TaskRegistry::Register<BossWaitForKillAllMobs>("BossWaitForKillAllMobs");
+  engine::bt::TaskRegistry::Register<IsActiveMobsOnBoss>("IsActiveMobsOnBoss");
+  engine::bt::TaskRegistry::Register<IsInPursuitRange>("IsInPursuitRange");
+  engine::bt::TaskRegistry::Register<IsMaximumMobsInRoom>("IsMaximumMobsInRoom");
+  engine::bt::TaskRegistry::Register<IsOwnerTargetChange>("IsOwnerTargetChange");
 }
 
 }  // namespace mobai

@@ -59,6 +59,8 @@ void MobController::BindMethods(engine::MethodTable& t) {
   t.Rpc("DespawnIfNoNearPlayersRPC", &MobController::DespawnIfNoNearPlayersRPC, owner);
   t.Rpc("BossAppearRPC", &MobController::BossAppearRPC, owner);
   t.Rpc("BossLandedRPC", &MobController::BossLandedRPC, owner);
+  t.Rpc("BossExplosionFxOnRPC", &MobController::BossExplosionFxOnRPC, engine::Sender::Master());
+  t.Rpc("BossExplosionFxOffRPC", &MobController::BossExplosionFxOffRPC, engine::Sender::Master());
   t.Rpc("SetBossIconRPC", &MobController::SetBossIconRPC, owner);
   t.Rpc("PlaySoundRPC", &MobController::PlaySoundRPC, owner);
   t.Rpc("EnableColliderRPC", &MobController::EnableColliderRPC, owner);
@@ -214,6 +216,7 @@ void MobController::ResetForPool() {
   despawnIfNoNearPlayers_ = false;
   isSpawned_ = false;
   isAppearing_ = false;
+  entrance_ = Entrance::none;
   SetModelShown(false);
   StopRotation();
   // Back in the pool it wears its own look, trails off.

@@ -147,6 +147,18 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   // the collider is on, onBossAppearEnd fires and BossAppearEvent goes out with the boss.
   void BossAppear(float modelDelay);
   engine::Signal<> onBossAppearEnd;
+  // Where this client is in the boss's entrance since the mob's creation.
+  enum class Entrance { none, playing, ended };
+  Entrance entrance() const { return entrance_; }
+  // The entrance's first and last moments: the appear sound at the camera (for the ice golem, its
+  // flight 0.93 s later), and a body on its own object stood upright.
+  static constexpr float kBossFlyDelay = 0.93f;
+  void PlayBossAppearSound(const std::string& bossName);
+  void AppearEnd();
+  // Every client shows or hides the explosion effect its tree holds in "castExplosionsFx".
+  static constexpr const char* kExplosionsFxVariable = "castExplosionsFx";
+  void BossExplosionFxOn();
+  void BossExplosionFxOff();
   // Every projectile the mob fires on this client, once launched.
   engine::Signal<skills::Projectile&> onProjectileCast;
   // Every client hears the boss land from a leap and the camera shakes.
@@ -227,6 +239,8 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void DespawnIfNoNearPlayersRPC();
   void BossAppearRPC(const std::string& bossName, float modelDelay);
   void BossLandedRPC();
+  void BossExplosionFxOnRPC();
+  void BossExplosionFxOffRPC();
   // Ids come from other players: one outside the atlas shows no icon.
   void SetBossIconRPC(std::int32_t bossId);
   void PlaySoundRPC(const std::string& soundName);
@@ -287,6 +301,9 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   void SetModelShown(bool shown);
   engine::Routine Rotate(float coef, float duration);
   engine::Routine Appear();
+  // The atlas name of the boss this mob was created as; empty for others.
+  std::string BossName() const;
+  void ShowExplosionFx(bool shown);
   // The shield sits on point with amount hit points of this mob's level; its scale a frame later.
   void FitShield(player::ShildHealth& shield, engine::GameObject& point, player::MobHealth* guarded, int amount,
                  engine::Vector3 scale);
@@ -322,6 +339,7 @@ class MobController : public engine::Component, public realtime::RealtimeCallbac
   bool despawnIfNoNearPlayers_ = false;
   bool isVisible_ = true;
   bool isAppearing_ = false;
+  Entrance entrance_ = Entrance::none;
   engine::Ref<engine::MeshShape> mobModel_;
   std::vector<engine::Ref<engine::MeshShape>> modelParts_;
   engine::Vector3 startPosition_;

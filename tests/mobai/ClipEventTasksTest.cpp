@@ -117,3 +117,23 @@ TEST(UseChargeSkill, TheDashStartsAtTheWindUpsEndAndStopsAtItsTimeAWallOrAContro
 }
 
 }  // namespace
+
+namespace {
+
+// The chest phase only poses the boss: it stops its walk, and a second later it is done, its health
+// and state as they were.
+TEST(DropChests, TheChestPhaseStopsTheWalkAndEndsASecondLaterChangingNothingElse) {
+  AnimatedMob m;
+  m.world.mob().GetComponent<player::PlayerAnimator>()->MoveAnim(3.0f, 0.0f);
+  const int health = m.health->health();
+  m.world.Load(R"({"restartWhenComplete": false, "root": {"task": "DropChests"}})");
+  m.Run(0.1);
+  EXPECT_FLOAT_EQ(m.bones.GetFloat("Speed"), 0.0f);
+  m.Run(5.0);
+  EXPECT_EQ(m.world.tree().lastStatus(), TaskStatus::Success);
+  EXPECT_NEAR(m.elapsed, 1.0, 0.05);
+  EXPECT_EQ(m.health->health(), health);
+  EXPECT_FALSE(m.health->isImmortal());
+}
+
+}  // namespace

@@ -2,10 +2,22 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Transform.h"
+#include "engine/grid/Cell.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/rooms/RoomEvents.h"
+#include "src/dungeon/rooms/RoomPlacer.h"
+#include "src/dungeon/rooms/RoomsController.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/MobType.h"
 #include "src/mobs/AgroController.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
+#include "src/run/GameModeType.h"
+#include "src/skills/projectiles/CastProjectileSkill.h"
 #include "tests/mobai/MobTaskWorld.h"
 
 namespace {
@@ -145,6 +157,80 @@ TEST(MobConditions, IsInAgroRangePicksTheNearestHeroAndDropsItOutsideTheRangeOfT
     ASSERT_TRUE(target);
     EXPECT_EQ(target->get(), c.keepsTarget ? &hero : nullptr);
   }
+}
+
+TEST(MobConditions, IsInPursuitRangeMeasuresFromTheStartAndLetsBossArenaElitesAndSurvivalChaseOn) {
+  struct Case {
+    const char* what;
+    float distance;  // of the mob from where it started
+    bool noTargets;
+    bool eliteOnBoss;
+    run::GameModeType mode;
+    TaskStatus expected;
+  };
+  const Case cases[] = {
+      {"just inside", 9.99f, false, false, run::GameModeType::adventure, TaskStatus::Success},
+      {"at the range", 10.0f, false, false, run::GameModeType::adventure, TaskStatus::Failure},
+      {"no targets left", 1.0f, true, false, run::GameModeType::adventure, TaskStatus::Failure},
+      {"an elite on a boss arena", 50.0f, false, true, run::GameModeType::adventure, TaskStatus::Success},
+      {"survival: a thousand ranges", 9990.0f, false, false, run::GameModeType::survival, TaskStatus::Success},
+      {"survival: beyond them", 10000.0f, false, false, run::GameModeType::survival, TaskStatus::Failure},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    run::GameModeController::set_gameMode(c.mode);
+    MobTaskWorld w;
+    w.Load(OneTask(std::string(R"({"task": "IsInPursuitRange", "range": 10, "isNoTargets": )") +
+                   (c.noTargets ? "true" : "false") + "}"));
+    // Never created over the network, it started at the origin and has no area.
+    auto& controller = w.mob().AddComponent<mobs::MobController>();
+    controller.SetIsNavMeshEnable(false);
+    if (c.eliteOnBoss) {
+      controller.SetType(mobs::MobType::elite);
+      controller.SetOnBoss();
+    }
+    w.mob().transform().set_position(Vector3(c.distance, 0, 0));
+    EXPECT_EQ(w.Tick(), c.expected);
+  }
+  run::GameModeController::set_gameMode(run::GameModeType::adventure);
+}
+
+TEST(MobConditions, IsMaximumMobsInRoomNeedsTheEnteredRoomToHaveHadMoreThanTheMaximum) {
+  struct Case {
+    int added;
+    TaskStatus expected;
+  };
+  for (const Case& c : {Case{3, TaskStatus::Failure}, Case{4, TaskStatus::Success}}) {
+    SCOPED_TRACE(c.added);
+    MobTaskWorld w;
+    w.Load(OneTask(R"({"task": "IsMaximumMobsInRoom", "maxMobsCount": 3})"));
+    EXPECT_EQ(w.Tick(), TaskStatus::Failure) << "no room entered yet";
+    auto& rooms = engine::GameObject::Create("Rooms").AddComponent<dungeon::RoomsController>();
+    auto& placer = engine::GameObject::Create("Room").AddComponent<dungeon::RoomPlacer>();
+    engine::grid::Cell cell;
+    cell.id = 7;
+    rooms.SetAllCells({cell});
+    rooms.AddRoom(cell.id, &placer);
+    placer.AddMobCount(c.added);
+    dungeon::RoomEnterdEventArgs entered{cell};
+    core::GlobalEventManager::Get().GetEvent<dungeon::RoomEnterdEvent>().Publish(&entered);
+    EXPECT_EQ(w.Tick(), c.expected);
+  }
+}
+
+TEST(MobConditions, IsOwnerTargetChangeFailsWithoutTheHerosSkillAndWhileBothAimAlike) {
+  MobTaskWorld w;
+  engine::GameObject& hero = w.Hero(Vector3(0, 0, 5));
+  run::GameManager::Get().SetPlayer(hero);
+  w.Load(OneTask(R"({"task": "IsOwnerTargetChange", "target": {"shared": "target"}})"));
+  EXPECT_EQ(w.Tick(), TaskStatus::Failure) << "the hero has no projectile skill";
+  hero.AddComponent<skills::CastProjectileSkill>();
+  engine::GameObject& mob = engine::GameObject::Create("aimedMob");
+  w.tree().SetVariableValue("target", engine::Ref<engine::GameObject>(&mob));
+  // The skill has aimed at nothing yet, the tree at a mob: they differ.
+  EXPECT_EQ(w.Tick(), TaskStatus::Success);
+  w.tree().SetVariableValue("target", engine::Ref<engine::GameObject>());
+  EXPECT_EQ(w.Tick(), TaskStatus::Failure) << "both aim at nothing";
 }
 
 }  // namespace

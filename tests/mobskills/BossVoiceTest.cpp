@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Context.h"
@@ -18,7 +19,9 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/PlayingSound.h"
 #include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TaskStatus.h"
 #include "engine/bt/TreeAsset.h"
+#include "engine/render/MeshShape.h"
 #include "engine/camera/Camera.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
@@ -280,6 +283,127 @@ TEST(ShippedBossVoices, EveryLineTheBossTemplatesNameIsInTheSoundCatalogue) {
     }
   }
   EXPECT_GE(voiced, 3) << "Aoszru, Ananshi and Hastur speak";
+}
+
+// The master's tree asks for the entrance, then runs again and again.
+const char* kEntranceTree = R"({
+  "restartWhenComplete": true,
+  "root": {"task": "Sequence", "children": [{"task": "IsMaster"}, {"task": "BossAppear"}, {"task": "Wait", "waitTime": 0.5}]}})";
+// The master's tree asks for the entrance once told to.
+const char* kLateEntranceTree = R"({
+  "restartWhenComplete": false,
+  "root": {"task": "Sequence", "children": [{"task": "WaitForEvent", "eventName": "Enter"}, {"task": "IsMaster"},
+                                            {"task": "BossAppear"}]}})";
+// Only holds the explosion effect its boss shows.
+const char* kExplosionFxTree = R"({
+  "variables": [{"name": "castExplosionsFx", "type": "Object"}],
+  "restartWhenComplete": false,
+  "root": {"task": "Wait", "waitTime": 0.0}})";
+
+const engine::bt::TreeAsset& EntranceTreeAsset(const char* text) {
+  static std::vector<std::pair<const char*, std::unique_ptr<engine::bt::TreeAsset>>> parsed;
+  for (const auto& [key, asset] : parsed) {
+    if (key == text) return *asset;
+  }
+  const engine::Json document = engine::Json::parse(text);
+  parsed.emplace_back(text, std::make_unique<engine::bt::TreeAsset>(engine::DataReader(document, "test.json").As<engine::bt::TreeAsset>()));
+  return *parsed.back().second;
+}
+
+// The voiced bosses' room, with bosses that enter by their own tree or hold an explosion effect.
+class BossEntrances : public BossVoices {
+ protected:
+  void SetUp() override {
+    BossVoices::SetUp();
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [] {
+        engine::AudioManager& audio = engine::AudioManager::Get();
+        for (const char* item : {"bossAppearSound", "bossFlySound"}) audio.AddItem({.name = item, .clipLength = 2});
+        engine::TemplateRegistry& templates = engine::TemplateRegistry::Get();
+        templates.Register("EnteringBoss", [](engine::GameObject& go) {
+          AddBossBody(go);
+          // Its body leans until the entrance stands it upright.
+          engine::GameObject& body = engine::GameObject::Create("Body", &go.transform());
+          body.transform().set_localRotation(engine::Quat::Euler(0.0f, 0.0f, 30.0f));
+          go.GetComponent<mobs::MobController>()->SetMobModel(&body.AddComponent<engine::MeshShape>());
+          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(EntranceTreeAsset(kEntranceTree));
+        });
+        templates.Register("LateEnteringBoss", [](engine::GameObject& go) {
+          AddBossBody(go);
+          go.AddComponent<engine::bt::BehaviourTree>().SetAsset(EntranceTreeAsset(kLateEntranceTree));
+        });
+        templates.Register("ExplodingBoss", [](engine::GameObject& go) {
+          AddBossBody(go);
+          engine::GameObject& fx = engine::GameObject::Create("ExplosionsFx", &go.transform());
+          fx.SetActive(false);
+          auto& tree = go.AddComponent<engine::bt::BehaviourTree>();
+          tree.SetAsset(EntranceTreeAsset(kExplosionFxTree));
+          tree.SetVariableValue("castExplosionsFx", engine::Ref<engine::GameObject>(&fx));
+        });
+      });
+    }
+  }
+};
+
+TEST_F(BossEntrances, TheEntranceTaskPlaysItOnceOnEveryClientAndItsLaterRunsPassAtOnce) {
+  const std::int32_t boss = Spawn("EnteringBoss");
+  // Several rounds of the tree: only the first asks for the entrance.
+  f.world.RunFor(3.0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Heard(i, "bossAppearSound"), 1) << i;
+    EXPECT_EQ(Heard(i, "bossFlySound"), 0) << i;
+    f.In(i, [&] {
+      EXPECT_EQ(Mob(i, boss)->entrance(), mobs::MobController::Entrance::ended) << i;
+      const engine::Transform* body = Mob(i, boss)->transform().Find("Body");
+      ASSERT_NE(body, nullptr);
+      EXPECT_LT(engine::Quat::Angle(body->localRotation(), engine::Quaternion(1, 0, 0, 0)), 0.01f) << i;
+    });
+  }
+}
+
+TEST_F(BossEntrances, AnEntranceTheRoomBeganIsAwaitedByTheTaskAndNotPlayedAgain) {
+  const std::int32_t boss = Spawn("LateEnteringBoss");
+  f.world.RunFor(1.0);
+  const auto status = [&] { return f.In(0, [&] { return Mob(0, boss)->GetComponent<engine::bt::BehaviourTree>()->lastStatus(); }); };
+  // As the boss room does: the entrance, and in the same frame the tree reaches the task.
+  f.In(0, [&] {
+    Mob(0, boss)->BossAppear(0.0f);
+    Mob(0, boss)->GetComponent<engine::bt::BehaviourTree>()->SendEvent("Enter");
+  });
+  f.world.RunFor(1.0);
+  EXPECT_EQ(status(), engine::bt::TaskStatus::Success) << "done with the room's entrance";
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Heard(i, "bossAppearSound"), 1) << i;
+}
+
+TEST_F(BossEntrances, OnlyTheIceGolemsEntranceSoundIsFollowedByItsFlight) {
+  const std::int32_t boss = Spawn("Ananshi");
+  f.In(0, [&] { Mob(0, boss)->PlayBossAppearSound("Zulgronn"); });
+  f.In(1, [&] { Mob(1, boss)->PlayBossAppearSound("Aoszru"); });
+  f.world.RunFor(0.5);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Heard(i, "bossAppearSound"), 1) << i;
+  EXPECT_EQ(Heard(0, "bossFlySound"), 0) << "0.93 s after the appear sound";
+  f.world.RunFor(0.6);
+  EXPECT_EQ(Heard(0, "bossFlySound"), 1);
+  EXPECT_EQ(Heard(1, "bossFlySound"), 0);
+}
+
+TEST_F(BossEntrances, TheExplosionEffectShowsAndHidesOnEveryClientFromTheMasterOnly) {
+  const std::int32_t boss = Spawn("ExplodingBoss");
+  f.world.RunFor(0.3);
+  const auto shown = [&](int i) {
+    return f.In(i, [&] { return Mob(i, boss)->transform().Find("ExplosionsFx")->gameObject().activeSelf(); });
+  };
+  f.In(1, [&] {
+    Mob(1, boss)->GetComponent<realtime::NetworkView>()->RPC<&mobs::MobController::BossExplosionFxOnRPC>(realtime::RpcTarget::Others);
+  });
+  f.world.RunFor(0.3);
+  EXPECT_FALSE(shown(0)) << "a client that is not master shows nothing";
+  f.In(0, [&] { Mob(0, boss)->BossExplosionFxOn(); });
+  f.world.RunFor(0.3);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(shown(i)) << i;
+  f.In(0, [&] { Mob(0, boss)->BossExplosionFxOff(); });
+  f.world.RunFor(0.3);
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(shown(i)) << i;
 }
 
 }  // namespace

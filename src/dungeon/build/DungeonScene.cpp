@@ -208,6 +208,17 @@ void AddTrail(engine::GameObject& mob, mobs::MobController& controller, engine::
   controller.SetTrails({&trail});
 }
 
+// A boss whose tree casts explosions holds their effect, hidden until a cast shows it.
+void AddExplosionsFx(engine::GameObject& mob, engine::bt::BehaviourTree& tree) {
+  const char* variable = mobs::MobController::kExplosionsFxVariable;
+  if (!tree.variables().GetValue<engine::Ref<engine::GameObject>>(variable)) return;
+  engine::GameObject& fx = engine::GameObject::Create("ExplosionsFx", &mob.transform());
+  fx.set_layer(engine::PhysicsLayers::Fx);
+  fx.AddComponent<engine::ParticleSystem>().set_startColor(engine::Color{1.0f, 0.45f, 0.1f});
+  fx.SetActive(false);
+  tree.SetVariableValue(variable, engine::Ref<engine::GameObject>(&fx));
+}
+
 // A mob without a death clip falls as a ragdoll: its figure is one body the killing blow pushes.
 void AddRagdoll(engine::GameObject& mob, engine::GameObject& body, engine::Vector3 size) {
   auto& box = body.AddComponent<engine::BoxCollider>();
@@ -320,7 +331,9 @@ void RegisterMob(const std::string& name, bool isBoss = false,
       go.AddComponent<skills::CastProjectileOnHit>().Set(values.castOnHitDamage, values.castOnHitCount, values.castOnHitCd,
                                                           values.castOnHitSound);
     }
-    go.AddComponent<engine::bt::BehaviourTree>().Load(values.tree);
+    auto& tree = go.AddComponent<engine::bt::BehaviourTree>();
+    tree.Load(values.tree);
+    AddExplosionsFx(go, tree);
     // Elites and minibosses draw their features; common mobs keep none.
     go.AddComponent<mobs::FeaturesController>();
     // A summoner's tree counts the mobs it brought.
