@@ -103,7 +103,7 @@ void AddImmortality(engine::GameObject& mob, float radius) {
 
 // The blaze round the boss while its explosion cast lasts (radius: its reach), hidden until then.
 void AddExplosionsFx(engine::GameObject& mob, float radius) {
-  engine::GameObject& fx = engine::GameObject::Create(BossExplosionsFx::kVariable, &mob.transform());
+  engine::GameObject& fx = engine::GameObject::Create("ExplosionsFx", &mob.transform());
   fx.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(2 * radius), kBossExplosionsColor,
                                            engine::Vector3(0, radius * 0.5f, 0));
   fx.SetActive(false);

@@ -28,6 +28,7 @@
 #include "src/mobai/meteor/MeteorZoneController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/AlertZoneChargeController.h"
+#include "src/mobskills/BossExplosionsFx.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PerkType.h"
@@ -129,6 +130,7 @@ void RegisterMeteorTestTemplates(engine::TemplateRegistry& templates) {
     AddMeteorCaster(go);
     engine::GameObject& fx = engine::GameObject::Create("ExplosionFx", &go.transform());
     fx.SetActive(false);
+    go.AddComponent<mobskills::BossExplosionsFx>().SetFx(&fx);
     go.AddComponent<engine::bt::BehaviourTree>().SetAsset(ExplosionsCastTree());
   });
   templates.Register("TestChargeBlast", [](engine::GameObject& go) { go.set_tag("TestChargeBlast"); });
@@ -478,16 +480,11 @@ TEST_F(MeteorsNet, AFinalChargeBlowsUpOnWhatItMeetsAndHurtsOnlyAHero) {
   }
 }
 
-// The explosion cast shows the boss's explosion effect on every client for 1.2 s, 0.2 s after the
-// hands go up.
+// The explosion cast shows the boss's explosion effect, which the boss handed its tree, on every
+// client for 1.2 s, 0.2 s after the hands go up.
 TEST_F(MeteorsNet, TheExplosionCastShowsItsEffectForOnePointTwoSeconds) {
   const std::int32_t boss = Spawn("Exploder");
-  for (int i = 0; i < 2; ++i) {
-    f.In(i, [&] {
-      engine::GameObject* fx = &Mob(i, boss)->transform().Find("ExplosionFx")->gameObject();
-      On<engine::bt::BehaviourTree>(i, boss)->SetVariableValue("castExplosionsFx", engine::Ref<engine::GameObject>(fx));
-    });
-  }
+  f.world.Step();
   f.In(0, [&] { On<engine::bt::BehaviourTree>(0, boss)->SendEvent("Blow"); });
   const double asked = Now(1);
   ASSERT_TRUE(f.RunUntil([&] { return Active(1, boss, "ExplosionFx"); }));

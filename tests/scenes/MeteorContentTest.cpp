@@ -18,6 +18,7 @@
 #include "src/mobai/meteor/MeteorController.h"
 #include "src/mobai/meteor/MeteorZoneController.h"
 #include "src/mobskills/AlertZoneChargeController.h"
+#include "src/mobskills/BossExplosionsFx.h"
 #include "src/scenes/MeteorTemplates.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/settings/UiSounds.h"
@@ -49,7 +50,8 @@ engine::GameObject& MakeFrom(const engine::TemplateRegistry& templates, const st
 
 // The shipped trees call meteors and final charges with what the templates hold: the zones they
 // name carry their controller, a hidden circle to widen and a falling rock that whistles; the ember
-// zone's mob marks its charge and blows up in a networked blast; every sound is catalogued.
+// zone's mob marks its charge and blows up in a networked blast; the bosses that cast explosions
+// hold their blaze; every sound is catalogued.
 TEST(MeteorContent, TheTreesZonesMeteorsAndEmbersFitTogether) {
   testing_support::TestWorld world;
   engine::ContextScope scope(world.client(0));
@@ -94,6 +96,13 @@ TEST(MeteorContent, TheTreesZonesMeteorsAndEmbersFitTogether) {
     if (controller->look().mob.empty()) continue;
     engine::GameObject& ember = MakeFrom(templates, controller->look().mob);
     EXPECT_NE(ember.GetComponent<mobskills::AlertZoneChargeController>(), nullptr);
+  }
+  // The ground boss's tree casts its explosion: both bosses on it carry the blaze, hidden.
+  for (const char* boss : {"SporecapBoss", "FrostweaverBoss"}) {
+    const auto* blaze = MakeFrom(templates, boss).GetComponent<mobskills::BossExplosionsFx>();
+    ASSERT_NE(blaze, nullptr) << boss;
+    ASSERT_NE(blaze->fx(), nullptr) << boss;
+    EXPECT_FALSE(blaze->fx()->activeSelf()) << boss;
   }
   for (const std::string& name : blasts) EXPECT_NE(MakeFrom(templates, name).GetComponent<realtime::NetworkView>(), nullptr) << name;
   for (const std::string& sound : sounds) EXPECT_TRUE(MeteorSoundCatalogued(sound)) << sound;
