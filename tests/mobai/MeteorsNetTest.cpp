@@ -260,6 +260,14 @@ TEST_F(MeteorsNet, AMeteorFallsFiveSecondsOntoItsCircleAndHitsTheHeroesWithinIts
       EXPECT_NE(seen->meteor()->flySound(), nullptr);
       EXPECT_NEAR(seen->meteor()->transform().position().y, 15.0f, 0.1f);
     });
+    // Straight down onto the centre.
+    f.world.RunFor(2.0);
+    f.In(1, [&] {
+      const Vector3 rock = ZoneOn(1, zone)->meteor()->transform().position();
+      EXPECT_NEAR(rock.x, c.zoneAt.x, 1e-4f);
+      EXPECT_NEAR(rock.z, c.zoneAt.z, 1e-4f);
+      EXPECT_NEAR(rock.y, 9.0f, 0.2f);
+    });
     ASSERT_TRUE(f.RunUntil([&] { return ZoneOn(1, zone)->hasExploded(); }, 7.0));
     EXPECT_NEAR(Now(1) - started, 5.0, 0.05);
     f.In(1, [&] {

@@ -41,10 +41,12 @@ engine::Routine CastMeteorRain::Series() {
   isMeteorRainActive_.SetValue(true);
   const player::PlayerParams* params = params_.get();
   const int damage = meteorDamage_.Value() + (params ? static_cast<int>(params->skillPower.GetValue()) : 0);
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   for (int n = 0; n < meteorsCount_.Value(); ++n) {
+    // Master no more: the new master's tree calls its own rain.
+    if (n > 0 && !client.isMasterClient()) break;
     const Vector3 at = AimPoint();
-    engine::GameObject* zone =
-        realtime::RealtimeClient::Get().InstantiateSceneObject(meteor_.Value(), at, transform().rotation());
+    engine::GameObject* zone = client.InstantiateSceneObject(meteor_.Value(), at, transform().rotation());
     if (auto* controller = zone ? zone->GetComponent<MeteorZoneController>() : nullptr) {
       controller->Run(gameObject(), damage);
     } else if (zone) {
