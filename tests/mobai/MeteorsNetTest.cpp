@@ -71,7 +71,7 @@ const engine::bt::TreeAsset& MeteorCastTree() {
 }
 
 // Walls (8) and heroes (9) stop the charge.
-const engine::bt::TreeAsset& FinalChargeTree() {
+const engine::bt::TreeAsset& MeteorsFinalChargeTree() {
   static const engine::bt::TreeAsset asset = MeteorTree(R"({"variables": [{"name": "target", "type": "Object"}],
       "restartWhenComplete": false,
       "root": {"task": "Sequence", "children": [{"task": "WaitForEvent", "eventName": "Charge"}, {"task": "IsMaster"},
@@ -80,7 +80,7 @@ const engine::bt::TreeAsset& FinalChargeTree() {
   return asset;
 }
 
-const engine::bt::TreeAsset& ExplosionsCastTree() {
+const engine::bt::TreeAsset& MeteorsExplosionsCastTree() {
   static const engine::bt::TreeAsset asset = MeteorTree(R"({"variables": [{"name": "castExplosionsFx", "type": "Object"}],
       "restartWhenComplete": false,
       "root": {"task": "Sequence", "children": [{"task": "WaitForEvent", "eventName": "Blow"}, {"task": "IsMaster"},
@@ -124,14 +124,14 @@ void RegisterMeteorTestTemplates(engine::TemplateRegistry& templates) {
     engine::GameObject& zone = engine::GameObject::Create("ChargeZone", &go.transform());
     zone.SetActive(false);
     go.AddComponent<mobskills::AlertZoneChargeController>().SetAlertZone(&zone);
-    go.AddComponent<engine::bt::BehaviourTree>().SetAsset(FinalChargeTree());
+    go.AddComponent<engine::bt::BehaviourTree>().SetAsset(MeteorsFinalChargeTree());
   });
   templates.Register("Exploder", [](engine::GameObject& go) {
     AddMeteorCaster(go);
     engine::GameObject& fx = engine::GameObject::Create("ExplosionFx", &go.transform());
     fx.SetActive(false);
     go.AddComponent<mobskills::BossExplosionsFx>().SetFx(&fx);
-    go.AddComponent<engine::bt::BehaviourTree>().SetAsset(ExplosionsCastTree());
+    go.AddComponent<engine::bt::BehaviourTree>().SetAsset(MeteorsExplosionsCastTree());
   });
   templates.Register("TestChargeBlast", [](engine::GameObject& go) { go.set_tag("TestChargeBlast"); });
   templates.Register("TestMeteor", [](engine::GameObject& go) {

@@ -42,7 +42,7 @@ void EachMeteorTreeNode(const engine::Json& node, const std::function<void(const
   for (const engine::Json& child : node["children"]) EachMeteorTreeNode(child, visit);
 }
 
-engine::GameObject& MakeFrom(const engine::TemplateRegistry& templates, const std::string& name) {
+engine::GameObject& MakeMeteorContent(const engine::TemplateRegistry& templates, const std::string& name) {
   const engine::TemplateRef found = templates.Find(name);
   EXPECT_NE(found, nullptr) << name;
   return found->Instantiate(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
@@ -82,7 +82,7 @@ TEST(MeteorContent, TheTreesZonesMeteorsAndEmbersFitTogether) {
 
   for (const std::string& name : zones) {
     SCOPED_TRACE(name);
-    engine::GameObject& zone = MakeFrom(templates, name);
+    engine::GameObject& zone = MakeMeteorContent(templates, name);
     const auto* controller = zone.GetComponent<mobai::MeteorZoneController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_NE(zone.GetComponent<realtime::NetworkView>(), nullptr);
@@ -92,19 +92,19 @@ TEST(MeteorContent, TheTreesZonesMeteorsAndEmbersFitTogether) {
     EXPECT_FALSE(controller->explodeFx()->activeSelf());
     EXPECT_GT(controller->look().dmgRadius, 0.0f);
     EXPECT_GT(controller->look().moveSpeed, 0.0f);
-    EXPECT_NE(MakeFrom(templates, controller->look().meteor).GetComponent<mobai::MeteorController>(), nullptr);
+    EXPECT_NE(MakeMeteorContent(templates, controller->look().meteor).GetComponent<mobai::MeteorController>(), nullptr);
     if (controller->look().mob.empty()) continue;
-    engine::GameObject& ember = MakeFrom(templates, controller->look().mob);
+    engine::GameObject& ember = MakeMeteorContent(templates, controller->look().mob);
     EXPECT_NE(ember.GetComponent<mobskills::AlertZoneChargeController>(), nullptr);
   }
   // The ground boss's tree casts its explosion: both bosses on it carry the blaze, hidden.
   for (const char* boss : {"SporecapBoss", "FrostweaverBoss"}) {
-    const auto* blaze = MakeFrom(templates, boss).GetComponent<mobskills::BossExplosionsFx>();
+    const auto* blaze = MakeMeteorContent(templates, boss).GetComponent<mobskills::BossExplosionsFx>();
     ASSERT_NE(blaze, nullptr) << boss;
     ASSERT_NE(blaze->fx(), nullptr) << boss;
     EXPECT_FALSE(blaze->fx()->activeSelf()) << boss;
   }
-  for (const std::string& name : blasts) EXPECT_NE(MakeFrom(templates, name).GetComponent<realtime::NetworkView>(), nullptr) << name;
+  for (const std::string& name : blasts) EXPECT_NE(MakeMeteorContent(templates, name).GetComponent<realtime::NetworkView>(), nullptr) << name;
   for (const std::string& sound : sounds) EXPECT_TRUE(MeteorSoundCatalogued(sound)) << sound;
 }
 
