@@ -146,6 +146,7 @@
 #include "src/mobs/DefilerFeature.h"
 #include "src/mobs/FeaturesController.h"
 #include "src/mobai/bomb/BombBotController.h"
+#include "src/mobai/meteor/MeteorZoneController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossCooldownText.h"
 #include "src/mobskills/MobMeteor.h"
@@ -256,6 +257,7 @@
 #include "src/ui/menu/LoadingPanelController.h"
 #include "src/ui/panels/ExitGamePanel.h"
 #include "src/ui/panels/PhotonConnectionProblemPanel.h"
+#include "src/scenes/MeteorTemplates.h"
 #include "src/scenes/TutorialLevel.h"
 #include "src/settings/tutorial/TrainingDummyController.h"
 #include "src/hud/ScrollOfLibrarianPanelController.h"
@@ -309,6 +311,9 @@ constexpr float kKamikazeInView = 3.5f;
 constexpr engine::Vector3 kWorldMobsPlaces[] = {{-2.2f, 0, 1.5f}, {-0.9f, 0, 3.2f}, {0.9f, 0, 3.2f}, {2.2f, 0, 1.5f}};
 // Where "meteor-volley"'s meteors fall: round the hero, clear of it.
 constexpr float kMeteorRing = 3.5f;
+// "meteor-rain"'s zones round the hero, clear of it, and what each would hurt.
+constexpr engine::Vector3 kRainOffsets[] = {{kMeteorRing, 0, 0}, {-kMeteorRing, 0, 0}, {0, 0, kMeteorRing}};
+constexpr int kRainDamage = 10;
 // Enough that the hero's shots don't break the shield before it is looked at.
 constexpr int kEliteShieldHp = 100000;
 constexpr engine::GamepadButton kPadPresses[] = {engine::GamepadButton::DpadDown, engine::GamepadButton::DpadDown,
@@ -737,6 +742,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
   if (moment_ == "tank-turrets") return TankTurretsPlayedOut();
   if (moment_ == "sand-bats") return SandBatsPlayedOut();
+  if (moment_ == "meteor-rain") return MeteorRainPlayedOut();
   if (moment_ == "spider-webs") return SpiderWebsPlayedOut();
   if (moment_ == "bomb-bot") return BombBotPlayedOut();
   if (moment_ == "laser-crosses") return LaserCrossesPlayedOut();
@@ -1435,6 +1441,37 @@ bool RunMoment::SpiderWebsPlayedOut() const {
     if (!web->shown()) return false;
   }
   return spider->isHidden();
+}
+
+void RunMoment::RainOnTheArena() {
+  if (castsSent_) return;
+  const mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
+  engine::GameObject* boss = spawner && mobskills::BossSpawner::IsPlayerOnBoss() ? spawner->GetCurBoss() : nullptr;
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!boss || !hero || Appearing(boss)) return;
+  castsSent_ = true;
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  for (const engine::Vector3& offset : kRainOffsets) {
+    engine::GameObject* zone = client.InstantiateSceneObject(scenes::kMeteorZone, hero->transform().position() + offset,
+                                                             boss->transform().rotation());
+    auto* meteor = zone ? zone->GetComponent<mobai::MeteorZoneController>() : nullptr;
+    if (!meteor) {
+      engine::Log::Error(std::string("moment: no ") + scenes::kMeteorZone + " to call down");
+      return;
+    }
+    meteor->Run(*boss, kRainDamage);
+  }
+}
+
+bool RunMoment::MeteorRainPlayedOut() const {
+  if (!engine::FindObjectOfType<mobskills::BossSpawner>()) return true;
+  if (!castsSent_) return false;
+  std::size_t marked = 0;
+  for (const mobai::MeteorZoneController* zone : engine::FindObjectsOfType<mobai::MeteorZoneController>()) {
+    const engine::GameObject* decal = zone->zoneDecal();
+    if (zone->isFalling() && decal && decal->activeSelf() && zone->meteor()) ++marked;
+  }
+  return marked >= std::size(kRainOffsets);
 }
 
 bool RunMoment::SandBatsPlayedOut() const {
@@ -2245,6 +2282,7 @@ void RunMoment::Update() {
     if (moment_ == "witch-perks") SummonTheSpiders();
     if (moment_ == "meteor-volley") CastAtTheHero();
     if (moment_ == "laser-crosses") CastTheCrosses();
+    if (moment_ == "meteor-rain") RainOnTheArena();
     if (moment_ == "options-pad") PressThePad();
     if (moment_ == "pad-help") PressForHelp();
     if (moment_ == "chest-opening") PressTheChestOn();
@@ -2383,7 +2421,7 @@ void RunMoment::Update() {
     ConnectPad(false);
     return;
   }
-  if (moment_ == "boss-fight" || moment_ == "boss-cooldown" || moment_ == "boss-immortal") {
+  if (moment_ == "boss-fight" || moment_ == "boss-cooldown" || moment_ == "boss-immortal" || moment_ == "meteor-rain") {
     const mobskills::BossSpawner* spawner = engine::FindObjectOfType<mobskills::BossSpawner>();
     const mobskills::BossSpawnTrigger* trigger = spawner ? spawner->GetSpawnTrigger() : nullptr;
     if (!trigger) {

@@ -158,10 +158,12 @@ class TrainingDummyController;
 // middle of the boss arena as a laser warden fills it with laser crosses: held once the first
 // volley's crosses all show), "sand-bats" (the sand wizard before the hero sets its bats against
 // the walls: held once their death rays are drawn), "spider-webs" (the spider boss before the
-// hero stands in two overlapping webs: held once both are woven in and the spider fades out).
+// hero stands in two overlapping webs: held once both are woven in and the spider fades out),
+// "meteor-rain" (the hero summons the level's boss, which calls meteors down round it: held once
+// every meteor's circle is marked on the floor and its rock falls).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 118> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 119> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -199,7 +201,7 @@ class RunMoment final : public engine::Component {
                                                               "witch-perks", "missions-running", "level-map", "expedition-level",
                                                               "boss-immortal", "tank-turrets", "bomb-bot",
                                                               "fire-floor", "laser-crosses", "sand-bats",
-                                                              "spider-webs"};
+                                                              "spider-webs", "meteor-rain"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -378,6 +380,10 @@ class RunMoment final : public engine::Component {
   // A bomb bot before the point, armed at once; played out once its blast's ring is out.
   void SpawnArmedBombBot(engine::Vector3 beside);
   bool BombBotPlayedOut() const;
+  // "meteor-rain": once the summoned boss stands, meteor zones of its round the hero; played out
+  // once each marks its circle under its falling rock.
+  void RainOnTheArena();
+  bool MeteorRainPlayedOut() const;
   // A laser warden beside the arena's middle, kept as warden_, which casts its crosses once it
   // stands; played out, holding the game's time, once the first volley's crosses all show.
   void SpawnWarden(engine::Vector3 middle);

@@ -94,6 +94,10 @@
 #include "src/mobai/attacks/CastSpiderBotRay.h"
 #include "src/mobai/conditions/IsMinesSet.h"
 #include "src/mobai/attacks/CastExplosion.h"
+#include "src/mobai/attacks/CastFinalCharge.h"
+#include "src/mobai/attacks/CastMeteor.h"
+#include "src/mobai/attacks/ExplosionsCast.h"
+#include "src/mobai/meteor/CastMeteorRain.h"
 #include "src/mobai/attacks/CastLavaStream.h"
 #include "src/mobai/attacks/CastSkill.h"
 #include "src/mobai/attacks/CastSkillMobMultiProjectilesCircleRandom.h"
@@ -301,6 +305,10 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<BeholderVisible>("BeholderVisible");
   engine::bt::TaskRegistry::Register<CastTranch>("CastTranch");
   engine::bt::TaskRegistry::Register<CastExplosion>("CastExplosion");
+  engine::bt::TaskRegistry::Register<CastFinalCharge>("CastFinalCharge");
+  engine::bt::TaskRegistry::Register<ExplosionsCast>("ExplosionsCast");
+  engine::bt::TaskRegistry::Register<CastMeteor>("CastMeteor");
+  engine::bt::TaskRegistry::Register<CastMeteorRain>("CastMeteorRain");
   engine::bt::TaskRegistry::Register<CastLavaStream>("CastLavaStream");
   engine::bt::TaskRegistry::Register<
       CastSkill<mobskills::MobCastSinProjectiles, &mobskills::MobCastSinProjectiles::CastProjectiles>>(

@@ -19,7 +19,8 @@ namespace mobs {
 // "SpawnRandomPack", "SpawnMobPack", "BossBats", "IdolArchmage", "RicochetCharge", "RunAndCastBombs",
 // "GhostTeleport", "WaspChargeProjectiles"). Immortal: its shield's radius.
 // Kamikadze: the damage to its target and prefab, its
-// blast. Explosion: damage within radius, prefab its blast.
+// blast. Explosion: damage within radius, prefab its blast. ExplosionsFx: the reach of the blaze its
+// explosion cast shows.
 struct MobSkillValues {
   std::string skill;
   int count = 5;

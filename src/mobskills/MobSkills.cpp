@@ -65,6 +65,7 @@
 #include "src/mobskills/MobCastSpiralProjectiles.h"
 #include "src/mobskills/MobCastVoidWall.h"
 #include "src/mobskills/MobExplosion.h"
+#include "src/mobskills/BossExplosionsFx.h"
 #include "src/mobskills/MobSkillImmortal.h"
 #include "src/mobskills/MobSkillKamikadze.h"
 #include "src/mobskills/MechanicBotTurrets.h"
@@ -79,6 +80,7 @@ namespace {
 
 constexpr engine::Color kImmortalShieldColor{1.0f, 0.85f, 0.3f, 0.45f};
 constexpr engine::Color kArchmageBeamColor{0.55f, 0.35f, 1.0f, 0.9f};
+constexpr engine::Color kBossExplosionsColor{1.0f, 0.45f, 0.1f, 0.5f};
 
 // The golden sphere round the mob while it is immortal (radius: its size), and the burst its tree
 // shows as "ImmortalBurst" when the shield goes up.
@@ -97,6 +99,15 @@ void AddImmortality(engine::GameObject& mob, float radius) {
   particles.set_emissionRate(60);
   particles.set_startColor(kImmortalShieldColor);
   mob.AddComponent<settings::ParticleController>().SetAdditionalParticles({{"ImmortalBurst", &particles}});
+}
+
+// The blaze round the boss while its explosion cast lasts (radius: its reach), hidden until then.
+void AddExplosionsFx(engine::GameObject& mob, float radius) {
+  engine::GameObject& fx = engine::GameObject::Create("ExplosionsFx", &mob.transform());
+  fx.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(2 * radius), kBossExplosionsColor,
+                                           engine::Vector3(0, radius * 0.5f, 0));
+  fx.SetActive(false);
+  mob.AddComponent<BossExplosionsFx>().SetFx(&fx);
 }
 
 // The tank's slots: count turret places evenly round its top, each facing out, and the generator's
@@ -236,6 +247,8 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<MobSkillKamikadze>().SetValues(values.damage, values.prefab);
     } else if (values.skill == "Explosion") {
       mob.AddComponent<MobExplosion>().SetValues({values.prefab, values.damage, values.radius, ""});
+    } else if (values.skill == "ExplosionsFx") {
+      AddExplosionsFx(mob, values.radius);
     } else if (values.skill == "MechanicTurrets") {
       mob.AddComponent<MechanicBotTurrets>();
     } else if (values.skill == "TankTurrets") {

@@ -85,6 +85,7 @@
 #include "src/scenes/AreaEffectTemplates.h"
 #include "src/scenes/BombTemplates.h"
 #include "src/scenes/LavaStreamTemplates.h"
+#include "src/scenes/MeteorTemplates.h"
 #include "src/scenes/PetPrefabs.h"
 #include "src/scenes/StrikeTemplates.h"
 #include "src/scenes/SummonTemplates.h"
@@ -355,6 +356,7 @@ void RegisterRunTemplates() {
   RegisterVolleyTemplates();
   RegisterBombTemplates();
   RegisterLavaStreamTemplates();
+  RegisterMeteorTemplates();
   RegisterRayTemplates();
   RegisterPerkTemplates();
   RegisterStrikeTemplates();

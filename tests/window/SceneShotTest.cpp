@@ -255,6 +255,10 @@ const SceneDraws kScenes[] = {
     {"SandBats", "Generated", false, 40, {"SafeArea/FireButton/Button"}, {"SandWizardBoss/Staff", "SandBatMob/BatWings", "DeathRayBeam"}, {}, 0, "sand-bats"},
     // The spider boss before the hero in two overlapping webs: the webs woven on the floor as it fades.
     {"SpiderWebs", "Generated", false, 3, {"SafeArea/FireButton/Button"}, {"SpiderWebZone/Look"}, {}, 0, "spider-webs"},
+    // The summoned boss calls meteors down round the hero: their circles marked on the floor, the
+    // boss's bar up.
+    {"MeteorRain", "Generated", false, 3, {"SafeArea/BossHpBar/Health"}, {"MeteorZone/ZoneDecal"}, {}, 0,
+     "meteor-rain"},
     // A run in world 2's levels: two of each of its own kinds beside the hero, each in its figure.
     {"WorldMobs", "Generated", false, 5, {"SafeArea/FireButton/Button"},
      {"ScarabMob", "ScarabMob/Horn", "ScarabMob/Legs", "WaspMob", "WaspMob/Wings", "WaspMob/Stripe"}, {}, 0, "world-mobs"},
