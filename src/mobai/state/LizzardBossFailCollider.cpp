@@ -5,7 +5,12 @@
 
 namespace mobai {
 
-void LizzardBossFailCollider::Awake() {
+// A template may add the health after this component: Start hooks it then.
+void LizzardBossFailCollider::Awake() { HookDeath(); }
+void LizzardBossFailCollider::Start() { HookDeath(); }
+
+void LizzardBossFailCollider::HookDeath() {
+  if (deathHandler_) return;
   health_ = GetComponent<player::Health>();
   if (player::Health* health = health_.get()) {
     deathHandler_ = health->onDie.Subscribe([this](player::Health*, engine::Vector3) { SetFailActive(false); });

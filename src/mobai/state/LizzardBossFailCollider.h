@@ -19,10 +19,12 @@ class LizzardBossFailCollider final : public engine::Component, public realtime:
   engine::GameObject* fail() const { return fail_.get(); }
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
   void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
 
  private:
+  void HookDeath();
   void SetFailActive(bool active);
 
   engine::Ref<engine::GameObject> fail_;
