@@ -1,6 +1,7 @@
 #include "src/mobai/targets/BossTargets.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
