@@ -17,6 +17,7 @@
 #include "engine/bt/TreeAsset.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "src/core/data/GameEffects.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/effects/buffs/CurrentBuffs.h"
@@ -56,7 +57,9 @@ class BossStateTasksNet : public mobai_tests::MobFightNet {
       params.maxHp.baseValue = 100;
       params.SetMaxHpIncrease(10);
       go.AddComponent<player::PlayerPerks>();
-      go.AddComponent<mobs::MobController>().SetIsNavMeshEnable(false);
+      auto& controller = go.AddComponent<mobs::MobController>();
+      controller.SetIsNavMeshEnable(false);
+      controller.SetEffectsToPlayers({effects::GameEffects::Get().Find("AnanshiStunHit")});
       go.AddComponent<player::MobHealth>();
       go.AddComponent<mobs::AgroController>();
       engine::GameObject& burst = engine::GameObject::Create("Burst", &go.transform());
@@ -172,46 +175,49 @@ TEST_F(BossStateTasksNet, EnableParticlesPlaysTheEffectUntilAStun) {
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(BurstPlaying(i, mob)) << i;
 }
 
-// Two heroes: the nearer is the target. The last hero standing is never stunned, and a hero that
-// refuses control effects makes the boss hold its swing.
+// Client 1's two heroes: the nearer is the target. The last hero standing is never stunned; the
+// stun reaches the hero's own client, which may refuse it.
 TEST_F(BossStateTasksNet, DisablePlayerStunsOnlyWhileAnotherHeroStands) {
   struct Case {
     const char* what;
     bool otherDead;
     bool targetRefuses;
+    bool swing;
     bool stunned;
   };
-  for (const Case c : {Case{"two standing", false, false, true}, Case{"the other hero is down", true, false, false},
-                       Case{"the target refuses control effects", false, true, false}}) {
+  for (const Case c : {Case{"two standing", false, false, true, true}, Case{"the other hero is down", true, false, false, false},
+                       Case{"the target's own client refuses control effects", false, true, true, false}}) {
     SCOPED_TRACE(c.what);
     const std::int32_t near = SpawnHero(engine::Vector3(2, 0, 0));
     const std::int32_t far = SpawnHero(engine::Vector3(12, 0, 0));
-    f.In(0, [&] {
-      Hero(0, near)->AddComponent<effects::CurrentBuffs>().IgnoreControlBuffs(c.targetRefuses);
-      Hero(0, far)->AddComponent<effects::CurrentBuffs>();
-      if (c.otherDead) Hero(0, far)->GetComponent<player::PlayerHealth>()->SetPauseMarks(false, true);
-    });
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] {
+        Hero(i, near)->AddComponent<effects::CurrentBuffs>().IgnoreControlBuffs(c.targetRefuses);
+        Hero(i, far)->AddComponent<effects::CurrentBuffs>();
+        if (c.otherDead) Hero(i, far)->GetComponent<player::PlayerHealth>()->SetPauseMarks(false, true);
+      });
+    }
     const std::int32_t mob = Spawn("StateMob");
     Run(mob, Tree(R"({"task": "GetNearestPlayer", "target": {"shared": "target"}},
-                     {"task": "DisablePlayer", "target": {"shared": "target"}, "stunBuff": "AnanshiStun"})",
+                     {"task": "DisablePlayer", "target": {"shared": "target"}, "stunBuff": "AnanshiStunHit"})",
                   R"([{"name": "target", "type": "Object"}])"));
     f.world.Step();
     EXPECT_EQ(MasterResult(mob), TaskStatus::Success);
     f.RunUntil([] { return false; }, 0.2);
-    EXPECT_EQ(f.In(0, [&] { return Hero(0, near)->GetComponent<player::PlayerPerks>()->HavePerk(player::PerkType::stuned); }),
+    // The heroes' own client holds their perks.
+    EXPECT_EQ(f.In(1, [&] { return Hero(1, near)->GetComponent<player::PlayerPerks>()->HavePerk(player::PerkType::stuned); }),
               c.stunned);
-    EXPECT_FALSE(f.In(0, [&] { return Hero(0, far)->GetComponent<player::PlayerPerks>()->HavePerk(player::PerkType::stuned); }));
+    EXPECT_FALSE(f.In(1, [&] { return Hero(1, far)->GetComponent<player::PlayerPerks>()->HavePerk(player::PerkType::stuned); }));
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(f.In(i, [&] { return Mob(i, mob)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(1).name == "Attack"; }),
-                c.stunned)
+                c.swing)
           << "the swing, on client " << i;
     }
-    f.In(0, [&] {
-      for (const std::int32_t hero : {near, far}) run::GameManager::Get().RemoveHero(*Hero(0, hero));
-    });
-    f.In(1, [&] {
-      for (const std::int32_t hero : {near, far}) run::GameManager::Get().RemoveHero(*Hero(1, hero));
-    });
+    for (int i = 0; i < 2; ++i) {
+      f.In(i, [&] {
+        for (const std::int32_t hero : {near, far}) run::GameManager::Get().RemoveHero(*Hero(i, hero));
+      });
+    }
   }
 }
 

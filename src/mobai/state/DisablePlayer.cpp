@@ -5,9 +5,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Value.h"
 #include "engine/bt/TaskReader.h"
-#include "src/effects/buffs/BuffAssets.h"
-#include "src/effects/buffs/BuffBase.h"
+#include "src/core/data/GameEffects.h"
+#include "src/mobs/MobController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/run/GameManager.h"
@@ -20,11 +21,14 @@ void DisablePlayer::Load(engine::bt::TaskReader& reader) {
   reader.Field("target", target_);
   std::string stunBuff;
   reader.Field("stunBuff", stunBuff);
-  stunBuff_ = effects::BuffAssets::Get().Find(stunBuff);
-  if (!stunBuff_) reader.Fail("stunBuff", "no buff asset has this name");
+  stunBuff_ = effects::GameEffects::Get().Find(stunBuff);
+  if (!stunBuff_) reader.Fail("stunBuff", "no game effect has this name");
 }
 
-void DisablePlayer::OnAwake() { animator_ = player::PlayerAnimator::GetPlayerAnimator(&gameObject()); }
+void DisablePlayer::OnAwake() {
+  animator_ = player::PlayerAnimator::GetPlayerAnimator(&gameObject());
+  controller_ = mobs::MobController::GetMobController(&gameObject());
+}
 
 int DisablePlayer::CountLiving() const {
   return static_cast<int>(std::count_if(playersHealths_.begin(), playersHealths_.end(), [](const engine::Ref<player::PlayerHealth>& health) {
@@ -46,10 +50,10 @@ TaskStatus DisablePlayer::OnUpdate() {
   engine::Log::Info("ananshi stun >> not dead players count: " + std::to_string(living));
   if (living <= 1) return TaskStatus::Success;
   engine::GameObject* target = target_.Value().get();
-  if (!target || !stunBuff_) return TaskStatus::Success;
-  // A refused stun (an immune or armoured hero) is no stun: the boss does not swing for it.
-  if (!effects::BuffBase::AddBuff(*stunBuff_, *target, &gameObject(), &gameObject())) return TaskStatus::Success;
+  if (!target) return TaskStatus::Success;
   if (player::PlayerAnimator* animator = animator_.get()) animator->AttackAnimNet(1);
+  // Buffs are each client's own: given here alone, the stun would never reach a remote hero.
+  if (mobs::MobController* controller = controller_.get()) controller->ApplyEffect(*stunBuff_, *target, &gameObject(), engine::Value(), "");
   return TaskStatus::Success;
 }
 

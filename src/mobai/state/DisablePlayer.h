@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -7,7 +6,10 @@
 #include "engine/bt/Shared.h"
 
 namespace effects {
-class BuffBase;
+class GameEffect;
+}
+namespace mobs {
+class MobController;
 }
 namespace player {
 class PlayerAnimator;
@@ -16,9 +18,11 @@ class PlayerHealth;
 
 namespace mobai {
 
-// The boss stuns its target with stunBuff, but never the last hero standing: with one living hero
-// or none (of those known at its first update) nothing happens. The swing (attack animation 1 for
-// everyone) plays only when the target took the buff. Succeeds.
+// The boss stuns its target, but never the last hero standing: with one living hero or none (of
+// those known at its first update) nothing happens. Otherwise it swings (attack animation 1 for
+// everyone) and gives the target stunBuff, the game effect that carries the stun, through its own
+// remote call: every client applies it, so the hero's owner stuns (or refuses) its own hero.
+// Succeeds.
 class DisablePlayer : public engine::bt::ActionTask {
  public:
   void Load(engine::bt::TaskReader& reader) override;
@@ -29,8 +33,9 @@ class DisablePlayer : public engine::bt::ActionTask {
   int CountLiving() const;
 
   engine::bt::SharedObject target_;
-  const effects::BuffBase* stunBuff_ = nullptr;
+  const effects::GameEffect* stunBuff_ = nullptr;
   engine::Ref<player::PlayerAnimator> animator_;
+  engine::Ref<mobs::MobController> controller_;
   std::vector<engine::Ref<player::PlayerHealth>> playersHealths_;
   bool filled_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/bt/TaskReader.h"
+#include "realtime/NetworkView.h"
 #include "src/mobs/MobController.h"
 #include "src/player/health/Health.h"
 #include "src/player/hero/PlayerAnimator.h"
@@ -30,7 +31,13 @@ void EnableParticles::OnAwake() {
   particles_ = gameObject().GetComponent<settings::ParticleController>();
   perks_ = player::PlayerPerks::GetPlayerPerks(&gameObject());
   health_ = player::Health::GetHealth(&gameObject());
-  if (player::PlayerPerks* perks = perks_.get()) controlHandler_ = perks->onControlPerkApply.Subscribe([this] { SwitchOff(); });
+  // Every client hears the stun; the mob's owner alone tells the others.
+  if (player::PlayerPerks* perks = perks_.get()) {
+    controlHandler_ = perks->onControlPerkApply.Subscribe([this] {
+      const auto* view = gameObject().GetComponent<realtime::NetworkView>();
+      if (view && view->isMine()) SwitchOff();
+    });
+  }
   if (player::Health* health = health_.get()) {
     deathHandler_ = health->onDie.Subscribe([this](player::Health*, engine::Vector3) { Unsubscribe(); });
   }
