@@ -20,6 +20,8 @@
 #include "src/core/data/GameEffects.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/effects/buffs/BuffAssets.h"
+#include "src/effects/buffs/BuffBase.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/mobai/state/LizzardBossFailCollider.h"
 #include "src/mobs/AgroController.h"
@@ -29,6 +31,7 @@
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/AnimationEventsController.h"
+#include "src/player/hero/PlayerController.h"
 #include "src/player/hero/PlayerAnimator.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerParams.h"
@@ -218,6 +221,38 @@ TEST_F(BossStateTasksNet, DisablePlayerStunsOnlyWhileAnotherHeroStands) {
         for (const std::int32_t hero : {near, far}) run::GameManager::Get().RemoveHero(*Hero(i, hero));
       });
     }
+  }
+}
+
+// The fear reaches every living hero known at the first run, through each hero's own client; a
+// downed hero stays in the list and is skipped.
+TEST_F(BossStateTasksNet, ApplyBuffToPlayersFearsTheLivingHeroesOnTheirOwnClient) {
+  const std::int32_t standing = SpawnHero(engine::Vector3(2, 0, 0));
+  const std::int32_t down = SpawnHero(engine::Vector3(6, 0, 0));
+  const effects::BuffBase* fear = effects::BuffAssets::Get().Find("FearPlayer");
+  ASSERT_NE(fear, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      for (const std::int32_t hero : {standing, down}) {
+        engine::GameObject& go = *Hero(i, hero);
+        go.AddComponent<effects::CurrentBuffs>().SetBuffsDb({fear});
+        go.AddComponent<player::PlayerController>();
+      }
+      Hero(i, down)->GetComponent<player::PlayerHealth>()->SetPauseMarks(false, true);
+    });
+  }
+  const std::int32_t mob = Spawn("StateMob");
+  Run(mob, Tree(R"({"task": "ApplyBuffToPlayers", "buff": "FearPlayer"})"));
+  f.world.Step();
+  EXPECT_EQ(MasterResult(mob), TaskStatus::Success);
+  f.RunUntil([] { return false; }, 0.2);
+  EXPECT_TRUE(f.In(1, [&] { return Hero(1, standing)->GetComponent<effects::CurrentBuffs>()->HaveBuff("FearPlayer"); }));
+  EXPECT_FALSE(f.In(1, [&] { return Hero(1, down)->GetComponent<effects::CurrentBuffs>()->HaveBuff("FearPlayer"); }));
+  EXPECT_FALSE(f.In(0, [&] { return Hero(0, standing)->GetComponent<effects::CurrentBuffs>()->HaveBuff("FearPlayer"); }))
+      << "only the hero's owner gives it the buff";
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f.In(i, [&] { return Mob(i, mob)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(1).name; }), "Attack")
+        << "the cast, on client " << i;
   }
 }
 

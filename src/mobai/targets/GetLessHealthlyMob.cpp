@@ -1,6 +1,7 @@
 #include "src/mobai/targets/GetLessHealthlyMob.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/bt/TaskReader.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
@@ -21,8 +22,11 @@ TaskStatus GetLessHealthlyMob::OnUpdate() {
   const mobs::MobController* self = controller_.get();
   if (self && self->shieldsCount() <= 1) {
     mobs::RoomMobsManager::Get().FillMobHealths(mobs_);
+    const engine::Vector3 from = transform().position();
     for (player::MobHealth* mob : mobs_) {
       if (!mob || mob->isDead() || &mob->gameObject() == &gameObject()) continue;
+      const engine::Vector3 d = mob->transform().position() - from;
+      if (d.x * d.x + d.y * d.y + d.z * d.z > kReach * kReach) continue;
       const mobs::MobController* other = mobs::MobController::GetMobController(&mob->gameObject());
       if (!other || other->currShild()) continue;
       if (!weakest || mob->health() < weakest->health()) weakest = mob;
