@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/bt/BehaviourTree.h"
+#include "engine/bt/SharedVariableOf.h"
 #include "engine/bt/TaskStatus.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/effects/ParticleSystem.h"
@@ -254,6 +255,33 @@ TEST_F(BossStateTasksNet, ApplyBuffToPlayersFearsTheLivingHeroesOnTheirOwnClient
     EXPECT_EQ(f.In(i, [&] { return Mob(i, mob)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(1).name; }), "Attack")
         << "the cast, on client " << i;
   }
+}
+
+// The weakest other mob of the fight, not the giver itself nor one too far off to be in it.
+TEST_F(BossStateTasksNet, GetLessHealthlyMobPicksTheWeakestNearMob) {
+  struct Placed {
+    engine::Vector3 at;
+    int health;
+  };
+  const Placed placed[] = {{{0, 0, 0}, 1}, {{5, 0, 0}, 80}, {{0, 0, 5}, 40}, {{40, 0, 0}, 10}};
+  std::int32_t ids[4] = {};
+  for (int k = 0; k < 4; ++k) {
+    ids[k] = Spawn("StateMob");
+    f.In(0, [&] {
+      Mob(0, ids[k])->transform().set_position(placed[k].at);
+      Mob(0, ids[k])->GetComponent<player::MobHealth>()->SetHealth(placed[k].health);
+    });
+  }
+  Run(ids[0], Tree(R"({"task": "GetLessHealthlyMob", "target": {"shared": "shieldMob"}})",
+                   R"([{"name": "shieldMob", "type": "Object"}])"));
+  f.world.Step();
+  EXPECT_EQ(MasterResult(ids[0]), TaskStatus::Success);
+  f.In(0, [&] {
+    const auto* chosen = dynamic_cast<const engine::bt::SharedVariableOf<engine::Ref<engine::GameObject>>*>(
+        Mob(0, ids[0])->GetComponent<engine::bt::BehaviourTree>()->GetVariable("shieldMob"));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->value.get(), &Mob(0, ids[2])->gameObject());
+  });
 }
 
 // A client that joins after the master levelled a mob and applied the difficulty's rate sees the
