@@ -1,6 +1,7 @@
 #include "src/mobai/targets/GivenTargets.h"
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/bt/TaskReader.h"
 #include "src/mobskills/MobSkillKamikadze.h"
 #include "src/run/GameManager.h"
@@ -19,7 +20,9 @@ void GetKamikadzeTarget::OnStart() {
 void GetMainTarget::Load(engine::bt::TaskReader& reader) { reader.Field("target", target_); }
 
 TaskStatus GetMainTarget::OnUpdate() {
-  target_.SetValue(run::GameManager::Get().mobsMainTarget());
+  // Many mobs ask on every tick; a scene without a director has no main target.
+  const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
+  target_.SetValue(director ? director->mobsMainTarget() : nullptr);
   return TaskStatus::Success;
 }
 
