@@ -53,7 +53,7 @@ const engine::bt::TreeAsset& BossRoomPickerTree() {
 }
 
 const Vector3 kPickerRing(mobskills::BossArena::kSummonOffset, 0, 0);
-const Vector3 kPickerAt(-10, 0.5f, 0);
+const Vector3 kPickerAt(-10, 0, 0);
 
 struct PickerCase {
   const char* name;
