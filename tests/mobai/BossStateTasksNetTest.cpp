@@ -132,6 +132,8 @@ TEST_F(BossStateTasksNet, StateSwitchesReachEveryClient) {
        [](engine::GameObject& mob, int client) {
          if (client != 0) return;
          auto* controller = mob.GetComponent<mobs::MobController>();
+         // Leaving is allowed under the lock; entering is not.
+         controller->SetIsInCombat(false);
          controller->SetIsInCombat(true);
          EXPECT_FALSE(controller->IsInCombat());
          controller->CantSetInCombat(false);
