@@ -10,11 +10,11 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "engine/animation/Animator.h"
+#include "src/mobai/state/LizzardBossFailCollider.h"
 #include "src/mobskills/appear/IceGolemAnimation.h"
 #include "src/mobskills/beholder/BeholderInvisController.h"
 #include "src/mobskills/cobold/MobVisibleController.h"
 #include "src/mobskills/demon/FlameMobEffect.h"
-#include "src/mobai/state/LizzardBossFailCollider.h"
 #include "src/mobskills/mummy/MummyTeleportEffect.h"
 
 namespace dungeon {
