@@ -38,14 +38,14 @@ TaskStatus GetRandomPointForBoss::OnUpdate() {
   engine::Vector3 result(mob.x, 0, mob.z);
   if (room) {
     const engine::Vector3 center = room->GetCenterPointPosition();
-    const std::vector<engine::GameObject*> heroes = room->GetAllNotDeadHeroes();
+    room->FillNotDeadHeroes(heroes_);
     constexpr float clearanceSqr = kHeroClearance * kHeroClearance;
     for (int i = 0; i < kTries; ++i) {
       const float u = rng_.Range(-radius_, radius_);
       const float v = rng_.Range(-radius_, radius_);
       const engine::Vector3 candidate(center.x + u, mob.y, center.z + v);
       bool clear = true;
-      for (const engine::GameObject* hero : heroes) {
+      for (const engine::GameObject* hero : heroes_) {
         const engine::Vector3 d = hero->transform().position() - candidate;
         if (d.x * d.x + d.y * d.y + d.z * d.z < clearanceSqr) {
           clear = false;

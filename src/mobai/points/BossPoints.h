@@ -1,7 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/Rng.h"
 #include "engine/bt/ActionTask.h"
 #include "engine/bt/Shared.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace mobai {
 
@@ -31,6 +37,7 @@ class GetRandomPointForBoss : public engine::bt::ActionTask {
  private:
   float radius_ = 0;
   engine::bt::SharedVector3 point_;
+  std::vector<engine::GameObject*> heroes_;  // reused by every search
   engine::Rng rng_;
 };
 

@@ -42,9 +42,9 @@ TaskStatus GetBossesRandomTarget::OnUpdate() {
   }
   const mobskills::BossSpawner* room = room_.get();
   if (!room) return TaskStatus::Failure;
-  const std::vector<engine::GameObject*> alive = room->GetAllNotDeadHeroes();
-  if (alive.empty()) return TaskStatus::Failure;
-  target_.SetValue(alive[static_cast<std::size_t>(rng_.Range(0, static_cast<int>(alive.size())))]);
+  room->FillNotDeadHeroes(alive_);
+  if (alive_.empty()) return TaskStatus::Failure;
+  target_.SetValue(alive_[static_cast<std::size_t>(rng_.Range(0, static_cast<int>(alive_.size())))]);
   return TaskStatus::Success;
 }
 

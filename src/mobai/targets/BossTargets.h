@@ -37,6 +37,7 @@ class GetBossesRandomTarget : public engine::bt::ActionTask {
 
  private:
   engine::bt::SharedObject target_;
+  std::vector<engine::GameObject*> alive_;  // reused by every draw
   engine::Ref<mobskills::BossSpawner> room_;
   bool roomLooked_ = false;
   engine::Rng rng_;
