@@ -143,6 +143,16 @@
 #include "src/mobai/throwing/SpawnThrowingObjects.h"
 #include "src/mobai/attacks/UseChargeSkill.h"
 #include "src/mobai/state/ArmorState.h"
+#include "src/mobai/points/BossPoints.h"
+#include "src/mobai/state/ApplyBuffToPlayers.h"
+#include "src/mobai/state/CantSetInCombat.h"
+#include "src/mobai/state/DestroyAllChests.h"
+#include "src/mobai/state/DisablePlayer.h"
+#include "src/mobai/state/KillCurrentMob.h"
+#include "src/mobai/state/PresentationSwitches.h"
+#include "src/mobai/targets/BossTargets.h"
+#include "src/mobai/targets/GetLessHealthlyMob.h"
+#include "src/mobai/targets/GivenTargets.h"
 #include "src/mobai/state/GuardAppear.h"
 #include "src/mobai/state/MakeOhersShild.h"
 #include "src/mobai/state/SetResurectableValue.h"
@@ -512,6 +522,24 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<IsInPursuitRange>("IsInPursuitRange");
   engine::bt::TaskRegistry::Register<IsMaximumMobsInRoom>("IsMaximumMobsInRoom");
   engine::bt::TaskRegistry::Register<IsOwnerTargetChange>("IsOwnerTargetChange");
+  // Boss state switches, stuns and boss-room targets and points.
+  engine::bt::TaskRegistry::Register<CantSetInCombat>("CantSetInCombat");
+  engine::bt::TaskRegistry::Register<KillCurrentMob>("KillCurrentMob");
+  engine::bt::TaskRegistry::Register<ApplyBuffToPlayers>("ApplyBuffToPlayers");
+  engine::bt::TaskRegistry::Register<DisableParticles>("DisableParticles");
+  engine::bt::TaskRegistry::Register<EnableParticles>("EnableParticles");
+  engine::bt::TaskRegistry::Register<DisableAnimator>("DisableAnimator");
+  engine::bt::TaskRegistry::Register<DisableBehavior>("DisableBehavior");
+  engine::bt::TaskRegistry::Register<DestroyAllChests>("DestroyAllChests");
+  engine::bt::TaskRegistry::Register<DisablePlayer>("DisablePlayer");
+  engine::bt::TaskRegistry::Register<GetAllBossTargets>("GetAllBossTargets");
+  engine::bt::TaskRegistry::Register<GetBossesRandomTarget>("GetBossesRandomTarget");
+  engine::bt::TaskRegistry::Register<GetKamikadzeTarget>("GetKamikadzeTarget");
+  engine::bt::TaskRegistry::Register<GetLessHealthlyMob>("GetLessHealthlyMob");
+  engine::bt::TaskRegistry::Register<GetMainTarget>("GetMainTarget");
+  engine::bt::TaskRegistry::Register<GetCenterPoint>("GetCenterPoint");
+  engine::bt::TaskRegistry::Register<GetRandomPointForBoss>("GetRandomPointForBoss");
+  engine::bt::TaskRegistry::Register<GetMovePointOnSurvival>("GetMovePointOnSurvival");
 }
 
 }  // namespace mobai

@@ -191,8 +191,8 @@ void MobController::DeleteRay(std::int32_t otherViewId) {
   curRays_.erase(it);
 }
 
-// The design drops the rays on each client alone; the master takes them down for everyone instead,
-// so no client keeps a view the others lost.
+// The rays are networked objects: only the master takes them down, for everyone, so that no client
+// keeps a ray that the others have lost or loses one that the others still show.
 void MobController::DropRays() {
   for (GivenShield& given : addedShields_) Unwatch(given);
   addedShields_.clear();

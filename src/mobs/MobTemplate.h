@@ -71,7 +71,8 @@ struct MobTemplate {
   // Its model can be hidden while the mob stays (a bomb bot's after its blast).
   bool modelHide = false;
   // Its own mechanic's parts: "beholder" (it vanishes), "cobold" (it dives), "flame" (a burning
-  // trail until it dies), "mummy" (it teleports), "iceGolem" (its rise and shadows); empty: none.
+  // trail until it dies), "mummy" (it teleports), "iceGolem" (its rise and shadows), "failArea"
+  // (a fail area up while it lives); empty: none.
   std::string mechanic;
   // Set: it hurts the heroes it touches.
   std::optional<mobskills::MeeleAttackValues> meeleAttack;

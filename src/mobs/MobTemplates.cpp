@@ -26,8 +26,8 @@ void MobTemplate::AfterRead(const engine::DataReader& reader) const {
   if (!(castOnHitCd >= 0)) reader.Fail("castOnHitCd", "a cooldown is not negative");
   if (!appear.empty() && appear != "rise" && appear != "tentacle") reader.Fail("appear", "\"rise\", \"tentacle\" or empty");
   if (!mechanic.empty() && mechanic != "beholder" && mechanic != "cobold" && mechanic != "flame" && mechanic != "mummy" &&
-      mechanic != "iceGolem") {
-    reader.Fail("mechanic", "\"beholder\", \"cobold\", \"flame\", \"mummy\", \"iceGolem\" or empty");
+      mechanic != "iceGolem" && mechanic != "failArea") {
+    reader.Fail("mechanic", "\"beholder\", \"cobold\", \"flame\", \"mummy\", \"iceGolem\", \"failArea\" or empty");
   }
 }
 

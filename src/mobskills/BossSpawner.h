@@ -133,6 +133,8 @@ class BossSpawner final : public engine::Component {
   engine::GameObject* GetCurBoss() const;
   std::vector<player::Health*> GetAllHeroes() const;
   std::vector<engine::GameObject*> GetAllNotDeadHeroes() const;
+  // The same into a caller's buffer, for tasks that search every tick.
+  void FillNotDeadHeroes(std::vector<engine::GameObject*>& out) const;
   // One of the living heroes of the fight, drawn uniformly; none when all are down.
   engine::GameObject* GetRandomHero() const;
   bool IsPlayerInRoom(const player::Health& hero) const;

@@ -38,10 +38,15 @@ engine::Vector3 BossSpawner::GetPointForBot() const {
 
 std::vector<engine::GameObject*> BossSpawner::GetAllNotDeadHeroes() const {
   std::vector<engine::GameObject*> out;
+  FillNotDeadHeroes(out);
+  return out;
+}
+
+void BossSpawner::FillNotDeadHeroes(std::vector<engine::GameObject*>& out) const {
+  out.clear();
   for (const auto& hero : players_) {
     if (hero && !hero->isDead()) out.push_back(&hero->gameObject());
   }
-  return out;
 }
 
 engine::GameObject* BossSpawner::GetRandomHero() const {

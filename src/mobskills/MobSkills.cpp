@@ -83,7 +83,8 @@ constexpr engine::Color kArchmageBeamColor{0.55f, 0.35f, 1.0f, 0.9f};
 constexpr engine::Color kBossExplosionsColor{1.0f, 0.45f, 0.1f, 0.5f};
 
 // The golden sphere round the mob while it is immortal (radius: its size), and the burst its tree
-// shows as "ImmortalBurst" when the shield goes up.
+// shows as "ImmortalBurst" when the shield goes up; the burst is also the mob's own effect, which
+// its tree switches on and off as a whole.
 void AddImmortality(engine::GameObject& mob, float radius) {
   engine::GameObject& shield = engine::GameObject::Create(MobSkills::kImmortalShield, &mob.transform());
   shield.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(2 * radius),
@@ -98,7 +99,9 @@ void AddImmortality(engine::GameObject& mob, float radius) {
   particles.set_startLifetime(0.8f);
   particles.set_emissionRate(60);
   particles.set_startColor(kImmortalShieldColor);
-  mob.AddComponent<settings::ParticleController>().SetAdditionalParticles({{"ImmortalBurst", &particles}});
+  auto& particleController = mob.AddComponent<settings::ParticleController>();
+  particleController.SetAdditionalParticles({{"ImmortalBurst", &particles}});
+  particleController.SetParticles(&particles);
 }
 
 // The blaze round the boss while its explosion cast lasts (radius: its reach), hidden until then.

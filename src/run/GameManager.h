@@ -108,6 +108,9 @@ class GameManager final : public engine::Component,
   void SetCurPlayer(engine::GameObject*) {}
   void OnPlayerDisconnect(const std::string&) {}
   realtime::NetworkView* GetCurrentPlayerView() const { return playerView_.get(); }
+  // What mobs attack when a mode sets it (GetMainTarget); none otherwise.
+  engine::GameObject* mobsMainTarget() const { return mobsMainTarget_.get(); }
+  void SetMobsMainTarget(engine::GameObject* target) { mobsMainTarget_ = target; }
   realtime::NetworkView* GetView() const { return ownView_.get(); }
   std::int32_t thisPlayerViewId() const { return thisPlayerViewId_; }
 
@@ -257,6 +260,7 @@ class GameManager final : public engine::Component,
   SpawnHeroData currentHero_;                     // the roster's current hero
   float teleportDelay_ = 2.0f;
   engine::Ref<engine::GameObject> player_;
+  engine::Ref<engine::GameObject> mobsMainTarget_;
   bool isEndGame_ = false;
   std::vector<RegisteredHero> allPlayers_;
   int playerCount_ = 0;

@@ -30,6 +30,11 @@ constexpr engine::Color kStunColor{1.0f, 0.9f, 0.35f, 0.35f};
 constexpr const char* kFloorDestroyer = "FloorDestroyer";
 constexpr float kFloorDestroyerSeconds = 3.0f;
 
+// The dark wave a boss sends out as it fears every hero.
+constexpr const char* kFearCastFx = "AnanshiFearCastFx";
+constexpr float kFearCastFxSeconds = 1.2f;
+constexpr engine::Color kFearCastColor{0.3f, 0.05f, 0.4f, 0.45f};
+
 void Register(const std::string& name, engine::Template::Builder build) {
   auto& templates = engine::TemplateRegistry::Get();
   if (templates.Find(name)) return;
@@ -55,6 +60,12 @@ void RegisterControlTemplates() {
                                              engine::Vector3(0, 1.1f, 0));
     auto& endStun = go.AddComponent<dungeon::Trigger>();
     go.AddComponent<skills::PlayerStunController>().SetEndStunTrigger(&endStun);
+  });
+  Register(kFearCastFx, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(9.0f, 0.05f, 9.0f), kFearCastColor,
+                                             engine::Vector3(0, 0.06f, 0));
+    go.AddComponent<skills::DestroyAfterTime>().SetDestroyTime(kFearCastFxSeconds);
   });
   Register(kFloorDestroyer, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);

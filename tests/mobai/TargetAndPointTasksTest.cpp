@@ -10,6 +10,8 @@
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "src/mobs/AgroController.h"
+#include "src/modes/SurvivalModeDamagePoint.h"
+#include "src/run/GameManager.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "tests/mobai/MobTaskWorld.h"
 
@@ -104,6 +106,30 @@ TEST(MobPointTasks, GetRandomPointNotNearPlayerWritesAPointClearOfTheHeroesNotTh
   EXPECT_EQ(w.Tick(), TaskStatus::Success);
   const Vector3 point = *w.tree().variables().GetValue<Vector3>("point");
   EXPECT_GE(glm::distance(point, Vector3(0, 0, 0)), 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The mode tasks: the main target is empty until a mode sets it and then followed; the survival
+// point keeps the mob's x and height and sits 2 beyond the damage point, failing when told to.
+TEST(MobTargetTasks, GetMainTargetIsEmptyUntilAModeSetsItAndTheSurvivalPointLiesBeyondTheDamagePoint) {
+  MobTaskWorld w;
+  w.mob().transform().set_position(Vector3(3, 1, 4));
+  engine::GameObject& point = engine::GameObject::Create("damagePoint");
+  point.AddComponent<modes::SurvivalModeDamagePoint>();
+  point.transform().set_position(Vector3(9, 0, -6));
+  w.Load(TaskTree(R"({"task": "Sequence", "children": [{"task": "GetMainTarget", "target": {"shared": "target"}},
+      {"task": "GetMovePointOnSurvival", "returnSuccess": false, "point": {"shared": "point"}}]})"));
+  w.tree().SetVariableValue("target", engine::Ref<engine::GameObject>(&w.Hero(Vector3(1, 0, 0))));
+  EXPECT_EQ(w.Tick(), TaskStatus::Failure);
+  EXPECT_EQ(Target(w), nullptr);
+  EXPECT_EQ(*w.tree().variables().GetValue<Vector3>("point"), Vector3(3, 1, -4));
+  engine::GameObject& objective = engine::GameObject::Create("objective");
+  run::GameManager::Get().SetMobsMainTarget(&objective);
+  w.Tick();
+  EXPECT_EQ(Target(w), &objective);
 }
 
 }  // namespace

@@ -238,9 +238,11 @@ const SceneDraws kScenes[] = {
     // Two bosses beside the hero: the marks of the meteors falling round it, a shape volley thrown at it.
     {"MeteorVolley", "Generated", false, 3, {"SafeArea/FireButton/Button"},
      {"BossMeteorZone/Look", "Content/Body"}, {}, 0, "meteor-volley"},
-    // The fourth world's boss warded itself: its golden shield round it, its kamikaze out after the hero.
+    // The fourth world's boss warded itself: its golden shield round it, its kamikaze out after the hero,
+    // its fail area up while it lives.
     {"BossImmortal", "Generated", false, 3, {"SafeArea/BossHpBar/Health"},
-     {"MirekingBoss/ImmortalShield", "KamikazeMob/Body", "KamikazeMob/Body/Fuse"}, {}, 0, "boss-immortal"},
+     {"MirekingBoss/ImmortalShield", "MirekingBoss/FailArea", "KamikazeMob/Body", "KamikazeMob/Body/Fuse"}, {}, 0,
+     "boss-immortal"},
     // A tank boss before the hero: its turrets ride in their slots on top, its shield generator behind them.
     {"TankTurrets", "Generated", false, 3, {"SafeArea/FireButton/Button"},
      {"TankBoss", "TankBoss/TankTracks", "TankTurretMob/TankTurretBarrel", "TankShieldGeneratorMob/GeneratorCoil"}, {}, 0, "tank-turrets"},

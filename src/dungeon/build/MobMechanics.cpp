@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "engine/animation/Animator.h"
+#include "src/mobai/state/LizzardBossFailCollider.h"
 #include "src/mobskills/appear/IceGolemAnimation.h"
 #include "src/mobskills/beholder/BeholderInvisController.h"
 #include "src/mobskills/cobold/MobVisibleController.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr engine::Color kBeholderTint{0.55f, 0.5f, 0.8f, 0.5f};
 constexpr engine::Color kFlameColor{1.0f, 0.45f, 0.1f};
 constexpr engine::Color kIceShadow{0.05f, 0.08f, 0.15f, 0.45f};
+constexpr engine::Color kFailArea{0.85f, 0.1f, 0.1f, 0.35f};
+constexpr float kFailAreaRadius = 6.0f;
 constexpr const char* kMummyTeleportSound = "mummyTeleport";
 
 // One see-through material for every beholder: they all fade with the same alpha.
@@ -68,6 +71,15 @@ void AddIceGolemAnimation(engine::GameObject& mob, engine::MeshShape& model) {
   engine::GameObject& longer = AddIceShadow(mob, "Shadow2", engine::Vector3(size.x * 1.1f, 0.02f, size.x * 1.8f));
   mob.AddComponent<mobskills::IceGolemAnimation>().Set({&model.gameObject(), mob.GetComponent<engine::Animator>(), &wide, &longer});
 }
+// The ring round the boss that marks its fail area, down from its death until it is made again.
+void AddFailArea(engine::GameObject& mob) {
+  engine::GameObject& area = engine::GameObject::Create("FailArea", &mob.transform());
+  area.set_layer(engine::PhysicsLayers::Fx);
+  area.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder,
+                                             engine::Vector3(kFailAreaRadius * 2, 0.02f, kFailAreaRadius * 2), kFailArea,
+                                             engine::Vector3(0, 0.03f, 0));
+  mob.AddComponent<mobai::LizzardBossFailCollider>().Set(&area);
+}
 }  // namespace
 
 void AddMobMechanic(engine::GameObject& mob, const std::string& mechanic, engine::MeshShape& model,
@@ -83,6 +95,8 @@ void AddMobMechanic(engine::GameObject& mob, const std::string& mechanic, engine
         {ModelParts(model, parts), mobskills::MummyTeleportEffect::kTeleportFx, kMummyTeleportSound});
   } else if (mechanic == "iceGolem") {
     AddIceGolemAnimation(mob, model);
+  } else if (mechanic == "failArea") {
+    AddFailArea(mob);
   }
 }
 
