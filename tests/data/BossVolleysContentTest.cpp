@@ -40,7 +40,7 @@ TEST(ShippedData, EveryFanSprayAndVolleyIsCastByAListedBossThroughItsTree) {
                   {"OneHandGolemProjectiles", "CastSkillOneHandGolemBossProjectiles"},
                   {"RicochetCharge", "CastSkillMobRicochetCharge"},
                   {"RunAndCastBombs", "CastSkillMobRunAndCastBombs"},
-                  {"GhostTeleport", "CastSkillMobGhostTeleport"},
+                  {"GhostTeleport", "CastSkillGhostTeleport"},
                   {"WaspChargeProjectiles", "WaspBossSkillCastChargeProjectiles"}};
   const auto& templates = engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates;
   std::vector<const mobs::MobTemplate*> bosses;
