@@ -27,9 +27,9 @@ std::string ReadData(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Each family of fans, sprays and volleys, and each boss move, sits on a listed boss whose tree
-// calls it, so a player meets every one.
-TEST(ShippedData, EveryFanSprayAndVolleyIsCastByAListedBossThroughItsTree) {
+// Each cast family, and each boss move, sits on a listed boss whose tree calls it, so a player
+// meets every one.
+TEST(ShippedData, EveryCastFamilyAndBossMoveIsCastByAListedBossThroughItsTree) {
   const struct {
     const char* skill;
     const char* task;
@@ -41,7 +41,44 @@ TEST(ShippedData, EveryFanSprayAndVolleyIsCastByAListedBossThroughItsTree) {
                   {"RicochetCharge", "CastSkillMobRicochetCharge"},
                   {"RunAndCastBombs", "CastSkillMobRunAndCastBombs"},
                   {"GhostTeleport", "CastSkillGhostTeleport"},
-                  {"WaspChargeProjectiles", "WaspBossSkillCastChargeProjectiles"}};
+                  {"WaspChargeProjectiles", "WaspBossSkillCastChargeProjectiles"},
+                  {"LaserGrating", "CastSkillBossLaserGrating"},
+                  {"LaserCrosses", "CastSkillMobLaserCrosses"},
+                  {"RaysExplosion", "CastSkillMobRaysExplosion"},
+                  {"LaserAim", "CastSkillMobLaserAim"},
+                  {"SpawnRandomPack", "CastSkillBossSpawnRandomPack"},
+                  {"SpawnMobPack", "CastSkillMobSpawnMobPack"},
+                  {"BossBats", "CastSandWizardBossBats"},
+                  {"HandHit", "IceGolemBossHandAttack"},
+                  {"HandHit", "IceGolemHandsUp"},
+                  {"Explosion", "CastSkillMobExplosion"},
+                  {"ExplosionProjectile", "CastSkillMobExplosionProjectile"},
+                  {"Teleport", "CastSkillMobTeleport"},
+                  {"SpiderBossJump", "SpiderBossJump"},
+                  {"Charge", "CastSkillMobCharge"},
+                  {"Meteor", "CastSkillMobMeteor"},
+                  {"DropMine", "CastSkillDropMines"},
+                  {"Projectiles", "CastSkillMobCastProjectiles"},
+                  {"MultiBombs", "CastSkillMobMultiBombs"},
+                  {"MultiProjectilesCircleRandom", "CastSkillMobMultiProjectilesCircleRandom"},
+                  {"ParabolicProjectiles", "CastSkillMobParabolProjectiles"},
+                  {"ProjectileBarrage", "CastSkillMobProjectileBarrage"},
+                  {"ProjectilesCircle", "CastSkillMobProjectilesCircle"},
+                  {"ProjectilesCircleRandom", "CastSkillMobProjectilesCircleRandom"},
+                  {"ProjectileShape", "CastSkillMobProjectileShape"},
+                  {"ProjectilesRays", "CastSkillMobProjectilesRays"},
+                  {"ProjectilesWave", "CastSkillMobProjectilesWave"},
+                  {"ScatterProjectile", "CastSkillMobScatterProjectile"},
+                  {"ScatterProjectilesQueue", "CastSkillMobScatterProjectilesQueue"},
+                  {"ScatterProjectiles", "CastScatterProjectiles"},
+                  {"SinProjectiles", "CastSkillMobSinProjectiles"},
+                  {"SinMultiProjectiles", "CastSkillSinMultiProjectiles"},
+                  {"SpiralProjectiles", "CastSkillMobSpiralProjectiles"},
+                  {"Spikes", "CastSkillMobSpikes"},
+                  {"VoidWall", "CastSkillVoidWall"},
+                  {"SpinAttack", "CastSkillScarecrowSpinAttack"},
+                  {"QueueProjectiles", "CastQueueProjectiles"},
+                  {"ManualDestroy", "ManualDestroyProjectiles"}};
   const auto& templates = engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates;
   std::vector<const mobs::MobTemplate*> bosses;
   for (const auto& list : core::BossLists::Get().all()) {
@@ -57,7 +94,7 @@ TEST(ShippedData, EveryFanSprayAndVolleyIsCastByAListedBossThroughItsTree) {
                                        [&](const mobs::MobSkillValues& s) { return s.skill == family.skill; });
       return carries && ReadData(boss->tree).find("\"task\": \"" + std::string(family.task) + "\"") != std::string::npos;
     });
-    EXPECT_TRUE(met) << family.skill;
+    EXPECT_TRUE(met) << family.skill << " through " << family.task;
   }
 }
 
