@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Quat.h"
