@@ -12,7 +12,9 @@
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/bt/BehaviourTree.h"
 #include "src/core/data/BossLists.h"
+#include "src/mobai/MobTasks.h"
 #include "src/mobs/MobTemplate.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/mobskills/MobRicochetCharge.h"
@@ -25,6 +27,21 @@ namespace {
 std::string ReadData(const std::string& file) {
   std::ifstream in(engine::DataAssets::Root() / file);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The templates of every boss the boss lists can put in a run; a listed name without a template
+// fails the calling test.
+std::vector<const mobs::MobTemplate*> ListedBossTemplates() {
+  const auto& templates = engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates;
+  std::vector<const mobs::MobTemplate*> bosses;
+  for (const auto& list : core::BossLists::Get().all()) {
+    for (const auto& item : list.bosses) {
+      const auto it = std::find_if(templates.begin(), templates.end(), [&](const auto& t) { return t.mob == item.bossPrefab; });
+      EXPECT_NE(it, templates.end()) << item.bossPrefab;
+      if (it != templates.end()) bosses.push_back(&*it);
+    }
+  }
+  return bosses;
 }
 
 // Each cast family, and each boss move, sits on a listed boss whose tree calls it, so a player
@@ -79,15 +96,7 @@ TEST(ShippedData, EveryCastFamilyAndBossMoveIsCastByAListedBossThroughItsTree) {
                   {"SpinAttack", "CastSkillScarecrowSpinAttack"},
                   {"QueueProjectiles", "CastQueueProjectiles"},
                   {"ManualDestroy", "ManualDestroyProjectiles"}};
-  const auto& templates = engine::DataAssets::Load<mobs::MobTemplates>("mobs/MobTemplates.json").templates;
-  std::vector<const mobs::MobTemplate*> bosses;
-  for (const auto& list : core::BossLists::Get().all()) {
-    for (const auto& item : list.bosses) {
-      const auto it = std::find_if(templates.begin(), templates.end(), [&](const auto& t) { return t.mob == item.bossPrefab; });
-      ASSERT_NE(it, templates.end()) << item.bossPrefab;
-      bosses.push_back(&*it);
-    }
-  }
+  const std::vector<const mobs::MobTemplate*> bosses = ListedBossTemplates();
   for (const auto& family : families) {
     const bool met = std::any_of(bosses.begin(), bosses.end(), [&](const mobs::MobTemplate* boss) {
       const bool carries = std::any_of(boss->skills.begin(), boss->skills.end(),
@@ -96,6 +105,25 @@ TEST(ShippedData, EveryCastFamilyAndBossMoveIsCastByAListedBossThroughItsTree) {
     });
     EXPECT_TRUE(met) << family.skill << " through " << family.task;
   }
+}
+
+// Every listed boss's tree loads with the game's tasks, no error logged.
+TEST(ShippedData, EveryListedBossTreeLoadsWithNoErrorLogged) {
+  mobai::MobTasks::Register();
+  std::vector<std::string> problems;
+  const std::uint64_t listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Error || m.type == engine::LogType::Exception) problems.emplace_back(m.message);
+  });
+  {
+    engine::Context context;
+    engine::ContextScope scope(context);
+    for (const mobs::MobTemplate* boss : ListedBossTemplates()) {
+      auto& tree = engine::GameObject::Create(boss->mob).AddComponent<engine::bt::BehaviourTree>();
+      EXPECT_TRUE(tree.Load(boss->tree)) << boss->mob << ": " << boss->tree;
+    }
+  }
+  engine::Log::RemoveListener(listener);
+  EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 // A skill name the game does not know is left out of its mob with a logged error.
