@@ -11,6 +11,7 @@
 #include "engine/Context.h"
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/bt/BehaviourTree.h"
 #include "src/core/data/BossLists.h"
@@ -20,6 +21,7 @@
 #include "src/mobskills/MobRicochetCharge.h"
 #include "src/mobskills/MobSkills.h"
 #include "src/settings/UiSounds.h"
+#include "src/skills/projectiles/ProjectileTemplate.h"
 
 namespace {
 
@@ -124,6 +126,35 @@ TEST(ShippedData, EveryListedBossTreeLoadsWithNoErrorLogged) {
   }
   engine::Log::RemoveListener(listener);
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// The projectiles a tree's nodes name, at any depth.
+void CollectNamedShots(const engine::Json& node, std::vector<std::string>& out) {
+  if (node.is_array()) {
+    for (const engine::Json& child : node) CollectNamedShots(child, out);
+  } else if (node.is_object()) {
+    if (node.contains("projectileGo") && node["projectileGo"].is_string()) out.push_back(node["projectileGo"].get<std::string>());
+    for (const auto& [key, value] : node.items()) CollectNamedShots(value, out);
+  }
+}
+
+// A boss that clears its kept shots fires some: its tree or its template names a projectile kept
+// for clearing, so the clearing has something to burst.
+TEST(ShippedData, ABossThatClearsItsShotsFiresShotsKeptForClearing) {
+  int clearing = 0;
+  for (const mobs::MobTemplate* boss : ListedBossTemplates()) {
+    if (std::none_of(boss->skills.begin(), boss->skills.end(), [](const mobs::MobSkillValues& s) { return s.skill == "ManualDestroy"; })) {
+      continue;
+    }
+    ++clearing;
+    std::vector<std::string> shots{boss->projectile};
+    CollectNamedShots(engine::DataAssets::LoadJson(boss->tree)["root"], shots);
+    EXPECT_TRUE(std::any_of(shots.begin(), shots.end(), [](const std::string& name) {
+      const skills::ProjectileTemplate* shot = skills::ProjectileTemplates::Get().Find(name);
+      return shot && shot->manualDestroy;
+    })) << boss->mob;
+  }
+  EXPECT_GT(clearing, 0);
 }
 
 // A skill name the game does not know is left out of its mob with a logged error.
