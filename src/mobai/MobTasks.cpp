@@ -104,7 +104,9 @@
 #include "src/mobai/attacks/CastSkillAtPoint.h"
 #include "src/mobai/attacks/CastSkillCoboldChargeprojectiles.h"
 #include "src/mobai/attacks/CastSkillMobCharge.h"
-#include "src/mobai/attacks/CastSkillMobGhostTeleport.h"
+#include "src/mobai/attacks/CastSkillGhostTeleport.h"
+#include "src/mobai/attacks/CastSkillMobRaysExplosion.h"
+#include "src/skills/projectiles/ProjectileManualDestroy.h"
 #include "src/mobai/wasp/WaspAttack.h"
 #include "src/mobai/wasp/WaspBossSkillCastChargeProjectiles.h"
 #include "src/mobskills/MobRicochetCharge.h"
@@ -343,7 +345,11 @@ void MobTasks::Register() {
   engine::bt::TaskRegistry::Register<
       CastSkillUntilDone<mobskills::MobRunAndCastBombs, &mobskills::MobRunAndCastBombs::StartRun>>(
       "CastSkillMobRunAndCastBombs");
-  engine::bt::TaskRegistry::Register<CastSkillMobGhostTeleport>("CastSkillMobGhostTeleport");
+  engine::bt::TaskRegistry::Register<CastSkillGhostTeleport>("CastSkillGhostTeleport");
+  engine::bt::TaskRegistry::Register<CastSkillMobRaysExplosion>("CastSkillMobRaysExplosion");
+  engine::bt::TaskRegistry::Register<
+      CastSkill<skills::ProjectileManualDestroy, &skills::ProjectileManualDestroy::DestroyProjectiles>>(
+      "ManualDestroyProjectiles");
   engine::bt::TaskRegistry::Register<WaspAttack>("WaspAttack");
   engine::bt::TaskRegistry::Register<WaspBossSkillCastChargeProjectiles>("WaspBossSkillCastChargeProjectiles");
   engine::bt::TaskRegistry::Register<

@@ -73,6 +73,7 @@
 #include "src/mobskills/TankBossTurretsController.h"
 #include "src/mobskills/ScarecrowSpinAttack.h"
 #include "src/settings/fx/ParticleController.h"
+#include "src/skills/projectiles/ProjectileManualDestroy.h"
 
 namespace mobskills {
 
@@ -274,6 +275,8 @@ void MobSkills::AddTo(engine::GameObject& mob, const std::vector<mobs::MobSkillV
       mob.AddComponent<SandWizardBossBats>().SetValues(values);
     } else if (values.skill == "IdolArchmage") {
       AddArchmageBeam(mob, values);
+    } else if (values.skill == "ManualDestroy") {
+      mob.AddComponent<skills::ProjectileManualDestroy>();
     } else if (values.skill == "ShieldGenerator") {
       mob.AddComponent<ShieldGeneratorController>();
     } else if (!MechanogolemParts::AddTo(mob, values)) {

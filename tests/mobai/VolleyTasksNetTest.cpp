@@ -101,6 +101,18 @@ TEST_F(VolleyTasksNet, TheSprayRunsUntilTheTreeLeavesItsTaskAndThenStopsOnBothCl
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Shots(i), stopped) << i;
 }
 
+// A tree stopped mid-spray (its mob put to rest, a master handing over) stops the spray as well.
+TEST_F(VolleyTasksNet, StoppingTheTreeMidSprayStopsTheSprayOnBothClients) {
+  Run(R"({"task": "CastSkillCoboldChargeprojectiles", "damage": 30})");
+  Wait(0.6);
+  EXPECT_EQ(MasterResult(), TaskStatus::Running);
+  EXPECT_GT(Shots(1), 0);
+  f.In(0, [&] { Mob(0, boss_)->GetComponent<engine::bt::BehaviourTree>()->DisableTree(); });
+  const int stopped = Shots(0);
+  Wait(1.0);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Shots(i), stopped) << i;
+}
+
 TEST_F(VolleyTasksNet, TheVolleysTaskRunsUntilTheLastVolleysWaitIsOver) {
   Run(R"({"task": "CastSkillOneHandGolemBossProjectiles"})");
   Wait(0.5);

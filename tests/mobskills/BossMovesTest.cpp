@@ -15,6 +15,7 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/bt/BehaviourTree.h"
+#include "engine/bt/TaskStatus.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -329,6 +330,40 @@ TEST_F(BossMoves, AGhostTeleportLandsOnTheMiddleOnBothClientsWholeAgainAndADeath
     EXPECT_FALSE(In(i, [&] { return On<mobskills::MobGhostTeleport>(i).isTeleporting(); })) << i;
     EXPECT_EQ(In(i, [&] { return On<mobskills::MobGhostTeleport>(i).dissolve(); }), 0.0f) << i;
     EXPECT_TRUE(Synchronized(i)) << i;
+  }
+}
+
+// Each move's task waits on the master until the move is over; a client that is not the master
+// asks for no move and its task fails at once.
+TEST_F(BossMoves, TheMoveTasksRunUntilTheMoveEndsOnTheMasterAndFailAtOnceElsewhere) {
+  ArenaAtOrigin();
+  const struct {
+    const char* name;
+    const char* node;
+  } cases[] = {
+      {"ricochet", R"({"task": "CastSkillMobRicochetCharge"})"},
+      {"bomb run", R"({"task": "CastSkillMobRunAndCastBombs"})"},
+      {"ghost", R"({"task": "CastSkillGhostTeleport", "toCenter": true})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    caster = SpawnCaster({}, "MovingBoss");
+    const engine::bt::TreeAsset asset =
+        Tree((std::string(R"({"restartWhenComplete": false, "root": )") + c.node + "}").c_str());
+    for (int i = 0; i < 2; ++i) {
+      In(i, [&] {
+        auto& tree = Caster(i, caster).gameObject().AddComponent<engine::bt::BehaviourTree>();
+        tree.SetAsset(asset);
+        tree.EnableTree();
+      });
+    }
+    const auto result = [&](int i) {
+      return In(i, [&] { return Caster(i, caster).GetComponent<engine::bt::BehaviourTree>()->lastStatus(); });
+    };
+    Wait(0.3);
+    EXPECT_EQ(result(0), engine::bt::TaskStatus::Running);
+    EXPECT_EQ(result(1), engine::bt::TaskStatus::Failure);
+    ASSERT_TRUE(room.RunUntil([&] { return result(0) == engine::bt::TaskStatus::Success; }, 4.0));
   }
 }
 

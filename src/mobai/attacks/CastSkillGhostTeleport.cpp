@@ -1,4 +1,4 @@
-#include "src/mobai/attacks/CastSkillMobGhostTeleport.h"
+#include "src/mobai/attacks/CastSkillGhostTeleport.h"
 
 #include "engine/GameObject.h"
 #include "engine/bt/TaskReader.h"
@@ -7,11 +7,11 @@
 
 namespace mobai {
 
-void CastSkillMobGhostTeleport::Load(engine::bt::TaskReader& reader) { reader.Field("toCenter", toCenter_); }
+void CastSkillGhostTeleport::Load(engine::bt::TaskReader& reader) { reader.Field("toCenter", toCenter_); }
 
-void CastSkillMobGhostTeleport::OnAwake() { skill_ = gameObject().GetComponent<mobskills::MobGhostTeleport>(); }
+void CastSkillGhostTeleport::OnAwake() { skill_ = gameObject().GetComponent<mobskills::MobGhostTeleport>(); }
 
-void CastSkillMobGhostTeleport::OnStart() {
+void CastSkillGhostTeleport::OnStart() {
   done_ = nullptr;
   mobskills::MobGhostTeleport* skill = skill_.get();
   if (!skill || !realtime::RealtimeClient::Get().isMasterClient()) return;
@@ -19,7 +19,7 @@ void CastSkillMobGhostTeleport::OnStart() {
   skill->StartTeleport([done = done_] { *done = true; }, toCenter_);
 }
 
-engine::bt::TaskStatus CastSkillMobGhostTeleport::OnUpdate() {
+engine::bt::TaskStatus CastSkillGhostTeleport::OnUpdate() {
   if (!done_) return engine::bt::TaskStatus::Failure;
   return *done_ ? engine::bt::TaskStatus::Success : engine::bt::TaskStatus::Running;
 }

@@ -12,7 +12,7 @@ namespace mobai {
 
 // Teleports the ghost boss (to its arena's middle with toCenter) and runs until it has faded back
 // in; without the skill, or off the master, it fails, so a tree authored for another mob moves on.
-class CastSkillMobGhostTeleport : public engine::bt::ActionTask {
+class CastSkillGhostTeleport : public engine::bt::ActionTask {
  public:
   void Load(engine::bt::TaskReader& reader) override;
   void OnAwake() override;
