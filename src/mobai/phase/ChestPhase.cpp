@@ -7,7 +7,7 @@ namespace mobai {
 
 using engine::bt::TaskStatus;
 
-void ChestPhase::OnAwake() { animator_ = gameObject().GetComponent<player::PlayerAnimator>(); }
+void ChestPhase::OnAwake() { animator_ = player::PlayerAnimator::GetPlayerAnimator(&gameObject()); }
 
 void ChestPhase::OnStart() {
   isDone_ = false;
