@@ -249,18 +249,21 @@ TEST_F(BossMoves, ADeathMidMoveTurnsTheStreamBackOnEverywhereAndEndsTheCastOnce)
 }
 
 TEST_F(BossMoves, ABombRunCoversItsLengthInsideTheSquareAndThrowsNothingWithNoLivingHero) {
-  const std::vector<Vector3> path = mobskills::MobRunAndCastBombs::RunPath(Vector3(3, 2, 0), Vector3(0), 15, 125);
-  float length = 0;
-  Vector3 previous(3, 2, 0);
-  for (const Vector3& p : path) {
-    EXPECT_LE(std::abs(p.x), 15.0f);
-    EXPECT_LE(std::abs(p.z), 15.0f);
-    EXPECT_EQ(p.y, 2.0f);
-    length += glm::distance(p, previous);
-    previous = p;
-  }
-  EXPECT_GE(length, 125.0f);
-  EXPECT_EQ(mobskills::MobRunAndCastBombs::RunPath(Vector3(3, 0, 0), Vector3(0), 0, 125).size(), 1u);
+  // The path's turns draw from the client's shared stream.
+  In(0, [&] {
+    const std::vector<Vector3> path = mobskills::MobRunAndCastBombs::RunPath(Vector3(3, 2, 0), Vector3(0), 15, 125);
+    float length = 0;
+    Vector3 previous(3, 2, 0);
+    for (const Vector3& p : path) {
+      EXPECT_LE(std::abs(p.x), 15.0f);
+      EXPECT_LE(std::abs(p.z), 15.0f);
+      EXPECT_EQ(p.y, 2.0f);
+      length += glm::distance(p, previous);
+      previous = p;
+    }
+    EXPECT_GE(length, 125.0f);
+    EXPECT_EQ(mobskills::MobRunAndCastBombs::RunPath(Vector3(3, 0, 0), Vector3(0), 0, 125).size(), 1u);
+  });
 
   ArenaAtOrigin();
   auto finished = std::make_shared<int>(0);

@@ -90,7 +90,7 @@ class Zones : public SkillFixture {
   }
 };
 
-// What the bosses' trees lay on the floor (a room object at the boss) is a registered template.
+// What the bosses' trees lay on the floor or throw is a registered template.
 TEST_F(Zones, EveryObjectTheShippedTreesSpawnIsARegisteredTemplate) {
   std::vector<std::string> named;
   const auto walk = [&](const engine::Json& node, auto& self) -> void {
@@ -98,6 +98,7 @@ TEST_F(Zones, EveryObjectTheShippedTreesSpawnIsARegisteredTemplate) {
       const std::string task = node.value("task", "");
       if (task == "SpawnObject") named.push_back(node.value("objectToSpawn", ""));
       if (task == "InstatiateNetObject") named.push_back(node.value("netObject", ""));
+      if (task == "SpawnThrowingObject") named.push_back(node.value("throwingObject", ""));
     }
     if (node.is_structured()) {
       for (const auto& inner : node) self(inner, self);
@@ -107,7 +108,8 @@ TEST_F(Zones, EveryObjectTheShippedTreesSpawnIsARegisteredTemplate) {
     std::ifstream in(tree.path());
     walk(engine::Json::parse(in), walk);
   }
-  for (const char* zone : {"SpiderWebZone", "LavaFloor", "VoidTrap", "BurnVoidZone"}) {
+  // The spider's web zone is laid by its thrown web ball, which the list holds instead.
+  for (const char* zone : {"SpiderWebProjectile", "LavaFloor", "VoidTrap", "BurnVoidZone"}) {
     EXPECT_NE(std::find(named.begin(), named.end(), zone), named.end()) << zone << " is laid by no tree";
   }
   for (const std::string& name : named) {
