@@ -1420,7 +1420,7 @@ void RunMoment::SpawnSandWizard(engine::Vector3 beside) {
 
 void RunMoment::SpawnSpiderOnWebs(engine::Vector3 beside) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
-  const engine::Vector3 at = beside + engine::Vector3(0, 0, 7.0f);
+  const engine::Vector3 at = beside + engine::Vector3(0, 0, 4.5f);
   // The webs first, so the spider walks into them as it lands on the floor.
   for (const float side : {-0.5f, 0.5f}) {
     client.InstantiateSceneObject(kSpiderWeb, at + engine::Vector3(side * kSpiderWebsApart, 0, 0),

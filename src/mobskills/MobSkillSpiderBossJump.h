@@ -33,7 +33,7 @@ class MobSkillSpiderBossJump final : public engine::Component {
   void OnDestroy() override;
   void OnDespawned();
 
-  // Master only. Without a target nothing is sent and onEnd is dropped; the caller must not wait.
+  // Master only. Without a living target nothing is sent and onEnd runs at once.
   void StartJump(const engine::GameObject* target, std::function<void()> onEnd);
   // Receivers; the point is packed. Not held back in the pause delay.
   void SpiderBossJumpRPC(std::int32_t xPos, std::int32_t zPos);

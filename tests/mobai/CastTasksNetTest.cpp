@@ -163,11 +163,11 @@ TEST_F(CastTasksNet, ClearingTheShellsEndsTheKeptOnesOnBothClientsAndOnlyTheMast
   }
 }
 
-// With no target the spider's jump starts nothing and the task waits for the tree to leave it.
-TEST_F(CastTasksNet, TheSpidersJumpWithNoTargetStartsNoJumpAndKeepsRunning) {
+// With no target the spider's jump starts nothing and its task is done, so the tree goes on.
+TEST_F(CastTasksNet, TheSpidersJumpWithNoTargetStartsNoJumpAndEnds) {
   RunCastTree(R"({"task": "SpiderBossJump", "target": {"shared": "target"}})", R"({"name": "target", "type": "Object"})");
-  CastTaskWait(2.0);
-  EXPECT_EQ(MasterTreeResult(), TaskStatus::Running);
+  CastTaskWait(0.5);
+  EXPECT_EQ(MasterTreeResult(), TaskStatus::Success);
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(f.In(i, [&] { return On<mobskills::MobSkillSpiderBossJump>(i, boss_)->isJumping(); })) << i;
 }
 

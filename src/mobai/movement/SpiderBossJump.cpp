@@ -16,10 +16,7 @@ void SpiderBossJump::OnStart() {
   mobskills::MobSkillSpiderBossJump* skill = skill_.get();
   if (!skill || !realtime::RealtimeClient::Get().isMasterClient()) return;
   done_ = std::make_shared<bool>(false);
-  // Without a target no jump starts and the task waits for the tree to leave it.
-  const engine::GameObject* target = target_.Value().get();
-  if (!target) return;
-  skill->StartJump(target, [done = done_] { *done = true; });
+  skill->StartJump(target_.Value().get(), [done = done_] { *done = true; });
 }
 
 engine::bt::TaskStatus SpiderBossJump::OnUpdate() {

@@ -11,9 +11,8 @@ class MobSkillSpiderBossJump;
 
 namespace mobai {
 
-// Leaps the spider boss at its target and runs until it lands or dies; a target gone or dead ends
-// the jump at once, and with no target at all nothing starts and the task runs until the tree
-// leaves it. Fails on a client that is not the master, or without the skill.
+// Leaps the spider boss at its target and runs until it lands or dies; a jump with no target (or
+// one gone or dead) ends at once. Fails on a client that is not the master, or without the skill.
 class SpiderBossJump : public engine::bt::ActionTask {
  public:
   void Load(engine::bt::TaskReader& reader) override;
