@@ -21,13 +21,13 @@ namespace skills {
 
 namespace {
 constexpr const char* kDigSound = "coboldDig";
-constexpr float kStoneRayHeight = 0.5f;
+constexpr float kTrenchRayHeight = 0.5f;
 constexpr float kSmashForce = 50;
 constexpr float kSmashPieceForce = 100;
 
 engine::Vector3 AtRayHeight(const engine::GameObject& stone) {
   engine::Vector3 p = stone.transform().position();
-  p.y = kStoneRayHeight;
+  p.y = kTrenchRayHeight;
   return p;
 }
 }  // namespace
