@@ -20,10 +20,10 @@ namespace scenes {
 namespace {
 using Shape = engine::MeshShape::Shape;
 constexpr engine::Color kZoneColor{0.95f, 0.3f, 0.1f, 0.4f};
-constexpr engine::Color kBlastColor{1.0f, 0.55f, 0.15f, 0.6f};
+constexpr engine::Color kMeteorBlastColor{1.0f, 0.55f, 0.15f, 0.6f};
 constexpr engine::Color kRockColor{0.45f, 0.2f, 0.1f};
 constexpr engine::Color kTrailColor{1.0f, 0.45f, 0.1f, 0.9f};
-constexpr float kThin = 0.05f;
+constexpr float kMeteorThin = 0.05f;
 constexpr float kRockSize = 1.4f;
 constexpr float kEmberBlastRadius = 2.0f;
 constexpr float kEmberBlastSeconds = 1.5f;
@@ -34,11 +34,11 @@ void BuildZone(engine::GameObject& go, mobai::MeteorZoneController::Look look) {
   go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
   engine::GameObject& decal = engine::GameObject::Create("ZoneDecal", &go.transform());
   // Just over the floor, so that the floor never hides it.
-  decal.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(1, kThin, 1), kZoneColor,
-                                              engine::Vector3(0, kThin, 0));
+  decal.AddComponent<engine::MeshShape>().Set(Shape::Cylinder, engine::Vector3(1, kMeteorThin, 1), kZoneColor,
+                                              engine::Vector3(0, kMeteorThin, 0));
   decal.SetActive(false);
   engine::GameObject& blast = engine::GameObject::Create("ExplodeFx", &go.transform());
-  blast.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(2 * look.dmgRadius), kBlastColor);
+  blast.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(2 * look.dmgRadius), kMeteorBlastColor);
   blast.SetActive(false);
   look.meteor = kFallingMeteor;
   go.AddComponent<mobai::MeteorZoneController>().SetLook(std::move(look), &decal, &blast);
@@ -62,7 +62,7 @@ void BuildMeteor(engine::GameObject& go) {
 void BuildEmberBlast(engine::GameObject& go) {
   go.set_layer(engine::PhysicsLayers::Fx);
   go.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
-  go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(2 * kEmberBlastRadius), kBlastColor);
+  go.AddComponent<engine::MeshShape>().Set(Shape::Sphere, engine::Vector3(2 * kEmberBlastRadius), kMeteorBlastColor);
   go.AddComponent<skills::DestroyAfterTime>().SetDestroyTime(kEmberBlastSeconds);
 }
 }  // namespace
