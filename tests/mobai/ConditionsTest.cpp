@@ -178,8 +178,8 @@ TEST(MobConditions, IsInPursuitRangeMeasuresFromTheStartAndLetsBossArenaElitesAn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::GameModeController::set_gameMode(c.mode);
     MobTaskWorld w;
+    run::GameModeController::set_gameMode(c.mode);  // the world's own, gone with it
     w.Load(OneTask(std::string(R"({"task": "IsInPursuitRange", "range": 10, "isNoTargets": )") +
                    (c.noTargets ? "true" : "false") + "}"));
     // Never created over the network, it started at the origin and has no area.
@@ -192,7 +192,6 @@ TEST(MobConditions, IsInPursuitRangeMeasuresFromTheStartAndLetsBossArenaElitesAn
     w.mob().transform().set_position(Vector3(c.distance, 0, 0));
     EXPECT_EQ(w.Tick(), c.expected);
   }
-  run::GameModeController::set_gameMode(run::GameModeType::adventure);
 }
 
 TEST(MobConditions, IsMaximumMobsInRoomNeedsTheEnteredRoomToHaveHadMoreThanTheMaximum) {

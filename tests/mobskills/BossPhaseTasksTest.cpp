@@ -16,6 +16,7 @@
 #include "src/mobai/MobTasks.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/player/health/MobHealth.h"
+#include "src/mobskills/BossArena.h"
 #include "tests/mobskills/BossRoomFixture.h"
 
 namespace mobskills_tests {
@@ -23,13 +24,22 @@ namespace {
 
 using engine::bt::TaskStatus;
 
-// Arena 1 on the master with its fight mobs (the first stands for the boss), and a tree of one
-// node ticking on the master beside it.
+// Arena 1 on both clients, its fight started by both heroes at the summon point: the boss, and
+// adds from the arena beside it; a tree of one node ticking on the master.
 class BossPhaseTasks : public BossRoomFixture {
  protected:
   void FightWith(int mobs) {
     ASSERT_TRUE(Arena(0, 1, List(2, 2)));
-    for (int m = 0; m < mobs; ++m) {
+    ASSERT_TRUE(room.RunUntil([&] { return RoomKey(1, mobskills::BossSpawner::levelBossNumberKey + std::string("1")); }));
+    ASSERT_TRUE(Arena(1, 1, List(2, 2)));
+    const engine::Vector3 aside(-10, 0, 0);
+    const engine::Vector3 summonPoint(mobskills::BossArena::kSummonOffset, 0, 0);
+    const std::int32_t heroes[2] = {SpawnHero(0, aside), SpawnHero(1, aside)};
+    MoveHero(0, heroes[0], summonPoint);
+    MoveHero(1, heroes[1], summonPoint);
+    ASSERT_TRUE(room.RunUntil([&] { return BossesOf(1, 1).size() == 1; }, 5.0));
+    fightMobs = BossesOf(0, 1);
+    for (int m = 1; m < mobs; ++m) {
       const std::int32_t id = In(0, [&] {
         engine::GameObject* mob = mobskills::BossSpawner::GetBossSpawner(1)->SpawnMob(
             "BossC", engine::Vector3(-10.0f + 2.0f * static_cast<float>(m), 0, 0), engine::Quaternion(1, 0, 0, 0), 1);
