@@ -94,8 +94,9 @@ class BossStateTasksNet : public mobai_tests::MobFightNet {
   TaskStatus MasterResult(std::int32_t mob) {
     return f.In(0, [&] { return Mob(0, mob)->GetComponent<engine::bt::BehaviourTree>()->lastStatus(); });
   }
+  // Emitting, as a stopped effect plays on until its last particle is gone.
   bool BurstPlaying(int i, std::int32_t mob) {
-    return f.In(i, [&] { return Mob(i, mob)->transform().Find("Burst")->gameObject().GetComponent<engine::ParticleSystem>()->isPlaying(); });
+    return f.In(i, [&] { return Mob(i, mob)->transform().Find("Burst")->gameObject().GetComponent<engine::ParticleSystem>()->isEmitting(); });
   }
   bool FailAreaUp(int i, std::int32_t mob) {
     return f.In(i, [&] { return Mob(i, mob)->GetComponent<mobai::LizzardBossFailCollider>()->fail()->activeSelf(); });
@@ -144,7 +145,7 @@ TEST_F(BossStateTasksNet, StateSwitchesReachEveryClient) {
        R"({"task": "DisableParticles", "delay": 0.3})",
        [](engine::GameObject& mob) { mob.GetComponent<settings::ParticleController>()->EnableParticlesNet(); },
        [](engine::GameObject& mob, int client) {
-         EXPECT_FALSE(mob.transform().Find("Burst")->gameObject().GetComponent<engine::ParticleSystem>()->isPlaying()) << client;
+         EXPECT_FALSE(mob.transform().Find("Burst")->gameObject().GetComponent<engine::ParticleSystem>()->isEmitting()) << client;
        }},
   };
   for (const BossStateCase& c : cases) {
@@ -196,6 +197,11 @@ TEST_F(BossStateTasksNet, DisablePlayerStunsOnlyWhileAnotherHeroStands) {
     SCOPED_TRACE(c.what);
     const std::int32_t near = SpawnHero(engine::Vector3(2, 0, 0));
     const std::int32_t far = SpawnHero(engine::Vector3(12, 0, 0));
+    // New heroes come alive a moment after they are made.
+    ASSERT_TRUE(f.RunUntil([&] {
+      return f.In(0, [&] { return !Hero(0, near)->GetComponent<player::PlayerHealth>()->isDead() && !Hero(0, far)->GetComponent<player::PlayerHealth>()->isDead(); }) &&
+             f.In(1, [&] { return !Hero(1, near)->GetComponent<player::PlayerHealth>()->isDead(); });
+    }, 3.0));
     for (int i = 0; i < 2; ++i) {
       f.In(i, [&] {
         Hero(i, near)->AddComponent<effects::CurrentBuffs>().IgnoreControlBuffs(c.targetRefuses);

@@ -65,13 +65,9 @@ class BossPhaseTasks : public BossRoomFixture {
     return In(0, [&] { return tree->lastStatus(); });
   }
   void Kill(std::int32_t id) {
-    for (int i = 0; i < 2; ++i) {
-      In(i, [&] {
-        if (realtime::NetworkView* view = room.client(i).FindView(id)) {
-          view->GetComponent<player::MobHealth>()->Damage(100000, -1, nullptr, engine::Vector3(0), false, false, nullptr);
-        }
-      });
-    }
+    In(0, [&] {
+      if (realtime::NetworkView* view = room.client(0).FindView(id)) view->GetComponent<player::MobHealth>()->KillMob(engine::Vector3(0));
+    });
   }
 
   std::vector<std::unique_ptr<engine::bt::TreeAsset>> assets;
