@@ -215,14 +215,10 @@ TEST_F(BossFightNet, ABossTreeEntersSpeaksArmoursRainsMeteorsAndChargesAlikeOnBo
   ASSERT_NE(boss, 0);
   ASSERT_TRUE(room.RunUntil([&] { return On<mobs::MobController>(1, boss) != nullptr; }));
 
-  // The entrance and the lines.
+  // Each client's tree armours the boss once its entrance has ended there.
   ASSERT_TRUE(room.RunUntil([&] { return Armoured(0, boss) && Armoured(1, boss); }, 2.0));
   for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(In(i, [&] { return On<mobs::MobController>(i, boss)->entrance(); }), mobs::MobController::Entrance::ended);
-    EXPECT_EQ(Heard(i, "bossAppearSound"), 1);
-    EXPECT_EQ(Heard(i, kBossFightNetAppearLine), 1);
-    EXPECT_EQ(Heard(i, kBossFightNetFireLine), 1);
+    EXPECT_EQ(In(i, [&] { return On<mobs::MobController>(i, boss)->entrance(); }), mobs::MobController::Entrance::ended) << i;
   }
 
   // The armour: a hit changes nothing anywhere.
@@ -230,8 +226,13 @@ TEST_F(BossFightNet, ABossTreeEntersSpeaksArmoursRainsMeteorsAndChargesAlikeOnBo
   EXPECT_EQ(full[0], full[1]);
   HitBoss(boss, 30);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_TRUE(Armoured(i, boss)) << i;
-    EXPECT_EQ(BossHealth(i, boss), full[i]) << i;
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(Armoured(i, boss));
+    EXPECT_EQ(BossHealth(i, boss), full[i]);
+    // The entrance's sound and line, and the master's skill line, once on each client.
+    EXPECT_EQ(Heard(i, "bossAppearSound"), 1);
+    EXPECT_EQ(Heard(i, kBossFightNetAppearLine), 1);
+    EXPECT_EQ(Heard(i, kBossFightNetFireLine), 1);
   }
   ASSERT_TRUE(room.RunUntil([&] { return !Armoured(0, boss) && !Armoured(1, boss); }, kBossFightNetArmourSeconds + 0.5));
   HitBoss(boss, 30);
