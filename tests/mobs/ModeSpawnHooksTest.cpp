@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "src/core/data/MobSpawnConfig.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/mobs/MobController.h"
+#include "src/modes/ExpeditionController.h"
 #include "src/modes/TimeModeController.h"
 #include "src/modes/TournamentController.h"
 #include "src/player/health/MobHealth.h"
@@ -42,6 +46,17 @@ TEST_F(ModeSpawnHooks, TheTimeModesExtraLevelsGoBySpawnCountUpToTheLastEntry) {
     EXPECT_EQ(time.GetMobsLevel(c.spawnCount), c.level) << c.spawnCount;
   }
   EXPECT_EQ(time.GetRandomMobsWave(), nullptr) << "an event without lists";
+}
+
+// The first expedition's first stage authors one elite configuration; other templates have none.
+TEST_F(ModeSpawnHooks, AnExpeditionEliteTakesItsStagesConfiguration) {
+  const std::optional<core::MobSpawnConfig> skeleton = modes::ExpeditionController::GetEliteConfig("SkeletonEliteMob");
+  ASSERT_TRUE(skeleton.has_value());
+  EXPECT_EQ(skeleton->damage, 12);
+  EXPECT_EQ(skeleton->damageAdd, 2);
+  EXPECT_EQ(skeleton->health, 180);
+  EXPECT_EQ(skeleton->healthAdd, 18);
+  EXPECT_FALSE(modes::ExpeditionController::GetEliteConfig("SkeletonMob").has_value());
 }
 
 // The wave ends with its last watched mob; a mob registered twice is watched once.
