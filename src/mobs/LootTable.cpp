@@ -23,6 +23,7 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobLoot.h"
 #include "src/mobskills/BossSpawner.h"
+#include "src/modes/TimeModeController.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -138,7 +139,12 @@ bool LootTable::MayLoot(const engine::GameObject& hero) const {
 }
 
 bool LootTable::PassesLevelGate(const player::MobHealth& health) const {
-  if (!levelBorders_ || run::GameModeController::gameMode() == GameModeType::time) return true;
+  if (!levelBorders_) return true;
+  if (run::GameModeController::gameMode() == GameModeType::time) {
+    // Every looted kill counts toward the time mode's token reward, whatever the levels.
+    if (auto* time = engine::Singleton<modes::TimeModeController>::Get()) time->AddKilledMob();
+    return true;
+  }
   const int heroLevel = run::GameManager::Get().GetCurrentPlayerLevel();
   if (heroLevel <= kNoLootLevel && heroLevel - health.GetLevel() < levelBorders_->lowLevelDifference) return true;
   ui::WorldCanvasDrawer::Get().ShowNoExpTip(transform().position(), engine::Localization::Translate("tkNoExp"));

@@ -20,6 +20,13 @@
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/SpawnAreaEvents.h"
+#include "src/modes/ExpeditionController.h"
+#include "src/modes/TimeModeController.h"
+#include "src/modes/TournamentController.h"
+#include "src/core/data/MobConfigExpedition.h"
+#include "src/net/rooms/GameSearcher.h"
+#include "engine/Singleton.h"
+#include "src/run/GameModeController.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/player/health/MobHealth.h"
@@ -116,8 +123,10 @@ void MobSpawnerArea::OnPhotonInstantiate(const realtime::MessageInfo&) {
   constant->InitConstantAndWaveSpawners();
   constant->SetWaveMobsLevel(level_);
   core::GlobalEventManager::Get().GetEvent<SpawnAreaReadyEvent>().Publish(constant);
-  constant->RunConstAndWaveSpawners();
+  constant->StartSpawners();
 }
+
+void MobSpawnerArea::StartSpawners() { RunConstAndWaveSpawners(); }
 
 void MobSpawnerArea::OnDestroy() {
   subs_.Clear();
@@ -375,8 +384,37 @@ engine::GameObject* MobSpawnerArea::AddNewMob(const std::string& templateName, i
   }
   const auto rotation = engine::Quat::Euler(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f);
   const bool elite = templateName == eliteMob_;
-  const std::optional<core::MobSpawnConfig> config = elite ? std::nullopt : mobConfig_;
-  return SpawnMob(templateName, config, *point, rotation, customLevel != 0 ? customLevel : level_, elite);
+  const std::optional<core::MobSpawnConfig> config = elite ? GetEliteConfig(templateName) : mobConfig_;
+  const bool timeMode = run::GameModeController::gameMode() == run::GameModeType::time;
+  return SpawnMob(templateName, config, *point, rotation, customLevel != 0 ? customLevel : level_, elite && !timeMode);
+}
+
+engine::GameObject* MobSpawnerArea::SpawnElite(const std::string& templateName, int level) { return AddNewMob(templateName, level); }
+
+void MobSpawnerArea::SetConfig(const modes::MobConfigExpedition& config) { mobConfig_ = config.ConvertToMobSpawnConfig(); }
+
+std::optional<core::MobSpawnConfig> MobSpawnerArea::GetEliteConfig(const std::string& templateName) const {
+  switch (run::GameModeController::gameMode()) {
+    case run::GameModeType::time: return mobConfig_;
+    case run::GameModeType::expedition: return modes::ExpeditionController::GetEliteConfig(templateName);
+    default: return std::nullopt;
+  }
+}
+
+float MobSpawnerArea::GetRestTime(float cdCoef) const {
+  if (run::GameModeController::gameMode() == run::GameModeType::time) {
+    if (const auto* time = engine::Singleton<modes::TimeModeController>::Get()) return time->GetSpawnerCD();
+  }
+  return respawnPackCd_ * cdCoef;
+}
+
+void MobSpawnerArea::OnMobSpawned(engine::GameObject& mob) {
+  const net::GameSearcher* searcher = engine::Singleton<net::GameSearcher>::Get();
+  if (!searcher || !searcher->isTournament()) return;
+  if (auto* tournament = engine::Singleton<modes::TournamentController>::Get()) {
+    tournament->AddMobCount(1);
+    tournament->AddMobs(mob);
+  }
 }
 
 engine::GameObject* MobSpawnerArea::SpawnMob(const std::string& templateName,
@@ -398,6 +436,7 @@ engine::GameObject* MobSpawnerArea::SpawnMob(const std::string& templateName,
   mob->SetMobPrefab(templateName);
   mob->EnableBehavior();
   Hook(*mob);
+  OnMobSpawned(*go);
   ++spawnedCount_;
   if (spawnedCount_ == mobNumberForHeal_) {
     if (auto* loot = go->GetComponent<LootTable>()) loot->SetHealRune();

@@ -21,6 +21,9 @@ namespace engine {
 class GameObject;
 class MethodTable;
 }
+namespace modes {
+struct MobConfigExpedition;
+}
 namespace player {
 class Health;
 class MobHealth;
@@ -91,6 +94,11 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
   void SetWave(const core::MobsWave& wave);
   void SetEliteMob(const std::string& templateName, int cooldown, std::vector<int> featuresNums);
   void SetMiniboss(const std::string& templateName, int cooldown, std::vector<int> featuresNums);
+  // The expedition's stats for the area's mobs: none when all four are 0.
+  void SetConfig(const modes::MobConfigExpedition& config);
+  // The time mode's elite spawner: one mob of that template at that level (the area's own for 0);
+  // master only, none elsewhere.
+  engine::GameObject* SpawnElite(const std::string& templateName, int level);
   // Master only; none elsewhere.
   engine::GameObject* SpawnMob(const std::string& templateName, const std::optional<core::MobSpawnConfig>& config,
                                engine::Vector3 position, engine::Quaternion rotation, int level,
@@ -130,6 +138,17 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
 
  protected:
   void InitSpawner();
+
+  // The steps the modes' and the playground's spawners override. Creation is OnPhotonInstantiate,
+  // start is StartSpawners (the area pair's routines once both exist), then RunSpawner.
+  virtual void StartSpawners();
+  // The configuration of a mob of the area's elite: the area's own in time mode, the expedition
+  // stage's in expedition, none in the other modes.
+  virtual std::optional<core::MobSpawnConfig> GetEliteConfig(const std::string& templateName) const;
+  // Seconds of a rest: the time mode's own, else the pack cooldown times the coefficient.
+  virtual float GetRestTime(float cdCoef) const;
+  // Every mob the area made, on the master: a tournament's wave counts and watches it.
+  virtual void OnMobSpawned(engine::GameObject& mob);
 
  private:
   static std::vector<engine::GameObject*> LivingHeroesNear(engine::Vector3 center, float distance, bool inclusive);

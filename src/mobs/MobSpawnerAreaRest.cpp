@@ -22,7 +22,7 @@ void MobSpawnerArea::ResetSpawnRPC(float cdCoef) {
   if (resetingCoroutine_) StopCoroutine(resetingCoroutine_);
   resetingCoroutine_ = StartCoroutine(Reseting(cdCoef));
   // A wave area rests only after its wave is cleared: the HUD counts its rest down.
-  if (parentArea_) core::GlobalEventManager::Get().GetEvent<hud::FinishWaveEvent>().Publish(respawnPackCd_ * cdCoef);
+  if (parentArea_) core::GlobalEventManager::Get().GetEvent<hud::FinishWaveEvent>().Publish(GetRestTime(cdCoef));
 }
 
 engine::Routine MobSpawnerArea::Reseting(float cdCoef) {
@@ -31,10 +31,10 @@ engine::Routine MobSpawnerArea::Reseting(float cdCoef) {
   waveSpawningCoroutines_ = 0;
   canSpawnWaves_ = false;
   spawnedCount_ = maxCount_;
-  const float rest = respawnPackCd_ * cdCoef;
+  const float rest = GetRestTime(cdCoef);
   engine::Log::Info("respawnPackCd: " + std::to_string(respawnPackCd_) + " cd: " + std::to_string(rest));
   auto& client = realtime::RealtimeClient::Get();
-  if (IsConstantArea()) {
+  if (IsConstantArea() && run::GameModeController::gameMode() != run::GameModeType::time) {
     const float check = run::GameModeController::gameMode() == run::GameModeType::adventure ? 2.0f : 5.0f;
     while (waveArea_ && waveArea_->GetSpawnedMobsCount() > 0) co_await engine::WaitForSeconds{check};
   }
@@ -119,7 +119,7 @@ void MobSpawnerArea::TakeOver() {
       health->DisableAndDestroy();
     }
   }
-  if (IsConstantArea()) {
+  if (IsConstantArea() && run::GameModeController::gameMode() != run::GameModeType::time) {
     spawnedCount_ = std::max(spawnedCount_, GetSpawnedMobsCount());
     RestartConstantSpawn();
     if (mobs_.empty()) {

@@ -1,6 +1,7 @@
 #include "src/modes/ExpeditionController.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
@@ -8,7 +9,11 @@
 #include "engine/loc/Localization.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/GameModeLooks.h"
+#include "src/core/data/stored/MobConfig.h"
+#include "src/core/data/stored/MobsConfigsList.h"
 #include "src/dungeon/build/DungeonChunks.h"
+#include "src/dungeon/build/DungeonGeneratorData.h"
+#include "src/dungeon/build/ExpeditionMobData.h"
 #include "src/modes/ExpeditionsData.h"
 
 namespace modes {
@@ -45,6 +50,16 @@ const dungeon::DungeonChunks* ExpeditionController::GetDungeonChunks() {
   const dungeon::DungeonGeneratorData* data = GetCurrentDungeonData();
   const dungeon::ChunksData* set = data ? dungeon::ChunksData::Load(data->dungeonType) : nullptr;
   return set ? &set->chunks : nullptr;
+}
+
+std::optional<core::MobSpawnConfig> ExpeditionController::GetEliteConfig(const std::string& eliteTemplate) {
+  const dungeon::DungeonGeneratorData* data = GetCurrentDungeonData();
+  if (!data || !data->eliteMobs || !data->eliteMobs->elites) return std::nullopt;
+  for (const core::MobConfig& entry : data->eliteMobs->elites->configs) {
+    if (entry.mob != eliteTemplate) continue;
+    if (std::optional<core::MobSpawnConfig> config = entry.config.ConvertToMobSpawnConfig()) return config;
+  }
+  return std::nullopt;
 }
 
 bool ExpeditionController::CanUseEliteOnBoss(const std::string& mobTemplate) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
+#include "src/core/data/MobSpawnConfig.h"
 
 namespace dungeon {
 struct DungeonChunks;
@@ -28,6 +30,9 @@ class ExpeditionController final : public engine::Component {
   static const dungeon::DungeonChunks* GetDungeonChunks();
   // Whether an elite of that template may join a boss fight: not one of the ignored.
   static bool CanUseEliteOnBoss(const std::string& mobTemplate);
+  // The stats of the current stage's first elite configuration for that template whose four values
+  // are not all 0; none without one.
+  static std::optional<core::MobSpawnConfig> GetEliteConfig(const std::string& eliteTemplate);
 
   // The base damage of mob and boss skills in an expedition.
   int mobDamage() const { return mobDamage_; }

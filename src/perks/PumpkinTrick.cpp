@@ -1,8 +1,10 @@
 #include "src/perks/PumpkinTrick.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Quat.h"
 #include "engine/Random.h"
@@ -12,6 +14,7 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/effects/buffs/BuffAssets.h"
 #include "src/effects/buffs/PumpkinTrickBuff.h"
 #include "src/mobs/MobType.h"
 #include "src/mobs/RoomMobsManager.h"
@@ -63,9 +66,13 @@ engine::Routine PumpkinTrick::Casting(std::vector<std::int32_t> viewIds) {
         kTrickFxLife);
   }
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().PlayAt("PumpkinHorror", at);
-  effects::PumpkinTrickBuff trick;
-  trick.name = "PumpkinTrickBuff";
-  trick.tickTime = 1.0f;
+  // The catalogue's asset carries the icon and texts; the perk's level sets the rest.
+  const auto* asset = dynamic_cast<const effects::PumpkinTrickBuff*>(effects::BuffAssets::Get().Find(kTrickBuff));
+  if (!asset) {
+    engine::Log::Error(std::string("PumpkinTrick: no pumpkin trick buff named ") + kTrickBuff);
+    co_return;
+  }
+  effects::PumpkinTrickBuff trick(*asset);
   trick.duration = config_->buffDuration;
   trick.buffFx = config_->horrorFx;
   trick.addDamage = config_->GetFullDamage(hero_.PerkLevel(1));

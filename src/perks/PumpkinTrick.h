@@ -22,6 +22,7 @@ class PumpkinTrick : public CastEndPerk<HeroPerkConfigPumpkinTrick> {
   static constexpr float kCastDelay = 0.1f;
   static constexpr float kTrickFxHeight = 1.5f;
   static constexpr float kTrickFxLife = 3.0f;
+  static constexpr const char* kTrickBuff = "PumpkinTrick";
 
   static void BindMethods(engine::MethodTable& t);
 

@@ -28,6 +28,7 @@
 #include "realtime/RealtimeClient.h"
 #include "realtime/Properties.h"
 #include "engine/Time.h"
+#include "src/effects/buffs/CurrentBuffs.h"
 #include "src/effects/orbitals/OrbitalsController.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/startup/ServerDownPanel.h"
@@ -629,6 +630,7 @@ void GameManager::SetPlayer(engine::GameObject& hero) {
   if (items::InventoryController* inventory = items::InventoryController::Get()) inventory->LoadItems();
   if (hud::HeroStatsWindowController* stats = hud::HeroStatsWindowController::Get()) stats->LoadStatsSlots();
   if (auto* perks = player_->GetComponent<player::PlayerPerks>()) perks->UpdatePerksUI();
+  if (auto* buffs = player_->GetComponent<effects::CurrentBuffs>()) buffs->UpdateBuffsUI();
   if (ownView_) ownView_->RPC<&GameManager::AddCurPlayerRPC>(realtime::RpcTarget::All, thisPlayerViewId_);
 }
 
@@ -676,6 +678,7 @@ void GameManager::ResetCurHero() {
   if (!player_) return;
   if (auto* orbitals = player_->GetComponent<effects::OrbitalsController>()) orbitals->ResetAll();
   if (auto* perks = player_->GetComponent<player::PlayerPerks>()) perks->RemoveAllPerks();
+  if (auto* buffs = player_->GetComponent<effects::CurrentBuffs>()) buffs->RemoveAllBuffs();
   if (auto* params = player_->GetComponent<player::PlayerParams>()) params->ClearAllParams();
   if (auto* gold = player_->GetComponent<shop::GoldController>()) gold->set_goldval(0);
   if (hud::CameraController* camera = engine::Singleton<hud::CameraController>::Get(); camera && camera->player() == player_.get()) {

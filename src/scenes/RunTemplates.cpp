@@ -272,8 +272,10 @@ void BuildHeroBody(engine::GameObject& go) {
   arrow.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(0.6f, 0.05f, 1.1f), kObjectiveArrowColor);
   pointer.AddComponent<settings::TutorialArrow>().Setup(
       {.parent = &arrowHolder.transform(), .arrow = &arrow.transform(), .experience = &experience, .hero = &go});
-  // The fears a mob may name in its remote call.
-  go.AddComponent<effects::CurrentBuffs>().SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
+  // The fears a mob may name in its remote call, and the fear the hero's terror puts on mobs.
+  auto& buffs = go.AddComponent<effects::CurrentBuffs>();
+  buffs.SetBuffsDb(effects::BuffAssets::Get().OfKind<effects::FearPlayerBuff>());
+  buffs.SetFearApplyEffect(effects::GameEffects::Get().Find("TerrorFear"));
   go.AddComponent<effects::CurrentMutations>();
   AddOrbitals(go);
   go.AddComponent<mobs::MobExplosionController>().Configure("CorpseExplosion", kCorpseBlastShare, kCorpseBlastRadius,

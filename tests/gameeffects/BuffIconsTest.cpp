@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/GameObject.h"
 #include "src/effects/buffs/BuffAssets.h"
@@ -13,6 +14,7 @@
 #include "src/hud/PlayerHealthBar.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/run/GameManager.h"
 #include "tests/gameeffects/BuffsFixture.h"
 
 namespace effects_tests {
@@ -45,6 +47,26 @@ TEST_F(BuffsFixture, AHerosBuffIconShowsOnItsOwnersBarOnlyAndFillsUntilItsEnd) {
   In(0, [&] { EXPECT_NEAR(HeroPanel(Object(0, hero)).slot(0)->progressFill(), 0.5f, 0.05f); });
   Wait(2.1);
   In(0, [&] { EXPECT_EQ(HeroPanel(Object(0, hero)).slotCount(), 0u); });
+}
+
+TEST_F(BuffsFixture, AdoptingTheHeroPutsBackTheIconsItsBarLostOnce) {
+  const std::int32_t hero = SpawnHero(0);
+  In(0, [&] {
+    std::shared_ptr<BuffBase> poison = BuffBase::AddBuff(Poison(), Object(0, hero), nullptr, nullptr);
+    hud::BuffPanel& panel = HeroPanel(Object(0, hero));
+    auto* buffs = Object(0, hero).GetComponent<effects::CurrentBuffs>();
+    // A standing icon is not doubled.
+    buffs->UpdateBuffsUI();
+    ASSERT_EQ(panel.slotCount(), 1u);
+    // The bar of a new screen starts empty while the hero keeps its buffs.
+    panel.RemoveSlot(poison->buffSlot());
+    ASSERT_EQ(panel.slotCount(), 0u);
+    run::GameManager::Get().SetPlayer(Object(0, hero));
+    ASSERT_EQ(panel.slotCount(), 1u);
+    EXPECT_EQ(panel.slot(0)->sprite(), "PoisonBuffIcon");
+    poison->ForceStop();
+    EXPECT_EQ(panel.slotCount(), 0u);
+  });
 }
 
 TEST_F(BuffsFixture, AMobsStackedIconsShowOnlyWhereTheBuffsOwnerIs) {

@@ -219,6 +219,9 @@ TEST_F(BossStateTasksNet, DisablePlayerStunsOnlyWhileAnotherHeroStands) {
     // The heroes' own client holds their perks.
     EXPECT_EQ(f.In(1, [&] { return Hero(1, near)->GetComponent<player::PlayerPerks>()->HavePerk(player::PerkType::stuned); }),
               c.stunned);
+    // The disabled mark comes with the stun and, like it, is refused by a hero that refuses control.
+    EXPECT_EQ(f.In(1, [&] { return Hero(1, near)->GetComponent<effects::CurrentBuffs>()->HaveBuff("AnanshiDisabled"); }),
+              c.stunned);
     EXPECT_FALSE(f.In(1, [&] { return Hero(1, far)->GetComponent<player::PlayerPerks>()->HavePerk(player::PerkType::stuned); }));
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(f.In(i, [&] { return Mob(i, mob)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(1).name == "Attack"; }),

@@ -20,6 +20,7 @@
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobLoot.h"
+#include "src/modes/TimeModeController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/hero/Experience.h"
 #include "src/player/hero/HeroLevels.h"
@@ -153,6 +154,33 @@ TEST_F(Looting, AHeroFarAboveTheMobGetsTheNoExperienceTipInstead) {
   EXPECT_TRUE(tips[0]->isShowing());
   EXPECT_EQ(tips[0]->text(), engine::Localization::Translate("tkNoExp"));
   EXPECT_NE(tips[0]->text(), "tkNoExp");
+}
+
+// The level gate of a time-mode kill lets the loot through and counts the kill toward the mode's
+// token reward; elsewhere the gate counts nothing.
+TEST_F(Looting, ATimeModeKillCountsTowardItsRewardWhateverTheLevels) {
+  auto& time = engine::GameObject::Create("TimeMode").AddComponent<modes::TimeModeController>();
+  struct Case {
+    const char* name;
+    void (*mode)();
+    bool borders;
+    int counted;
+  };
+  const Case cases[] = {
+      {"time mode, a mob with level borders", &run::GameModeController::SetTimeMode, true, 1},
+      {"time mode, a mob without", &run::GameModeController::SetTimeMode, false, 0},
+      {"adventure", &run::GameModeController::SetAdventureMode, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.mode();
+    const int before = time.killedMobs();
+    player::MobHealth& mob = Mob({kExperience}, mobs::MobType::common, engine::Vector3(0), c.borders);
+    mob.Damage(1, -1, &hero, engine::Vector3(0), false, true, nullptr);
+    Die(mob);
+    EXPECT_EQ(time.killedMobs() - before, c.counted);
+  }
+  run::GameModeController::SetAdventureMode();
 }
 
 TEST_F(Looting, AKillCountsTheKindQuestOfTheFirstTagInTheQuestOrder) {

@@ -17,6 +17,9 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/core/data/MobConfigExpedition.h"
+#include "src/modes/TournamentController.h"
+#include "src/net/rooms/GameSearcher.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -342,6 +345,46 @@ TEST_F(SpawnAreas, TheEliteAndTheMinibossJoinTheWavesTheirCooldownsAllow) {
     }
     EXPECT_EQ(joined, c.joined);
   }
+}
+
+// The modes' hooks: an elite's stats are the area's own in time mode and none in adventure; in a
+// tournament the tournament counts and watches every mob the area makes.
+TEST_F(SpawnAreas, TheModesDecideAnElitesStatsAndATournamentCountsTheAreasMobs) {
+  modes::MobConfigExpedition config;
+  config.health = 50;
+  config.addHealth = 5;
+  config.damage = 7;
+  config.addDamage = 1;
+  struct Case {
+    const char* what;
+    void (*mode)();
+    std::vector<std::int32_t> stats;
+  };
+  const Case cases[] = {
+      {"time mode: the area's configuration", &run::GameModeController::SetTimeMode, {7, 1, 50, 5}},
+      {"adventure: none", &run::GameModeController::SetAdventureMode, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::int32_t> stats = f.In(0, [&] {
+      c.mode();
+      MobSpawnerArea* area = Area(0, areaId_);
+      area->SetConfig(config);
+      area->SetEliteMob("AreaElite", 2, {});
+      engine::GameObject* elite = area->SpawnElite("AreaElite", 3);
+      return elite ? mobs::MobController::GetMobController(elite)->GetMobsConfig() : std::vector<std::int32_t>{-1};
+    });
+    EXPECT_EQ(stats, c.stats);
+  }
+  f.In(0, [&] {
+    engine::GameObject::Create("GameSearcher").AddComponent<net::GameSearcher>().SetTournament(true);
+    auto& tournament = engine::GameObject::Create("Tournament").AddComponent<modes::TournamentController>();
+    engine::GameObject* mob = Area(0, areaId_)->SpawnElite("SkeletonMob", 0);
+    ASSERT_NE(mob, nullptr);
+    EXPECT_EQ(tournament.mobCount(), 1);
+    mob->GetComponent<player::MobHealth>()->KillMob(engine::Vector3(0));
+    EXPECT_EQ(tournament.mobCount(), 0);
+  });
 }
 
 TEST_F(SpawnAreas, ANewMasterContinuesAHalfStartedWaveWithItsRemainingPacks) {

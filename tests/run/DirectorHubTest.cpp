@@ -18,6 +18,8 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/Pool.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/effects/buffs/BuffBase.h"
+#include "src/effects/buffs/CurrentBuffs.h"
 #include "src/items/SelectHeroController.h"
 #include "src/player/roster/HeroManager.h"
 #include "src/net/rooms/HubDirector.h"
@@ -256,7 +258,12 @@ TEST_F(DirectorHub, TheKeptHeroIsReseatedAtTheReturnPointAndResetOnJoiningAParty
     GameManager& director = GameManager::Get();
     engine::GameObject* hero = director.GetCurrentPlayer();
     hero->GetComponent<shop::GoldController>()->set_goldval(35);
+    effects::BuffBase lasting;
+    lasting.name = "LastingBuff";
+    lasting.infinityDuration = true;
+    ASSERT_TRUE(effects::BuffBase::AddBuff(lasting, *hero, nullptr, nullptr));
     engine::Installed<net::HubDirector>::Get().ResetCurHero();
+    EXPECT_FALSE(hero->GetComponent<effects::CurrentBuffs>()->HaveBuff("LastingBuff"));  // its buffs end
     EXPECT_EQ(leftRooms, 1);
     EXPECT_FALSE(director.GetCurrentPlayer());
     EXPECT_EQ(director.GetPlayersCount(), 0);

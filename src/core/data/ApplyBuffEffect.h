@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/FieldTable.h"
@@ -16,6 +17,8 @@ class ApplyBuffEffect final : public GameEffect {
   std::string buffSound;  // played at the target on every client
   float soundDelay = 0.2f;
   std::string sprite;
+  // Above 0, the buff is given this amount as its data in place of the hit's (a set heal reads it).
+  std::int32_t buffData = 0;
 
   // data: a projectile's hit record or a boxed bool tells a critical hit.
   void Apply(engine::GameObject& affectedObject, engine::GameObject* affectingObject, engine::GameObject* owner,
@@ -29,6 +32,7 @@ class ApplyBuffEffect final : public GameEffect {
         engine::Opt("buffSound", &ApplyBuffEffect::buffSound),
         engine::Opt("soundDelay", &ApplyBuffEffect::soundDelay),
         engine::Opt("sprite", &ApplyBuffEffect::sprite),
+        engine::Opt("buffData", &ApplyBuffEffect::buffData),
     };
   }
 };

@@ -591,6 +591,12 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("SwellPotionPickup", engine::Color{0.9f, 0.6f, 0.8f}, "SwellPotion");
   RegisterPickup("EmberTouchPickup", engine::Color{1.0f, 0.4f, 0.15f}, "EmberTouch");
   RegisterPickup("ArcaneMarkPickup", engine::Color{0.5f, 0.6f, 1.0f}, "ArcaneMarkTouch");
+  // The boss chest's draughts and the frost rune.
+  RegisterPickup("SwiftnessPotionPickup", engine::Color{0.4f, 0.95f, 0.85f}, "SwiftnessPotion");
+  RegisterPickup("ShieldPotionPickup", engine::Color{0.45f, 0.55f, 1.0f}, "ShieldPotion");
+  RegisterPickup("HeroicElixirPickup", engine::Color{1.0f, 0.8f, 0.3f}, "HeroicElixir");
+  RegisterPickup("RecoveryDraughtPickup", engine::Color{0.95f, 0.4f, 0.5f}, "RecoveryDraught");
+  RegisterPickup("FrostTouchPickup", engine::Color{0.7f, 0.9f, 1.0f}, "FrostTouch");
   try {
     RegisterPickup(core::PortalStonesMap::Get().portalStonePrefab, engine::Color{0.7f, 0.3f, 0.95f}, "PortalStonePickup",
                    PickUpWait::EndOfFight, [](engine::GameObject& go) { go.AddComponent<run::PortalStone>(); });

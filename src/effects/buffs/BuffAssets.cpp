@@ -90,10 +90,11 @@ constexpr std::pair<std::string_view, Reader> kKinds[] = {
     Kind<PetSummonBuff>("PetSummonBuff"),
 };
 
-std::shared_ptr<BuffBase> ReadKind(const engine::DataReader& entry) {
+// The entry's kind among kKinds, whose names outlive every catalogue.
+const std::pair<std::string_view, Reader>& FindKind(const engine::DataReader& entry) {
   const std::string kind = entry.Optional<std::string>("kind", "BuffBase");
-  for (const auto& [name, read] : kKinds) {
-    if (name == kind) return read(entry);
+  for (const auto& found : kKinds) {
+    if (found.first == kind) return found;
   }
   entry.Fail("kind", "no buff kind \"" + kind + "\"");
 }
@@ -123,9 +124,11 @@ BuffAssets BuffAssets::FromData(const engine::DataReader& reader) {
   BuffAssets result;
   const engine::DataReader list = reader.Child("buffs");
   for (std::size_t i = 0; i < list.size(); ++i) {
-    std::shared_ptr<BuffBase> buff = ReadKind(list.At(i));
+    const auto& [kind, read] = FindKind(list.At(i));
+    std::shared_ptr<BuffBase> buff = read(list.At(i));
     if (result.Find(buff->name)) list.At(i).Fail("name", "another buff has this name");
     result.buffs_.push_back(std::move(buff));
+    result.kinds_.push_back(kind);
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
     result.buffs_[i]->LinkAssets(list.At(i), result);
@@ -139,6 +142,19 @@ const BuffBase* BuffAssets::Find(std::string_view name) const {
     if (buff->name == name) return buff.get();
   }
   return nullptr;
+}
+
+std::vector<std::string_view> BuffAssets::KindNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, read] : kKinds) names.push_back(name);
+  return names;
+}
+
+std::string_view BuffAssets::KindOf(const BuffBase& buff) const {
+  for (std::size_t i = 0; i < buffs_.size(); ++i) {
+    if (buffs_[i].get() == &buff) return kinds_[i];
+  }
+  return {};
 }
 
 const BuffBase* BuffAssets::Ref(const engine::DataReader& value) const {

@@ -18,6 +18,10 @@ class BuffAssets {
   static const BuffAssets& Get();
   static BuffAssets FromData(const engine::DataReader& reader);
 
+  // Every kind an entry may name, "BuffBase" first.
+  static std::vector<std::string_view> KindNames();
+  // The kind the asset's entry named; empty for a buff of no catalogue entry.
+  std::string_view KindOf(const BuffBase& buff) const;
   // nullptr when no asset has that name.
   const BuffBase* Find(std::string_view name) const;
   // An asset named by a file's value (or by the entry's field); an unknown name fails the file.
@@ -35,6 +39,7 @@ class BuffAssets {
 
  private:
   std::vector<std::shared_ptr<BuffBase>> buffs_;
+  std::vector<std::string_view> kinds_;  // per asset, as read
 };
 
 }  // namespace effects

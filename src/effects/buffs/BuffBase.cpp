@@ -148,10 +148,23 @@ void BuffBase::OnStart() {
   const auto* view = affectedObject_ ? affectedObject_->GetComponent<realtime::NetworkView>() : nullptr;
   if (!heroHealth || icon.empty() || !view || !view->isMine()) return;
   if (IsTournament() && maxStacks > 1) curStacksCount_ = 2;
+  ShowIcon();
+}
+
+void BuffBase::ShowIcon() {
   if (!buffSlot_) {
     if (CurrentBuffs* buffs = affectedObjBuffs()) buffSlot_ = buffs->AddSlot(icon);
   }
   if (buffSlot_) ShowInBuffList();
+}
+
+void BuffBase::AddBuffUi() {
+  // A slot that still stands belongs to this screen already.
+  if (!isRun_ || buffSlot_ || icon.empty()) return;
+  const auto* heroHealth = dynamic_cast<const player::PlayerHealth*>(affectedObjHealth_.get());
+  const auto* view = affectedObject_ ? affectedObject_->GetComponent<realtime::NetworkView>() : nullptr;
+  if (!heroHealth || !view || !view->isMine()) return;
+  ShowIcon();
 }
 
 void BuffBase::ShowInBuffList() {

@@ -111,6 +111,8 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
 
   // Ends the buff early; nothing once its name is no longer registered on the target.
   virtual void ForceStop();
+  // Puts the icon back on the own hero's bar when a new screen lost it (the hero kept its buffs).
+  virtual void AddBuffUi();
   // Restarts the full timer and the start step, counts a stack up to maxStacks.
   virtual void IncreaseStack();
   void ReduceStack();
@@ -138,6 +140,8 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
                                                  engine::GameObject* owner, std::any data) const;
   void Apply(engine::GameObject& affected, engine::GameObject* affecting, engine::GameObject* owner, std::any data);
   void TryIncreaseControlDuration();
+  // The icon and the list entry, on the own hero only.
+  void ShowIcon();
   // The own hero's entry in the screen's buff list, made afresh with every start of the timer.
   void ShowInBuffList();
   void HideFromBuffList();

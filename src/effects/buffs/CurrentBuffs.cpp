@@ -125,6 +125,10 @@ void CurrentBuffs::RemoveAllBuffs() {
   currentBuffs_.clear();
 }
 
+void CurrentBuffs::UpdateBuffsUI() {
+  for (const std::shared_ptr<BuffBase>& buff : Running()) buff->AddBuffUi();
+}
+
 void CurrentBuffs::ApplyFearBuff(std::int32_t targetID, std::int32_t damagerID, bool isCrit) {
   if (auto* view = GetComponent<realtime::NetworkView>()) {
     view->RPC<&CurrentBuffs::ApplyFearBuffRPC>(realtime::RpcTarget::All, targetID, damagerID, isCrit);

@@ -83,6 +83,8 @@ class CurrentBuffs : public engine::Component {
   engine::Vector3 GetFxPointPosition() const;
   // Ends every running buff.
   void RemoveAllBuffs();
+  // Every running buff shows its icon again (a new screen when the director adopts the hero).
+  void UpdateBuffsUI();
   // An icon on the own hero's bar (not a bot's, nor another client's hero): none for anyone else.
   hud::BuffSlot* AddSlot(const std::string& sprite);
   void RemoveSlot(hud::BuffSlot* slot);

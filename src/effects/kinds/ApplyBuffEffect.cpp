@@ -38,7 +38,9 @@ void ApplyBuffEffect::Apply(engine::GameObject& affectedObject, engine::GameObje
     }
     return;
   }
-  if (const BuffBase* given = Resolve(*this, buff)) BuffBase::AddBuff(*given, affectedObject, affectingObject, owner, data);
+  if (const BuffBase* given = Resolve(*this, buff)) {
+    BuffBase::AddBuff(*given, affectedObject, affectingObject, owner, buffData > 0 ? std::any(buffData) : data);
+  }
   ShowHint(&affectedObject, hintDescription);
   SpawnFx(affectedObject);
 }

@@ -18,7 +18,7 @@ engine::bt::TaskStatus UpdateMobCountInRoom::OnUpdate() {
   const net::GameSearcher* searcher = engine::Singleton<net::GameSearcher>::Get();
   if (!searcher || !searcher->isTournament()) return engine::bt::TaskStatus::Success;
   if (auto* tournament = engine::Singleton<modes::TournamentController>::Get()) {
-    tournament->AddMobs(spawnCount_.Value());
+    tournament->AddMobCount(spawnCount_.Value());
   } else {
     engine::Log::Error("UpdateMobCountInRoom: a tournament without its controller; the wave count stays");
   }
