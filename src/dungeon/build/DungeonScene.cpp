@@ -67,6 +67,7 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/PowerupTemplates.h"
+#include "src/effects/fx/HighlightMob.h"
 #include "src/effects/fx/MobDieFxController.h"
 #include "src/effects/fx/Powerup.h"
 #include "engine/effects/ParticleSystem.h"
@@ -351,6 +352,9 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     // A ragdoll's parts fall with its body.
     const std::vector<engine::MeshShape*> parts = AddLookParts(values.playDeathAnimation ? go : body, look, scale);
     controller.SetMobModel(&model, parts);
+    std::vector<engine::MeshShape*> flashed{&model};
+    flashed.insert(flashed.end(), parts.begin(), parts.end());
+    go.AddComponent<effects::HighlightMob>().SetShapes(std::move(flashed));
     if (look.invisible) controller.SetInvisibleMaterial(*look.invisible);
     if (look.trail) AddTrail(go, controller, *look.trail, size);
     if (!values.playDeathAnimation) AddRagdoll(go, body, size);

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/Renderer.h"
+#include "engine/render/MeshShape.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 
@@ -17,6 +18,13 @@ void HighlightMob::SetRenderers(engine::Renderer* meshRenderer, std::vector<engi
   renderers_.assign(renderers.begin(), renderers.end());
 }
 
+void HighlightMob::SetShapes(std::vector<engine::MeshShape*> shapes) {
+  shapes_.clear();
+  for (engine::MeshShape* shape : shapes) {
+    if (shape) shapes_.push_back({shape, shape->color()});
+  }
+}
+
 engine::GameObject* HighlightMob::GetMeshObject() const {
   return meshRenderer_ ? &meshRenderer_->gameObject() : nullptr;
 }
@@ -27,7 +35,7 @@ void HighlightMob::Awake() {
   player::MobHealth* health = health_.get();
   if (!health) return;
   damageListener_ = health->onGetDamaged.Subscribe([this](int, engine::GameObject* damager, const std::any*) { OnDamaged(damager); });
-  dieListener_ = health->onDie.Subscribe([this](player::Health*, engine::Vector3) { OnDie(); });
+  dieListener_ = health->onDie.Subscribe([this](player::Health*, engine::Vector3) { Clear(); });
 }
 
 void HighlightMob::OnDestroy() {
@@ -45,7 +53,7 @@ void HighlightMob::OnDamaged(engine::GameObject* damager) {
   flash_ = StartCoroutine(Flash());
 }
 
-void HighlightMob::OnDie() {
+void HighlightMob::Clear() {
   StopFlash();
   SetColor(kNoHighlight);
 }
@@ -79,6 +87,22 @@ void HighlightMob::SetColor(engine::Color color) {
   if (engine::Renderer* mesh = meshRenderer_.get()) mesh->material().SetColor("_Color", color);
   for (const auto& renderer : renderers_) {
     if (renderer) renderer->material().SetColor("_Color", color);
+  }
+  const bool lit = color.r > 0 || color.g > 0 || color.b > 0;
+  if (lit && !shapesLit_) {
+    // The model's colours of the moment (an elite's tint, a fade) are what the flash returns to.
+    for (Lit& shape : shapes_) {
+      if (engine::MeshShape* drawn = shape.shape.get()) shape.own = drawn->color();
+    }
+  }
+  if (!lit && !shapesLit_) return;
+  shapesLit_ = lit;
+  for (const Lit& shape : shapes_) {
+    engine::MeshShape* drawn = shape.shape.get();
+    if (!drawn) continue;
+    engine::Color shown = lit ? engine::Color::Lerp(shape.own, engine::Color::white, color.r / 255.0f) : shape.own;
+    shown.a = shape.own.a;
+    drawn->set_color(shown);
   }
 }
 

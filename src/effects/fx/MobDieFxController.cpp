@@ -4,12 +4,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "src/effects/fx/HighlightMob.h"
 
 namespace effects {
 
 void MobDieFxController::StartFx() {
   if (isRun_) return;
   isRun_ = true;
+  if (auto* flash = GetComponent<HighlightMob>()) flash->Clear();
   // A mob's model spreads over its own layer and its parts' layers: all of it melts.
   dissolve_.Begin(gameObject(), std::nullopt, setup_.dissolveColor);
   StartCoroutine(Dissolve());
