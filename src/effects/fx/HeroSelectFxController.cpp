@@ -11,7 +11,11 @@ namespace effects {
 void HeroSelectFxController::SetDress(std::vector<engine::Renderer*> dress) { dress_.assign(dress.begin(), dress.end()); }
 
 void HeroSelectFxController::ShowFx() {
-  if (glow_) StopCoroutine(glow_);
+  // A glow restarted midway would take its own half-faded rim for the outfit's.
+  if (glow_) {
+    StopCoroutine(glow_);
+    SetRim(oldColor_, oldPower_);
+  }
   started_ = true;
   glow_ = StartCoroutine(Glow());
 }
