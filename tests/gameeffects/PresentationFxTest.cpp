@@ -3,11 +3,14 @@
 #include "engine/Color.h"
 #include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/Renderer.h"
 #include "engine/render/MeshShape.h"
 #include "src/effects/fx/HeroSelectFxController.h"
 #include "src/effects/fx/ProjectileExplosionLowQualityFx.h"
+#include "src/effects/fx/WerewolfClawsAttackFx.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -106,6 +109,49 @@ TEST(LowQualityBlast, EachSwitchOnFlashesTheSpriteOnceFromStartToEndScale) {
     EXPECT_FALSE(sprite.enabled()) << round;
     EXPECT_FLOAT_EQ(blast.transform().localScale().x, 3.0f) << round;
     blast.SetActive(false);
+  }
+}
+
+// The marks run along x at speed units per physics step, swung sideways by the curve, and hide a
+// second after passing the end; a pass whose end is not further along x shows at its start for that
+// second only.
+TEST(ClawTrail, TheMarksRunPastTheEndAlongTheCurveThenHideASecondLater) {
+  struct ClawTrailCase {
+    engine::Vector3 start;
+    engine::Vector3 end;
+    bool runs;
+  };
+  for (const ClawTrailCase& c : {ClawTrailCase{{-4, 0, 0}, {4, 0, 0}, true}, ClawTrailCase{{1, 0, 0}, {1, 0, 2}, false}}) {
+    testing_support::TestWorld world{1};
+    engine::ContextScope scope{world.client(0)};
+    engine::GameObject& fx = engine::GameObject::Create("ClawsFx");
+    engine::GameObject& claws = engine::GameObject::Create("Claws", &fx.transform());
+    claws.SetActive(false);
+    auto& trail = fx.AddComponent<effects::WerewolfClawsAttackFx>();
+    trail.SetClaws(claws);
+    trail.SetMotion({c.start, c.end, 0.5f, 2.0f, 1.0f, engine::AnimationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}})});
+    trail.StartFx();
+    EXPECT_TRUE(claws.activeSelf()) << c.runs;
+    EXPECT_EQ(claws.transform().localPosition(), c.start) << c.runs;
+    // 16 steps of 0.5 cover the 8 units.
+    world.RunFor(10 * engine::Time::fixedDeltaTime());
+    if (c.runs) {
+      EXPECT_GT(claws.transform().localPosition().x, c.start.x);
+      EXPECT_GT(claws.transform().localPosition().z, 0.0f) << "swung by the curve";
+      EXPECT_LE(claws.transform().localPosition().z, 2.0f);
+      EXPECT_TRUE(trail.isMoving());
+    } else {
+      EXPECT_EQ(claws.transform().localPosition(), c.start);
+      EXPECT_FALSE(trail.isMoving());
+    }
+    world.RunFor(0.3);
+    EXPECT_FALSE(trail.isMoving()) << c.runs;
+    if (c.runs) {
+      EXPECT_GE(claws.transform().localPosition().x, c.end.x);
+    }
+    EXPECT_TRUE(claws.activeSelf()) << c.runs;
+    world.RunFor(1.0);
+    EXPECT_FALSE(claws.activeSelf()) << c.runs;
   }
 }
 
