@@ -14,6 +14,7 @@
 #include "src/dungeon/build/DungeonType.h"
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/dungeon/npcs/NpcTemplates.h"
+#include "src/effects/fx/AutoFadeObject.h"
 
 namespace scenes {
 namespace {
@@ -50,13 +51,14 @@ constexpr KindInfo kKinds[] = {
     {Kind::Side, "Side", true, false, false, false},
 };
 
-void Solid(engine::Transform& parent, const char* name, int layer, engine::Vector3 center, engine::Vector3 size,
-           engine::Color color) {
+engine::GameObject& Solid(engine::Transform& parent, const char* name, int layer, engine::Vector3 center,
+                          engine::Vector3 size, engine::Color color) {
   engine::GameObject& go = engine::GameObject::Create(name, &parent);
   go.set_layer(layer);
   go.transform().set_localPosition(center);
   go.AddComponent<engine::BoxCollider>().set_size(size);
   go.AddComponent<engine::MeshShape>().Set(Shape::Box, size, color);
+  return go;
 }
 
 // One edge: whole when closed, two pieces beside the gap when open. `along` is the edge's axis.
@@ -67,7 +69,8 @@ void Edge(engine::Transform& root, const char* name, engine::Vector3 middle, boo
     const float at = (from + to) * 0.5f;
     const engine::Vector3 center = middle + (alongX ? engine::Vector3(at, kWallHeight * 0.5f, 0) : engine::Vector3(0, kWallHeight * 0.5f, at));
     const engine::Vector3 size = alongX ? engine::Vector3(length, kWallHeight, kWall) : engine::Vector3(kWall, kWallHeight, length);
-    Solid(root, name, engine::PhysicsLayers::Walls, center, size, kWallColor);
+    // A wall between the camera and the hero turns see-through.
+    Solid(root, name, engine::PhysicsLayers::Walls, center, size, kWallColor).AddComponent<effects::AutoFadeObject>();
   };
   if (!open) {
     piece(-half, half);

@@ -198,6 +198,8 @@ TEST_F(BuffsFixture, SceneryOnTheCameraRayFadesAndComesBack) {
     auto& renderer = wall.AddComponent<engine::Renderer>();
     renderer.material().set_color(engine::Color{0.5f, 0.5f, 0.5f, 1});
     const std::string shader = renderer.material().shaderName();
+    const engine::Color kFadeTestStone{0.4f, 0.4f, 0.45f, 1};
+    auto& stone = wall.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(2, 2, 0.5f), kFadeTestStone);
     auto& fader = wall.AddComponent<effects::AutoFadeObject>();
     engine::GameObject& camera = engine::GameObject::Create("Camera");
     camera.AddComponent<effects::ClearSightCamera>();
@@ -206,6 +208,8 @@ TEST_F(BuffsFixture, SceneryOnTheCameraRayFadesAndComesBack) {
     EXPECT_EQ(renderer.material().shaderName(), effects::AutoFadeObject::kFadeShader);
     EXPECT_LT(renderer.material().color().a, 0.5f);
     EXPECT_FLOAT_EQ(renderer.material().color().r, 0.5f);
+    EXPECT_LT(stone.color().a, 0.5f) << "the drawn wall fades with its material";
+    EXPECT_FLOAT_EQ(stone.color().r, kFadeTestStone.r);
     wall.transform().set_position(engine::Vector3(10, 0, 3));
     Wait(0.05);
     EXPECT_TRUE(fader.isTranspatent());
@@ -213,6 +217,7 @@ TEST_F(BuffsFixture, SceneryOnTheCameraRayFadesAndComesBack) {
     EXPECT_FALSE(fader.isTranspatent());
     EXPECT_EQ(renderer.material().shaderName(), shader);
     EXPECT_FLOAT_EQ(renderer.material().color().a, 1);
+    EXPECT_EQ(stone.color(), kFadeTestStone);
   });
 }
 
