@@ -15,6 +15,7 @@
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/dungeon/npcs/NpcTemplates.h"
 #include "src/effects/fx/AutoFadeObject.h"
+#include "src/effects/fx/GroupPropsInstancer.h"
 
 namespace scenes {
 namespace {
@@ -25,6 +26,10 @@ constexpr float kWall = 1.0f;
 constexpr float kGap = 14.0f;  // the opening toward a neighbour
 constexpr engine::Color kWallColor{0.5f, 0.48f, 0.44f};
 constexpr engine::Color kGrassColor{0.3f, 0.65f, 0.25f};
+// A fight chunk's heap of rubble: its stones are placeholders that the master replaces with room
+// objects, so every player sees the same heap once.
+constexpr const char* kChunkRubble = "ChunkRubble";
+constexpr engine::Color kRubbleColor{0.42f, 0.4f, 0.37f};
 
 // Floor colour per dungeon type, in the type's order.
 constexpr std::array<engine::Color, dungeon::kDungeonTypeCount> kFloors = {{
@@ -86,6 +91,21 @@ engine::GameObject& Point(engine::Transform& root, const char* name, engine::Vec
   return go;
 }
 
+void BuildRubbleStone(engine::GameObject& go) {
+  go.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(1.4f, 0.5f, 1.1f), kRubbleColor, engine::Vector3(0, 0.25f, 0));
+}
+
+void AddRubbleHeap(engine::Transform& root, engine::Vector3 at) {
+  engine::GameObject& heap = Point(root, "Rubble", at);
+  std::vector<engine::GameObject*> stones;
+  for (const engine::Vector3& offset : {engine::Vector3(0), engine::Vector3(2.2f, 0, 0.8f), engine::Vector3(0.9f, 0, -1.6f)}) {
+    engine::GameObject& stone = Point(heap.transform(), kChunkRubble, offset);
+    BuildRubbleStone(stone);
+    stones.push_back(&stone);
+  }
+  heap.AddComponent<effects::GroupPropsInstancer>().SetProps(std::move(stones));
+}
+
 engine::GameObject* Npc(engine::Transform& root, const char* templateName, engine::Vector3 at) {
   engine::TemplateRef found = engine::TemplateRegistry::Get().Find(templateName);
   if (!found) return nullptr;
@@ -127,6 +147,7 @@ void BuildChunk(engine::GameObject& go, const KindInfo& info, engine::Color floo
       points.constSpawners.push_back(&Point(root, "Spawner1", engine::Vector3(22, 0, -18)));
       points.chestOrePoint = &Point(root, "ChestOrePoint", engine::Vector3(34, 0, 34));
       points.powerupPoint = &Point(root, "PowerupPoint", engine::Vector3(-34, 0, -30));
+      AddRubbleHeap(root, engine::Vector3(-30, 0, 36));
       break;
   }
   go.AddComponent<dungeon::DungeonChunk>().Setup(points);
@@ -143,6 +164,7 @@ std::string ChunkTemplateName(std::string_view type, std::string_view kind) {
 
 void RegisterChunkTemplates() {
   engine::TemplateRegistry& templates = engine::TemplateRegistry::Get();
+  if (!templates.Find(kChunkRubble)) templates.Register(kChunkRubble, &BuildRubbleStone);
   for (int t = 0; t < dungeon::kDungeonTypeCount; ++t) {
     const std::string_view type = dungeon::DungeonTypeName(static_cast<dungeon::DungeonType>(t));
     const engine::Color floor = kFloors[static_cast<std::size_t>(t)];
