@@ -102,8 +102,10 @@ TEST(MobDieFx, AMobsDeathMeltsItsModelOnceAndAReusedMobComesBackWhole) {
   mob.AddComponent<player::PlayerPerks>();
   auto& health = mob.AddComponent<player::MobHealth>();
   health.SetDeathLooks({"", "", false, 10.0f});
+  engine::TemplateRegistry::Get().Register("TestCollapse", [](engine::GameObject&) {});
+  engine::GameObject& feet = engine::GameObject::Create("DissasterPoint", &mob.transform());
   auto& fx = mob.AddComponent<effects::MobDieFxController>();
-  const effects::MobDieFxController::Setup setup{engine::Color::red, 0.3f, 0.8f};
+  const effects::MobDieFxController::Setup setup{engine::Color::red, 0.3f, 0.8f, "TestCollapse", &feet};
   fx.Set(setup);
   auto& torso = mob.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(2), engine::Color::white);
   engine::GameObject& head = engine::GameObject::Create("Head", &mob.transform());
@@ -121,7 +123,11 @@ TEST(MobDieFx, AMobsDeathMeltsItsModelOnceAndAReusedMobComesBackWhole) {
   EXPECT_FALSE(glow.isPlaying());
   world.RunFor(0.2);
   EXPECT_FLOAT_EQ(fx.dissolve(), 0.0f) << "the melt waits for the delay";
+  EXPECT_EQ(fx.fx(), nullptr);
   world.RunFor(0.5);
+  ASSERT_NE(fx.fx(), nullptr) << "the collapse comes with the melt";
+  EXPECT_EQ(fx.fx()->transform().parent(), &feet.transform());
+  const engine::Ref<engine::GameObject> collapse(fx.fx());
   const float partway = fx.dissolve();
   EXPECT_GT(partway, 0.2f);
   fx.StartFx();  // while it runs: nothing
@@ -133,6 +139,8 @@ TEST(MobDieFx, AMobsDeathMeltsItsModelOnceAndAReusedMobComesBackWhole) {
   EXPECT_EQ(skull.size(), engine::Vector3(0));
 
   mob.SetActive(false);
+  EXPECT_EQ(fx.fx(), nullptr);
+  EXPECT_FALSE(collapse && collapse->activeSelf()) << "the collapse goes back with the mob";
   mob.SetActive(true);
   EXPECT_EQ(torso.color(), engine::Color::white);
   EXPECT_EQ(torso.size(), engine::Vector3(2));

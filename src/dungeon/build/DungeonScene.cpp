@@ -125,6 +125,9 @@ constexpr engine::Color kBossDoorColor{0.55f, 0.12f, 0.12f};
 constexpr const char* kOpenDoorParticle = "OpenDoorParticle";
 constexpr const char* kCanOpenDoorParticle = "CanOpenDoorParticle";
 constexpr const char* kClosedDoorParticle = "ClosedDoorParticle";
+// The dust a dying mob's model collapses into at its feet, pooled; it goes with the mob.
+constexpr const char* kMobCollapseFx = "MobCollapseFx";
+constexpr engine::Color kMobCollapseColor{0.42f, 0.36f, 0.48f, 0.8f};
 constexpr float kTrailParticles = 40.0f;
 constexpr float kTrailSeconds = 0.4f;
 constexpr float kRagdollMass = 40.0f;
@@ -318,7 +321,11 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     health.SetTags(values.tags);
     health.SetDeathLooks({values.deathFx, values.resurectParticle, values.playDeathAnimation, values.destroyDelay});
     go.AddComponent<effects::CurrentBuffs>();
-    go.AddComponent<effects::MobDieFxController>();
+    engine::GameObject& dissasterPoint = engine::GameObject::Create("DissasterPoint", &go.transform());
+    effects::MobDieFxController::Setup dissolve;
+    dissolve.collapseTemplate = kMobCollapseFx;
+    dissolve.dissasterPoint = &dissasterPoint;
+    go.AddComponent<effects::MobDieFxController>().Set(dissolve);
     go.AddComponent<effects::ScaleController>();
     go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);
     go.AddComponent<mobs::AgroController>();
@@ -536,6 +543,12 @@ int DungeonScene::GetLevelIndex(const std::string& levelName) { return CurrentLe
 void DungeonScene::RegisterTemplates() {
   mobai::MobTasks::Register();
   auto& templates = engine::TemplateRegistry::Get();
+  templates.Register(kMobCollapseFx, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.6f, 0.04f, 1.6f),
+                                             kMobCollapseColor, engine::Vector3(0, 0.03f, 0));
+    go.AddComponent<engine::ParticleSystem>().set_startColor(kMobCollapseColor);
+  });
   templates.Register(kLevelNetworkTemplate, [](engine::GameObject& go) {
     auto& director = go.AddComponent<LevelBuildDirector>();
     director.set_levelMap(CurrentLevelMap());
