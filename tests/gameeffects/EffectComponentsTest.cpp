@@ -138,8 +138,8 @@ TEST_F(BuffsFixture, FootDustPuffsOncePerUnitOfSquaredStepsWhileTheQualityHasIt)
 }
 
 // Only the local hero's hits flash a mob here, for 0.2 s: its material's added colour goes far above
-// 1 and its drawn shapes lift toward white; the flash ends on the mob's own colours, as does a death
-// in the middle of one.
+// 1 and its drawn shapes lift toward white; the flash ends on the mob's own colours (or on one another
+// effect gave it meanwhile), as does a death in the middle of one.
 TEST_F(BuffsFixture, MobFlashesOnlyWhenTheLocalHeroHitsIt) {
   const std::int32_t mob = SpawnSceneObject("Mob");
   const std::int32_t ownHero = SpawnHero(0);
@@ -181,6 +181,15 @@ TEST_F(BuffsFixture, MobFlashesOnlyWhenTheLocalHeroHitsIt) {
   EXPECT_EQ(looks.renderer->material().color().a, 1);
   EXPECT_EQ(looks.shape->color(), kFlashTestBody);
   EXPECT_FALSE(looks.flash->isFlashing());
+
+  // A colour another effect gives the model mid-flash (a fade, a tint) outlasts the flash.
+  const engine::Color kFlashTestTint{0.1f, 0.1f, 0.9f, 0.5f};
+  hit(ownHero);
+  Wait(0.05);
+  In(0, [&] { looks.shape->set_color(kFlashTestTint); });
+  Wait(0.2);
+  EXPECT_EQ(looks.shape->color(), kFlashTestTint);
+  In(0, [&] { looks.shape->set_color(kFlashTestBody); });
 
   hit(ownHero);
   Wait(0.05);

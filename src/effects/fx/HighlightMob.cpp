@@ -21,7 +21,7 @@ void HighlightMob::SetRenderers(engine::Renderer* meshRenderer, std::vector<engi
 void HighlightMob::SetShapes(std::vector<engine::MeshShape*> shapes) {
   shapes_.clear();
   for (engine::MeshShape* shape : shapes) {
-    if (shape) shapes_.push_back({shape, shape->color()});
+    if (shape) shapes_.push_back({shape, shape->color(), shape->color()});
   }
 }
 
@@ -89,21 +89,22 @@ void HighlightMob::SetColor(engine::Color color) {
     if (renderer) renderer->material().SetColor("_Color", color);
   }
   const bool lit = color.r > 0 || color.g > 0 || color.b > 0;
-  if (lit && !shapesLit_) {
-    // The model's colours of the moment (an elite's tint, a fade) are what the flash returns to.
-    for (Lit& shape : shapes_) {
-      if (engine::MeshShape* drawn = shape.shape.get()) shape.own = drawn->color();
-    }
-  }
   if (!lit && !shapesLit_) return;
-  shapesLit_ = lit;
-  for (const Lit& shape : shapes_) {
+  for (Lit& shape : shapes_) {
     engine::MeshShape* drawn = shape.shape.get();
     if (!drawn) continue;
-    engine::Color shown = lit ? engine::Color::Lerp(shape.own, engine::Color::white, color.r / 255.0f) : shape.own;
+    const engine::Color now = drawn->color();
+    if (!shapesLit_ || !(now == shape.written)) shape.own = now;
+    if (!lit) {
+      drawn->set_color(shape.own);
+      continue;
+    }
+    engine::Color shown = engine::Color::Lerp(shape.own, engine::Color::white, color.r / 255.0f);
     shown.a = shape.own.a;
     drawn->set_color(shown);
+    shape.written = shown;
   }
+  shapesLit_ = lit;
 }
 
 }  // namespace effects

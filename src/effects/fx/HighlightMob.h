@@ -19,7 +19,8 @@ namespace effects {
 
 // The white flash of a mob hit by the local hero. The colour is the shader's added colour, so its
 // channels go far above 1 during the flash. The drawn model shapes take it as a lift toward white
-// (255 is white) over the colours they had when the flash began.
+// (255 is white) over their own colours; a colour another effect gives a shape meanwhile (a fade,
+// a tint) becomes its own colour, and the flash's end leaves it.
 class HighlightMob : public engine::Component {
  public:
   void SetRenderers(engine::Renderer* meshRenderer, std::vector<engine::Renderer*> renderers);
@@ -43,6 +44,7 @@ class HighlightMob : public engine::Component {
   struct Lit {
     engine::Ref<engine::MeshShape> shape;
     engine::Color own;
+    engine::Color written;  // what the flash last gave it: anything else is another effect's
   };
   // Sized once in SetShapes: a flash only rewrites the colours.
   std::vector<Lit> shapes_;
