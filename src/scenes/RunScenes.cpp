@@ -194,8 +194,10 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   camera.AddComponent<engine::Camera>();
   // Over the origin until it has a hero to follow.
   camera.AddComponent<hud::CameraController>().SetPosition(engine::Vector3(0));
-  // Scenery between the camera and the hero it looks at turns see-through.
-  camera.AddComponent<effects::ClearSightCamera>().SetDistanceToPlayer(glm::length(engine::OverheadView::Offset()));
+  // Scenery between the camera and the hero it looks at turns see-through: the ray reaches as far
+  // as the hero stands in this window.
+  camera.AddComponent<effects::ClearSightCamera>().SetDistanceToPlayer(glm::length(engine::OverheadView::Offset()) *
+                                                                       hud::CameraController::AspectPullBack());
 
   engine::GameObject::Create("CursorController").AddComponent<hud::CursorController>();
   // What the pointer's ray finds for a refused skill's tooltip: a plane just under every floor, on
