@@ -48,39 +48,38 @@ void HighlightMob::OnDestroy() {
 void HighlightMob::OnDamaged(engine::GameObject* damager) {
   const player::PlayerHealth* hero = player::PlayerHealth::GetCurrentPlayerHealth();
   if (!damager || !hero || damager != &hero->gameObject()) return;
-  StopFlash();
   SetColor(kNoHighlight);
-  flash_ = StartCoroutine(Flash());
+  flashing_ = true;
+  flashValue_ = 0;
+  flashDirection_ = 1;
+  flashTimeLeft_ = highlighTime_;
 }
 
 void HighlightMob::Clear() {
-  StopFlash();
+  flashing_ = false;
   SetColor(kNoHighlight);
 }
 
-void HighlightMob::StopFlash() {
-  if (flash_) StopCoroutine(flash_);
-  flash_ = {};
-}
-
-engine::Routine HighlightMob::Flash() {
-  float v = 0;
-  float direction = 1;
-  float timeLeft = highlighTime_;
-  while (timeLeft > 0) {
-    SetColor(engine::Color{v, v, v, 1});
-    v += direction * 1000 * engine::Time::deltaTime();
-    if (v >= 255) {
-      v = 255;
-      direction = -1;
-    } else if (v <= 0) {
-      v = 0;
-    }
-    timeLeft -= engine::Time::deltaTime();
-    co_await engine::NextFrame{};
+void HighlightMob::Update() {
+  if (!flashing_) return;
+  if (flashTimeLeft_ <= 0) {
+    Clear();
+    return;
   }
-  SetColor(kNoHighlight);
-  flash_ = {};
+  const float v = flashValue_;
+  SetColor(engine::Color{v, v, v, 1});
+  flashValue_ += flashDirection_ * 1000 * engine::Time::deltaTime();
+  if (flashValue_ >= 255) {
+    flashValue_ = 255;
+    flashDirection_ = -1;
+  } else if (flashValue_ <= 0) {
+    flashValue_ = 0;
+  }
+  flashTimeLeft_ -= engine::Time::deltaTime();
+}
+
+void HighlightMob::OnDisable() {
+  if (flashing_) Clear();
 }
 
 void HighlightMob::SetColor(engine::Color color) {

@@ -25,19 +25,20 @@ class HighlightMob : public engine::Component {
  public:
   void SetRenderers(engine::Renderer* meshRenderer, std::vector<engine::Renderer*> renderers);
   void SetShapes(std::vector<engine::MeshShape*> shapes);
-  bool isFlashing() const { return static_cast<bool>(flash_); }
+  bool isFlashing() const { return flashing_; }
   // Ends a flash and gives the model its own colours back (the death dissolve starts from them).
   void Clear();
   engine::GameObject* GetMeshObject() const;
 
   void Awake() override;
+  // The flash runs frame by frame here: a hit starts nothing new, it allocates nothing.
+  void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void OnDamaged(engine::GameObject* damager);
-  void StopFlash();
   void SetColor(engine::Color color);
-  engine::Routine Flash();
 
   engine::Ref<engine::Renderer> meshRenderer_;
   std::vector<engine::Ref<engine::Renderer>> renderers_;
@@ -51,7 +52,10 @@ class HighlightMob : public engine::Component {
   bool shapesLit_ = false;
   float highlighTime_ = 0.2f;
   engine::Ref<player::MobHealth> health_;
-  engine::Coroutine flash_;
+  bool flashing_ = false;
+  float flashValue_ = 0;
+  float flashDirection_ = 1;
+  float flashTimeLeft_ = 0;
   std::uint64_t damageListener_ = 0;
   std::uint64_t dieListener_ = 0;
 };
