@@ -62,10 +62,6 @@ void HighlightMob::Clear() {
 
 void HighlightMob::Update() {
   if (!flashing_) return;
-  if (flashTimeLeft_ <= 0) {
-    Clear();
-    return;
-  }
   const float v = flashValue_;
   SetColor(engine::Color{v, v, v, 1});
   flashValue_ += flashDirection_ * 1000 * engine::Time::deltaTime();
@@ -76,6 +72,7 @@ void HighlightMob::Update() {
     flashValue_ = 0;
   }
   flashTimeLeft_ -= engine::Time::deltaTime();
+  if (flashTimeLeft_ <= 0) Clear();
 }
 
 void HighlightMob::OnDisable() {
