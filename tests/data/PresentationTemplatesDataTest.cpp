@@ -5,10 +5,17 @@
 #include "engine/Math.h"
 #include "engine/Transform.h"
 #include "engine/render/MeshShape.h"
+#include "engine/Template.h"
 #include "src/core/pools/PoolsManager.h"
+#include "src/dungeon/build/DungeonScene.h"
+#include "src/effects/fx/HighlightMob.h"
+#include "src/effects/fx/MobDieFxController.h"
+#include "src/player/health/MobHealth.h"
+#include "src/progression/WorldsData.h"
 #include "src/scenes/MobFeatureTemplates.h"
 #include "src/settings/GameQualityController.h"
 #include "src/settings/GameQualitySettings.h"
+#include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -48,6 +55,22 @@ TEST(BlastForms, TheBlastShowsTheFormOfTheQualityAndComesBackFromItsPoolAtItsSiz
   core::PoolsManager::Despawn(blast);
   EXPECT_EQ(look->localScale(), authored);
   settings::GameQualityController::SetSettings({});
+}
+
+// A shipped mob flashes its drawn model when the local hero hits it, and its death dissolve brings
+// a collapse effect that resolves.
+TEST(MobPresentation, AShippedMobCarriesItsFlashAndItsCollapse) {
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  testing_support::LoadStore("a");
+  core::WorldsData::SetWorldNumber(0);
+  dungeon::DungeonScene::RegisterTemplates();
+  const engine::TemplateRef templ = engine::TemplateRegistry::Get().Find("CageGuardMeleeMob");
+  ASSERT_NE(templ, nullptr);
+  engine::GameObject& mob = templ->Instantiate();
+  EXPECT_NE(mob.GetComponent<effects::HighlightMob>(), nullptr);
+  EXPECT_NE(mob.GetComponent<effects::MobDieFxController>(), nullptr);
+  EXPECT_NE(engine::TemplateRegistry::Get().Find("MobCollapseFx"), nullptr);
 }
 
 }  // namespace
