@@ -1,13 +1,17 @@
 #include "src/heroes/HeroPlace.h"
 
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Quat.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/effects/Renderer.h"
 #include "engine/input/Input.h"
 #include "src/core/data/HeroModels.h"
 #include "src/core/data/Item.h"
+#include "src/effects/fx/HeroSelectFxController.h"
 #include "src/heroes/HeroHighlight.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/heroes/HeroesController.h"
@@ -120,6 +124,9 @@ engine::GameObject* HeroPlace::MakeDisplayModel(const std::string& model, const 
   engine::GameObject& instance = templ->Instantiate(transform().position(), rotation);
   instance.transform().set_localScale(engine::Vector3(kDisplayScale));
   instance.AddComponent<HeroHighlight>();
+  std::vector<engine::Renderer*> dress;
+  instance.GetComponentsInChildren(dress);
+  instance.AddComponent<effects::HeroSelectFxController>().SetDress(std::move(dress));
   heroModels_[key] = &instance;
   return &instance;
 }

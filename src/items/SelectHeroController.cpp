@@ -1,5 +1,6 @@
 #include "src/items/SelectHeroController.h"
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/effects/fx/HeroSelectFxController.h"
+#include "src/heroes/HeroPlace.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesMap.h"
@@ -41,10 +44,12 @@ void SelectHeroController::Show() {
   BuildCards();
   window_->SetActive(true);
   core::GlobalEventManager::Get().GetEvent<core::ChoseHeroWindowActivityEvent>().Publish(true);
+  ShowHeroModel();
 }
 
 void SelectHeroController::Hide() {
   isShown_ = false;
+  if (effects::HeroSelectFxController* fx = ShownModelFx()) fx->ForceStopFx();
   window_->SetActive(false);
   core::GlobalEventManager::Get().GetEvent<core::ChoseHeroWindowActivityEvent>().Publish(false);
 }
@@ -52,6 +57,23 @@ void SelectHeroController::Hide() {
 void SelectHeroController::Select(int index) {
   if (index >= 0 && index < static_cast<int>(rolled_.size())) selected_ = index;
   ShowSelection();
+  ShowHeroModel();
+}
+
+void SelectHeroController::ShowHeroModel() {
+  if (!isShown_ || rolled_.empty()) return;
+  heroes::HeroesController* roster = heroes::HeroesController::Get();
+  player::HeroData* hero = roster ? roster->GetHeroDataByName(rolled_[static_cast<std::size_t>(selected_)]) : nullptr;
+  if (!hero) return;
+  core::GlobalEventManager::Get().GetEvent<heroes::OnHeroSelectEvent>().Publish(hero);
+  if (effects::HeroSelectFxController* fx = ShownModelFx()) fx->ShowFx();
+}
+
+effects::HeroSelectFxController* SelectHeroController::ShownModelFx() {
+  engine::GameObject* stand = engine::GameObject::Find("HeroPlace");
+  const heroes::HeroPlace* place = stand ? stand->GetComponent<heroes::HeroPlace>() : nullptr;
+  engine::GameObject* model = place ? place->curHero() : nullptr;
+  return model ? model->GetComponent<effects::HeroSelectFxController>() : nullptr;
 }
 
 void SelectHeroController::SetCurrentHero() {

@@ -13,10 +13,15 @@ class Transform;
 class WidgetTable;
 }
 
+namespace effects {
+class HeroSelectFxController;
+}
+
 namespace items {
 
 // The hub's hero choice for a player who arrives without a hero: it rolls heroes, shows them as
-// cards and hands the selected one over when the player confirms.
+// cards with the selected one's model on the hub's stand, glowing as it appears, and hands the
+// selected one over when the player confirms.
 class SelectHeroController final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -44,6 +49,9 @@ class SelectHeroController final : public engine::Component {
   void Confirm();
   void BuildCards();
   void ShowSelection();
+  // The selected hero on the stand, with its glow.
+  void ShowHeroModel();
+  static effects::HeroSelectFxController* ShownModelFx();
 
   std::vector<std::string> heroes_;
   std::vector<std::string> rolled_;

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "realtime/NetworkView.h"
+#include "src/effects/fx/HighlightMob.h"
 #include "src/mobs/MobController.h"
 #include "src/player/health/MobHealth.h"
 
@@ -49,6 +50,8 @@ void MobController::SetInvisMaterialRPC() {
   // A second call keeps the colours remembered by the first.
   if (isInvisible_) return;
   isInvisible_ = true;
+  // The colours kept for the way back are the model's own, not a hit flash's.
+  if (auto* flash = GetComponent<effects::HighlightMob>()) flash->Clear();
   std::vector<engine::MeshShape*> shapes;
   gameObject().GetComponentsInChildren(shapes, true);
   for (engine::MeshShape* shape : shapes) {

@@ -63,12 +63,7 @@ void MobSkillTeleport::ShowPortal(engine::Vector3 at) {
   }
   // Its own copy, not a pooled one: it goes when its animation ends.
   engine::GameObject& portal = fx->Instantiate(at + engine::Vector3(0, kFxHeight, 0));
-  if (auto* appear = portal.GetComponent<effects::PortalFxAnimation>()) {
-    engine::Ref<engine::GameObject> self(&portal);
-    appear->PlayerAppear([self] {
-      if (engine::GameObject* go = self.get()) engine::Destroy(*go);
-    });
-  }
+  if (auto* appear = portal.GetComponent<effects::PortalFxAnimation>()) appear->PlayerAppear();
 }
 
 engine::Routine MobSkillTeleport::MoveLater(engine::Vector3 destination) {

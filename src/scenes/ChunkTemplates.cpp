@@ -14,6 +14,8 @@
 #include "src/dungeon/build/DungeonType.h"
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/dungeon/npcs/NpcTemplates.h"
+#include "src/effects/fx/AutoFadeObject.h"
+#include "src/effects/fx/GroupPropsInstancer.h"
 
 namespace scenes {
 namespace {
@@ -24,6 +26,10 @@ constexpr float kWall = 1.0f;
 constexpr float kGap = 14.0f;  // the opening toward a neighbour
 constexpr engine::Color kWallColor{0.5f, 0.48f, 0.44f};
 constexpr engine::Color kGrassColor{0.3f, 0.65f, 0.25f};
+// A fight chunk's heap of rubble: its stones are placeholders that the master replaces with room
+// objects, so every player sees the same heap once.
+constexpr const char* kChunkRubble = "ChunkRubble";
+constexpr engine::Color kRubbleColor{0.42f, 0.4f, 0.37f};
 
 // Floor colour per dungeon type, in the type's order.
 constexpr std::array<engine::Color, dungeon::kDungeonTypeCount> kFloors = {{
@@ -50,13 +56,14 @@ constexpr KindInfo kKinds[] = {
     {Kind::Side, "Side", true, false, false, false},
 };
 
-void Solid(engine::Transform& parent, const char* name, int layer, engine::Vector3 center, engine::Vector3 size,
-           engine::Color color) {
+engine::GameObject& Solid(engine::Transform& parent, const char* name, int layer, engine::Vector3 center,
+                          engine::Vector3 size, engine::Color color) {
   engine::GameObject& go = engine::GameObject::Create(name, &parent);
   go.set_layer(layer);
   go.transform().set_localPosition(center);
   go.AddComponent<engine::BoxCollider>().set_size(size);
   go.AddComponent<engine::MeshShape>().Set(Shape::Box, size, color);
+  return go;
 }
 
 // One edge: whole when closed, two pieces beside the gap when open. `along` is the edge's axis.
@@ -67,7 +74,8 @@ void Edge(engine::Transform& root, const char* name, engine::Vector3 middle, boo
     const float at = (from + to) * 0.5f;
     const engine::Vector3 center = middle + (alongX ? engine::Vector3(at, kWallHeight * 0.5f, 0) : engine::Vector3(0, kWallHeight * 0.5f, at));
     const engine::Vector3 size = alongX ? engine::Vector3(length, kWallHeight, kWall) : engine::Vector3(kWall, kWallHeight, length);
-    Solid(root, name, engine::PhysicsLayers::Walls, center, size, kWallColor);
+    // A wall between the camera and the hero turns see-through.
+    Solid(root, name, engine::PhysicsLayers::Walls, center, size, kWallColor).AddComponent<effects::AutoFadeObject>();
   };
   if (!open) {
     piece(-half, half);
@@ -81,6 +89,21 @@ engine::GameObject& Point(engine::Transform& root, const char* name, engine::Vec
   engine::GameObject& go = engine::GameObject::Create(name, &root);
   go.transform().set_localPosition(at);
   return go;
+}
+
+void BuildRubbleStone(engine::GameObject& go) {
+  go.AddComponent<engine::MeshShape>().Set(Shape::Box, engine::Vector3(1.4f, 0.5f, 1.1f), kRubbleColor, engine::Vector3(0, 0.25f, 0));
+}
+
+void AddRubbleHeap(engine::Transform& root, engine::Vector3 at) {
+  engine::GameObject& heap = Point(root, "Rubble", at);
+  std::vector<engine::GameObject*> stones;
+  for (const engine::Vector3& offset : {engine::Vector3(0), engine::Vector3(2.2f, 0, 0.8f), engine::Vector3(0.9f, 0, -1.6f)}) {
+    engine::GameObject& stone = Point(heap.transform(), kChunkRubble, offset);
+    BuildRubbleStone(stone);
+    stones.push_back(&stone);
+  }
+  heap.AddComponent<effects::GroupPropsInstancer>().SetProps(std::move(stones));
 }
 
 engine::GameObject* Npc(engine::Transform& root, const char* templateName, engine::Vector3 at) {
@@ -124,6 +147,7 @@ void BuildChunk(engine::GameObject& go, const KindInfo& info, engine::Color floo
       points.constSpawners.push_back(&Point(root, "Spawner1", engine::Vector3(22, 0, -18)));
       points.chestOrePoint = &Point(root, "ChestOrePoint", engine::Vector3(34, 0, 34));
       points.powerupPoint = &Point(root, "PowerupPoint", engine::Vector3(-34, 0, -30));
+      AddRubbleHeap(root, engine::Vector3(-30, 0, 36));
       break;
   }
   go.AddComponent<dungeon::DungeonChunk>().Setup(points);
@@ -140,6 +164,7 @@ std::string ChunkTemplateName(std::string_view type, std::string_view kind) {
 
 void RegisterChunkTemplates() {
   engine::TemplateRegistry& templates = engine::TemplateRegistry::Get();
+  if (!templates.Find(kChunkRubble)) templates.Register(kChunkRubble, &BuildRubbleStone);
   for (int t = 0; t < dungeon::kDungeonTypeCount; ++t) {
     const std::string_view type = dungeon::DungeonTypeName(static_cast<dungeon::DungeonType>(t));
     const engine::Color floor = kFloors[static_cast<std::size_t>(t)];

@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/animation/Animator.h"
+#include "engine/effects/Material.h"
+#include "engine/effects/Renderer.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
 #include "src/perks/PiratePistol.h"
@@ -27,6 +29,9 @@ constexpr engine::Color kPickHandleColor{0.45f, 0.3f, 0.18f};
 constexpr engine::Color kPickHeadColor{0.62f, 0.64f, 0.68f};
 constexpr engine::Color kTimeShiftColor{0.45f, 0.95f, 1.0f, 0.35f};
 constexpr engine::Color kEyesColor{0.08f, 0.08f, 0.1f};
+// The outfit's own rim, which the hero pick's glow returns to.
+constexpr engine::Color kOutfitRimColor{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float kOutfitRimPower = 3.0f;
 
 // A band of eyes on the face that blinks while the model stands in the menu.
 void BuildEyes(engine::GameObject& model, const core::HeroModels::HeroModelInfo& info) {
@@ -96,6 +101,10 @@ engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels
   engine::GameObject& body = engine::GameObject::Create("Body", &go.transform());
   auto& figure =
       body.AddComponent<engine::MeshShape>().Set(info.shape, info.size, info.color, engine::Vector3(0, info.size.y * 0.5f, 0));
+  auto& outfit = body.AddComponent<engine::Renderer>();
+  outfit.material().set_shaderName("Hero/Outfit");
+  outfit.material().SetColor("_RimColor", kOutfitRimColor);
+  outfit.material().SetFloat("_RimPower", kOutfitRimPower);
   auto& animator = go.AddComponent<engine::Animator>();
   animator.set_runtimeAnimatorController(HeroAnimator());
   go.AddComponent<player::StepSoundController>();

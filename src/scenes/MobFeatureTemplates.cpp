@@ -45,6 +45,9 @@
 #include "src/skills/attackobjects/TimeBomb.h"
 #include "src/skills/attackobjects/DestroyAfterTime.h"
 #include "src/effects/buffs/BuffAssets.h"
+#include "src/effects/fx/FxScaleReset.h"
+#include "src/effects/fx/ProjectileExplosionLowQualityFx.h"
+#include "src/settings/quality/ProjectileExplosionQuality.h"
 
 namespace scenes {
 
@@ -102,6 +105,26 @@ void AddScaledLook(engine::GameObject& go, engine::MeshShape::Shape shape, engin
   look.AddComponent<engine::MeshShape>().Set(shape, size, color, offset);
 }
 
+// A blast that the thrower scales for each use through its first child, "Look": under it the full
+// form and the cheap one of low explosion quality, a flat flash that grows to the blast's width; the
+// quality preset shows one or the other, and back in its pool the blast has its authored size.
+void AddScaledBlast(engine::GameObject& go, float diameter, engine::Color color) {
+  constexpr float kLowStartScale = 1.0f;
+  constexpr float kLowEndScale = 3.0f;
+  engine::GameObject& look = engine::GameObject::Create("Look", &go.transform());
+  engine::GameObject& high = engine::GameObject::Create("HighFx", &look.transform());
+  high.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(diameter), color);
+  engine::GameObject& low = engine::GameObject::Create("LowFx", &look.transform());
+  auto& sprite = low.AddComponent<engine::MeshShape>().Set(
+      engine::MeshShape::Shape::Quad, engine::Vector3(diameter / kLowEndScale, 1, diameter / kLowEndScale), color,
+      engine::Vector3(0, 0.05f, 0));
+  auto& flash = low.AddComponent<effects::ProjectileExplosionLowQualityFx>();
+  flash.SetSprite(&sprite);
+  flash.SetScales(kLowStartScale, kLowEndScale);
+  go.AddComponent<settings::ProjectileExplosionQuality>().Setup(&high, &low);
+  go.AddComponent<effects::FxScaleReset>().SetFx(&look.transform());
+}
+
 void RegisterEffects() {
   const float flyingRadius = skills::FlyingBomb::kDefaultRadius;
   Register(kBombAlertZone, [flyingRadius](engine::GameObject& go) {
@@ -111,7 +134,7 @@ void RegisterEffects() {
   });
   Register(kBombBlast, [flyingRadius](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Fx);
-    AddScaledLook(go, engine::MeshShape::Shape::Sphere, engine::Vector3(4 * flyingRadius), kBlastColor);
+    AddScaledBlast(go, 4 * flyingRadius, kBlastColor);
   });
   Register(kSpiderWebZone, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Triggers);

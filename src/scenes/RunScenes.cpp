@@ -17,6 +17,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/Singleton.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/OverheadView.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshCombiner.h"
@@ -47,6 +48,7 @@
 #include "src/player/ScrollsController.h"
 #include "src/heroes/HeroProgressPanel.h"
 #include "src/hud/EndGamePanel.h"
+#include "src/effects/fx/ClearSightCamera.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/CursorController.h"
@@ -192,6 +194,10 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   camera.AddComponent<engine::Camera>();
   // Over the origin until it has a hero to follow.
   camera.AddComponent<hud::CameraController>().SetPosition(engine::Vector3(0));
+  // Scenery between the camera and the hero it looks at turns see-through: the ray reaches as far
+  // as the hero stands in this window.
+  camera.AddComponent<effects::ClearSightCamera>().SetDistanceToPlayer(glm::length(engine::OverheadView::Offset()) *
+                                                                       hud::CameraController::AspectPullBack());
 
   engine::GameObject::Create("CursorController").AddComponent<hud::CursorController>();
   // What the pointer's ray finds for a refused skill's tooltip: a plane just under every floor, on

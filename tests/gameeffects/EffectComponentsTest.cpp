@@ -3,7 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlayingSound.h"
 #include "engine/effects/Cloth.h"
@@ -11,6 +14,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Renderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshShape.h"
 #include "src/effects/buffs/BuffBase.h"
 #include "src/effects/fx/AutoFadeObject.h"
 #include "src/effects/fx/ClearSightCamera.h"
@@ -133,31 +137,66 @@ TEST_F(BuffsFixture, FootDustPuffsOncePerUnitOfSquaredStepsWhileTheQualityHasIt)
   });
 }
 
+// Only the local hero's hits flash a mob here, for 0.2 s: its material's added colour goes far above
+// 1 and its drawn shapes lift toward white; the flash ends on the mob's own colours (or on one another
+// effect gave it meanwhile), as does a death in the middle of one.
 TEST_F(BuffsFixture, MobFlashesOnlyWhenTheLocalHeroHitsIt) {
   const std::int32_t mob = SpawnSceneObject("Mob");
   const std::int32_t ownHero = SpawnHero(0);
   const std::int32_t otherHero = SpawnHero(1);
-  engine::Renderer* renderer = In(0, [&] {
+  const engine::Color kFlashTestBody{0.2f, 0.4f, 0.3f, 0.8f};
+  struct FlashedLooks {
+    engine::Renderer* renderer;
+    engine::MeshShape* shape;
+    effects::HighlightMob* flash;
+  };
+  const FlashedLooks looks = In(0, [&] {
     engine::GameObject& go = Object(0, mob);
     auto& mesh = go.AddComponent<engine::Renderer>();
-    go.AddComponent<effects::HighlightMob>().SetRenderers(&mesh, {});
-    return &mesh;
+    auto& shape = go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(1), kFlashTestBody);
+    auto& flash = go.AddComponent<effects::HighlightMob>();
+    flash.SetRenderers(&mesh, {});
+    flash.SetShapes({&shape});
+    return FlashedLooks{&mesh, &shape, &flash};
   });
   auto hit = [&](std::int32_t hero) {
     In(0, [&] {
       On<player::MobHealth>(0, mob)->Damage(1, 1, &Object(0, hero), engine::Vector3(0), false, true, nullptr);
     });
   };
-  const float authored = renderer->material().color().r;
+  const float authored = looks.renderer->material().color().r;
   hit(otherHero);
   Wait(2 * kFrame);
-  EXPECT_EQ(renderer->material().color().r, authored);
+  EXPECT_EQ(looks.renderer->material().color().r, authored);
+  EXPECT_EQ(looks.shape->color(), kFlashTestBody);
+  EXPECT_FALSE(looks.flash->isFlashing());
+
   hit(ownHero);
   Wait(0.1);
-  EXPECT_GT(renderer->material().color().r, 1);
+  EXPECT_GT(looks.renderer->material().color().r, 1);
+  EXPECT_GT(looks.shape->color().r, kFlashTestBody.r);
+  EXPECT_FLOAT_EQ(looks.shape->color().a, kFlashTestBody.a);
   Wait(0.1 + 2 * kFrame);
-  EXPECT_EQ(renderer->material().color().r, 0);
-  EXPECT_EQ(renderer->material().color().a, 1);
+  EXPECT_EQ(looks.renderer->material().color().r, 0);
+  EXPECT_EQ(looks.renderer->material().color().a, 1);
+  EXPECT_EQ(looks.shape->color(), kFlashTestBody);
+  EXPECT_FALSE(looks.flash->isFlashing());
+
+  // A colour another effect gives the model mid-flash (a fade, a tint) outlasts the flash.
+  const engine::Color kFlashTestTint{0.1f, 0.1f, 0.9f, 0.5f};
+  hit(ownHero);
+  Wait(0.05);
+  In(0, [&] { looks.shape->set_color(kFlashTestTint); });
+  Wait(0.2);
+  EXPECT_EQ(looks.shape->color(), kFlashTestTint);
+  In(0, [&] { looks.shape->set_color(kFlashTestBody); });
+
+  hit(ownHero);
+  Wait(0.05);
+  ASSERT_GT(looks.shape->color().r, kFlashTestBody.r);
+  In(0, [&] { On<player::MobHealth>(0, mob)->MobDie(-1); });
+  EXPECT_EQ(looks.shape->color(), kFlashTestBody);
+  EXPECT_FALSE(looks.flash->isFlashing());
 }
 
 TEST_F(BuffsFixture, SceneryOnTheCameraRayFadesAndComesBack) {
@@ -168,6 +207,8 @@ TEST_F(BuffsFixture, SceneryOnTheCameraRayFadesAndComesBack) {
     auto& renderer = wall.AddComponent<engine::Renderer>();
     renderer.material().set_color(engine::Color{0.5f, 0.5f, 0.5f, 1});
     const std::string shader = renderer.material().shaderName();
+    const engine::Color kFadeTestStone{0.4f, 0.4f, 0.45f, 1};
+    auto& stone = wall.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(2, 2, 0.5f), kFadeTestStone);
     auto& fader = wall.AddComponent<effects::AutoFadeObject>();
     engine::GameObject& camera = engine::GameObject::Create("Camera");
     camera.AddComponent<effects::ClearSightCamera>();
@@ -176,6 +217,8 @@ TEST_F(BuffsFixture, SceneryOnTheCameraRayFadesAndComesBack) {
     EXPECT_EQ(renderer.material().shaderName(), effects::AutoFadeObject::kFadeShader);
     EXPECT_LT(renderer.material().color().a, 0.5f);
     EXPECT_FLOAT_EQ(renderer.material().color().r, 0.5f);
+    EXPECT_LT(stone.color().a, 0.5f) << "the drawn wall fades with its material";
+    EXPECT_FLOAT_EQ(stone.color().r, kFadeTestStone.r);
     wall.transform().set_position(engine::Vector3(10, 0, 3));
     Wait(0.05);
     EXPECT_TRUE(fader.isTranspatent());
@@ -183,6 +226,7 @@ TEST_F(BuffsFixture, SceneryOnTheCameraRayFadesAndComesBack) {
     EXPECT_FALSE(fader.isTranspatent());
     EXPECT_EQ(renderer.material().shaderName(), shader);
     EXPECT_FLOAT_EQ(renderer.material().color().a, 1);
+    EXPECT_EQ(stone.color(), kFadeTestStone);
   });
 }
 
@@ -220,7 +264,9 @@ TEST_F(BuffsFixture, MasterReplacesPropPlaceholdersWithSharedProps) {
   Wait(0.5);
   for (int i = 0; i < 2; ++i) {
     In(i, [&] {
-      EXPECT_EQ(engine::GameObject::Find("Barrel"), nullptr);
+      int barrels = 0;
+      engine::Current().world().ForEachObject([&](engine::GameObject& go) { barrels += go.name().starts_with("Barrel"); });
+      EXPECT_EQ(barrels, 1) << "client " << i << ": one shared barrel, no placeholder";
       engine::GameObject* shared = engine::GameObject::Find("Barrel(Clone)");
       ASSERT_NE(shared, nullptr);
       EXPECT_EQ(shared->transform().position(), engine::Vector3(4, 0, 1));

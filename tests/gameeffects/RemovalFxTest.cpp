@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Template.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/MeshShape.h"
@@ -101,8 +102,10 @@ TEST(MobDieFx, AMobsDeathMeltsItsModelOnceAndAReusedMobComesBackWhole) {
   mob.AddComponent<player::PlayerPerks>();
   auto& health = mob.AddComponent<player::MobHealth>();
   health.SetDeathLooks({"", "", false, 10.0f});
+  engine::TemplateRegistry::Get().Register("TestCollapse", [](engine::GameObject&) {});
+  engine::GameObject& feet = engine::GameObject::Create("DissasterPoint", &mob.transform());
   auto& fx = mob.AddComponent<effects::MobDieFxController>();
-  const effects::MobDieFxController::Setup setup{engine::Color::red, 0.3f, 0.8f};
+  const effects::MobDieFxController::Setup setup{engine::Color::red, 0.3f, 0.8f, "TestCollapse", &feet};
   fx.Set(setup);
   auto& torso = mob.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, engine::Vector3(2), engine::Color::white);
   engine::GameObject& head = engine::GameObject::Create("Head", &mob.transform());
@@ -120,7 +123,11 @@ TEST(MobDieFx, AMobsDeathMeltsItsModelOnceAndAReusedMobComesBackWhole) {
   EXPECT_FALSE(glow.isPlaying());
   world.RunFor(0.2);
   EXPECT_FLOAT_EQ(fx.dissolve(), 0.0f) << "the melt waits for the delay";
+  EXPECT_EQ(fx.fx(), nullptr);
   world.RunFor(0.5);
+  ASSERT_NE(fx.fx(), nullptr) << "the collapse comes with the melt";
+  EXPECT_EQ(fx.fx()->transform().parent(), &feet.transform());
+  const engine::Ref<engine::GameObject> collapse(fx.fx());
   const float partway = fx.dissolve();
   EXPECT_GT(partway, 0.2f);
   fx.StartFx();  // while it runs: nothing
@@ -132,6 +139,8 @@ TEST(MobDieFx, AMobsDeathMeltsItsModelOnceAndAReusedMobComesBackWhole) {
   EXPECT_EQ(skull.size(), engine::Vector3(0));
 
   mob.SetActive(false);
+  EXPECT_EQ(fx.fx(), nullptr);
+  EXPECT_FALSE(collapse && collapse->activeSelf()) << "the collapse goes back with the mob";
   mob.SetActive(true);
   EXPECT_EQ(torso.color(), engine::Color::white);
   EXPECT_EQ(torso.size(), engine::Vector3(2));
@@ -139,31 +148,38 @@ TEST(MobDieFx, AMobsDeathMeltsItsModelOnceAndAReusedMobComesBackWhole) {
   EXPECT_FLOAT_EQ(fx.dissolve(), 0.0f);
 }
 
-TEST(PortalAppear, GrowsToFiveHoldsAndShrinksAwayThenCallsBackOnce) {
+// The character shows halfway, while the portal stands at full size; then the portal shrinks and
+// goes, callback or none.
+TEST(PortalAppear, GrowsToFiveShowsTheCharacterAndShrinksAway) {
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};
-  auto& portal = engine::GameObject::Create("PortalFx").AddComponent<effects::PortalFxAnimation>();
-  int ended = 0;
-  portal.PlayerAppear([&] { ++ended; });
+  engine::GameObject& first = engine::GameObject::Create("PortalFx");
+  auto& portal = first.AddComponent<effects::PortalFxAnimation>();
+  const engine::Ref<engine::GameObject> firstAlive(&first);
+  int appeared = 0;
+  portal.PlayerAppear([&] { ++appeared; });
   world.RunFor(0.5);
   EXPECT_NEAR(portal.transform().localScale().x, 2.5f, 0.2f);
   world.RunFor(0.6);
   EXPECT_FLOAT_EQ(portal.transform().localScale().x, effects::PortalFxAnimation::kAppearScale);
-  world.RunFor(0.8);
+  EXPECT_EQ(appeared, 0);
+  world.RunFor(0.5);
+  EXPECT_EQ(appeared, 1) << "shown half a second after the portal is full";
   EXPECT_FLOAT_EQ(portal.transform().localScale().x, effects::PortalFxAnimation::kAppearScale) << "held";
-  EXPECT_EQ(ended, 0);
-  world.RunFor(0.35);
+  world.RunFor(0.65);
   EXPECT_LT(portal.transform().localScale().x, effects::PortalFxAnimation::kAppearScale);
-  world.RunFor(0.3);
-  EXPECT_FLOAT_EQ(portal.transform().localScale().x, 0.0f);
-  EXPECT_EQ(ended, 1);
-  EXPECT_FALSE(portal.isPlaying());
+  ASSERT_TRUE(firstAlive);
+  world.RunFor(0.35);
+  EXPECT_FALSE(firstAlive) << "the portal goes with its animation";
+  EXPECT_EQ(appeared, 1);
 
-  // Without a callback it plays all the same.
-  portal.PlayerAppear();
-  world.RunFor(2.6);
-  EXPECT_FLOAT_EQ(portal.transform().localScale().x, 0.0f);
-  EXPECT_EQ(ended, 1);
+  engine::GameObject& second = engine::GameObject::Create("PortalFx");
+  const engine::Ref<engine::GameObject> secondAlive(&second);
+  second.AddComponent<effects::PortalFxAnimation>().PlayerAppear();
+  world.RunFor(1.8);
+  EXPECT_TRUE(secondAlive);
+  world.RunFor(0.8);
+  EXPECT_FALSE(secondAlive);
 }
 
 }  // namespace

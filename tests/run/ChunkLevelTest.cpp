@@ -6,10 +6,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 #include "engine/input/InputActions.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -120,6 +122,25 @@ TEST_F(ChunkLevel, EveryClientBuildsTheMastersSeedAndStartsAtItsEntrance) {
       EXPECT_LT(glm::distance(engine::Vector3(start.x, 0, start.z), engine::Vector3(hero.x, 0, hero.z)), 3.0f);
       EXPECT_EQ(generator->bossList().bosses.size(), 1u);
     });
+  }
+  // Each fight chunk's rubble heap: the master's three shared stones, once on either client, and
+  // no placeholder left.
+  std::size_t fightChunks = 0;
+  for (const std::string& chunk : chunks) {
+    fightChunks += chunk.find("Boss") == std::string::npos && chunk.find("Side") == std::string::npos;
+  }
+  ASSERT_GT(fightChunks, 0u);
+  const auto rubble = [&](int i, const char* name) {
+    return f.In(i, [name] {
+      std::size_t n = 0;
+      engine::Current().world().ForEachObject([&](engine::GameObject& go) { n += go.name() == name; });
+      return n;
+    });
+  };
+  ASSERT_TRUE(f.RunUntil([&] { return rubble(1, "ChunkRubble(Clone)") == 3 * fightChunks; }, 5.0));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(rubble(i, "ChunkRubble(Clone)"), 3 * fightChunks) << i;
+    EXPECT_EQ(rubble(i, "ChunkRubble"), 0u) << i;
   }
 }
 

@@ -37,6 +37,7 @@
 #include "src/core/data/LevelDefinition.h"
 #include "engine/render/SceneLight.h"
 #include "engine/Color.h"
+#include "src/effects/fx/HeroSelectFxController.h"
 #include "src/heroes/HeroPlace.h"
 #include "src/player/roster/HeroManager.h"
 #include "src/heroes/HeroScreenEvents.h"
@@ -353,7 +354,17 @@ TEST_F(WorldScenes, TheHubOffersTheHeroChoiceUntilAHeroIsPicked) {
   EXPECT_FALSE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
   world.RunFor(1.0);
   ASSERT_TRUE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
+  // The stand shows the selected hero, whose outfit's rim glows as it appears.
+  engine::FindObjectOfType<items::SelectHeroController>()->Select(0);
+  engine::GameObject* stand = engine::GameObject::Find("HeroPlace");
+  ASSERT_NE(stand, nullptr);
+  engine::GameObject* shown = stand->GetComponent<heroes::HeroPlace>()->curHero();
+  ASSERT_NE(shown, nullptr);
+  auto* glow = shown->GetComponent<effects::HeroSelectFxController>();
+  ASSERT_NE(glow, nullptr);
+  EXPECT_TRUE(glow->isGlowing());
   engine::FindObjectOfType<net::CitadelManager>()->CreateSelectedHero();
+  EXPECT_FALSE(glow->isGlowing()) << "the closing choice stops the glow";
   player::HeroManager* manager = player::HeroManager::Get();
   ASSERT_NE(manager, nullptr);
   EXPECT_FALSE(manager->heroPicked().empty());

@@ -67,6 +67,7 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/GameEffects.h"
 #include "src/core/data/PowerupTemplates.h"
+#include "src/effects/fx/HighlightMob.h"
 #include "src/effects/fx/MobDieFxController.h"
 #include "src/effects/fx/Powerup.h"
 #include "engine/effects/ParticleSystem.h"
@@ -124,6 +125,9 @@ constexpr engine::Color kBossDoorColor{0.55f, 0.12f, 0.12f};
 constexpr const char* kOpenDoorParticle = "OpenDoorParticle";
 constexpr const char* kCanOpenDoorParticle = "CanOpenDoorParticle";
 constexpr const char* kClosedDoorParticle = "ClosedDoorParticle";
+// The dust a dying mob's model collapses into at its feet, pooled; it goes with the mob.
+constexpr const char* kMobCollapseFx = "MobCollapseFx";
+constexpr engine::Color kMobCollapseColor{0.42f, 0.36f, 0.48f, 0.8f};
 constexpr float kTrailParticles = 40.0f;
 constexpr float kTrailSeconds = 0.4f;
 constexpr float kRagdollMass = 40.0f;
@@ -317,7 +321,11 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     health.SetTags(values.tags);
     health.SetDeathLooks({values.deathFx, values.resurectParticle, values.playDeathAnimation, values.destroyDelay});
     go.AddComponent<effects::CurrentBuffs>();
-    go.AddComponent<effects::MobDieFxController>();
+    engine::GameObject& dissasterPoint = engine::GameObject::Create("DissasterPoint", &go.transform());
+    effects::MobDieFxController::Setup dissolve;
+    dissolve.collapseTemplate = kMobCollapseFx;
+    dissolve.dissasterPoint = &dissasterPoint;
+    go.AddComponent<effects::MobDieFxController>().Set(dissolve);
     go.AddComponent<effects::ScaleController>();
     go.AddComponent<mobs::PlayersInAgroRange>().SetSensor(values.agroRange, 3.0f, false);
     go.AddComponent<mobs::AgroController>();
@@ -351,6 +359,9 @@ void RegisterMob(const std::string& name, bool isBoss = false,
     // A ragdoll's parts fall with its body.
     const std::vector<engine::MeshShape*> parts = AddLookParts(values.playDeathAnimation ? go : body, look, scale);
     controller.SetMobModel(&model, parts);
+    std::vector<engine::MeshShape*> flashed{&model};
+    flashed.insert(flashed.end(), parts.begin(), parts.end());
+    go.AddComponent<effects::HighlightMob>().SetShapes(std::move(flashed));
     if (look.invisible) controller.SetInvisibleMaterial(*look.invisible);
     if (look.trail) AddTrail(go, controller, *look.trail, size);
     if (!values.playDeathAnimation) AddRagdoll(go, body, size);
@@ -532,6 +543,12 @@ int DungeonScene::GetLevelIndex(const std::string& levelName) { return CurrentLe
 void DungeonScene::RegisterTemplates() {
   mobai::MobTasks::Register();
   auto& templates = engine::TemplateRegistry::Get();
+  templates.Register(kMobCollapseFx, [](engine::GameObject& go) {
+    go.set_layer(engine::PhysicsLayers::Fx);
+    go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(1.6f, 0.04f, 1.6f),
+                                             kMobCollapseColor, engine::Vector3(0, 0.03f, 0));
+    go.AddComponent<engine::ParticleSystem>().set_startColor(kMobCollapseColor);
+  });
   templates.Register(kLevelNetworkTemplate, [](engine::GameObject& go) {
     auto& director = go.AddComponent<LevelBuildDirector>();
     director.set_levelMap(CurrentLevelMap());

@@ -124,8 +124,12 @@ void Girl::OnInteratEnd() {
   if (!despawnFx_.empty()) {
     const engine::Vector3 at = transform().position() + engine::Vector3(0, kDespawnFxHeight, 0);
     if (engine::GameObject* fx = core::PoolsManager::Inst(despawnFx_, at, engine::Quaternion(1, 0, 0, 0))) {
-      if (auto* appear = fx->GetComponent<effects::PortalFxAnimation>()) appear->PlayerAppear();
-      core::PoolsManager::Despawn(fx, kDespawnFxLife);
+      // The portal goes back to its pool as its animation ends; a plain effect after its life.
+      if (auto* appear = fx->GetComponent<effects::PortalFxAnimation>()) {
+        appear->PlayerAppear();
+      } else {
+        core::PoolsManager::Despawn(fx, kDespawnFxLife);
+      }
     }
   }
   StartCoroutine(Vanish());

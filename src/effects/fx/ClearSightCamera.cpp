@@ -12,12 +12,11 @@ namespace effects {
 void ClearSightCamera::Update() {
   const std::vector<engine::RaycastHit> hits =
       engine::Physics::RaycastAll(transform().position(), transform().forward(), distanceToPlayer_);
-  std::vector<AutoFadeObject*> faders;
   for (const engine::RaycastHit& hit : hits) {
     if (!hit.collider) continue;
-    faders.clear();
-    hit.collider->gameObject().GetComponentsInChildren(faders);
-    for (AutoFadeObject* fader : faders) fader->MakeTransparent();
+    faders_.clear();
+    hit.collider->gameObject().GetComponentsInChildren(faders_);
+    for (AutoFadeObject* fader : faders_) fader->MakeTransparent();
   }
 }
 

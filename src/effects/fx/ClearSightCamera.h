@@ -1,7 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace effects {
+
+class AutoFadeObject;
 
 // On the run camera: fades the scenery its forward ray crosses on the way to the hero.
 class ClearSightCamera : public engine::Component {
@@ -11,6 +15,7 @@ class ClearSightCamera : public engine::Component {
 
  private:
   float distanceToPlayer_ = 5;
+  std::vector<AutoFadeObject*> faders_;  // kept between frames, not made anew each one
 };
 
 }  // namespace effects

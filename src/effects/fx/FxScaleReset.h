@@ -14,7 +14,8 @@ class FxScaleReset : public engine::Component {
  public:
   static void BindMethods(engine::MethodTable& t);
 
-  void SetFx(engine::Transform* fx) { fx_ = fx; }
+  // The scale it has now is the one it comes back with.
+  void SetFx(engine::Transform* fx);
   void Awake() override;
   void OnDespawned();
 

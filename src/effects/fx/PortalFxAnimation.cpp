@@ -1,26 +1,27 @@
 #include "src/effects/fx/PortalFxAnimation.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "src/core/pools/PoolsManager.h"
 
 namespace effects {
 
-void PortalFxAnimation::PlayerAppear(std::function<void()> onEnd) {
+void PortalFxAnimation::PlayerAppear(std::function<void()> onAppeared) {
   if (running_) StopCoroutine(running_);
-  running_ = StartCoroutine(Appear(std::move(onEnd)));
+  running_ = StartCoroutine(Appear(std::move(onAppeared)));
 }
 
 void PortalFxAnimation::SetScale(float scale) { transform().set_localScale(engine::Vector3(scale)); }
 
-engine::Routine PortalFxAnimation::Appear(std::function<void()> onEnd) {
+engine::Routine PortalFxAnimation::Appear(std::function<void()> onAppeared) {
   playing_ = true;
   for (float t = 0; t < kGrowTime; t += engine::Time::deltaTime()) {
     SetScale(kAppearScale * t / kGrowTime);
     co_await engine::NextFrame{};
   }
   SetScale(kAppearScale);
+  co_await engine::WaitForSeconds{kShowDelay};
+  if (onAppeared) onAppeared();
   co_await engine::WaitForSeconds{kHoldTime};
   for (float t = 0; t < kShrinkTime; t += engine::Time::deltaTime()) {
     SetScale(kAppearScale * (1.0f - t / kShrinkTime));
@@ -28,7 +29,8 @@ engine::Routine PortalFxAnimation::Appear(std::function<void()> onEnd) {
   }
   SetScale(0);
   playing_ = false;
-  if (onEnd) onEnd();
+  running_ = {};
+  core::PoolsManager::DespawnOrDestroy(gameObject());
 }
 
 }  // namespace effects
