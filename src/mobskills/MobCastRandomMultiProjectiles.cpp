@@ -12,12 +12,12 @@
 namespace mobskills {
 
 namespace {
-constexpr const char* kCall = "CastMobRandomMultiProjectilesRPC";
-constexpr float kFanHeight = 1.5f;
+constexpr const char* kRandomFanCall = "CastMobRandomMultiProjectilesRPC";
+constexpr float kRandomFanHeight = 1.5f;
 }  // namespace
 
 void MobCastRandomMultiProjectiles::BindMethods(engine::MethodTable& t) {
-  t.Rpc(kCall, &MobCastRandomMultiProjectiles::CastMobRandomMultiProjectilesRPC, engine::Sender::Master());
+  t.Rpc(kRandomFanCall, &MobCastRandomMultiProjectiles::CastMobRandomMultiProjectilesRPC, engine::Sender::Master());
 }
 
 void MobCastRandomMultiProjectiles::Awake() { mobController_ = GetComponent<mobs::MobController>(); }
@@ -40,8 +40,8 @@ void MobCastRandomMultiProjectiles::CastMobRandomMultiProjectilesRPC(std::int32_
   if (MobSkillCast::IsPauseDelay()) return;
   mobs::MobController* controller = mobController_.get();
   if (!controller) return;
-  const engine::Vector3 point(MobSkillCast::UnpackReceived(x, kCall), kFanHeight, MobSkillCast::UnpackReceived(z, kCall));
-  const float yaw = MobSkillCast::UnpackReceived(yRot, kCall);
+  const engine::Vector3 point(MobSkillCast::UnpackReceived(x, kRandomFanCall), kRandomFanHeight, MobSkillCast::UnpackReceived(z, kRandomFanCall));
+  const float yaw = MobSkillCast::UnpackReceived(yRot, kRandomFanCall);
   const std::string& shot = MobSkillCast::ProjectileOf(*controller, values_);
   engine::Rng rng(static_cast<std::uint32_t>(randomSeed));
   for (int i = 0; i < values_.count; ++i) {

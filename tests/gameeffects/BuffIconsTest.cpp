@@ -51,16 +51,21 @@ TEST_F(BuffsFixture, AHerosBuffIconShowsOnItsOwnersBarOnlyAndFillsUntilItsEnd) {
 
 TEST_F(BuffsFixture, AdoptingTheHeroPutsBackTheIconsItsBarLostOnce) {
   const std::int32_t hero = SpawnHero(0);
+  std::shared_ptr<BuffBase> poison;
   In(0, [&] {
-    std::shared_ptr<BuffBase> poison = BuffBase::AddBuff(Poison(), Object(0, hero), nullptr, nullptr);
+    poison = BuffBase::AddBuff(Poison(), Object(0, hero), nullptr, nullptr);
     hud::BuffPanel& panel = HeroPanel(Object(0, hero));
-    auto* buffs = Object(0, hero).GetComponent<effects::CurrentBuffs>();
     // A standing icon is not doubled.
-    buffs->UpdateBuffsUI();
+    Object(0, hero).GetComponent<effects::CurrentBuffs>()->UpdateBuffsUI();
     ASSERT_EQ(panel.slotCount(), 1u);
     // The bar of a new screen starts empty while the hero keeps its buffs.
     panel.RemoveSlot(poison->buffSlot());
     ASSERT_EQ(panel.slotCount(), 0u);
+  });
+  // The old icon is gone once its frame ends.
+  Wait(0.1);
+  In(0, [&] {
+    hud::BuffPanel& panel = HeroPanel(Object(0, hero));
     run::GameManager::Get().SetPlayer(Object(0, hero));
     ASSERT_EQ(panel.slotCount(), 1u);
     EXPECT_EQ(panel.slot(0)->sprite(), "PoisonBuffIcon");
