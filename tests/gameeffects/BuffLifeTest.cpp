@@ -299,7 +299,11 @@ TEST_F(BuffsFixture, FearCallAppliesTheFearEffectOnEveryClient) {
   RecordingEffect fear;
   // Sent through the registry of the hero whose skill hit, by the hero's owner.
   for (int i = 0; i < 2; ++i) On<CurrentBuffs>(i, hero)->SetFearApplyEffect(&fear);
+  const std::int32_t otherHero = SpawnHero(0);
   In(1, [&] { On<CurrentBuffs>(1, hero)->ApplyFearBuff(mob, 424242, true); });
+  // A hero fears only through its own hits, and only mobs.
+  In(1, [&] { On<CurrentBuffs>(1, hero)->ApplyFearBuff(mob, otherHero, true); });
+  In(1, [&] { On<CurrentBuffs>(1, hero)->ApplyFearBuff(otherHero, hero, true); });
   In(1, [&] { On<CurrentBuffs>(1, hero)->ApplyFearBuff(mob, hero, true); });
   ASSERT_TRUE(room.RunUntil([&] { return fear.calls->size() == 2; }));
   Wait(0.5);

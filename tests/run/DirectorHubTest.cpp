@@ -23,6 +23,7 @@
 #include "src/items/SelectHeroController.h"
 #include "src/player/roster/HeroManager.h"
 #include "src/net/rooms/HubDirector.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerColisions.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -74,6 +75,8 @@ class DirectorHub : public ::testing::Test {
         go.AddComponent<player::PlayerPerks>();
         go.AddComponent<player::PlayerColisions>();
         go.AddComponent<shop::GoldController>();
+        go.AddComponent<player::PlayerHealth>();
+        go.AddComponent<effects::CurrentBuffs>();
       });
       realtime::RealtimeClient::Get().set_offlineMode(true);
       realtime::RealtimeClient::Get().CreateRoom("offline", {});

@@ -15,6 +15,7 @@
 #include "src/effects/buffs/OnApplyMobControlEvent.h"
 #include "src/hud/BuffPanel.h"
 #include "src/hud/PlayerHealthBar.h"
+#include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerController.h"
 #include "src/run/GameManagerEvents.h"
@@ -140,6 +141,12 @@ void CurrentBuffs::ApplyFearBuffRPC(std::int32_t targetID, std::int32_t damagerI
   realtime::NetworkView* target = client.FindView(targetID);
   realtime::NetworkView* damager = client.FindView(damagerID);
   if (!target || !damager) return;
+  // Only the sender's own hero fears, and only the mobs it hits.
+  const realtime::NetworkView* own = GetComponent<realtime::NetworkView>();
+  if (damager != own || !target->GetComponent<player::MobHealth>()) {
+    engine::Log::Warning("CurrentBuffs: a fear from " + gameObject().name() + " on a target it may not fear is refused");
+    return;
+  }
   if (!fearApplyEffect_) {
     engine::Log::Error("CurrentBuffs: " + gameObject().name() + " has no fear effect to apply");
     return;
