@@ -15,6 +15,7 @@
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/Singleton.h"
 #include "engine/window/GameWindow.h"
 #include "services/DesktopStore.h"
@@ -28,6 +29,7 @@ namespace {
 
 // Real seconds a --scene road may take before the game gives up on it.
 constexpr double kRoadLimitSeconds = 120;
+constexpr float kShotLongestFrame = 0.1f;
 
 // Raises the own hero to the level through its experience; false while there is no own hero yet.
 bool RaiseHero(long long level) {
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
       store.SetPersonaName(options.desktopPersona);
       store.SetInitialized(true);
     }
+    // A busy machine's long frames carry a shot's set-up no further per frame than a slow player's.
+    if (!options.screenshot.empty()) engine::Time::set_maximumDeltaTime(kShotLongestFrame);
     context.scenes().LoadScene(0);
     if (options.testPanel) TestPanel::Build();
   }

@@ -171,6 +171,10 @@ void Tooltip::Place() {
   panel().set_position({left, top, 0});
 }
 
+void Tooltip::LateUpdate() {
+  if (shown_) Place();
+}
+
 void Tooltip::OnEnable() {
   subscription_ = Localization::Relocalize().Subscribe([this] {
     dirty_ = true;

@@ -37,6 +37,8 @@ class Tooltip : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // A shown tooltip follows its anchor as the layout round it settles.
+  void LateUpdate() override;
 
  private:
   struct Instance {

@@ -15,6 +15,7 @@
 #include "engine/input/InputActions.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "realtime/NetworkView.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsState.h"
 #include "src/dungeon/build/DungeonChunk.h"
@@ -130,17 +131,20 @@ TEST_F(ChunkLevel, EveryClientBuildsTheMastersSeedAndStartsAtItsEntrance) {
     fightChunks += chunk.find("Boss") == std::string::npos && chunk.find("Side") == std::string::npos;
   }
   ASSERT_GT(fightChunks, 0u);
-  const auto rubble = [&](int i, const char* name) {
-    return f.In(i, [name] {
+  // The shared stones carry their network view; a placeholder has none.
+  const auto rubble = [&](int i, bool shared) {
+    return f.In(i, [shared] {
       std::size_t n = 0;
-      engine::Current().world().ForEachObject([&](engine::GameObject& go) { n += go.name() == name; });
+      engine::Current().world().ForEachObject([&](engine::GameObject& go) {
+        n += go.name() == "ChunkRubble" && (go.GetComponent<realtime::NetworkView>() != nullptr) == shared;
+      });
       return n;
     });
   };
-  ASSERT_TRUE(f.RunUntil([&] { return rubble(1, "ChunkRubble(Clone)") == 3 * fightChunks; }, 5.0));
+  ASSERT_TRUE(f.RunUntil([&] { return rubble(1, true) == 3 * fightChunks; }, 5.0));
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(rubble(i, "ChunkRubble(Clone)"), 3 * fightChunks) << i;
-    EXPECT_EQ(rubble(i, "ChunkRubble"), 0u) << i;
+    EXPECT_EQ(rubble(i, true), 3 * fightChunks) << i;
+    EXPECT_EQ(rubble(i, false), 0u) << i;
   }
 }
 

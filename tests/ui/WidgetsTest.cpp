@@ -292,6 +292,10 @@ TEST_F(WidgetTest, SharedTooltipShowsTranslatedLinesBesideItsAnchor) {
 
   // It never catches the pointer meant for what lies under it.
   EXPECT_EQ(Events().Raycast({box.x + 5, box.yMax() - 5}), nullptr);
+  // A layout that moves its anchor takes the shown tooltip along.
+  RectOf(element).set_position(RectOf(element).position() + Vector3(0, 100, 0));
+  context_.RunFor(0.05);
+  EXPECT_FLOAT_EQ(dynamic_cast<RectTransform&>(tooltip.transform()).worldRect().yMax(), 550);
   // Near the right edge it flips to the element's left.
   GameObject& right = Box("right", {1230, 400}, {100, 100});
   tooltip.AnchorTo(RectOf(right));
