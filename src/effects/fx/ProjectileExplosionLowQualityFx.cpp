@@ -6,6 +6,8 @@
 
 namespace effects {
 
+void ProjectileExplosionLowQualityFx::SetSprite(engine::MeshShape* sprite) { sprite_ = sprite; }
+
 void ProjectileExplosionLowQualityFx::OnEnable() {
   if (flash_) StopCoroutine(flash_);
   SetScale(startScale_);

@@ -15,7 +15,7 @@ class ProjectileExplosionLowQualityFx final : public engine::Component {
  public:
   static constexpr float kDuration = 0.15f;
 
-  void SetSprite(engine::MeshShape* sprite) { sprite_ = sprite; }
+  void SetSprite(engine::MeshShape* sprite);
   void SetScales(float startScale, float endScale) {
     startScale_ = startScale;
     endScale_ = endScale;
