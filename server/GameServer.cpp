@@ -58,13 +58,13 @@ void GameServer::ExpireSessions() {
 MessagingAccounts GameServer::messagingAccounts() {
   MessagingAccounts accounts;
   accounts.tokenAccount = [this](const std::string& token) {
-    return database_->MessagingTokenAccount(token, WallSeconds() - options_.messagingTokenSeconds);
+    return database_->MessagingTokenAccount(token, WallSeconds(options_) - options_.messagingTokenSeconds);
   };
   accounts.keep = [this](const std::string& account, const std::string& sender, const std::string& data) {
-    return database_->KeepMessage(account, sender, data, WallSeconds(), options_.keptMessagesPerAccount);
+    return database_->KeepMessage(account, sender, data, WallSeconds(options_), options_.keptMessagesPerAccount);
   };
   accounts.kept = [this](const std::string& account) {
-    return database_->KeptMessages(account, WallSeconds() - options_.keptMessageSeconds);
+    return database_->KeptMessages(account, WallSeconds(options_) - options_.keptMessageSeconds);
   };
   accounts.forget = [this](const std::string& account, std::int64_t id) { database_->ForgetMessages(account, id); };
   accounts.onRevoked = [this](MessagingAccounts::RevokedListener listener) { revocations_.Listen(std::move(listener)); };

@@ -164,7 +164,7 @@ engine::Json GameServerMethods::Call(const std::string& method, const engine::Js
   return (this->*(found->second))(params);
 }
 
-double GameServerMethods::Now() const { return WallSeconds(); }
+double GameServerMethods::Now() const { return WallSeconds(options_); }
 
 std::optional<std::string> GameServerMethods::SessionAccount(const engine::Json& params) {
   const engine::Json& session = Param(params, 0);

@@ -13,6 +13,9 @@ struct GameServerOptions {
   // Both set: HTTPS with this PEM certificate and key.
   std::string certificateFile;
   std::string privateKeyFile;
+  // Added to the wall clock for every time the server reads or keeps: a server whose days must
+  // not move under it (the game's --date) runs on a fixed day.
+  double clockShiftSeconds = 0;
   double sessionIdleSeconds = 3600;  // a session unused this long is invalid
   double onlineSeconds = 30;         // an account is online this long after its last heartbeat
   double messagingTokenSeconds = 24 * 3600;  // a messaging token connects this long after "authCent"

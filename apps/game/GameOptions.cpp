@@ -4,10 +4,12 @@
 
 #include "apps/game/RunMoment.h"
 #include "apps/game/SceneRoad.h"
+#include "engine/DateTime.h"
 
 namespace {
 
 constexpr int kLargestWindow = 16384;
+constexpr int kPinnedHour = 12;  // a pinned day's clock starts at noon UTC, clear of every time zone's date line
 
 template <class N>
 bool ParseWhole(std::string_view text, N& out) {
@@ -100,6 +102,16 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
         o.error = "--frames needs a whole number of frames, not '" + *n + "'";
         return o;
       }
+    } else if (a == "--date") {
+      const std::string* day = value("a day");
+      if (!day) return o;
+      engine::DateTime date;
+      if (!engine::DateTime::TryParseExact(*day, "yyyy-MM-dd", date)) {
+        o.error = "--date needs a day as YYYY-MM-DD, not '" + *day + "'";
+        return o;
+      }
+      o.servers.clockStart =
+          engine::DateTime(date.Ticks(), engine::DateTimeKind::Utc).AddHours(kPinnedHour).ToUnixSeconds();
     } else if (a == "--hero-level") {
       const std::string* n = value("a level");
       if (!n) return o;
@@ -114,6 +126,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
   }
   if (!o.screenshot.empty() && o.headless) o.error = "--screenshot needs a window, not --headless";
   if (o.secondPlayer && o.scene != "Generated") o.error = "--second-player joins a run: it needs --scene Generated";
+  if (o.servers.clockStart != 0 && !o.servers.gameServerHost.empty()) o.error = "--date sets the in-process servers' clock: not with --server";
   if (!o.screenshot.empty() && o.frames < 0) o.error = "--screenshot needs --frames N: the PNG is of frame N";
   return o;
 }
@@ -122,7 +135,7 @@ const char* GameOptions::Usage() {
   return "usage: game [--headless] [--window WxH] [--scene NAME] [--frames N] [--screenshot FILE]\n"
          "            [--then MOMENT] [--test-panel] [--debug-overlay] [--hero-level N] [--data-dir DIR]\n"
          "            [--server HOST] [--room-server HOST:PORT] [--second-player] [--desktop-store NAME]\n"
-         "            [--help]\n"
+         "            [--date YYYY-MM-DD] [--help]\n"
          "  --headless         run without a window\n"
          "  --window WxH       the window's size in pixels (default 1280x720; 720x1280 is a phone)\n"
          "  --scene NAME       go to the scene as a player would before counting frames: LoadingScene,\n"
@@ -224,5 +237,7 @@ const char* GameOptions::Usage() {
          "  --messaging HOST   use the messaging server on HOST (ws, port 5501; default: the game\n"
          "                     server's host); --messaging-test HOST names the test one\n"
          "                     (without these the game starts both servers in this process)\n"
+         "  --date YYYY-MM-DD  the in-process servers' clock, and the device's, start at noon UTC of\n"
+         "                     that day: quests, offers, events and seasons as they were then\n"
          "  --help             show this text\n";
 }

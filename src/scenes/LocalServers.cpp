@@ -7,7 +7,9 @@
 #include "realtime/RealtimeClient.h"
 #include "server/GameServer.h"
 #include "server/MessagingServer.h"
+#include "server/WallClock.h"
 #include "src/backend/rpc/GameServerAddress.h"
+#include "src/core/time/DeviceClock.h"
 #include "src/social/messaging/MessagingServerAddress.h"
 
 namespace scenes {
@@ -26,10 +28,15 @@ void LocalServers::Connect(engine::Context& context, const ServerSettings& setti
     server::GameServerOptions options;
     // Progress kept beside the device's settings, so a restart finds the same account.
     options.database = (context.options().dataFolder / "local-game-server.db").string();
+    if (settings.clockStart != 0) {
+      clockShiftSeconds_ = static_cast<double>(settings.clockStart) - server::WallSeconds(options);
+      options.clockShiftSeconds = clockShiftSeconds_;
+    }
     gameServer_ = std::make_unique<server::GameServer>(options);
     gameServer_->Start();
     engine::Singleton<backend::GameServerAddress>::Get().SetUrl(gameServer_->url());
   }
+  if (gameServer_) engine::Singleton<core::DeviceClock>::Get().set_shift(engine::TimeSpan::FromSeconds(clockShiftSeconds_));
 
   auto& messaging = engine::Singleton<social::MessagingServerAddress>::Get();
   const std::string messagingHost = settings.messagingHost.empty() ? settings.gameServerHost : settings.messagingHost;

@@ -23,6 +23,9 @@ struct ServerSettings {
   // Messaging hosts; empty: the game server's (an in-process one beside an in-process game server).
   std::string messagingHost;
   std::string messagingTestHost;  // empty: messagingHost
+  // With the in-process game server: its clock, and each client's device clock, start at these
+  // seconds since the epoch and run on from there; 0 keeps the wall clock.
+  long long clockStart = 0;
 };
 
 // Points one client at its servers, starting the in-process ones it needs; they live as long as
@@ -42,6 +45,7 @@ class LocalServers {
   std::unique_ptr<server::GameServer> gameServer_;
   std::unique_ptr<server::MessagingServer> messagingServer_;
   std::unique_ptr<realtime::LoopbackNetwork> roomNetwork_;
+  double clockShiftSeconds_ = 0;  // the in-process game server's, kept for the later clients
 };
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "server/GameServer.h"
+#include "server/GameServerOptions.h"
 #include "server/ServerDatabase.h"
 #include "tests/support/TempFolder.h"
 
@@ -211,6 +213,29 @@ TEST_F(GameServerTest, PresenceRanksTimeDocumentsAndMessagingTokens) {
   const server::MessagingAccounts accounts = server.messagingAccounts();
   EXPECT_EQ(accounts.tokenAccount(token), meId);
   EXPECT_FALSE(accounts.tokenAccount("forged"));
+}
+
+// A server pinned to another day answers that day's time, and the sessions and messaging tokens
+// it gives on its clock hold on the same clock.
+TEST(GameServerClockTest, AShiftedClockIsTheOneEveryTimeIsKeptOn) {
+  server::GameServerOptions options;
+  options.clockShiftSeconds = -3 * 24 * 3600.0;
+  server::GameServer shifted(options);
+  shifted.Start();
+  const auto result = [&](const std::string& method, Json params) {
+    const Json request = {{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}, {"id", "t"}};
+    return Json::parse(shifted.Handle(request.dump()).body)["result"];
+  };
+  const auto wall = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::int64_t time = result("getServerTime", Json::array())["data"].get<std::int64_t>();
+  EXPECT_NEAR(static_cast<double>(time), static_cast<double>(wall) + options.clockShiftSeconds, 60.0);
+
+  const std::string session = result("authByDeviceID", Json::array({"device-1", Json::object()}))["data"].get<std::string>();
+  const Json props = result("getProps", Json::array({session}));
+  ASSERT_EQ(props["code"], 0) << "a session given on the shifted clock is valid on it";
+  const std::string id = props["data"]["AccountId"];
+  const std::string token = result("authCent", Json::array({session, id}))["data"];
+  EXPECT_EQ(shifted.messagingAccounts().tokenAccount(token), id) << "its token is checked on the same clock";
 }
 
 TEST_F(GameServerTest, FriendRequestsNeedTheOwnSessionAndAnAcceptanceListsEachInTheOther) {

@@ -689,6 +689,9 @@ void PrintTo(const WindowShape& shape, std::ostream* os) { *os << shape.width <<
 
 // GameWindow's clear colour, as the PNG holds it.
 constexpr unsigned char kClear[3] = {20, 23, 28};
+// Every shot plays on one day: what a day brings the account changes the random numbers drawn
+// before the run's level is, so another day builds another level round the same moment.
+constexpr const char* kShotDay = "2026-12-31";
 
 struct Box {
   float x, y, width, height;
@@ -756,7 +759,8 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
 
   std::vector<std::string> args = {"--data-dir", device.path().string(), "--scene", scene.scene,
                                    "--window", std::to_string(shape.width) + "x" + std::to_string(shape.height),
-                                   "--frames", std::to_string(scene.frames), "--screenshot", png.string()};
+                                   "--frames", std::to_string(scene.frames), "--screenshot", png.string(),
+                                   "--date", kShotDay};
   if (scene.testPanel) args.push_back("--test-panel");
   if (scene.heroLevel > 0) {
     args.push_back("--hero-level");
