@@ -175,8 +175,10 @@ void FogOfWar::SetChunks(const ChunkGrid& grid, float width, float height,
   }
 }
 
+// Without a picture (no fog in this mode, or none set up) nothing shows.
 void FogOfWar::Show() {
-  if (engine::Image* image = image_.get()) image->set_color(kFogShown);
+  engine::Image* image = image_.get();
+  if (image && texture_) image->set_color(kFogShown);
 }
 
 void FogOfWar::Hide() {
