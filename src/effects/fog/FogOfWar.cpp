@@ -214,15 +214,21 @@ float FogOfWar::AlphaAt(int i, int j) const {
   return static_cast<float>(texture_->At(i, texture_->height - 1 - j)[3]) / 255.0f;
 }
 
+std::optional<std::pair<int, int>> FogOfWar::MarkPoint() const {
+  const engine::Transform* player = player_.get();
+  if (!player) return std::nullopt;
+  const engine::Vector3 at = player->localPosition();
+  return std::pair<int, int>(static_cast<int>(at.y * scale_ + static_cast<float>(xOffset_)),
+                             -static_cast<int>(at.x * scale_ + static_cast<float>(yOffset_)));
+}
+
 void FogOfWar::Update() {
   if (!prepared_ || !texture_) return;
-  const engine::Transform* player = player_.get();
   const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
-  if (!player || !director || !director->GetCurrentPlayer()) return;
-  const engine::Vector3 at = player->localPosition();
-  const int x = static_cast<int>(at.y * scale_ + static_cast<float>(xOffset_));
-  const int y = -static_cast<int>(at.x * scale_ + static_cast<float>(yOffset_));
-  ClearAround(x, y);
+  if (!director || !director->GetCurrentPlayer()) return;
+  const std::optional<std::pair<int, int>> mark = MarkPoint();
+  if (!mark) return;
+  ClearAround(mark->first, mark->second);
   engine::LiveTextures::Touch(liveName_);
 }
 

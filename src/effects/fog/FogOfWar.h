@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -63,6 +64,8 @@ class FogOfWar final : public engine::Component {
   void ClearAround(int x, int y);
   // The alpha (0..1) of pixel (i, j), j from the bottom row; 1 outside the picture or without one.
   float AlphaAt(int i, int j) const;
+  // The picture point (x, y from the bottom row) of the hero's map mark; none without a mark.
+  std::optional<std::pair<int, int>> MarkPoint() const;
 
   void Update() override;
   void OnDestroy() override;
