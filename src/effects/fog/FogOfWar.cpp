@@ -68,6 +68,11 @@ engine::Picture TurnedPiece(const engine::Picture& piece, float degrees) {
 
 void FogOfWar::BindWidgets(engine::WidgetTable& t) { t.Widget("", &FogOfWar::image_); }
 
+// Added by code rather than a layout, it draws into its object's image.
+void FogOfWar::Awake() {
+  if (!image_) image_ = gameObject().GetComponent<engine::Image>();
+}
+
 std::filesystem::path FogOfWar::GetPath(std::string_view name) {
   return std::filesystem::path(engine::Application::persistentDataPath()) / (std::string(name) + ".png");
 }

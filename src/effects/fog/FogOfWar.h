@@ -67,6 +67,7 @@ class FogOfWar final : public engine::Component {
   // The picture point (x, y from the bottom row) of the hero's map mark; none without a mark.
   std::optional<std::pair<int, int>> MarkPoint() const;
 
+  void Awake() override;
   void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
