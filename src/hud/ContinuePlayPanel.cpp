@@ -125,9 +125,7 @@ void ContinuePlayPanel::Awake() {
 // No new-season panel of the battle pass comes before it in this menu: the check runs at once.
 void ContinuePlayPanel::Start() { Check(); }
 
-void ContinuePlayPanel::OnDestroy() {
-  if (fogPicture_) engine::LiveTextures::Remove(kFogLiveName);
-}
+void ContinuePlayPanel::OnDestroy() { engine::LiveTextures::Remove(kFogLiveName); }
 
 bool ContinuePlayPanel::isShown() const { return canvasGroup_->shown(); }
 
@@ -225,6 +223,8 @@ void ContinuePlayPanel::ShowMap() {
     engine::LiveTextures::Set(kFogLiveName, *fogPicture_);
     fog_->set_sprite(kFogLiveName);
     fog_->rectTransform().set_sizeDelta(engine::Vector2(map->size.x + 12.0f, map->size.y + 12.0f));
+  } else {
+    engine::LiveTextures::Remove(kFogLiveName);
   }
   engine::Vector3 position = maps.testPos;
   LevelProgressSave::LoadHeroPosition(position);
