@@ -78,6 +78,20 @@ TEST_F(MapFog, TheFogShowsBlackOnTheFullMapAndNothingOnTheMiniMap) {
   EXPECT_EQ(FogImage().color().a, 0.0f);
 }
 
+// A map built from rooms: five rooms along the map's width and two across give the fog its own scale.
+TEST_F(MapFog, AFiveByTwoRoomMapGivesTheFogItsOwnScale) {
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < 2; ++c) {
+      map->AddDungeonChunk(-hud::Map::kChunkSize * static_cast<float>(r), hud::Map::kChunkSize * static_cast<float>(c),
+                           "MapChunkN", "MapChunkFog", engine::Quaternion(1, 0, 0, 0));
+    }
+  }
+  map->SetMapCentralPositionAndSetScale();
+  EXPECT_FLOAT_EQ(fog->scale(), -0.31f);
+  EXPECT_EQ(fog->xOffset(), 305 / 2) << "half the built picture's 305 pixels";
+  EXPECT_EQ(fog->yOffset(), -(122 / 2));
+}
+
 // The scene's end writes the world's fog; the continue-play panel reads that same file.
 TEST_F(MapFog, TheSceneEndWritesTheFileTheContinuePlayPanelReads) {
   const std::optional<std::pair<int, int>> mark = fog->MarkPoint();
