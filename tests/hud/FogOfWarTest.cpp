@@ -117,6 +117,9 @@ TEST_F(FogOfWarFixture, ExpeditionAndTrialsHaveNoFogAndTouchNoFile) {
     FogOfWar& fog = MakeFog(mode);
     EXPECT_FALSE(fog.prepared());
     EXPECT_EQ(fog.texture(), nullptr);
+    fog.Hide();
+    fog.Show();
+    EXPECT_EQ(fog.gameObject().GetComponent<engine::Image>()->color().a, 0.0f) << "the full map shows no fog";
     EndScene(fog);
     EXPECT_FALSE(std::filesystem::exists(File()));
   }

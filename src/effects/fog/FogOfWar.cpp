@@ -180,10 +180,10 @@ void FogOfWar::SetChunks(const ChunkGrid& grid, float width, float height,
   }
 }
 
-// Without a picture (no fog in this mode, or none set up) nothing shows.
+// Unprepared (no fog in this mode, or none set up) nothing shows.
 void FogOfWar::Show() {
   engine::Image* image = image_.get();
-  if (image && texture_) image->set_color(kFogShown);
+  if (image && prepared_) image->set_color(kFogShown);
 }
 
 void FogOfWar::Hide() {

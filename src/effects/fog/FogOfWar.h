@@ -54,8 +54,7 @@ class FogOfWar final : public engine::Component {
   void Run();
   // The fog of a map built from rooms, one piece a room, and the offsets and scale for it.
   void SetChunks(const ChunkGrid& grid, float width, float height, const std::map<std::string, std::string>& fogPieces);
-  // The full map opens: the fog shows black (once it has a picture); back to the mini-map: it
-  // shows nothing.
+  // The full map opens: the fog shows black (once prepared); back to the mini-map: it shows nothing.
   void Show();
   void Hide();
 
