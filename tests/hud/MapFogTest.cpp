@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/effects/fog/FogOfWar.h"
+#include "src/hud/ContinuePlayPanel.h"
+#include "src/hud/map/Map.h"
+#include "src/progression/WorldsData.h"
+#include "src/run/GameManager.h"
+#include "tests/support/OfflineRunLevel.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// The run level's picture map in adventure mode, past the tutorial, the own hero standing in it.
+struct MapFog : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(testing_support::EnterOfflineRunLevel(world));
+    map = hud::Map::Get();
+    ASSERT_TRUE(map);
+    fog = map->fog();
+    ASSERT_TRUE(fog);
+  }
+  engine::Image& FogImage() const { return *fog->gameObject().GetComponent<engine::Image>(); }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  hud::Map* map = nullptr;
+  effects::FogOfWar* fog = nullptr;
+};
+
+// The map sets the fog up from its world's data, covers its picture with it, and clears it round
+// the hero's mark every frame.
+TEST_F(MapFog, TheMapSetsUpItsWorldsFogAndClearsItRoundTheHero) {
+  const core::WorldsData::MapData& data =
+      core::WorldsData::Get().worlds[static_cast<std::size_t>(core::WorldsData::GetCurrentWorldNumber())].mapData;
+  ASSERT_TRUE(fog->prepared());
+  EXPECT_EQ(fog->source(), data.fogTexture);
+  EXPECT_EQ(fog->xOffset(), static_cast<int>(data.fogOffset.x));
+  EXPECT_EQ(fog->yOffset(), static_cast<int>(data.fogOffset.y));
+  EXPECT_FLOAT_EQ(fog->scale(), data.fogScale);
+  EXPECT_EQ(FogImage().sprite(), fog->liveName());
+  // Its shown side is the picture's.
+  const float shown = FogImage().rectTransform().sizeDelta().x * fog->transform().localScale().x;
+  EXPECT_NEAR(shown, engine::Image::SpriteSize(data.mapImage).x * data.mapScale, 0.5f);
+  const std::optional<std::pair<int, int>> mark = fog->MarkPoint();
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(fog->AlphaAt(mark->first, mark->second), 0.0f);
+  EXPECT_EQ(fog->AlphaAt(mark->first + fog->radius(), mark->second), 1.0f);
+  // The hero walks on: the fog clears round its new place and stays clear where it was.
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  hero->transform().set_position(hero->transform().position() + engine::Vector3(0.0f, 0.0f, 40.0f));
+  world.RunFor(0.2);
+  const std::optional<std::pair<int, int>> walked = fog->MarkPoint();
+  ASSERT_TRUE(walked);
+  EXPECT_NE(*walked, *mark);
+  EXPECT_EQ(fog->AlphaAt(walked->first, walked->second), 0.0f);
+  EXPECT_EQ(fog->AlphaAt(mark->first, mark->second), 0.0f);
+}
+
+TEST_F(MapFog, TheFogShowsBlackOnTheFullMapAndNothingOnTheMiniMap) {
+  EXPECT_FALSE(map->isFullMap());
+  EXPECT_EQ(FogImage().color().a, 0.0f);
+  map->ShowMap();
+  EXPECT_EQ(FogImage().color().r, 0.0f);
+  EXPECT_EQ(FogImage().color().a, 1.0f);
+  map->ShowMiniMap();
+  EXPECT_EQ(FogImage().color().a, 0.0f);
+}
+
+// A map built from rooms: five rooms along the map's width and two across give the fog its own scale.
+TEST_F(MapFog, AFiveByTwoRoomMapGivesTheFogItsOwnScale) {
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < 2; ++c) {
+      map->AddDungeonChunk(-hud::Map::kChunkSize * static_cast<float>(r), hud::Map::kChunkSize * static_cast<float>(c),
+                           "MapChunkN", "MapChunkFog", engine::Quaternion(1, 0, 0, 0));
+    }
+  }
+  map->SetMapCentralPositionAndSetScale();
+  EXPECT_FLOAT_EQ(fog->scale(), -0.31f);
+  EXPECT_EQ(fog->xOffset(), 305 / 2) << "half the built picture's 305 pixels";
+  EXPECT_EQ(fog->yOffset(), -(122 / 2));
+}
+
+// The scene's end writes the world's fog; the continue-play panel reads that same file.
+TEST_F(MapFog, TheSceneEndWritesTheFileTheContinuePlayPanelReads) {
+  const std::optional<std::pair<int, int>> mark = fog->MarkPoint();
+  ASSERT_TRUE(mark);
+  const std::string source = fog->source();
+  engine::Destroy(fog->gameObject());
+  world.Step();
+  const std::optional<engine::Picture> preview = hud::ContinuePlayPanel::GetFogTexture(source);
+  ASSERT_TRUE(preview);
+  ASSERT_EQ(preview->width, 320 + 4);
+  // Framed one pixel in; the picture's rows run from the top, the fog's from the bottom.
+  const int row = preview->height - 4 - mark->second;
+  const int far = mark->first + 60 < 316 ? mark->first + 60 : mark->first - 60;
+  EXPECT_EQ(preview->At(mark->first + 1, row)[3], 0) << "cleared round the hero";
+  EXPECT_EQ(preview->At(far + 1, row)[3], 255) << "untouched beyond the circle";
+}
+
+}  // namespace
