@@ -163,10 +163,10 @@ void Tooltip::Place() {
   const float screenWidth = static_cast<float>(Screen::width());
   const float screenHeight = static_cast<float>(Screen::height());
   const bool fitsRight = r.xMax() + width <= screenWidth;
-  // Too wide for either side of its anchor, or too tall below its top, it stays on the screen as
-  // far as it can.
+  // Too wide for either side of its anchor it stays on the screen as far as it can; too tall below
+  // the anchor's top it stands above the anchor, clear of the row the anchor sits in.
   const float left = std::clamp(fitsRight ? r.xMax() : r.x - width, 0.0f, std::max(0.0f, screenWidth - width));
-  const float top = std::clamp(r.yMax(), std::min(height, screenHeight), screenHeight);
+  const float top = r.yMax() - height >= 0 ? std::min(r.yMax(), screenHeight) : std::min(r.yMax() + height, screenHeight);
   panel().set_pivot({0, 1});
   panel().set_position({left, top, 0});
 }

@@ -36,6 +36,7 @@ Vector3 Extent(const MeshShape& shape, Vector3 scale) {
 
 void ShapeBatcher::Gather(const CameraView& view, FrameRecord& record) {
   for (auto& list : instances_) list.clear();
+  for (auto& list : seeThrough_) list.clear();
   for (const MeshShape* shape : MeshShape::Active()) {
     const Transform& t = shape->transform();
     const Vector3 scale = t.lossyScale();
@@ -98,7 +99,9 @@ void ShapeBatcher::GatherLines(const CameraView& view, FrameRecord& record) {
 }
 
 void ShapeBatcher::Add(Mesh mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float ends) {
-  instances_[static_cast<std::size_t>(mesh)].push_back(
+  if (color.a <= 0) return;
+  auto& lists = color.a >= kSolidAlpha ? instances_ : seeThrough_;
+  lists[static_cast<std::size_t>(mesh)].push_back(
       {center, Vector4(rotation.x, rotation.y, rotation.z, rotation.w), scale, ends, Vector4(color.r, color.g, color.b, color.a)});
 }
 

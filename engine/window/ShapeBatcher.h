@@ -13,7 +13,8 @@ class MeshShape;
 struct FrameRecord;
 
 // Turns the current context's enabled mesh shapes into instances of the unit meshes, one list per
-// mesh, reusing its lists from frame to frame so that a steady frame allocates nothing. A round
+// mesh for the solid shapes and one for the see-through ones, reusing its lists from frame to frame
+// so that a steady frame allocates nothing. A fully transparent shape is drawn in neither. A round
 // shape narrower on the screen than kSmallPixels takes the small tessellation.
 class ShapeBatcher {
  public:
@@ -27,6 +28,8 @@ class ShapeBatcher {
   };
 
   static constexpr float kSmallPixels = 40;
+  // Colours at least this opaque draw solid; the rest are blended over what lies behind them.
+  static constexpr float kSolidAlpha = 0.995f;
 
   // Walks MeshShape::Active() and LineRenderer::Active() once. A shape with no extent on some axis, or wholly outside the
   // view, is left out. While the record records, each shape whose bounds reach the screen is
@@ -36,6 +39,9 @@ class ShapeBatcher {
   const std::vector<Instance>& instances(ShapeMeshBuilder::Mesh mesh) const {
     return instances_[static_cast<std::size_t>(mesh)];
   }
+  const std::vector<Instance>& seeThrough(ShapeMeshBuilder::Mesh mesh) const {
+    return seeThrough_[static_cast<std::size_t>(mesh)];
+  }
 
  private:
   void GatherLines(const CameraView& view, FrameRecord& record);
@@ -44,6 +50,7 @@ class ShapeBatcher {
                      FrameRecord& record);
 
   std::array<std::vector<Instance>, ShapeMeshBuilder::kMeshCount> instances_;
+  std::array<std::vector<Instance>, ShapeMeshBuilder::kMeshCount> seeThrough_;
 };
 
 }  // namespace engine

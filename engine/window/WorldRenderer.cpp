@@ -144,6 +144,18 @@ void WorldRenderer::Draw(int width, int height, FrameRecord& record) {
     UseLit(*staticProgram_, view);
     staticBuffers_->Draw(staticChunks_, staticProgram_->Uniform("uModel"), staticProgram_->Uniform("uNormalMatrix"));
   }
+  // See-through shapes last, over everything solid, without hiding one another.
+  if (program_->valid()) {
+    UseLit(*program_, view);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (int i = 0; i < ShapeMeshBuilder::kMeshCount; ++i) {
+      meshes_[static_cast<std::size_t>(i)]->Draw(batcher_.seeThrough(static_cast<ShapeMeshBuilder::Mesh>(i)));
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   particles_->Draw(view);

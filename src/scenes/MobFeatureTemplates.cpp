@@ -138,8 +138,10 @@ void RegisterEffects() {
   });
   Register(kSpiderWebZone, [](engine::GameObject& go) {
     go.set_layer(engine::PhysicsLayers::Triggers);
+    // Lifted so the web lies over the floor it lands on.
     AddScaledLook(go, engine::MeshShape::Shape::Cylinder,
-                  engine::Vector3(2 * kSpiderWebRadius, kThin, 2 * kSpiderWebRadius), kSpiderWebColor);
+                  engine::Vector3(2 * kSpiderWebRadius, kThin, 2 * kSpiderWebRadius), kSpiderWebColor,
+                  engine::Vector3(0, kThin, 0));
     // Read by the web as its fully shown cut-off, before it hides itself.
     if (auto* look = go.GetComponentInChildren<engine::MeshShape>(true)) {
       look->SetFloat(mobskills::SpiderWebController::kCutoff, kSpiderWebCutoff);

@@ -79,6 +79,22 @@ TEST_F(ShapeBatcherFixture, EachShapeBecomesOneInstanceOfItsUnitMesh) {
   EXPECT_EQ(Count(Mesh::Capsule), 2u);
 }
 
+// Solid shapes draw first; see-through ones are blended after them; a faded-out one draws not at all.
+TEST_F(ShapeBatcherFixture, AShapesAlphaPicksItsPass) {
+  const struct {
+    float alpha;
+    std::size_t solid, seeThrough;
+  } cases[] = {{1.0f, 1, 0}, {0.35f, 0, 1}, {0.0f, 0, 0}};
+  for (const auto& c : cases) {
+    MeshShape& web = Add("web", MeshShape::Shape::Cylinder, Vector3(0), Vector3(4, 0.1f, 4));
+    web.set_color(Color(1, 1, 1, c.alpha));
+    Gather();
+    EXPECT_EQ(Count(Mesh::Cylinder), c.solid) << c.alpha;
+    EXPECT_EQ(batcher.seeThrough(Mesh::Cylinder).size(), c.seeThrough) << c.alpha;
+    web.set_enabled(false);
+  }
+}
+
 // The overhead view looks at the origin from 14 units: a unit there spans about 45 pixels.
 TEST_F(ShapeBatcherFixture, RoundShapesNarrowOnTheScreenTakeTheSmallTessellation) {
   struct Case {

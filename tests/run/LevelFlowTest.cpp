@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -60,6 +61,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/effects/fog/FogOfWar.h"
 #include "src/hud/map/Map.h"
+#include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelEndPointInteract.h"
@@ -2346,9 +2348,17 @@ TEST_F(LevelFlow, EachClientsFogClearsRoundItsOwnHeroOnly) {
     ASSERT_NE(fogOf(i), nullptr) << "client " << i << "'s map has its fog";
     ASSERT_TRUE(f.In(i, [&] { return fogOf(i)->prepared(); })) << "client " << i;
   }
-  // Client 0's hero walks 40 units along z: about 60 fog pixels, past the circle's radius of 50.
+  // Client 0's hero walks along z half as far again as the circle's radius on the fog: a fog pixel
+  // spans 1 / |scale| map units, a world unit the world's map scale.
+  const float pixelsPerUnit = f.In(0, [&] {
+    const core::WorldsData::MapData& data =
+        core::WorldsData::Get().worlds[static_cast<std::size_t>(core::WorldsData::GetCurrentWorldNumber())].mapData;
+    return std::fabs(fogOf(0)->scale()) * data.scale;
+  });
+  ASSERT_GT(pixelsPerUnit, 0.0f);
+  const float walk = 1.5f * static_cast<float>(f.In(0, [&] { return fogOf(0)->radius(); })) / pixelsPerUnit;
   const engine::Vector3 start = f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->transform().position(); });
-  MoveHero(0, start + engine::Vector3(0.0f, 0.0f, 40.0f));
+  MoveHero(0, start + engine::Vector3(0.0f, 0.0f, walk));
   f.world.RunFor(0.2);
   const std::pair<int, int> walked = f.In(0, [&] { return *fogOf(0)->MarkPoint(); });
   const std::pair<int, int> stayed = f.In(1, [&] { return *fogOf(1)->MarkPoint(); });

@@ -309,10 +309,10 @@ TEST_F(WidgetTest, SharedTooltipShowsTranslatedLinesBesideItsAnchor) {
   ASSERT_GT(wide.width, 650) << "wider than the room on the element's left";
   EXPECT_GE(wide.x, 0);
   EXPECT_LE(wide.xMax(), 1280);
-  // By the screen's foot it rises to keep its lines on the screen.
+  // By the screen's foot it stands on its element's top, clear of the element's row.
   GameObject& low = Box("low", {200, 10}, {100, 20});
   tooltip.AnchorTo(RectOf(low));
-  EXPECT_NEAR(dynamic_cast<RectTransform&>(tooltip.transform()).worldRect().y, 0, 1e-3f);
+  EXPECT_NEAR(dynamic_cast<RectTransform&>(tooltip.transform()).worldRect().y, 20, 1e-3f);
   tooltip.Hide();
   EXPECT_FLOAT_EQ(tooltip.GetComponent<CanvasGroup>()->alpha(), 0);
 }

@@ -48,6 +48,8 @@ bool IsText(const Widget& w) { return w.kind == "text" && !Blank(w.text); }
 // The drawn part of a text: its lines, clipped by its box; the box of any other widget.
 RecordBox Ink(const Widget& w) { return IsText(w) ? Intersection(w.textRect, w.rect) : w.rect; }
 
+bool InTooltip(const Widget& w) { return w.path.starts_with("Tooltip Canvas/"); }
+
 bool Shadow(const Widget& a, const Widget& b) {
   return a.text == b.text && std::abs(a.rect.x - b.rect.x) <= 4 && std::abs(a.rect.y - b.rect.y) <= 4;
 }
@@ -71,9 +73,9 @@ std::vector<std::string> LayoutFaults(const std::vector<Widget>& widgets, int wi
   for (const Widget& w : widgets) {
     if (!w.path.starts_with("WorldCanvasDrawer/") && w.rect.width > 0 && w.rect.height > 0) shown.push_back(&w);
   }
-  // backdrop[i]: whether widget i is screen-wide. layer[i]: how many screen-wide widgets and open
-  // lists begin up to and including widget i; an open list stands over its dropdown's unseen
-  // screen-wide blocker.
+  // backdrop[i]: whether widget i is screen-wide. layer[i]: how many screen-wide widgets, open
+  // lists and tooltips begin up to and including widget i; an open list stands over its dropdown's
+  // unseen screen-wide blocker.
   std::vector<bool> backdrop;
   std::vector<int> layer;
   int shades = 0;
@@ -83,7 +85,9 @@ std::vector<std::string> LayoutFaults(const std::vector<Widget>& widgets, int wi
                        r.y + r.height >= height - kScreenSlack);
     const std::string& owner = shown[i]->owner;
     const bool opensList = !owner.empty() && (i == 0 || shown[i - 1]->owner != owner);
-    layer.push_back(shades += backdrop[i] || opensList ? 1 : 0);
+    // The shared tooltip floats over whatever it describes, on its own top canvas.
+    const bool opensTooltip = InTooltip(*shown[i]) && (i == 0 || !InTooltip(*shown[i - 1]));
+    layer.push_back(shades += backdrop[i] || opensList || opensTooltip ? 1 : 0);
   }
   // Images beside a backdrop, in its layer, are its scenery (clouds drifting over a menu's background).
   std::vector<std::pair<int, std::string>> backdrops;

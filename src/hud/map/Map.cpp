@@ -264,6 +264,26 @@ void Map::OnDungeonCreate(dungeon::DungeonCreateEventArgs* const& args) {
   image->transform().set_localScale(engine::Vector3(1.0f));
   image->rectTransform().set_sizeDelta(engine::Vector2(high.y - low.y, high.x - low.x) * scale_);
   image->transform().set_localPosition(at);
+  LayFogOver(*image);
+}
+
+// The world's fog offsets fit its picture where the world authored it; a picture laid under a
+// built plan takes the fog along: centred on it, as wide as its longer side. Turned upright, the
+// fog's columns run down the map's y and its rows along its x.
+void Map::LayFogOver(const engine::Image& picture) {
+  effects::FogOfWar* fog = fog_.get();
+  const engine::Picture* texture = fog ? fog->texture() : nullptr;
+  if (!texture || texture->width <= 0 || texture->height <= 0) return;
+  const engine::Vector3 centre = picture.transform().localPosition();
+  const engine::Vector2 size = picture.rectTransform().sizeDelta() * picture.transform().localScale().x;
+  const float width = static_cast<float>(texture->width);
+  const float height = static_cast<float>(texture->height);
+  const float perPixel = std::max(size.y / width, size.x / height);  // map units per fog pixel
+  if (!(perPixel > 0)) return;
+  fog->SetOffsets(width * 0.5f + centre.y / perPixel, centre.x / perPixel - height * 0.5f, -1.0f / perPixel);
+  fog->transform().set_localPosition(centre);
+  const float fit = perPixel / effects::FogOfWar::kShownEnlargement;
+  fog->transform().set_localScale(engine::Vector3(fit, fit, 1.0f));
 }
 
 engine::Vector3 Map::TransformPositionToMapCoord(engine::Vector3 world) const {

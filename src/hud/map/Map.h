@@ -117,6 +117,7 @@ class Map final : public engine::Component {
   void LoadMapData();
   void StartFog(const core::WorldsData::MapData& data);
   void SetChunkFog(float width, float height);
+  void LayFogOver(const engine::Image& picture);
   void ApplyShown(bool shown);
   void FollowCorner();
   void OnDungeonCreate(dungeon::DungeonCreateEventArgs* const& args);
