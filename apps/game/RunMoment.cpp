@@ -1648,11 +1648,22 @@ bool RunMoment::BotFightPlayedOut() const {
 // more mobs standing: the shot is of them fighting under their bars, in even a narrow screen.
 // The full map is up over its fog, and the fog at the hero's mark has cleared.
 bool RunMoment::MapFogPlayedOut() const {
-  const hud::Map* map = hud::Map::Get();
+  hud::Map* map = hud::Map::Get();
   const effects::FogOfWar* fog = map ? map->fog() : nullptr;
-  if (!map || !fog || !fog->prepared()) return true;
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!map || !fog || !fog->prepared() || !fightRoom_ || !hero) return true;
+  // The room map holds the corner until a room fight is on; then the picture map opens.
+  if (!fightRoom_->isSpawned()) {
+    JumpTo(*hero, fightRoom_->GetCenterOfRoom());
+    fightRoom_->StartSpawn();
+    return false;
+  }
+  if (!map->isFullMap()) {
+    map->ShowMap();
+    return false;
+  }
   const std::optional<std::pair<int, int>> mark = fog->MarkPoint();
-  return map->isFullMap() && mark && fog->AlphaAt(mark->first, mark->second) == 0.0f;
+  return mark && fog->AlphaAt(mark->first, mark->second) == 0.0f;
 }
 
 bool RunMoment::MobsFightPlayedOut() const {
@@ -2881,11 +2892,8 @@ void RunMoment::Update() {
     return;
   }
   if (moment_ == "map-fog") {
-    if (hud::Map* map = hud::Map::Get()) {
-      map->ShowMap();
-    } else {
-      engine::Log::Error("map-fog: the level has no picture map");
-    }
+    if (!hud::Map::Get()) engine::Log::Error("map-fog: the level has no picture map");
+    fightRoom_ = FindFightRoom();
     return;
   }
   if (moment_ == "spider-webs") {

@@ -160,8 +160,9 @@ class TrainingDummyController;
 // the walls: held once their death rays are drawn), "spider-webs" (the spider boss before the
 // hero stands in two overlapping webs: held once both are woven in and the spider fades out),
 // "meteor-rain" (the hero summons the level's boss, which calls meteors down round it: held once
-// every meteor's circle is marked on the floor and its rock falls), "map-fog" (the player opens the
-// full picture map: held once the fog round the hero's mark has cleared).
+// every meteor's circle is marked on the floor and its rock falls), "map-fog" (the hero steps into a
+// room fight and the player opens the full picture map: held once the fog round the hero's mark
+// has cleared).
 class RunMoment final : public engine::Component {
  public:
   static constexpr std::array<std::string_view, 120> kMoments = {"hero-dies", "run-lost", "boss-fight",

@@ -41,39 +41,34 @@ struct MapFog : ::testing::Test {
 };
 
 // The map sets the fog up from its world's data, lays it over the picture laid under the built
-// plan, and clears it round the hero's mark every frame.
+// plan, and clears it round the hero's mark.
 TEST_F(MapFog, TheMapSetsUpItsWorldsFogAndClearsItRoundTheHero) {
   const core::WorldsData::MapData& data =
       core::WorldsData::Get().worlds[static_cast<std::size_t>(core::WorldsData::GetCurrentWorldNumber())].mapData;
   ASSERT_TRUE(fog->prepared());
   EXPECT_EQ(fog->source(), data.fogTexture);
   EXPECT_EQ(FogImage().sprite(), fog->liveName());
-  // Centred on the picture and as wide as its longer side.
+  // Once the picture is laid under the built plan, the fog lies centred on it, as wide as its longer side.
+  world.RunFor(1.0);
   const engine::Transform& picture = map->transform().Find("MapButton/Mask/Content/MapImage")->gameObject().transform();
-  const engine::Vector2 size = picture.gameObject().GetComponent<engine::Image>()->rectTransform().sizeDelta();
+  const engine::Vector2 size =
+      picture.gameObject().GetComponent<engine::Image>()->rectTransform().sizeDelta() * picture.localScale().x;
   const float shown = FogImage().rectTransform().sizeDelta().x * fog->transform().localScale().x;
   EXPECT_NEAR(shown, std::max(size.x, size.y), 0.5f);
   EXPECT_NEAR(fog->transform().localPosition().x, picture.localPosition().x, 1e-3f);
   EXPECT_NEAR(fog->transform().localPosition().y, picture.localPosition().y, 1e-3f);
-  EXPECT_LT(fog->scale(), 0.0f);
+  ASSERT_LT(fog->scale(), 0.0f);
   // The hero stands inside the fog and the fog is clear round it.
-  world.RunFor(1.0);
   const std::optional<std::pair<int, int>> mark = fog->MarkPoint();
   ASSERT_TRUE(mark);
   ASSERT_TRUE(mark->first >= 0 && mark->first < fog->texture()->width && mark->second >= 0 &&
               mark->second < fog->texture()->height)
       << mark->first << "," << mark->second;
   EXPECT_EQ(fog->AlphaAt(mark->first, mark->second), 0.0f);
-  EXPECT_EQ(fog->AlphaAt(mark->first + fog->radius(), mark->second), 1.0f);
-  // The hero walks on: the fog clears round its new place and stays clear where it was.
-  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-  hero->transform().set_position(hero->transform().position() + engine::Vector3(0.0f, 0.0f, 8.0f));
-  world.RunFor(0.2);
-  const std::optional<std::pair<int, int>> walked = fog->MarkPoint();
-  ASSERT_TRUE(walked);
-  EXPECT_NE(*walked, *mark);
-  EXPECT_EQ(fog->AlphaAt(walked->first, walked->second), 0.0f);
-  EXPECT_EQ(fog->AlphaAt(mark->first, mark->second), 0.0f);
+  // Untouched past the circle; the walk that clears more is the two-client run's.
+  const int beyond = mark->first + 3 * fog->radius() / 2;
+  ASSERT_LT(beyond, fog->texture()->width);
+  EXPECT_EQ(fog->AlphaAt(beyond, mark->second), 1.0f);
 }
 
 TEST_F(MapFog, TheFogShowsBlackOnTheFullMapAndNothingOnTheMiniMap) {

@@ -2348,7 +2348,7 @@ TEST_F(LevelFlow, EachClientsFogClearsRoundItsOwnHeroOnly) {
     ASSERT_NE(fogOf(i), nullptr) << "client " << i << "'s map has its fog";
     ASSERT_TRUE(f.In(i, [&] { return fogOf(i)->prepared(); })) << "client " << i;
   }
-  // Client 0's hero walks along z half as far again as the circle's radius on the fog: a fog pixel
+  // Client 0's hero walks back along z half as far again as the circle's radius on the fog: a fog pixel
   // spans 1 / |scale| map units, a world unit the world's map scale.
   const float pixelsPerUnit = f.In(0, [&] {
     const core::WorldsData::MapData& data =
@@ -2358,7 +2358,7 @@ TEST_F(LevelFlow, EachClientsFogClearsRoundItsOwnHeroOnly) {
   ASSERT_GT(pixelsPerUnit, 0.0f);
   const float walk = 1.5f * static_cast<float>(f.In(0, [&] { return fogOf(0)->radius(); })) / pixelsPerUnit;
   const engine::Vector3 start = f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->transform().position(); });
-  MoveHero(0, start + engine::Vector3(0.0f, 0.0f, walk));
+  MoveHero(0, start - engine::Vector3(0.0f, 0.0f, walk));
   f.world.RunFor(0.2);
   const std::pair<int, int> walked = f.In(0, [&] { return *fogOf(0)->MarkPoint(); });
   const std::pair<int, int> stayed = f.In(1, [&] { return *fogOf(1)->MarkPoint(); });
