@@ -1,6 +1,7 @@
 #include "apps/game/RunMoment.h"
 #include "src/run/GameModeController.h"
 #include "src/hud/map/Map.h"
+#include "src/effects/fog/FogOfWar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -742,6 +743,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "boss-immortal") return BossImmortalPlayedOut();
   if (moment_ == "tank-turrets") return TankTurretsPlayedOut();
   if (moment_ == "sand-bats") return SandBatsPlayedOut();
+  if (moment_ == "map-fog") return MapFogPlayedOut();
   if (moment_ == "meteor-rain") return MeteorRainPlayedOut();
   if (moment_ == "spider-webs") return SpiderWebsPlayedOut();
   if (moment_ == "bomb-bot") return BombBotPlayedOut();
@@ -1644,6 +1646,26 @@ bool RunMoment::BotFightPlayedOut() const {
 
 // The fire button stays held and the hero keeps beside the pack until it has hurt one of two or
 // more mobs standing: the shot is of them fighting under their bars, in even a narrow screen.
+// The full map is up over its fog, and the fog at the hero's mark has cleared.
+bool RunMoment::MapFogPlayedOut() const {
+  hud::Map* map = hud::Map::Get();
+  const effects::FogOfWar* fog = map ? map->fog() : nullptr;
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  if (!map || !fog || !fog->prepared() || !fightRoom_ || !hero) return true;
+  // The room map holds the corner until a room fight is on; then the picture map opens.
+  if (!fightRoom_->isSpawned()) {
+    JumpTo(*hero, fightRoom_->GetCenterOfRoom());
+    fightRoom_->StartSpawn();
+    return false;
+  }
+  if (!map->isFullMap()) {
+    map->ShowMap();
+    return false;
+  }
+  const std::optional<std::pair<int, int>> mark = fog->MarkPoint();
+  return mark && fog->AlphaAt(mark->first, mark->second) == 0.0f;
+}
+
 bool RunMoment::MobsFightPlayedOut() const {
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   if (!fightRoom_ || !hero) return true;
@@ -2867,6 +2889,11 @@ void RunMoment::Update() {
   }
   if (moment_ == "sand-bats") {
     SpawnSandWizard(hero->transform().position());
+    return;
+  }
+  if (moment_ == "map-fog") {
+    if (!hud::Map::Get()) engine::Log::Error("map-fog: the level has no picture map");
+    fightRoom_ = FindFightRoom();
     return;
   }
   if (moment_ == "spider-webs") {

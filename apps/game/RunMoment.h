@@ -160,10 +160,12 @@ class TrainingDummyController;
 // the walls: held once their death rays are drawn), "spider-webs" (the spider boss before the
 // hero stands in two overlapping webs: held once both are woven in and the spider fades out),
 // "meteor-rain" (the hero summons the level's boss, which calls meteors down round it: held once
-// every meteor's circle is marked on the floor and its rock falls).
+// every meteor's circle is marked on the floor and its rock falls), "map-fog" (the hero steps into a
+// room fight and the player opens the full picture map: held once the fog round the hero's mark
+// has cleared).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 119> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 120> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -201,7 +203,7 @@ class RunMoment final : public engine::Component {
                                                               "witch-perks", "missions-running", "level-map", "expedition-level",
                                                               "boss-immortal", "tank-turrets", "bomb-bot",
                                                               "fire-floor", "laser-crosses", "sand-bats",
-                                                              "spider-webs", "meteor-rain"};
+                                                              "spider-webs", "meteor-rain", "map-fog"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -251,6 +253,7 @@ class RunMoment final : public engine::Component {
   bool WaveRestPlayedOut() const;
   bool BotFightPlayedOut() const;
   bool MobsFightPlayedOut() const;
+  bool MapFogPlayedOut() const;
   bool MobDeathPlayedOut();
   // Once every hero of the room has fallen, the own player gives up.
   bool PartyDefeatPlayedOut() const;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,25 @@ struct Picture {
 
   // A PNG file decoded to RGBA; none when it is missing or not a picture (logged).
   static std::optional<Picture> ReadPng(const std::filesystem::path& path);
+  // Encodes the picture as PNG into a temporary file beside path and renames it over path, so a
+  // crash leaves the old file or the new one, never half of one. False, logged, on failure.
+  bool WritePng(const std::filesystem::path& path) const;
+};
+
+// Pictures that code changes while they show, by the name an image or raw image draws them under,
+// per client. The owner sets its picture, touches it after writing pixels, and removes it before
+// the picture goes away.
+class LiveTextures {
+ public:
+  struct Entry {
+    const Picture* picture = nullptr;
+    std::uint64_t version = 0;  // grows on every Set and Touch
+  };
+  static void Set(std::string_view name, const Picture& picture);
+  static void Touch(std::string_view name);
+  static void Remove(std::string_view name);
+  // Null when nothing shows under that name.
+  static const Entry* Find(std::string_view name);
 };
 
 }  // namespace engine

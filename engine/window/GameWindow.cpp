@@ -27,6 +27,7 @@
 #include "engine/window/FontTextMeasure.h"
 #include "engine/window/FrameRecord.h"
 #include "engine/window/FrameRecordFile.h"
+#include "engine/window/LiveTextureCache.h"
 #include "engine/window/RecordDetails.h"
 #include "engine/window/SdlKeys.h"
 #include "engine/window/UiPainter.h"
@@ -69,12 +70,14 @@ struct GameWindow::Impl {
   WindowFont font;
   FontTextMeasure* textMeasure = nullptr;  // the context's, measuring with this window's font
   UiPainter uiPainter{SpriteStyles::Shipped()};
+  LiveTextureCache liveTextures;  // the pictures code draws into, such as the map's fog
   bool debugOverlay = false;
   TouchTracker touches;
   StickSteps stick;
 
   ~Impl() {
     world.reset();  // its GL objects go while the context is there
+    liveTextures.Clear();
     if (textMeasure) textMeasure->set_font(nullptr);
     for (SDL_GameController* pad : pads) SDL_GameControllerClose(pad);
     if (imgui) {
@@ -134,6 +137,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(Context& context, const std::string
   ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->gl);
   ImGui_ImplOpenGL3_Init("#version 330");
   impl->world = std::make_unique<WorldRenderer>();
+  impl->uiPainter.set_textures([cache = &impl->liveTextures](std::string_view name) { return cache->Texture(name); });
   SDL_GetWindowSize(impl->window, &impl->width, &impl->height);
   Screen::SetSize(impl->width, impl->height);
   std::vector<Resolution> modes;

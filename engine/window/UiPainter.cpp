@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
 #include "engine/Transform.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRegistry.h"
@@ -234,6 +235,16 @@ float TextScale(const Text& text) { return std::abs(text.transform().lossyScale(
 
 UiPainter::UiPainter(const SpriteStyles& styles) : styles_(&styles) {}
 
+bool UiPainter::PaintLive(ImDrawList& list, float x0, float y0, float x1, float y1, const std::string& name,
+                         Color color) const {
+  if (!textures_ || color.a <= 0 || name.empty() || !LiveTextures::Find(name)) return false;
+  const std::uintptr_t texture = textures_(name);
+  if (!texture) return false;
+  list.AddImage(reinterpret_cast<ImTextureID>(texture), ImVec2(x0, y0), ImVec2(x1, y1), ImVec2(0, 0), ImVec2(1, 1),
+                ToImColor(color));
+  return true;
+}
+
 const SpriteStyle& UiPainter::Style(const std::string& sprite) const {
   const SpriteStyle* style = sprite.empty() ? nullptr : styles_->Find(sprite);
   return style ? *style : kPlain;
@@ -273,14 +284,18 @@ void UiPainter::PaintGraphic(ImDrawList& list, Graphic& graphic, float x0, float
   {
     {
       const Color color = g->drawnColor();
-      if (auto* image = dynamic_cast<Image*>(g)) {
+      if (auto* image = dynamic_cast<Image*>(g); image && PaintLive(list, x0, y0, x1, y1, image->sprite(), color)) {
+        if (record.recording) Record(record, *g, "image", box, image->sprite(), color);
+      } else if (auto* raw = dynamic_cast<RawImage*>(g); raw && PaintLive(list, x0, y0, x1, y1, raw->texture(), color)) {
+        if (record.recording) Record(record, *g, "image", box, raw->texture(), color);
+      } else if (image) {
         const float fill = image->type() == Image::Type::Filled ? image->fillAmount() : 1.0f;
         if (!PaintImage(list, box, color, Style(image->sprite()), fill)) return;
         Box drawn = box;
         drawn.max.x = box.min.x + (box.max.x - box.min.x) * fill;
         if (showSpriteNames_) PaintName(list, drawn, color, image->sprite());
         if (record.recording) Record(record, *g, "image", drawn, image->sprite(), color);
-      } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+      } else if (raw) {
         if (!PaintImage(list, box, color, Style(raw->texture()), 1.0f)) return;
         if (showSpriteNames_) PaintName(list, box, color, raw->texture());
         if (record.recording) Record(record, *g, "image", box, raw->texture(), color);

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ImDrawList;
@@ -7,6 +10,7 @@ struct ImDrawList;
 namespace engine {
 
 class Canvas;
+struct Color;
 class Graphic;
 class SpriteStyles;
 class Text;
@@ -21,7 +25,9 @@ float TextScale(const Text& text);
 // their sprite's style draws them (shape, colours over the image's colour, icon glyph; a sprite
 // without a style as a plain rounded box), texts with their rich-text runs, measured by the
 // installed TextMeasure as layout measures them. Sprite names are written over their images only
-// in the debug overlay. screenHeight flips the UI's bottom-left origin to the window's top-left
+// in the debug overlay. An image or raw image whose sprite or texture names a live picture
+// (LiveTextures) is drawn as that picture, tinted by its colour, when the painter has a texture
+// source. screenHeight flips the UI's bottom-left origin to the window's top-left
 // one. On a recording frame each drawn image and text is added to the record; other frames
 // allocate nothing once the painter's lists have grown.
 class UiPainter {
@@ -30,6 +36,9 @@ class UiPainter {
   explicit UiPainter(const SpriteStyles& styles);
 
   void Paint(ImDrawList& list, float screenHeight, FrameRecord& record);
+  // The GL texture of a live picture by name, 0 without one.
+  using TextureSource = std::function<std::uintptr_t(std::string_view)>;
+  void set_textures(TextureSource textures) { textures_ = std::move(textures); }
   bool showSpriteNames() const { return showSpriteNames_; }
   void set_showSpriteNames(bool show) { showSpriteNames_ = show; }
 
@@ -37,8 +46,11 @@ class UiPainter {
   const SpriteStyle& Style(const std::string& sprite) const;
   // One graphic in its screen box (x0, y0 the upper left corner).
   void PaintGraphic(ImDrawList& list, Graphic& graphic, float x0, float y0, float x1, float y1, FrameRecord& record) const;
+  // The live picture named so, drawn in the box; false when there is none to draw.
+  bool PaintLive(ImDrawList& list, float x0, float y0, float x1, float y1, const std::string& name, Color color) const;
 
   const SpriteStyles* styles_;
+  TextureSource textures_;
   bool showSpriteNames_ = false;
   std::vector<Canvas*> canvases_;
   std::vector<Graphic*> graphics_;

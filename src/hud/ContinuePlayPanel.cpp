@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -18,6 +17,7 @@
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/data/GameEffect.h"
+#include "src/effects/fog/FogOfWar.h"
 #include "src/heroes/HeroProgressPanel.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/ContinuePlayEvents.h"
@@ -83,8 +83,7 @@ engine::Picture ContinuePlayPanel::FrameFog(const engine::Picture& fog) {
 }
 
 std::optional<engine::Picture> ContinuePlayPanel::GetFogTexture(const std::string& name) {
-  std::optional<engine::Picture> fog =
-      engine::Picture::ReadPng(std::filesystem::path(engine::Application::persistentDataPath()) / (name + ".png"));
+  std::optional<engine::Picture> fog = engine::Picture::ReadPng(effects::FogOfWar::GetPath(name));
   if (!fog) return std::nullopt;
   return FrameFog(*fog);
 }
@@ -125,6 +124,8 @@ void ContinuePlayPanel::Awake() {
 
 // No new-season panel of the battle pass comes before it in this menu: the check runs at once.
 void ContinuePlayPanel::Start() { Check(); }
+
+void ContinuePlayPanel::OnDestroy() { engine::LiveTextures::Remove(kFogLiveName); }
 
 bool ContinuePlayPanel::isShown() const { return canvasGroup_->shown(); }
 
@@ -214,9 +215,17 @@ void ContinuePlayPanel::ShowMap() {
   mapImage_->rectTransform().set_sizeDelta(map->size);
   markPanel_->set_sizeDelta(engine::Vector2(map->size.y, map->size.x));
   markPanel_->set_anchoredPosition(engine::Vector2(0.0f, 0.0f));
-  const bool hasFog = GetFogTexture("lvl " + std::to_string(world + 1) + " fog").has_value();
+  // The file the level map keeps for the world's fog.
+  fogPicture_ = index < worlds.worlds.size() ? GetFogTexture(worlds.worlds[index].mapData.fogTexture) : std::nullopt;
+  const bool hasFog = fogPicture_.has_value();
   fog_->gameObject().SetActive(hasFog);
-  if (hasFog) fog_->rectTransform().set_sizeDelta(engine::Vector2(map->size.x + 12.0f, map->size.y + 12.0f));
+  if (hasFog) {
+    engine::LiveTextures::Set(kFogLiveName, *fogPicture_);
+    fog_->set_sprite(kFogLiveName);
+    fog_->rectTransform().set_sizeDelta(engine::Vector2(map->size.x + 12.0f, map->size.y + 12.0f));
+  } else {
+    engine::LiveTextures::Remove(kFogLiveName);
+  }
   engine::Vector3 position = maps.testPos;
   LevelProgressSave::LoadHeroPosition(position);
   mark_->set_localPosition(engine::Vector3(position.z * map->scale + map->offset.x,

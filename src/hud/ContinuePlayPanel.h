@@ -34,13 +34,15 @@ class ContinuePlayPanel final : public engine::Component {
  public:
   static constexpr int kFogFrame = 3;              // transparent pixels on each side
   static constexpr float kAccountStepsPerLevel = 30.0f;
+  // The name the fog image draws the read picture under.
+  static constexpr const char* kFogLiveName = "ContinuePlayPanel/fog";
 
   static void BindWidgets(engine::WidgetTable& t);
   // The player chose to resume.
   static bool IsContinueGame() { return engine::ClientStatic<State>().isContinueClick; }
   // (W + 4) x (H + 4): the picture one pixel in, under a transparent frame of kFogFrame pixels.
   static engine::Picture FrameFog(const engine::Picture& fog);
-  // The saved fog picture name + ".png" of the data folder, framed; none without one.
+  // The level map's saved fog picture of that name (FogOfWar::GetPath), framed; none without one.
   static std::optional<engine::Picture> GetFogTexture(const std::string& name);
   // The abandoned run's tokens into the account experience at once, a thirtieth of a level's
   // requirement a step; each level reached is stored and its reward granted, what passes it
@@ -51,6 +53,7 @@ class ContinuePlayPanel final : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void Show();
   void Hide();
@@ -68,6 +71,7 @@ class ContinuePlayPanel final : public engine::Component {
   engine::Image* expBar() const { return expBar_.get(); }
   engine::RectTransform* mark() const { return mark_.get(); }
   engine::Image* fog() const { return fog_.get(); }
+  const engine::Picture* fogPicture() const { return fogPicture_ ? &*fogPicture_ : nullptr; }
   const std::vector<engine::Ref<PerkSlot>>& perks() const { return perks_; }
 
  private:
@@ -91,6 +95,7 @@ class ContinuePlayPanel final : public engine::Component {
   engine::Ref<engine::RectTransform> markPanel_;
   engine::Ref<engine::RectTransform> mark_;
   engine::Ref<engine::Image> fog_;
+  std::optional<engine::Picture> fogPicture_;
   engine::Ref<engine::Image> hpBar_;
   engine::Ref<engine::Text> hp_;
   engine::Ref<engine::Image> expBar_;

@@ -268,6 +268,7 @@
 #include "src/social/emoji/EmojiPanel.h"
 #include "src/dungeon/traders/ProductInfoController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
+#include "src/effects/fog/FogOfWar.h"
 #include "src/hud/LevelPanel.h"
 #include "src/hud/FPSPingController.h"
 #include "src/hud/PausePanel.h"
@@ -329,6 +330,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<heroes::CardObjectController>("CardObjectController");
   Layouts::RegisterPanel<hud::MapController>("MapController");
   Layouts::RegisterPanel<hud::Map>("Map");
+  Layouts::RegisterPanel<effects::FogOfWar>("FogOfWar");
   Layouts::RegisterPanel<hud::RoomText>("RoomText");
   Layouts::RegisterPanel<engine::RectMask2D>("RectMask2D");
   Layouts::RegisterPanel<hud::FireButton>("FireButton");

@@ -41,6 +41,7 @@
 #include "src/core/data/InventoryItems.h"
 #include "src/core/data/ItemBreakDownData.h"
 #include "src/core/data/ItemProgressLists.h"
+#include "src/effects/fog/FogTextures.h"
 #include "src/core/data/ItemSellData.h"
 #include "src/core/data/ItemsBackGrounds.h"
 #include "src/core/data/ItemsMap.h"
@@ -245,6 +246,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"mobs/DifficultMap.json", [] { engine::DataAssets::Load<core::DifficultMap>("mobs/DifficultMap.json"); }},
       // Loaded directly: WorldsData::Get logs and swallows a malformed file.
       {"worlds/WorldsData.json", [] { engine::DataAssets::Load<core::WorldsData>("worlds/WorldsData.json"); }},
+      {"worlds/FogTextures.json", [] { effects::FogTextures::Get(); }},
       {"worlds/LoadingScreens.json", [] { engine::DataAssets::Load<ui::LoadingArt>("worlds/LoadingScreens.json"); }},
       // Loaded directly: MenuFrameData::Get logs and swallows a malformed file.
       {"menu/MenuFrame.json", [] { engine::DataAssets::Load<ui::MenuFrameData>("menu/MenuFrame.json"); }},

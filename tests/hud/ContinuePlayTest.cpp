@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/DeviceSettings.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/backend/account/AccountLevel.h"
@@ -15,8 +16,10 @@
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/effects/fog/FogOfWar.h"
 #include "src/hud/ContinuePlayEvents.h"
 #include "src/hud/ContinuePlayPanel.h"
+#include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/shop/Gold.h"
@@ -80,6 +83,24 @@ TEST_F(ContinuePlay, AFogPictureGetsATransparentFrameOfThreePixels) {
   EXPECT_EQ(fog->At(3, 3)[3], 200);
   EXPECT_EQ(fog->At(100, 60)[0], 200) << "the picture's last pixel, one in";
   EXPECT_FALSE(ContinuePlayPanel::GetFogTexture("lvl 4 fog")) << "no picture, no fog";
+}
+
+// The panel previews the fog file the level map keeps for the save's world.
+TEST_F(ContinuePlay, ThePanelShowsTheFogTheLevelMapKeptForTheWorld) {
+  const std::string source = core::WorldsData::Get().worlds[0].mapData.fogTexture;
+  engine::Picture kept = engine::Picture::Blank(40, 30);
+  kept.At(5, 6)[3] = 255;
+  ASSERT_TRUE(kept.WritePng(effects::FogOfWar::GetPath(source)));
+  LevelProgressSave::SaveHeroLevel(2);
+  ContinuePlayPanel& panel = Open();
+  ASSERT_TRUE(panel.isShown());
+  EXPECT_TRUE(panel.fog()->gameObject().activeSelf());
+  EXPECT_EQ(panel.fog()->sprite(), ContinuePlayPanel::kFogLiveName);
+  const engine::LiveTextures::Entry* live = engine::LiveTextures::Find(ContinuePlayPanel::kFogLiveName);
+  ASSERT_NE(live, nullptr);
+  ASSERT_EQ(live->picture, panel.fogPicture());
+  EXPECT_EQ(live->picture->width, 44);
+  EXPECT_EQ(live->picture->At(6, 7)[3], 255) << "the kept pixel, one in";
 }
 
 TEST_F(ContinuePlay, NoSaveReleasesTheMenuOnceWithoutShowing) {

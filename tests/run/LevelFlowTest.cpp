@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <map>
 #include <memory>
@@ -56,6 +59,9 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/effects/fog/FogOfWar.h"
+#include "src/hud/map/Map.h"
+#include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelEndPointInteract.h"
@@ -2327,6 +2333,43 @@ TEST_F(LevelFlow, ALevelChestsPanelShowsAndIsTakenOnlyByThePlayerWhoOpenedIt) {
   // Like every dialog's, the chest's hold ends with 3 s of immortality.
   EXPECT_TRUE(spared(0));
   EXPECT_TRUE(f.RunUntil([&] { return !spared(0); }, 3.5));
+}
+
+// The fog is each client's own: it clears round that client's hero only, never round another
+// player's, and each keeps its file in its own data folder.
+TEST_F(LevelFlow, EachClientsFogClearsRoundItsOwnHeroOnly) {
+  auto fogOf = [&](int i) {
+    return f.In(i, [] {
+      const hud::Map* map = hud::Map::Get();
+      return map ? map->fog() : static_cast<effects::FogOfWar*>(nullptr);
+    });
+  };
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(fogOf(i), nullptr) << "client " << i << "'s map has its fog";
+    ASSERT_TRUE(f.In(i, [&] { return fogOf(i)->prepared(); })) << "client " << i;
+  }
+  // Client 0's hero walks back along z half as far again as the circle's radius on the fog: a fog pixel
+  // spans 1 / |scale| map units, a world unit the world's map scale.
+  const float pixelsPerUnit = f.In(0, [&] {
+    const core::WorldsData::MapData& data =
+        core::WorldsData::Get().worlds[static_cast<std::size_t>(core::WorldsData::GetCurrentWorldNumber())].mapData;
+    return std::fabs(fogOf(0)->scale()) * data.scale;
+  });
+  ASSERT_GT(pixelsPerUnit, 0.0f);
+  const float walk = 1.5f * static_cast<float>(f.In(0, [&] { return fogOf(0)->radius(); })) / pixelsPerUnit;
+  const engine::Vector3 start = f.In(0, [] { return GameManager::Get().GetCurrentPlayer()->transform().position(); });
+  MoveHero(0, start - engine::Vector3(0.0f, 0.0f, walk));
+  f.world.RunFor(0.2);
+  const std::pair<int, int> walked = f.In(0, [&] { return *fogOf(0)->MarkPoint(); });
+  const std::pair<int, int> stayed = f.In(1, [&] { return *fogOf(1)->MarkPoint(); });
+  ASSERT_GT(std::abs(walked.first - stayed.first) + std::abs(walked.second - stayed.second), 50);
+  EXPECT_EQ(f.In(0, [&] { return fogOf(0)->AlphaAt(walked.first, walked.second); }), 0.0f);
+  EXPECT_EQ(f.In(1, [&] { return fogOf(1)->AlphaAt(stayed.first, stayed.second); }), 0.0f);
+  EXPECT_EQ(f.In(1, [&] { return fogOf(1)->AlphaAt(walked.first, walked.second); }), 1.0f)
+      << "the other player's hero clears nothing here";
+  const std::filesystem::path files[2] = {f.In(0, [&] { return effects::FogOfWar::GetPath(fogOf(0)->source()); }),
+                                          f.In(1, [&] { return effects::FogOfWar::GetPath(fogOf(1)->source()); })};
+  EXPECT_NE(files[0], files[1]);
 }
 
 }  // namespace

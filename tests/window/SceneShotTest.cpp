@@ -373,6 +373,10 @@ const SceneDraws kScenes[] = {
     {"MiniMap", "Generated", false, 10,
      {"PictureMap/MapButton/Border", "Mask/Content/MapImage", "ObjectsRoot/LocalPlayer", "ObjectsRoot/MapMobIcon"}, {}, {}, 0,
      "mobs-fight"},
+    // The full picture map opened: the world's fog over the picture, cleared round the hero's mark.
+    {"MapFog", "Generated", false, 10,
+     {"PictureMap/CloseButton", "Mask/Content/MapImage", "Mask/Content/Fog", "ObjectsRoot/LocalPlayer"}, {}, {}, 0,
+     "map-fog"},
     // A frozen chest, shut, and a frozen key lying on the floor beside the hero.
     {"FrozenChest", "Generated", false, 10, {"SafeArea/FireButton/Button"}, {"FrozenChest/Box", "FrozenChest/Lid", "FrozenKey"},
      {}, 0, "frozen-chest"},

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Context.h"
@@ -14,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
 #include "engine/Singleton.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -356,6 +359,55 @@ TEST_F(UiPainterTest, FramesThatDoNotRecordAllocateNothing) {
   CountedAllocations allocations;
   Paint(false);
   EXPECT_EQ(allocations.count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// An image whose sprite names a live picture is drawn as that picture's texture in its box, tinted
+// by its colour; without a texture for it, or tinted clear, as its style.
+TEST_F(UiPainterTest, AnImageOfALivePictureDrawsItsTextureInItsBox) {
+  const Picture fogPicture = Picture::Blank(8, 4);
+  LiveTextures::Set("LiveFog", fogPicture);
+  Image& fog = AddImage("Fog", {200, 620}, {100, 40});
+  fog.set_sprite("LiveFog");
+  fog.set_color(Color(0, 0, 0, 1));
+  std::vector<std::string> asked;
+  painter_.set_textures([&](std::string_view name) -> std::uintptr_t {
+    asked.emplace_back(name);
+    return name == "LiveFog" ? 7 : 0;
+  });
+  auto texturedCommands = [] {
+    int textured = 0;
+    for (const ImDrawCmd& cmd : ImGui::GetBackgroundDrawList()->CmdBuffer) {
+      if (cmd.ElemCount > 0 && cmd.TextureId == reinterpret_cast<ImTextureID>(std::uintptr_t{7})) ++textured;
+    }
+    return textured;
+  };
+  record_.widgets.clear();
+  Paint(true);
+  EXPECT_EQ(asked, std::vector<std::string>{"LiveFog"});
+  EXPECT_EQ(texturedCommands(), 1);
+  ASSERT_EQ(record_.widgets.size(), 1u);
+  EXPECT_EQ(record_.widgets[0].text, "LiveFog");
+  EXPECT_FLOAT_EQ(record_.widgets[0].rect.x, 150);
+  EXPECT_FLOAT_EQ(record_.widgets[0].rect.width, 100);
+  const std::vector<ImDrawVert> tinted = Vertices(Packed(Color(0, 0, 0, 1)));
+  ASSERT_EQ(tinted.size(), 4u);
+
+  fog.set_color(Color(0, 0, 0, 0));
+  record_.widgets.clear();
+  Paint(true);
+  EXPECT_EQ(texturedCommands(), 0) << "a clear tint draws nothing";
+  EXPECT_TRUE(record_.widgets.empty());
+
+  fog.set_color(Color(0, 0, 0, 1));
+  LiveTextures::Remove("LiveFog");
+  record_.widgets.clear();
+  Paint(true);
+  EXPECT_EQ(texturedCommands(), 0) << "a removed picture is drawn as its sprite's style";
+  EXPECT_EQ(record_.widgets.size(), 1u);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -26,6 +28,7 @@
 #include "src/dungeon/build/BuildEvents.h"
 #include "engine/grid/GridDungeonModel.h"
 #include "src/dungeon/npcs/AngelEvents.h"
+#include "src/effects/fog/FogOfWar.h"
 #include "src/hud/BossMapIcon.h"
 #include "src/hud/MapEvents.h"
 #include "src/hud/map/JinnMapIcon.h"
@@ -96,6 +99,7 @@ void Map::BindWidgets(engine::WidgetTable& t) {
   t.Widget("MapButton/Mask", &Map::minimapMask_);
   t.Widget("MapButton/Mask/Content", &Map::content_);
   t.Widget("MapButton/Mask/Content/MapImage", &Map::mapImage_);
+  t.Widget("MapButton/Mask/Content/Fog", &Map::fog_);
   t.Widget("MapButton/Mask/Content/DungeonMapContent", &Map::dungeonMapContent_);
   t.Widget("MapButton/Mask/Content/ObjectsRoot", &Map::objectsRoot_);
   t.Widget("MapButton/Mask/Content/DungeonMapContent/Callibrator", &Map::mapOffsetCallibrator_);
@@ -170,6 +174,7 @@ void Map::LoadMapData() {
     return;
   }
   const core::WorldsData::MapData& data = passed ? worlds.worlds[static_cast<std::size_t>(world)].mapData : worlds.tutorialMapData;
+  if (passed) StartFog(data);
   offset_ = data.offset;
   scale_ = data.scale;
   maskOffset_ = data.maskOffset;
@@ -182,6 +187,57 @@ void Map::LoadMapData() {
     image->transform().set_localScale(engine::Vector3(data.mapScale, data.mapScale, 1.0f));
     image->rectTransform().set_anchoredPosition(image->rectTransform().anchoredPosition() + data.imageOffset);
   }
+}
+
+// The fog stands upright over the turned picture, so its pixels run along the screen's axes.
+// It is fitted onto the world's picture as shown; the world's fog offsets and scale are authored
+// for that fit.
+void Map::StartFog(const core::WorldsData::MapData& data) {
+  effects::FogOfWar* fog = fog_.get();
+  if (!fog) return;
+  fog->transform().set_localRotation(kIconTurn);
+  fog->set_player(localPlayerUIObject_.get());
+  fog->SetSource(data.fogTexture);
+  fog->SetOffsets(data.fogOffset.x, data.fogOffset.y, data.fogScale);
+  fog->Run();
+  if (!isFullMap_) fog->Hide();
+  const engine::Picture* texture = fog->texture();
+  if (!texture || texture->width <= 0) return;
+  const float shown = static_cast<float>(texture->width) * effects::FogOfWar::kShownEnlargement;
+  const float fit = engine::Image::SpriteSize(data.mapImage).x * data.mapScale / shown;
+  fog->transform().set_localScale(engine::Vector3(fit, fit, 1.0f));
+}
+
+// The chunk pictures as a grid of rooms, row along the map's width, for the fog's pieces.
+void Map::SetChunkFog(float width, float height) {
+  effects::FogOfWar* fog = fog_.get();
+  if (!fog) return;
+  const auto rows = static_cast<std::size_t>(std::max(RoundEven(width / kChunkSize), 1.0f));
+  const auto columns = static_cast<std::size_t>(std::max(RoundEven(height / kChunkSize), 1.0f));
+  effects::FogOfWar::ChunkGrid grid(rows, std::vector<std::optional<effects::FogOfWar::ChunkCell>>(columns));
+  float lowX = 0.0f, lowY = 0.0f;
+  bool first = true;
+  for (const engine::Ref<engine::RectTransform>& chunk : mapChunks_) {
+    if (!chunk) continue;
+    const engine::Vector2 at = chunk->anchoredPosition();
+    lowX = first ? at.x : std::min(lowX, at.x);
+    lowY = first ? at.y : std::min(lowY, at.y);
+    first = false;
+  }
+  for (const engine::Ref<engine::RectTransform>& chunk : mapChunks_) {
+    const auto* image = chunk ? chunk->gameObject().GetComponent<engine::Image>() : nullptr;
+    if (!image) continue;
+    const engine::Vector2 at = chunk->anchoredPosition();
+    const auto r = static_cast<std::size_t>(std::max(RoundEven((at.x - lowX) / kChunkSize), 0.0f));
+    const auto c = static_cast<std::size_t>(std::max(RoundEven((at.y - lowY) / kChunkSize), 0.0f));
+    if (r >= rows || c >= columns) continue;
+    grid[r][c] = effects::FogOfWar::ChunkCell{image->sprite(), glm::degrees(glm::eulerAngles(chunk->localRotation()).z)};
+  }
+  fog->transform().set_localRotation(kIconTurn);
+  fog->set_player(localPlayerUIObject_.get());
+  fog->SetChunks(grid, width, height, mapFogChunks_);
+  fog->Run();
+  if (!isFullMap_) fog->Hide();
 }
 
 // A generated level has no picture of its own plan: the world's picture is laid under the plan
@@ -208,6 +264,26 @@ void Map::OnDungeonCreate(dungeon::DungeonCreateEventArgs* const& args) {
   image->transform().set_localScale(engine::Vector3(1.0f));
   image->rectTransform().set_sizeDelta(engine::Vector2(high.y - low.y, high.x - low.x) * scale_);
   image->transform().set_localPosition(at);
+  LayFogOver(*image);
+}
+
+// The world's fog offsets fit its picture where the world authored it; a picture laid under a
+// built plan takes the fog along: centred on it, as wide as its longer side. Turned upright, the
+// fog's columns run down the map's y and its rows along its x.
+void Map::LayFogOver(const engine::Image& picture) {
+  effects::FogOfWar* fog = fog_.get();
+  const engine::Picture* texture = fog ? fog->texture() : nullptr;
+  if (!texture || texture->width <= 0 || texture->height <= 0) return;
+  const engine::Vector3 centre = picture.transform().localPosition();
+  const engine::Vector2 size = picture.rectTransform().sizeDelta() * picture.transform().localScale().x;
+  const float width = static_cast<float>(texture->width);
+  const float height = static_cast<float>(texture->height);
+  const float perPixel = std::max(size.y / width, size.x / height);  // map units per fog pixel
+  if (!(perPixel > 0)) return;
+  fog->SetOffsets(width * 0.5f + centre.y / perPixel, centre.x / perPixel - height * 0.5f, -1.0f / perPixel);
+  fog->transform().set_localPosition(centre);
+  const float fit = perPixel / effects::FogOfWar::kShownEnlargement;
+  fog->transform().set_localScale(engine::Vector3(fit, fit, 1.0f));
 }
 
 engine::Vector3 Map::TransformPositionToMapCoord(engine::Vector3 world) const {
@@ -471,6 +547,7 @@ void Map::ShowMap() {
     if (contentScale_ != 1.0f) openMapButton_->set_localScale(engine::Vector3(contentScale_, contentScale_, 1.0f));
   }
   if (minimapBorder_) minimapBorder_->SetActive(false);
+  if (fog_) fog_->Show();
   followForPlayer_ = false;
   core::GlobalEventManager::Get().GetEvent<OnMapOpenEvent>().Publish();
 }
@@ -491,6 +568,7 @@ void Map::ShowMiniMap() {
     openMapButton_->set_localScale(engine::Vector3(kMiniMapScale, kMiniMapScale, 1.0f));
   }
   if (minimapBorder_) minimapBorder_->SetActive(true);
+  if (fog_) fog_->Hide();
   followForPlayer_ = true;
   core::GlobalEventManager::Get().GetEvent<OnMapCloseEvent>().Publish();
 }
@@ -541,6 +619,7 @@ void Map::SetMapCentralPositionAndSetScale() {
     chunks->set_localRotation(glm::angleAxis(glm::pi<float>(), engine::Vector3(0, 0, 1)));
   }
   scale_ = k * 3.1f;
+  SetChunkFog(width, height);
   if (!mark) return;
   // The mark sits where the last chunk, the start tile, is drawn.
   mark->SetParent(objectsRoot_.get(), true);

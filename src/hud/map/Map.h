@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/progression/WorldsData.h"
 
 namespace bots {
 class Bot;
@@ -27,6 +28,9 @@ class WidgetTable;
 }  // namespace engine
 namespace dungeon {
 struct DungeonCreateEventArgs;
+}
+namespace effects {
+class FogOfWar;
 }
 namespace mobskills {
 struct OnBossPlaceAppearEventArgs;
@@ -93,6 +97,7 @@ class Map final : public engine::Component {
   engine::GameObject* BotIcon(const engine::GameObject* bot) const;
   engine::GameObject* BossIcon(int number) const;
   JinnMapIcon* JinnIcon(const engine::GameObject* jinn) const;
+  effects::FogOfWar* fog() const { return fog_.get(); }
 
  private:
   struct MobEntry {
@@ -110,6 +115,9 @@ class Map final : public engine::Component {
   };
 
   void LoadMapData();
+  void StartFog(const core::WorldsData::MapData& data);
+  void SetChunkFog(float width, float height);
+  void LayFogOver(const engine::Image& picture);
   void ApplyShown(bool shown);
   void FollowCorner();
   void OnDungeonCreate(dungeon::DungeonCreateEventArgs* const& args);
@@ -157,6 +165,7 @@ class Map final : public engine::Component {
   engine::Ref<engine::RectTransform> objectsRoot_;
   engine::Ref<engine::RectTransform> localPlayerUIObject_;
   engine::Ref<engine::RectTransform> mapOffsetCallibrator_;
+  engine::Ref<effects::FogOfWar> fog_;
 
   engine::Ref<engine::GameObject> localPlayer_;
   std::vector<engine::Ref<engine::RectTransform>> mapChunks_;
