@@ -207,9 +207,11 @@ TEST(EnetRoomHost, ABurstPastOnePollsShareIsHandledOverSeveralPolls) {
   SendTo(to, {Op::JoinRoom, {"r", false}});
   ASSERT_TRUE(StepRoomUntil(*room, 0, {&sender, &receiver}, [&] { return !receiver.From(to, Op::JoinedRoom).empty(); }));
 
+  // Reliable both ways: ENet drops unreliable packets as it measures a busy machine's round trips
+  // growing, and this is about the host's polls, not the network's losses.
   const std::size_t burst = 3 * EnetRoomHost::kEventsPerPoll;
   for (std::size_t i = 0; i < burst; ++i) {
-    SendTo(from, {Op::RaiseEvent, {std::uint8_t{7}, static_cast<std::int32_t>(i), 0, std::vector<std::int32_t>{}, 0, false}}, false);
+    SendTo(from, {Op::RaiseEvent, {std::uint8_t{7}, static_cast<std::int32_t>(i), 0, std::vector<std::int32_t>{}, 0, true}});
   }
   enet_host_flush(sender.host);
   const auto before = room->server().relayedMessages();
