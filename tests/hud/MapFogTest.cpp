@@ -71,13 +71,26 @@ TEST_F(MapFog, TheMapSetsUpItsWorldsFogAndClearsItRoundTheHero) {
   EXPECT_EQ(fog->AlphaAt(beyond, mark->second), 1.0f);
 }
 
-TEST_F(MapFog, TheFogShowsBlackOnTheFullMapAndNothingOnTheMiniMap) {
+// The full map stands over the rest of the HUD, centred on the picture laid under the built plan,
+// its fog black; back in the corner the map takes its place among the HUD's panels again and the
+// fog shows nothing.
+TEST_F(MapFog, TheFullMapStandsOverTheHudCentredOnItsPicture) {
+  world.RunFor(1.0);
   EXPECT_FALSE(map->isFullMap());
   EXPECT_EQ(FogImage().color().a, 0.0f);
+  engine::Transform& holder = *map->transform().parent();
+  const int place = holder.GetSiblingIndex();
+  ASSERT_LT(place, holder.parent()->childCount() - 1) << "panels come after the map's holder";
   map->ShowMap();
+  world.Step();
+  EXPECT_EQ(holder.GetSiblingIndex(), holder.parent()->childCount() - 1);
+  const engine::Vector3 picture = map->transform().Find("MapButton/Mask/Content/MapImage")->position();
+  EXPECT_NEAR(picture.x, map->transform().position().x, 1.0f);
+  EXPECT_NEAR(picture.y, map->transform().position().y, 1.0f);
   EXPECT_EQ(FogImage().color().r, 0.0f);
   EXPECT_EQ(FogImage().color().a, 1.0f);
   map->ShowMiniMap();
+  EXPECT_EQ(holder.GetSiblingIndex(), place);
   EXPECT_EQ(FogImage().color().a, 0.0f);
 }
 

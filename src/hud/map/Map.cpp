@@ -264,6 +264,7 @@ void Map::OnDungeonCreate(dungeon::DungeonCreateEventArgs* const& args) {
   image->transform().set_localScale(engine::Vector3(1.0f));
   image->rectTransform().set_sizeDelta(engine::Vector2(high.y - low.y, high.x - low.x) * scale_);
   image->transform().set_localPosition(at);
+  laidPicture_ = true;
   LayFogOver(*image);
 }
 
@@ -535,7 +536,12 @@ void Map::ShowMap() {
     if (auto* button = openMapButton_->gameObject().GetComponent<engine::Button>()) button->set_enabled(false);
   }
   if (closeMapButton_) closeMapButton_->SetActive(true);
-  if (content_) content_->set_localPosition(engine::Vector3(0.0f));
+  // A picture laid under a built plan stands where the plan does, far from the content's origin:
+  // the full map is centred on it.
+  if (engine::Transform* content = content_.get()) {
+    const engine::Vector3 centre = laidPicture_ && mapImage_ ? mapImage_->transform().localPosition() : engine::Vector3(0.0f);
+    content->set_localPosition(-(content->localRotation() * (centre * content->localScale().x)));
+  }
   if (blackBg_) blackBg_->SetActive(true);
   if (engine::RectMask2D* mask = minimapMask_.get()) {
     mask->set_enabled(false);
@@ -545,11 +551,32 @@ void Map::ShowMap() {
   if (openMapButton_) {
     openMapButton_->set_localPosition(engine::Vector3(0.0f));
     if (contentScale_ != 1.0f) openMapButton_->set_localScale(engine::Vector3(contentScale_, contentScale_, 1.0f));
+    if (laidPicture_) FitLaidPicture();
   }
   if (minimapBorder_) minimapBorder_->SetActive(false);
+  // Over the rest of the HUD, as the room map's window stands; back in the corner it returns to
+  // its place among them.
+  if (engine::Transform* holder = transform().parent(); holder && cornerSiblingIndex_ < 0) {
+    cornerSiblingIndex_ = holder->GetSiblingIndex();
+    holder->SetAsLastSibling();
+  }
   if (fog_) fog_->Show();
   followForPlayer_ = false;
   core::GlobalEventManager::Get().GetEvent<OnMapOpenEvent>().Publish();
+}
+
+// A picture laid under a built plan is as large as the plan: the full map shrinks until the
+// picture, and the fog square round it, stand on the screen.
+void Map::FitLaidPicture() {
+  const auto* area = GetComponent<engine::RectTransform>();
+  if (!area || !mapImage_) return;
+  const engine::Vector2 size = mapImage_->rectTransform().sizeDelta() * mapImage_->transform().localScale().x;
+  const engine::Vector3 scale = openMapButton_->localScale();
+  const float side = std::max(size.x, size.y) * scale.x;
+  if (!(side > 0.0f)) return;
+  const engine::Rect room = area->rect();
+  const float fit = std::min({1.0f, room.width * kFullMapFill / side, room.height * kFullMapFill / side});
+  openMapButton_->set_localScale(engine::Vector3(scale.x * fit, scale.y * fit, scale.z));
 }
 
 void Map::ShowMiniMap() {
@@ -568,6 +595,10 @@ void Map::ShowMiniMap() {
     openMapButton_->set_localScale(engine::Vector3(kMiniMapScale, kMiniMapScale, 1.0f));
   }
   if (minimapBorder_) minimapBorder_->SetActive(true);
+  if (engine::Transform* holder = transform().parent(); holder && cornerSiblingIndex_ >= 0) {
+    holder->SetSiblingIndex(cornerSiblingIndex_);
+  }
+  cornerSiblingIndex_ = -1;
   if (fog_) fog_->Hide();
   followForPlayer_ = true;
   core::GlobalEventManager::Get().GetEvent<OnMapCloseEvent>().Publish();

@@ -56,6 +56,7 @@ class Map final : public engine::Component {
   // Map units of one chunk picture.
   static constexpr float kChunkSize = 610.0f;
   static constexpr float kMiniMapScale = 1.35f;
+  static constexpr float kFullMapFill = 0.9f;  // of the screen, the most a laid picture fills
   static constexpr float kMobIconScale = 0.7f;
   static constexpr float kBossIconScale = 0.8f;
   static constexpr float kJinnIconScale = 0.8f;
@@ -118,6 +119,7 @@ class Map final : public engine::Component {
   void StartFog(const core::WorldsData::MapData& data);
   void SetChunkFog(float width, float height);
   void LayFogOver(const engine::Image& picture);
+  void FitLaidPicture();
   void ApplyShown(bool shown);
   void FollowCorner();
   void OnDungeonCreate(dungeon::DungeonCreateEventArgs* const& args);
@@ -166,6 +168,8 @@ class Map final : public engine::Component {
   engine::Ref<engine::RectTransform> localPlayerUIObject_;
   engine::Ref<engine::RectTransform> mapOffsetCallibrator_;
   engine::Ref<effects::FogOfWar> fog_;
+  int cornerSiblingIndex_ = -1;  // the holder's place among the HUD's panels while the full map is up
+  bool laidPicture_ = false;  // the picture lies under the plan that was built (OnDungeonCreate)
 
   engine::Ref<engine::GameObject> localPlayer_;
   std::vector<engine::Ref<engine::RectTransform>> mapChunks_;
