@@ -1644,9 +1644,7 @@ bool RunMoment::BotFightPlayedOut() const {
   return false;
 }
 
-// The fire button stays held and the hero keeps beside the pack until it has hurt one of two or
-// more mobs standing: the shot is of them fighting under their bars, in even a narrow screen.
-// The full map is up over its fog, and the fog at the hero's mark has cleared.
+// The hero in a room fight, the full map up over its fog, and the fog at the hero's mark cleared.
 bool RunMoment::MapFogPlayedOut() const {
   hud::Map* map = hud::Map::Get();
   const effects::FogOfWar* fog = map ? map->fog() : nullptr;
@@ -1666,6 +1664,8 @@ bool RunMoment::MapFogPlayedOut() const {
   return mark && fog->AlphaAt(mark->first, mark->second) == 0.0f;
 }
 
+// The fire button stays held and the hero keeps beside the pack until it has hurt one of two or
+// more mobs standing: the shot is of them fighting under their bars, in even a narrow screen.
 bool RunMoment::MobsFightPlayedOut() const {
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   if (!fightRoom_ || !hero) return true;
