@@ -659,7 +659,7 @@ const SceneDraws kScenes[] = {
      {{"Mission0/Text", "Lives (3)"}, {"Mission1/Text", "Hold out (01:"}}},
     // The first expedition's chunk level: the hero at its entrance beside the girl, the small map
     // with its chunk tiles.
-    {"ExpeditionLevel", "Generated", false, 300, {"DungeonMapContent/MapChunk", "SafeArea/FireButton/Button"},
+    {"ExpeditionLevel", "Generated", false, 700, {"DungeonMapContent/MapChunk", "SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body", "Level/ChunkForestSide(Clone)/Girl(Clone)/Body"}, {}, 0, "expedition-level", false, {}, {},
      {}, "Expedition"},
 };
