@@ -18,6 +18,7 @@
 #include "src/settings/tutorial/StartTooltipsController.h"
 #include "src/settings/tutorial/TrainigDummyUI.h"
 #include "src/progression/BattlePassPanel.h"
+#include "src/progression/BattlePassRewardsPanel.h"
 #include "src/scenes/ChestPanels.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/shop/BigAdsChest.h"
@@ -435,6 +436,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::PleaseWaitPanel>("PleaseWaitPanel");
   Layouts::RegisterPanel<offers::RewardsUIAnimationController>("RewardsUIAnimationController");
   Layouts::RegisterPanel<progression::BattlePassPanel>("BattlePassPanel");
+  Layouts::RegisterPanel<progression::BattlePassRewardsPanel>("BattlePassRewardsPanel");
   Layouts::RegisterPanel<social::GroupPanelController>("GroupPanelController");
   Layouts::RegisterPanel<social::GroupSlotView>("GroupSlotView");
   Layouts::RegisterPanel<backend::AccountPanel>("AccountPanel");
