@@ -244,6 +244,7 @@
 #include "src/shop/NotEnoughCrystalsPanel.h"
 #include "src/shop/NotEnoughResourcesPanel.h"
 #include "src/progression/StatisticPanel.h"
+#include "src/progression/endofrun/StatisticInfoPanelController.h"
 #include "src/progression/endofrun/PlayerLabels.h"
 #include "src/progression/endofrun/QuestsPage.h"
 #include "src/progression/endofrun/ScoreWindow.h"
@@ -504,6 +505,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::MessagePanel>("MessagePanel");
   Layouts::RegisterPanel<hud::MessageRow>("MessageRow");
   Layouts::RegisterPanel<progression::StatisticPanel>("StatisticPanel");
+  Layouts::RegisterPanel<progression::StatisticInfoPanelController>("StatisticInfoPanelController");
   Layouts::RegisterPanel<progression::ScorePanel>("ScorePanel");
   Layouts::RegisterPanel<progression::GuildProgressController>("GuildProgressController");
   Layouts::RegisterPanel<progression::StatisticPanelQuests>("StatisticPanelQuests");
