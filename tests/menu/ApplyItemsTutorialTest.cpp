@@ -17,7 +17,6 @@
 #include "src/progression/BattlePass.h"
 #include "src/progression/BattlePassData.h"
 #include "src/progression/BattlePassPanel.h"
-#include "src/progression/BattlePassPanelEvents.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/ShopEvents.h"
 #include "src/shop/Tokens.h"
@@ -76,6 +75,13 @@ struct ApplyItemsMenu {
     world.Step();
   }
   void OnRunStart() { ++runs; }
+  // The menu's battle pass button opens the window; its close button shuts it.
+  void OpenAndClosePass() {
+    for (const char* path : {"openButton", "content/Frame/closeButton"}) {
+      engine::Layouts::Find(&window->gameObject(), path)->gameObject().GetComponent<engine::Button>()->Press();
+      world.RunFor(testing_support::kButtonPress);
+    }
+  }
   bool PlayInteractable() const {
     return engine::Layouts::Find(&play->gameObject(), "PlayButton")->gameObject().GetComponent<engine::Button>()->interactable();
   }
@@ -117,7 +123,7 @@ TEST(ApplyItemsTutorial, TheTourLeadsFromPlayThroughTheFreeRewardToTheHeroWindow
   EXPECT_FALSE(menu.PlayInteractable());
   EXPECT_TRUE(menu.arrowBattlepass->activeSelf());
 
-  for (int i = 0; i < 2; ++i) PublishApplyItems<progression::OnOpenBattlePassPanelClickEvent>();
+  for (int i = 0; i < 2; ++i) menu.OpenAndClosePass();
   engine::GameObject* arrow = menu.tutorial->arrowChest();
   ASSERT_NE(arrow, nullptr);
   EXPECT_EQ(arrow->transform().parent()->gameObject().name(), "tier0");

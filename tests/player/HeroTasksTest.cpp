@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "realtime/RoomPlayer.h"
@@ -17,6 +19,7 @@
 #include "src/core/data/ProgressReward.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/NearPlayerTrack.h"
+#include "src/items/Reward.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/player/health/PlayerHealth.h"
@@ -27,6 +30,7 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/RewardsTable.h"
+#include "src/progression/WorldReward.h"
 #include "src/progression/WorldsData.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/progression/progresspass/RewardsTasks.h"
@@ -50,12 +54,16 @@ core::ProgressReward HeroTaskReward(int id, TaskType type, int bossNumber, int v
 }
 
 // Worlds 0 to 2: boss tasks keyed world × 4 + boss, a hero-level task in world 0.
+core::WorldReward HeroTasksWorld(std::vector<core::ProgressReward> rewards) {
+  const std::size_t count = rewards.size();
+  return {.rewards = std::move(rewards), .premiumRewards = std::vector<items::Reward>(count)};
+}
 const core::RewardsTable& HeroTasksTable() {
   static const core::RewardsTable table({
-      {.rewards = {HeroTaskReward(1, TaskType::killBoss, 1, 0), HeroTaskReward(2, TaskType::killBoss, 2, 0),
-                   HeroTaskReward(3, TaskType::heroLevel, 0, 5)}},
-      {.rewards = {HeroTaskReward(11, TaskType::killBoss, 5, 0)}},
-      {.rewards = {HeroTaskReward(21, TaskType::killBoss, 9, 0), HeroTaskReward(22, TaskType::killBoss, 10, 0)}},
+      HeroTasksWorld({HeroTaskReward(1, TaskType::killBoss, 1, 0), HeroTaskReward(2, TaskType::killBoss, 2, 0),
+                      HeroTaskReward(3, TaskType::heroLevel, 0, 5)}),
+      HeroTasksWorld({HeroTaskReward(11, TaskType::killBoss, 5, 0)}),
+      HeroTasksWorld({HeroTaskReward(21, TaskType::killBoss, 9, 0), HeroTaskReward(22, TaskType::killBoss, 10, 0)}),
   });
   return table;
 }
@@ -123,7 +131,10 @@ TEST_F(HeroTasksFixture, ABossKillCompletesTheWorldsTaskOnceOnEachClient) {
   for (const Case& c : cases) {
     for (int i = 0; i < 2; ++i) {
       completed[i].clear();
-      In(i, [&] { core::WorldsData::SetCurrentWorldNumber(c.world); });
+      In(i, [&] {
+        core::WorldsData::SetWorldNumber(2);
+        core::WorldsData::SetCurrentWorldNumber(c.world);
+      });
     }
     KillBoss(c.boss);
     for (int i = 0; i < 2; ++i) {
@@ -133,9 +144,27 @@ TEST_F(HeroTasksFixture, ABossKillCompletesTheWorldsTaskOnceOnEachClient) {
   }
   // A boss without a task in that world reports nothing.
   completed[0].clear();
-  In(0, [] { core::WorldsData::SetCurrentWorldNumber(2); });
   KillBoss(4);
   EXPECT_TRUE(completed[0].empty());
+}
+
+// A client where only another player's hero stands records nothing of the kill or the level.
+TEST_F(HeroTasksFixture, TheCopyOfAnotherPlayersHeroIgnoresTheEvents) {
+  own[1] = SpawnHero(1, 100, "TaskHero");
+  KillBoss(1);
+  for (int i = 0; i < 2; ++i) {
+    In(i, [] {
+      core::PlayerLevelUpEventArgs args(5);
+      core::GlobalEventManager::Get().GetEvent<core::PlayerLevelUpEvent>().Publish(&args);
+    });
+  }
+  EXPECT_TRUE(completed[0].empty());
+  for (const char* key : {"CompleteRewardTask_1", "CompleteRewardTask_3"}) {
+    EXPECT_FALSE(In(0, [key] { return backend::NetworkPrefs::HasKey(key); })) << key;
+    EXPECT_TRUE(In(1, [key] { return backend::NetworkPrefs::HasKey(key); })) << key;
+  }
+  EXPECT_EQ(In(0, [] { return progression::RewardsTasks::StoredBosses(0); }), 0);
+  EXPECT_EQ(In(1, [] { return progression::RewardsTasks::StoredBosses(0); }), 1);
 }
 
 TEST_F(HeroTasksFixture, TheAdventuresHighestBossOfAWorldNeverGoesDown) {
@@ -176,19 +205,22 @@ TEST_F(HeroTasksFixture, TheObjectiveArrowShowsOnTheOwnHeroOnlyAfterTheTutorial)
   EXPECT_FALSE(Arrow(1, own[0])->activeSelf()) << "another player's hero";
 }
 
-// Client 0's log of client 1's hero coming near: its copy on client 0 is moved there.
+// Client 0's log of the others coming near its hero. Only what client 0 owns is moved there (the
+// owners' positions are the ones shared); client 1's own log is taken away so the log holds client 0's alone.
 class NearPlayerTrackFixture : public HeroTasksFixture {
  protected:
   void Register() {
     SpawnBoth();
+    In(1, [&] { engine::Destroy(*On<items::NearPlayerTrack>(1, own[1])); });
     In(0, [&] {
       run::GameManager& director = run::GameManager::Get();
       for (std::int32_t hero : own) director.AddHero(On<items::NearPlayerTrack>(0, hero)->gameObject());
-      Place(own[1], 100.0f);
     });
+    PlaceOwn(own[0], 100.0f);
+    Wait(0.5);
   }
-  void Place(std::int32_t hero, float x) {
-    In(0, [&] { On<items::NearPlayerTrack>(0, hero)->transform().set_position(engine::Vector3(x, 0, 0)); });
+  void PlaceOwn(std::int32_t hero, float x) {
+    In(0, [&] { On<player::PlayerHealth>(0, hero)->transform().set_position(engine::Vector3(x, 0, 0)); });
   }
   // The record lines ("key: value") written meanwhile.
   static std::vector<std::string> Records(testing_support::LogLines& log) {
@@ -201,37 +233,37 @@ class NearPlayerTrackFixture : public HeroTasksFixture {
     return records;
   }
   std::string Actor(int client) { return std::to_string(room.client(client).localActorNumber()); }
+  std::string World() { return "level_id: " + std::to_string(In(0, [] { return core::WorldsData::GetCurrentWorldNumber(); })); }
 };
 
+// Client 1's hero stays at the origin; client 0's walks up to it and away.
 TEST_F(NearPlayerTrackFixture, ACompanionNearForNinetySecondsIsLoggedWhenLeaving) {
   Register();
   testing_support::LogLines log;
-  Place(own[1], 10.0f);
+  PlaceOwn(own[0], 10.0f);
   // The check runs every quarter second: a little over the whole seconds, whichever quarter catches it.
   Wait(90.3);
-  Place(own[1], 100.0f);
+  PlaceOwn(own[0], 100.0f);
   Wait(0.5);
-  const std::vector<std::string> expected{"level_id: " + std::to_string(In(0, [] { return core::WorldsData::GetCurrentWorldNumber(); })),
-                                          "together_time: 00:01:30", "first_guest_id: " + Actor(1), "second_guest_id: "};
-  EXPECT_EQ(Records(log), expected);
+  EXPECT_EQ(Records(log), (std::vector<std::string>{World(), "together_time: 00:01:30", "first_guest_id: " + Actor(1), "second_guest_id: "}));
   EXPECT_TRUE(In(0, [&] { return On<items::NearPlayerTrack>(0, own[0])->playersInside().empty(); }));
-  // The copy on the other client tracks nothing.
-  EXPECT_TRUE(In(1, [&] { return On<items::NearPlayerTrack>(1, own[1])->playersInside().empty(); }));
+  // Client 1's copy of client 0's hero tracks nothing.
+  EXPECT_TRUE(In(1, [&] { return On<items::NearPlayerTrack>(1, own[0])->playersInside().empty(); }));
 }
 
-// A room hero (actor 0, as bots) is a second guest beside client 1's player.
+// A room hero (actor 0, as bots) joins as a second guest beside client 1's player.
 TEST_F(NearPlayerTrackFixture, ASecondArrivalLogsTheTimeWithTheFirstAndADisconnectWhileNearIsALeave) {
   Register();
   const std::int32_t roomHero = SpawnSceneObject("Hero");
   In(0, [&] { run::GameManager::Get().AddHero(On<player::PlayerHealth>(0, roomHero)->gameObject()); });
-  In(0, [&] { On<player::PlayerHealth>(0, roomHero)->transform().set_position(engine::Vector3(-100, 0, 0)); });
-  testing_support::LogLines log;
-  Place(own[1], 5.0f);
-  Wait(30.3);
-  In(0, [&] { On<player::PlayerHealth>(0, roomHero)->transform().set_position(engine::Vector3(-5, 0, 0)); });
+  PlaceOwn(roomHero, 300.0f);
   Wait(0.5);
-  const std::string world = "level_id: " + std::to_string(In(0, [] { return core::WorldsData::GetCurrentWorldNumber(); }));
-  EXPECT_EQ(Records(log), (std::vector<std::string>{world, "together_time: 00:00:30", "first_guest_id: " + Actor(1), "second_guest_id: "}));
+  testing_support::LogLines log;
+  PlaceOwn(own[0], 5.0f);
+  Wait(30.3);
+  PlaceOwn(roomHero, 8.0f);
+  Wait(0.5);
+  EXPECT_EQ(Records(log), (std::vector<std::string>{World(), "together_time: 00:00:30", "first_guest_id: " + Actor(1), "second_guest_id: "}));
 
   Wait(19.8);
   In(0, [&] {
@@ -239,7 +271,7 @@ TEST_F(NearPlayerTrackFixture, ASecondArrivalLogsTheTimeWithTheFirstAndADisconne
     gone.actorNumber = room.client(1).localActorNumber();
     core::GlobalEventManager::Get().GetEvent<net::PlayerDisconnectEvent>().Publish(&gone);
   });
-  EXPECT_EQ(Records(log), (std::vector<std::string>{world, "together_time: 00:00:20", "first_guest_id: " + Actor(1), "second_guest_id: 0"}));
+  EXPECT_EQ(Records(log), (std::vector<std::string>{World(), "together_time: 00:00:20", "first_guest_id: " + Actor(1), "second_guest_id: 0"}));
   EXPECT_EQ(In(0, [&] { return On<items::NearPlayerTrack>(0, own[0])->playersInside(); }), std::vector<std::int32_t>{0});
 }
 
