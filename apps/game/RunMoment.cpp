@@ -596,7 +596,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -640,6 +640,10 @@ bool RunMoment::PlayedOut() {
     return true;
   }
   if (moment_ == "quests-tab") return QuestsTabPlayedOut();
+  if (moment_ == "battle-pass") {
+    const auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
+    return !pass || pass->content()->activeSelf();
+  }
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
@@ -1869,6 +1873,14 @@ bool RunMoment::OpenQuestsTab() {
   return true;
 }
 
+bool RunMoment::OpenBattlePass() {
+  auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
+  if (!pass || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  if (engine::Transform* open = pass->transform().Find("openButton")) open->gameObject().GetComponent<engine::Button>()->Press();
+  return true;
+}
+
 // The window opens once its button's press has played; then the player picks the quests tab.
 bool RunMoment::QuestsTabPlayedOut() const {
   auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
@@ -2326,6 +2338,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "quests-tab") {
     played_ = OpenQuestsTab();
+    return;
+  }
+  if (moment_ == "battle-pass") {
+    played_ = OpenBattlePass();
     return;
   }
   if (moment_ == "expedition-level") {

@@ -4,22 +4,38 @@
 
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/progression/BattlePass.h"
+#include "src/ui/widgets/ScrollClip.h"
 
 namespace progression {
 
-void BattlePassRewardsPanel::BindWidgets(engine::WidgetTable& t) { t.Widget("slots", &BattlePassRewardsPanel::slotsRow_); }
+void BattlePassRewardsPanel::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("viewport", &BattlePassRewardsPanel::viewport_);
+  t.Widget("viewport/slots", &BattlePassRewardsPanel::slotsRow_);
+}
 
 BattlePassRewardsPanel* BattlePassRewardsPanel::Get() { return engine::Singleton<BattlePassRewardsPanel>::Get(); }
 
-void BattlePassRewardsPanel::Awake() { BuildSlots(); }
+// More tiers than the window is wide: the row scrolls sideways under its clip.
+void BattlePassRewardsPanel::Awake() {
+  auto& scroll = viewport_->gameObject().AddComponent<engine::ScrollRect>();
+  scroll.set_content(slotsRow_.get());
+  scroll.set_vertical(false);
+  viewport_->gameObject().AddComponent<ui::ScrollClip>();
+  slotsRow_->gameObject().AddComponent<engine::ContentSizeFitter>().set_horizontalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  BuildSlots();
+}
 
 void BattlePassRewardsPanel::BuildSlots() {
   const BattlePass* pass = BattlePass::Get();
-  engine::GameObject* row = slotsRow_.get();
+  engine::GameObject* row = slotsRow_ ? &slotsRow_->gameObject() : nullptr;
   if (!pass || !row) return;
   const std::size_t tiers = pass->GetRewards().size();
   if (slots_.size() == tiers) return;

@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Transform;
 class WidgetTable;
 }  // namespace engine
@@ -30,7 +31,8 @@ class BattlePassRewardsPanel final : public engine::Component {
   // One slot per tier of the active pass; the pass may change between openings.
   void BuildSlots();
 
-  engine::Ref<engine::GameObject> slotsRow_;
+  engine::Ref<engine::RectTransform> viewport_;
+  engine::Ref<engine::RectTransform> slotsRow_;
   std::vector<engine::Ref<engine::GameObject>> slots_;
 };
 
