@@ -16,10 +16,10 @@
 namespace progression {
 
 namespace {
-std::string BossesKey(int world) { return "Level" + std::to_string(world) + "Bosses"; }
+std::string RewardsTasksBossesKey(int world) { return "Level" + std::to_string(world) + "Bosses"; }
 }  // namespace
 
-int RewardsTasks::StoredBosses(int world) { return engine::DeviceSettings::GetInt(BossesKey(world), 0); }
+int RewardsTasks::StoredBosses(int world) { return engine::DeviceSettings::GetInt(RewardsTasksBossesKey(world), 0); }
 
 void RewardsTasks::Awake() {
   subs_.Add<mobskills::OnKillBossEvent>(this, &RewardsTasks::OnKillBoss);
@@ -55,7 +55,7 @@ void RewardsTasks::OnKillBoss(const int& bossNumber) {
   }
   if (run::GameModeController::gameMode() != run::GameModeType::adventure) return;
   const int world = core::WorldsData::GetCurrentWorldNumber();
-  if (StoredBosses(world) < bossNumber) engine::DeviceSettings::SetInt(BossesKey(world), bossNumber);
+  if (StoredBosses(world) < bossNumber) engine::DeviceSettings::SetInt(RewardsTasksBossesKey(world), bossNumber);
 }
 
 void RewardsTasks::OnPlayerLevelUp(core::PlayerLevelUpEventArgs* const& args) {
