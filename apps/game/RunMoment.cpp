@@ -54,6 +54,7 @@
 #include "src/hud/ProgressPanel.h"
 #include "src/progression/RewardsTable.h"
 #include "src/offers/PigBankEndGameWindow.h"
+#include "src/items/ApplyItemsTutorial.h"
 #include "src/items/CharacterWindow.h"
 #include "src/items/Inventory.h"
 #include "src/items/InventoryController.h"
@@ -176,6 +177,7 @@
 #include "src/player/hero/SummonCreatureController.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
+#include "src/progression/BattlePass.h"
 #include "src/progression/BattlePassPanel.h"
 #include "src/run/GameModeType.h"
 #include "src/progression/QuestController.h"
@@ -248,6 +250,7 @@
 #include "src/shop/Gold.h"
 #include "src/shop/ShopWindow.h"
 #include "src/shop/Tokens.h"
+#include "src/ui/modes/PlayButton.h"
 #include "src/shop/TokensChestSlot.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/modes/GameModePanel.h"
@@ -596,7 +599,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -640,6 +643,11 @@ bool RunMoment::PlayedOut() {
     return true;
   }
   if (moment_ == "quests-tab") return QuestsTabPlayedOut();
+  if (moment_ == "apply-items") return ApplyItemsTourPlayedOut();
+  if (moment_ == "battle-pass") {
+    const auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
+    return !pass || pass->content()->activeSelf();
+  }
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
@@ -1869,6 +1877,38 @@ bool RunMoment::OpenQuestsTab() {
   return true;
 }
 
+bool RunMoment::OpenBattlePass() {
+  auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
+  if (!pass || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  if (engine::Transform* open = pass->transform().Find("openButton")) open->gameObject().GetComponent<engine::Button>()->Press();
+  return true;
+}
+
+// The first tier's tokens are banked, so its free reward waits; the play button leads into the tour.
+bool RunMoment::PressPlayForTheTour() {
+  progression::BattlePass* pass = progression::BattlePass::Get();
+  auto* play = engine::FindObjectOfType<ui::PlayButton>();
+  if (!pass || !play || !items::ApplyItemsTutorial::Get() || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  shop::Tokens::SaveSimpleTokensGetted(pass->GetTokensToNextReward());
+  pass->UpdateBattlePass();
+  if (engine::Transform* button = play->transform().Find("PlayButton")) button->gameObject().GetComponent<engine::Button>()->Press();
+  return true;
+}
+
+// Once the tour runs, the pass's button opens the window, where the arrow stands on the reward's slot.
+bool RunMoment::ApplyItemsTourPlayedOut() {
+  const items::ApplyItemsTutorial* tour = items::ApplyItemsTutorial::Get();
+  auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
+  if (!tour || !pass || !items::ApplyItemsTutorial::IsActive()) return !tour || items::ApplyItemsTutorial::IsPassed();
+  if (tour->arrowChest()) return true;
+  if (!pass->content()->activeSelf()) {
+    if (engine::Transform* open = pass->transform().Find("openButton")) open->gameObject().GetComponent<engine::Button>()->Press();
+  }
+  return false;
+}
+
 // The window opens once its button's press has played; then the player picks the quests tab.
 bool RunMoment::QuestsTabPlayedOut() const {
   auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
@@ -2326,6 +2366,14 @@ void RunMoment::Update() {
   }
   if (moment_ == "quests-tab") {
     played_ = OpenQuestsTab();
+    return;
+  }
+  if (moment_ == "battle-pass") {
+    played_ = OpenBattlePass();
+    return;
+  }
+  if (moment_ == "apply-items") {
+    played_ = PressPlayForTheTour();
     return;
   }
   if (moment_ == "expedition-level") {

@@ -96,7 +96,10 @@ class TrainingDummyController;
 // "offer-gold" (a gold offer announced and opened from its
 // button), "offer-three-in-one" (the three-in-one offer set and opened from its button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
 // quests move, the first daily one done, the hard mode's special quest placed: the battle pass
-// window's quests tab, scrolled down to its special and season quests), "offer-shop" (with the
+// window's quests tab, scrolled down to its special and season quests), "battle-pass" (the battle
+// pass window opened from its button on its rewards tab, with the tiers' row), "apply-items" (a new
+// account with a free pass reward waiting presses play: the tour's arrows at the pass's button and
+// on the reward's slot), "offer-shop" (with the
 // second world open, the player opens the shop from the side menu), "offer-resources" (the player
 // presses the top bar's gold counter: the shop on its crystals and resources) and "offer-more" (five offers
 // on the bar, the hero unlock and ninja pop-ups closed: the player opens the more-offers button's
@@ -165,7 +168,7 @@ class TrainingDummyController;
 // has cleared).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 120> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 122> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -177,7 +180,7 @@ class RunMoment final : public engine::Component {
                                                               "hub-hero-picked", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
-                                                              "task-done", "quests-tab", "offer-shop", "offer-more",
+                                                              "task-done", "quests-tab", "battle-pass", "apply-items", "offer-shop", "offer-more",
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
@@ -302,6 +305,9 @@ class RunMoment final : public engine::Component {
   // Moves the quests and presses the battle pass window's button once the menu's pop-ups are
   // closed; false until then.
   bool OpenQuestsTab();
+  bool OpenBattlePass();
+  bool PressPlayForTheTour();
+  bool ApplyItemsTourPlayedOut();
   // Expedition mode and the load of its scene in the run's room.
   bool GoToExpedition();
   bool ExpeditionLevelPlayedOut() const;

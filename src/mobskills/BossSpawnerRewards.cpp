@@ -17,6 +17,7 @@
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/WorldsData.h"
+#include "src/progression/progresspass/RewardsTasks.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
 
@@ -77,6 +78,9 @@ void CheckWorldUnlock() {
 
 void StopLocalHero() {
   const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  // The run is won: the objective arrow has nothing left to point at.
+  const auto* tasks = hero ? hero->GetComponent<progression::RewardsTasks>() : nullptr;
+  if (engine::GameObject* arrow = tasks ? tasks->tutorialArrowObj() : nullptr) arrow->SetActive(false);
   player::PlayerAnimator* animator = hero ? player::PlayerAnimator::GetPlayerAnimator(hero) : nullptr;
   if (!animator) return;
   animator->MoveAnim(0.0f, 0.0f);

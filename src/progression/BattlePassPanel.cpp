@@ -19,6 +19,7 @@ void BattlePassPanel::BindWidgets(engine::WidgetTable& t) {
   t.Click("content/Frame/closeButton", &BattlePassPanel::Hide);
   t.Widget("openButton/alert", &BattlePassPanel::alert_);
   t.Widget("content/Frame/Description", &BattlePassPanel::description_);
+  t.Widget("content/Frame/rewardsBody", &BattlePassPanel::rewardsBody_);
   t.Widget("content/Frame/questsBody", &BattlePassPanel::questsBody_);
   t.Click("content/Frame/rewardsTab", &BattlePassPanel::ShowRewardsTab);
   t.Click("content/Frame/questsTab", &BattlePassPanel::ShowQuestsTab);
@@ -41,6 +42,7 @@ QuestsPanel* BattlePassPanel::quests() const { return questsBody_->GetComponentI
 
 void BattlePassPanel::ShowRewardsTab() {
   description_->SetActive(true);
+  rewardsBody_->SetActive(true);
   if (QuestsPanel* panel = quests()) panel->Hide();
 }
 
@@ -48,6 +50,7 @@ void BattlePassPanel::ShowQuestsTab() {
   QuestsPanel* panel = quests();
   if (!panel || !QuestController::IsUnlock()) return;
   description_->SetActive(false);
+  rewardsBody_->SetActive(false);
   panel->Show();
 }
 

@@ -11,7 +11,8 @@ namespace progression {
 
 class QuestsPanel;
 
-// The battle pass window with its rewards and quests tabs, and the menu's button that opens it;
+// The battle pass window with its rewards (the description over the tiers' row) and quests tabs,
+// and the menu's button that opens it;
 // the button's mark tells of a quest waiting for its claim.
 class BattlePassPanel final : public engine::Component {
  public:
@@ -38,6 +39,7 @@ class BattlePassPanel final : public engine::Component {
   engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::GameObject> alert_;
   engine::Ref<engine::GameObject> description_;
+  engine::Ref<engine::GameObject> rewardsBody_;
   engine::Ref<engine::GameObject> questsBody_;
   core::Subscriptions subs_;
 };

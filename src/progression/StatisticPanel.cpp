@@ -10,6 +10,7 @@
 #include "src/hud/HUDManager.h"
 #include "src/hud/OpenEndPanelEvent.h"
 #include "src/progression/GuildProgressController.h"
+#include "src/progression/endofrun/StatisticInfoPanelController.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/endofrun/ScorePanel.h"
 #include "src/progression/endofrun/StatisticPanelEvents.h"
@@ -25,6 +26,7 @@ void StatisticPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &StatisticPanel::canvasGroup_);
   t.Widget("frame/scorePanel", &StatisticPanel::scorePanel_);
   t.Widget("frame/quests", &StatisticPanel::quests_);
+  t.Widget("frame", &StatisticPanel::info_);
   t.Widget("frame/proceedButton", &StatisticPanel::proceedButton_);
   t.Widget("guildProgress", &StatisticPanel::guildProgress_);
   t.Click("frame/proceedButton", &StatisticPanel::Proceed);
@@ -78,7 +80,7 @@ void StatisticPanel::QuestsStep(bool adventure) {
     pages = quests_->ShowQuests();
   }
   if (adventure || pages != 0) {
-    proceedButton_->SetActive(true);
+    info_->ActivateExitButton();
   } else {
     Proceed();
   }

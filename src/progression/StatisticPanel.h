@@ -17,6 +17,7 @@ namespace progression {
 
 class GuildProgressController;
 class ScorePanel;
+class StatisticInfoPanelController;
 class StatisticPanelQuests;
 
 // The window a run ends on: opens when the run ends, discards the in-run save, resets the count of
@@ -46,6 +47,7 @@ class StatisticPanel final : public engine::Component {
   static void CloseLoneRoom();
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<StatisticInfoPanelController> info_;
   engine::Ref<engine::GameObject> proceedButton_;
   engine::Ref<ScorePanel> scorePanel_;
   engine::Ref<StatisticPanelQuests> quests_;

@@ -731,7 +731,7 @@ bool GameManager::EndRun(bool win) {
     if (settings::LevelMusicController* music = settings::LevelMusicController::Get()) music->StopLevelMusic();
   }
   // Before the end takes the heroes away.
-  if (auto* statistics = engine::Singleton<progression::StatisticController>::Get()) statistics->AddPlayersStatistic();
+  if (auto* statistics = engine::Singleton<progression::StatisticController>::Get()) statistics->AddPlayersStatistic(win);
   StopGame();
   if (hud::HUDManager* hud = hud::HUDManager::Get()) {
     hud->ShowEndWindow();

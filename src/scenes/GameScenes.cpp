@@ -39,7 +39,6 @@
 #include "src/progression/BattlePass.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/QuestController.h"
-#include "src/progression/progresspass/RewardsTasks.h"
 #include "src/run/HardModeController.h"
 #include "src/shop/BigAdsChestController.h"
 #include "src/shop/DailyRewardsController.h"
@@ -81,6 +80,7 @@
 #include "src/scenes/RunTemplates.h"
 #include "src/backend/config/GoogleReviewManager.h"
 #include "src/ui/menu/TimeInGameManger.h"
+#include "src/ui/menu/TimeInGame.h"
 #include "src/ui/panels/RateUsOpenController.h"
 
 namespace scenes {
@@ -166,7 +166,8 @@ void BuildControllers() {
   bootstrap.set_levelRewardsController(&go.AddComponent<progression::LevelRewardsController>());
   go.AddComponent<progression::BattlePass>();
   go.AddComponent<progression::QuestController>();
-  go.AddComponent<progression::RewardsTasks>();
+  // The account's play time, counted while the application runs.
+  go.AddComponent<ui::TimeInGame>();
   go.AddComponent<heroes::AtlasController>();
   go.AddComponent<social::CentrifugeManager>();
   go.AddComponent<social::FriendsController>();

@@ -11,8 +11,10 @@
 #include "src/backend/tutorial/MainMenuTutorManager.h"
 #include "src/events/GameEventChestIntroPopup.h"
 #include "src/events/GameEventFinishPanel.h"
+#include "src/items/ApplyItemsTutorial.h"
 #include "src/items/OldItemsConverter.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
+#include "src/ui/modes/PlayButton.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
@@ -136,6 +138,16 @@ void BuildMainMenuTutorial(engine::GameObject* screen, engine::GameObject* leftM
   parts.playButtonTip = object(Layouts::Find(mainScreen, "PlayControls/playButtonCanvas/tutorTip"));
   tutor.Setup(parts);
 }
+// The first-run tour to the battle pass's free reward and the hero window: its arrows stand beside
+// the two buttons, and the play button asks it before a run.
+void BuildApplyItemsTutorial(engine::GameObject* mainScreen, engine::GameObject* leftMenu, engine::GameObject* pass) {
+  using engine::Layouts;
+  engine::Transform* play = Layouts::Find(mainScreen, "PlayControls/playButtonCanvas");
+  auto& tutorial = engine::GameObject::Create("ApplyItemsTutorial").AddComponent<items::ApplyItemsTutorial>();
+  tutorial.SetSceneParts({Layouts::Instantiate("ApplyItemsArrow", Layouts::Find(pass, "openButton")),
+                          Layouts::Instantiate("ApplyItemsArrow", Layouts::Find(leftMenu, "characterButton")),
+                          play ? play->gameObject().GetComponent<ui::PlayButton>() : nullptr});
+}
 void BuildLevelMap(engine::GameObject* mainScreen, engine::Transform* safeArea) {
   using engine::Layouts;
   engine::GameObject* button = Layouts::Instantiate("LevelMapButton", &mainScreen->transform());
@@ -209,6 +221,7 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* upgrade = Layouts::Instantiate("ItemUpgradePanel", safeArea);
   Layouts::Instantiate("ItemBuyPanel", safeArea);
   BuildItemUpgradeTutorial(safeArea, leftMenu, itemInfo, upgrade);
+  BuildApplyItemsTutorial(mainScreen, leftMenu, pass);
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
   Layouts::Instantiate("AccountIcon", Layouts::Find(top, "Account"));

@@ -18,6 +18,7 @@
 #include "src/settings/tutorial/StartTooltipsController.h"
 #include "src/settings/tutorial/TrainigDummyUI.h"
 #include "src/progression/BattlePassPanel.h"
+#include "src/progression/BattlePassRewardsPanel.h"
 #include "src/scenes/ChestPanels.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/shop/BigAdsChest.h"
@@ -243,6 +244,7 @@
 #include "src/shop/NotEnoughCrystalsPanel.h"
 #include "src/shop/NotEnoughResourcesPanel.h"
 #include "src/progression/StatisticPanel.h"
+#include "src/progression/endofrun/StatisticInfoPanelController.h"
 #include "src/progression/endofrun/PlayerLabels.h"
 #include "src/progression/endofrun/QuestsPage.h"
 #include "src/progression/endofrun/ScoreWindow.h"
@@ -435,6 +437,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::PleaseWaitPanel>("PleaseWaitPanel");
   Layouts::RegisterPanel<offers::RewardsUIAnimationController>("RewardsUIAnimationController");
   Layouts::RegisterPanel<progression::BattlePassPanel>("BattlePassPanel");
+  Layouts::RegisterPanel<progression::BattlePassRewardsPanel>("BattlePassRewardsPanel");
   Layouts::RegisterPanel<social::GroupPanelController>("GroupPanelController");
   Layouts::RegisterPanel<social::GroupSlotView>("GroupSlotView");
   Layouts::RegisterPanel<backend::AccountPanel>("AccountPanel");
@@ -502,6 +505,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::MessagePanel>("MessagePanel");
   Layouts::RegisterPanel<hud::MessageRow>("MessageRow");
   Layouts::RegisterPanel<progression::StatisticPanel>("StatisticPanel");
+  Layouts::RegisterPanel<progression::StatisticInfoPanelController>("StatisticInfoPanelController");
   Layouts::RegisterPanel<progression::ScorePanel>("ScorePanel");
   Layouts::RegisterPanel<progression::GuildProgressController>("GuildProgressController");
   Layouts::RegisterPanel<progression::StatisticPanelQuests>("StatisticPanelQuests");

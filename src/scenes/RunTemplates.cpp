@@ -76,9 +76,11 @@
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/items/NearPlayerTrack.h"
 #include "src/items/PlayerInventoryController.h"
 #include "src/items/SkillLevel.h"
 #include "src/items/usable/ItemController.h"
+#include "src/progression/progresspass/RewardsTasks.h"
 #include "src/shop/GoldController.h"
 #include "src/run/DontDestroyHero.h"
 #include "src/run/PlayerVisibilityController.h"
@@ -374,6 +376,10 @@ void RegisterRunTemplates() {
     run::PlayerResurectController::AddTo(go);
     go.AddComponent<mobs::SpawnBossTriggerChecker>();
     go.AddComponent<run::SecretVision>().set_visionRadius(kSecretVisionRadius);
+    // The account's progress pass tasks and the objective arrow's showing, on the owner's client.
+    engine::Transform* arrow = go.transform().Find("ArrowHolder/TutorialArrow");
+    go.AddComponent<progression::RewardsTasks>().set_tutorialArrowObj(arrow ? &arrow->gameObject() : nullptr);
+    go.AddComponent<items::NearPlayerTrack>();
   });
   // The master's AI hero: a hero that its tree walks with a navigation agent; it stays with its level.
   engine::TemplateRegistry::Get().Register(bots::BotsController::kBotTemplate, [](engine::GameObject& go) {

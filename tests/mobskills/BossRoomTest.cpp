@@ -560,9 +560,11 @@ TEST_F(GrukBossRoom, AKillCountsTheBossQuestsOfItsKindAndOpensTheNextWorldOnceTh
 // number, the first level's arena too, and only the third, the run's last level's, completes the track,
 // passes the world and opens the next.
 TEST_F(GrukBossRoom, WithTheShippedTrackTheWorldPassesAtTheRunsLastBossAndNotBefore) {
-  In(0, [] {
+  const std::int32_t hero = SpawnHero(0, kAside);
+  In(0, [&] {
+    // The own hero reports the tasks.
+    room.client(0).FindView(hero)->gameObject().AddComponent<progression::RewardsTasks>();
     engine::GameObject& go = engine::GameObject::Create("Pass");
-    go.AddComponent<progression::RewardsTasks>();
     go.AddComponent<progression::LevelRewardsController>().Init();
     core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Publish();
     core::PlayerLevelUpEventArgs level(5);

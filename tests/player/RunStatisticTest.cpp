@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "realtime/NetworkView.h"
 #include "src/backend/services/UpdateSteamAchievementsEvent.h"
+#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/objects/ObjectDestroyEvent.h"
 #include "src/dungeon/rooms/RoomEvents.h"
@@ -236,6 +237,33 @@ TEST_F(RunStatisticFixture, TheRunsEndHandsEveryHerosCountersToTheController) {
   }
   EXPECT_EQ(damageGet, 30);
   EXPECT_EQ(roomsCleared, 2);
+}
+
+TEST(RunGuildExp, AWonRunEarnsSixtyMoreThanALostOne) {
+  PlayerStatisticCounters counters;
+  counters.roomsCleared = 7;
+  counters.levelsCleared = 2;
+  EXPECT_EQ(progression::StatisticController::GuildExpOf(counters, true), 210);
+  EXPECT_EQ(progression::StatisticController::GuildExpOf(counters, false), 150);
+}
+
+// The run ends once on each client: each adds its own hero's experience once, onto what is stored.
+TEST_F(RunStatisticFixture, TheRunsEndAddsTheLocalHerosGuildExperienceOnce) {
+  const std::int32_t a = SpawnHero(0, 100);
+  const std::int32_t b = SpawnHero(1, 100);
+  EndFight();
+  ASSERT_TRUE(room.RunUntil([&] { return Stat(0, a).roomsCleared == 1 && Stat(1, b).roomsCleared == 1; }));
+  for (int i = 0; i < 2; ++i) {
+    In(i, [] {
+      backend::NetworkPrefs::SetInt("GuildExp", 5);
+      engine::GameObject::Create("StatisticController").AddComponent<progression::StatisticController>();
+    });
+  }
+  In(0, [] { run::GameManager::Get().Win(); });
+  In(1, [] { run::GameManager::Get().GameOver(); });
+  Wait(0.5);
+  EXPECT_EQ(In(0, [] { return backend::NetworkPrefs::GetInt("GuildExp"); }), 5 + 60 + 10);
+  EXPECT_EQ(In(1, [] { return backend::NetworkPrefs::GetInt("GuildExp"); }), 5 + 10);
 }
 
 TEST_F(RunStatisticFixture, ACounterCallFromAClientThatDoesNotOwnTheHeroIsRefused) {

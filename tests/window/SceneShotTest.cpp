@@ -462,6 +462,13 @@ const SceneDraws kScenes[] = {
      {{"SpetialQuestsPanel/title", "Special quests"}, {"SpetialQuestsPanel/QuestSlot/face/description", "Kill monsters in"},
       {"SpetialQuestsPanel/QuestSlot/face/reward/value", "200"}, {"SeasonQuestsPanel/title", "Season quests"},
       {"SeasonQuestSlot/face/reward/value", "100"}}},
+    // The battle pass window's rewards tab: the description over the row of the pass's tiers.
+    {"BattlePassRewards", "MainMenu", false, 10, {"content/Frame/Description", "rewardsBody/viewport/slots/tier0/Number"},
+     {}, {}, 0, "battle-pass", false, {{"slots/tier0/Number", "1"}}},
+    // A new account's play with a free pass reward waiting: the tour's arrows at the pass's button
+    // and on the first tier's slot of the window.
+    {"ApplyItemsTour", "MainMenu", false, 10, {"openButton/ApplyItemsArrow", "slots/tier0/ApplyItemsChestArrow"},
+     {}, {}, 0, "apply-items"},
     // Two new friends, one still online and one gone: the social screen's friends tab lists the
     // online one (Mira) above the offline one.
     {"SocialFriends", "MainMenu", false, 10,

@@ -7,10 +7,10 @@
 #include "engine/DeviceSettings.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
-#include "engine/Time.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/ui/menu/TimeInGame.h"
 
 namespace ui {
 
@@ -50,8 +50,12 @@ void TimeInGameManger::OnStoreReady() {
   backend::GameAnalytics::SendEvent(kTotalKey, "time_in_game", total, true);
 }
 
+// The counter has stored all but its last seconds; those wait on the device, on top of a last
+// launch's that never reached a ready store, so nothing is lost and nothing is added twice.
 void TimeInGameManger::OnApplicationQuit() {
-  engine::DeviceSettings::SetInt(kEndPlayTimeKey, static_cast<int>(engine::Time::realtimeSinceStartup()));
+  const TimeInGame* counter = TimeInGame::Get();
+  const int unsaved = counter ? counter->unsavedSeconds() : 0;
+  engine::DeviceSettings::SetInt(kEndPlayTimeKey, EndPlayTime() + unsaved);
 }
 
 }  // namespace ui

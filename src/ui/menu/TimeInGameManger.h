@@ -4,8 +4,9 @@
 
 namespace ui {
 
-// Keeps the seconds played over all launches: the last launch's play time, kept on the device at
-// quit, joins the synced total once the store is ready, once per process.
+// Keeps the seconds played over all launches: the seconds of the last launch that its counter
+// (TimeInGame) had not stored yet, kept on the device at quit, join the synced total once the store
+// is ready, once per process.
 class TimeInGameManger final : public engine::Component {
  public:
   static constexpr const char* kTotalKey = "TimeInGame";

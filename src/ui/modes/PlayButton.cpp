@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/items/ApplyItemsTutorial.h"
 #include "src/progression/WorldsData.h"
 #include "src/ui/PlayButtonEvents.h"
 #include "src/ui/modes/PlayButtonUI.h"
@@ -53,6 +54,12 @@ void PlayButton::OnPlayButtonClicked() {
     popupDescription_->set_text(tip);
     if (tipRoutine_) StopCoroutine(tipRoutine_);
     tipRoutine_ = StartCoroutine(ShowTip());
+    return;
+  }
+  // A new account's first run waits for the free battle pass reward and its item to be put on.
+  if (items::ApplyItemsTutorial* tutorial = items::ApplyItemsTutorial::Get(); tutorial && items::ApplyItemsTutorial::CanStart()) {
+    tutorial->StartTooltip();
+    SetPlayActive(false);
     return;
   }
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("startGame");
