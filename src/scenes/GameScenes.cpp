@@ -59,6 +59,7 @@
 #include "src/net/rooms/GameSearcher.h"
 #include "src/social/FriendListController.h"
 #include "src/heroes/AtlasController.h"
+#include "src/heroes/TalantController.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/Items.h"
 #include "src/items/ItemsController.h"
@@ -168,6 +169,7 @@ void BuildControllers() {
   go.AddComponent<progression::QuestController>();
   go.AddComponent<progression::RewardsTasks>();
   go.AddComponent<heroes::AtlasController>();
+  go.AddComponent<heroes::TalantController>();
   go.AddComponent<social::CentrifugeManager>();
   go.AddComponent<social::FriendsController>();
   go.AddComponent<social::GroupController>();
