@@ -11,6 +11,10 @@
 #include "src/backend/tutorial/MainMenuTutorManager.h"
 #include "src/events/GameEventChestIntroPopup.h"
 #include "src/events/GameEventFinishPanel.h"
+#include "src/heroes/talents/FreePointsUIController.h"
+#include "src/heroes/talents/SchemesUIController.h"
+#include "src/heroes/talents/TalantsPanelController.h"
+#include "src/heroes/talents/TalentsPanel.h"
 #include "src/items/OldItemsConverter.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/modes/SurvivalModeController.h"
@@ -145,6 +149,30 @@ void BuildLevelMap(engine::GameObject* mainScreen, engine::Transform* safeArea) 
   if (!map || !click) return;
   engine::Listen(click->onClick(), map, &run::LevelCreateController::Open);
 }
+// The left bar's talents button, with its counters of free points and new schemes, opens the
+// talents window; the random talent's reveal stands over it, and its continue applies the draw.
+void BuildTalentsWindow(engine::GameObject* leftMenu, engine::Transform* safeArea) {
+  using engine::Layouts;
+  engine::GameObject* button = leftMenu ? Layouts::Instantiate("TalentsButton", &leftMenu->transform()) : nullptr;
+  engine::GameObject* window = Layouts::Instantiate("TalentsWindow", safeArea);
+  engine::GameObject* reveal = Layouts::Instantiate("RandomPerkPanel", safeArea);
+  auto* panel = window ? window->GetComponent<heroes::TalantsPanelController>() : nullptr;
+  if (!panel) return;
+  if (auto* click = button ? button->GetComponent<ui::SButton>() : nullptr) {
+    engine::Listen(click->onClick(), panel, &heroes::TalantsPanelController::Show);
+  }
+  engine::Transform* schemes = Layouts::Find(window, "frame/schemes");
+  engine::Transform* badge = Layouts::Find(button, "newSchemes");
+  if (schemes && badge) {
+    schemes->gameObject().GetComponent<heroes::SchemesUIController>()->set_newSchemesBadge(
+        badge->gameObject().GetComponent<heroes::FreePointsUIController>());
+  }
+  engine::Transform* shop = Layouts::Find(window, "frame/shop");
+  engine::Transform* proceed = Layouts::Find(reveal, "frame/continueButton");
+  auto* talents = shop ? shop->gameObject().GetComponent<heroes::TalentsPanel>() : nullptr;
+  auto* confirm = proceed ? proceed->gameObject().GetComponent<ui::SButton>() : nullptr;
+  if (talents && confirm) engine::Listen(confirm->onClick(), talents, &heroes::TalentsPanel::ApplyTalent);
+}
 }  // namespace
 
 void BuildMainMenu(engine::Scene&) {
@@ -231,6 +259,7 @@ void BuildMainMenu(engine::Scene&) {
   // side menu, the social screen, the party panel and, over them, the invitation pop-up and the menu's warnings.
   Layouts::Instantiate("PartyPlaces", &mainScreen->transform());
   if (leftMenu) Layouts::Instantiate("FriendsButton", &leftMenu->transform());
+  BuildTalentsWindow(leftMenu, safeArea);
   Layouts::Instantiate("SocialPanel", safeArea);
   Layouts::Instantiate("PartyPanel", safeArea);
   Layouts::Instantiate("VersionMismatchPanel", safeArea);
