@@ -149,20 +149,29 @@ void BuildLevelMap(engine::GameObject* mainScreen, engine::Transform* safeArea) 
   if (!map || !click) return;
   engine::Listen(click->onClick(), map, &run::LevelCreateController::Open);
 }
-// The left bar's talents button, with its counters of free points and new schemes, opens the
-// talents window; the random talent's reveal stands over it, and its continue applies the draw.
-void BuildTalentsWindow(engine::GameObject* leftMenu, engine::Transform* safeArea) {
+// The talents screen on the screens line, chosen by the bottom bar's talents tab, which carries the
+// counters of free points and new schemes; the random talent's reveal stands over the menu, and its
+// continue applies the draw.
+void BuildTalentsWindow(engine::GameObject* bottomMenu, engine::Transform* safeArea) {
   using engine::Layouts;
-  engine::GameObject* button = leftMenu ? Layouts::Instantiate("TalentsButton", &leftMenu->transform()) : nullptr;
-  engine::GameObject* window = Layouts::Instantiate("TalentsWindow", safeArea);
+  engine::Transform* tab = Layouts::Find(bottomMenu, "Bar/talents");
+  engine::GameObject* badges = tab ? Layouts::Instantiate("TalentsTabBadges", tab) : nullptr;
+  engine::GameObject* window = Layouts::Instantiate("TalentsWindow", Layouts::Find(bottomMenu, "ScreensLine/TalentsScreen"));
   engine::GameObject* reveal = Layouts::Instantiate("RandomPerkPanel", safeArea);
   auto* panel = window ? window->GetComponent<heroes::TalantsPanelController>() : nullptr;
   if (!panel) return;
-  if (auto* click = button ? button->GetComponent<ui::SButton>() : nullptr) {
-    engine::Listen(click->onClick(), panel, &heroes::TalantsPanelController::Show);
+  // Shown only while its tab is the chosen one.
+  if (engine::Transform* bar = Layouts::Find(bottomMenu, "Bar")) {
+    for (int i = 0; i < bar->childCount(); ++i) {
+      engine::Transform* other = &bar->GetChild(i);
+      auto* click = other->gameObject().GetComponent<ui::SButton>();
+      if (!click) continue;
+      engine::Listen(click->onClick(), panel,
+                     other == tab ? &heroes::TalantsPanelController::OnShow : &heroes::TalantsPanelController::Hide);
+    }
   }
   engine::Transform* schemes = Layouts::Find(window, "frame/schemes");
-  engine::Transform* badge = Layouts::Find(button, "newSchemes");
+  engine::Transform* badge = Layouts::Find(badges, "newSchemes");
   if (schemes && badge) {
     schemes->gameObject().GetComponent<heroes::SchemesUIController>()->set_newSchemesBadge(
         badge->gameObject().GetComponent<heroes::FreePointsUIController>());
@@ -259,7 +268,7 @@ void BuildMainMenu(engine::Scene&) {
   // side menu, the social screen, the party panel and, over them, the invitation pop-up and the menu's warnings.
   Layouts::Instantiate("PartyPlaces", &mainScreen->transform());
   if (leftMenu) Layouts::Instantiate("FriendsButton", &leftMenu->transform());
-  BuildTalentsWindow(leftMenu, safeArea);
+  BuildTalentsWindow(frame, safeArea);
   Layouts::Instantiate("SocialPanel", safeArea);
   Layouts::Instantiate("PartyPanel", safeArea);
   Layouts::Instantiate("VersionMismatchPanel", safeArea);

@@ -131,7 +131,7 @@ TEST_F(TalentsWindow, ASchemeSellsOnceForTenTokensAfterARunOpensIt) {
 }
 
 TEST_F(TalentsWindow, BadgesShowTheStoredPointsAndTheNewSchemesUntilSeen) {
-  auto& viewer = testing_support::InstantiatePanel<heroes::FreeTalantsViewer>("TalentsButton");
+  auto& viewer = testing_support::InstantiatePanel<heroes::FreeTalantsViewer>("TalentsTabBadges");
   world.RunFor(0.05);
   EXPECT_FALSE(viewer.shown());
   NetworkPrefs::SetInt("TalantPoints", 3);
@@ -150,7 +150,8 @@ TEST_F(TalentsWindow, BadgesShowTheStoredPointsAndTheNewSchemesUntilSeen) {
   TalantController::OpenTome("TwCrit");
   world.RunFor(0.05);
   EXPECT_TRUE(badge->shown());
-  window.Show();
+  EXPECT_FALSE(window.shown()) << "until its tab is chosen";
+  window.OnShow();
   EXPECT_TRUE(window.shown());
   EXPECT_FALSE(badge->shown());
   EXPECT_EQ(engine::DeviceSettings::GetInt(TalantController::kNewSchemesCountKey), 0);

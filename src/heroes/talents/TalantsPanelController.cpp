@@ -17,7 +17,6 @@
 #include "src/heroes/talents/SchemesUIController.h"
 #include "src/heroes/talents/TalantItemController.h"
 #include "src/heroes/talents/TalantKinds.h"
-#include "src/ui/menu/MainMenuScreensManager.h"
 
 namespace heroes {
 
@@ -27,11 +26,10 @@ void TalantsPanelController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("frame/talents", &TalantsPanelController::content_);
   t.Widget("frame/freePoints", &TalantsPanelController::freePointsUI_);
   t.Widget("frame/schemes", &TalantsPanelController::schemes_);
-  t.Click("frame/closeButton", &TalantsPanelController::Hide);
 }
 
 void TalantsPanelController::Awake() {
-  if (canvasGroup_) canvasGroup_->SetShown(false);
+  Hide();
   const TalantController* store = TalantController::Get();
   if (!store || !content_) return;
   for (const core::TalantDefinition& talant : store->talantMap().talants) {
@@ -49,17 +47,14 @@ void TalantsPanelController::Start() {
   UpdateView();
 }
 
-void TalantsPanelController::Show() {
+void TalantsPanelController::OnShow() {
+  if (canvasGroup_) canvasGroup_->SetShown(true);
   UpdateView();
   if (schemes_) schemes_->OnShow();
-  if (canvasGroup_) ui::MainMenuScreensManager::AddToActiveScreens(*canvasGroup_);
-  if (canvasGroup_) canvasGroup_->SetShown(true);
 }
 
 void TalantsPanelController::Hide() {
-  if (!canvasGroup_) return;
-  canvasGroup_->SetShown(false);
-  ui::MainMenuScreensManager::RemoveFromActiveScreens(*canvasGroup_);
+  if (canvasGroup_) canvasGroup_->SetShown(false);
 }
 
 bool TalantsPanelController::shown() const { return canvasGroup_ && canvasGroup_->shown(); }

@@ -21,7 +21,7 @@ class FreePointsUIController;
 class SchemesUIController;
 class TalantItemController;
 
-// The talents window, a screen of the menu's stack: a cell for every talent of the map that is not
+// The talents screen of the menu's screens line: a cell for every talent of the map that is not
 // a scheme or a tome, the schemes panel, the free points, the count of levels that can be learned
 // now, and the random talent shop.
 class TalantsPanelController final : public engine::Component {
@@ -32,7 +32,10 @@ class TalantsPanelController final : public engine::Component {
   void Start() override;
   void OnDestroy() override { subs_.Clear(); }
 
-  void Show();
+  // The bottom bar's talents tab was chosen: the screen shows, the cells refresh and the new
+  // schemes count as seen.
+  void OnShow();
+  // Another tab was chosen: hidden while the line shows another screen.
   void Hide();
   bool shown() const;
 
