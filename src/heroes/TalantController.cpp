@@ -21,7 +21,7 @@ std::string TalantItemKey(std::string_view prefix, std::string_view name) {
 }
 
 template <class Perk>
-const Perk* PerkOf(const core::TalantDefinition& talant) {
+const Perk* TalantPerkAs(const core::TalantDefinition& talant) {
   return dynamic_cast<const Perk*>(perks::HeroStartPerksMap::Get().Find(talant.perk));
 }
 
@@ -120,7 +120,7 @@ bool TalantController::IsTalantBlocked(const core::TalantDefinition& talant) con
 
 void TalantController::SaveGoldToTalent(int goldValue) const {
   for (const core::TalantDefinition& talant : talantMap_->talants) {
-    if (const auto* perk = PerkOf<perks::SaveGoldStartPerk>(talant)) {
+    if (const auto* perk = TalantPerkAs<perks::SaveGoldStartPerk>(talant)) {
       perk->SaveGold(goldValue, GetTalantValue(talant.name));
       return;
     }
@@ -131,7 +131,7 @@ void TalantController::SaveGoldToTalent(int goldValue) const {
 float TalantController::GetTalentsFullHealth() const {
   float sum = 0.0f;
   for (const core::TalantDefinition& talant : talantMap_->talants) {
-    const auto* perk = PerkOf<perks::AddBaseParamValueStartPerk>(talant);
+    const auto* perk = TalantPerkAs<perks::AddBaseParamValueStartPerk>(talant);
     if (perk && perk->maxHpAdd != 0.0f) sum += perk->maxHpAdd * static_cast<float>(GetTalantValue(talant.name));
   }
   return sum;
@@ -140,7 +140,7 @@ float TalantController::GetTalentsFullHealth() const {
 float TalantController::GetTalentsFullAttack() const {
   float sum = 0.0f;
   for (const core::TalantDefinition& talant : talantMap_->talants) {
-    const auto* perk = PerkOf<perks::AddBaseParamValueStartPerk>(talant);
+    const auto* perk = TalantPerkAs<perks::AddBaseParamValueStartPerk>(talant);
     if (perk && perk->skillPowerAdd != 0.0f) sum += perk->skillPowerAdd * static_cast<float>(GetTalantValue(talant.name));
   }
   return sum;
