@@ -241,6 +241,11 @@
 #include "src/social/ui/GroupPanel.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
 #include "src/ui/menu/LeftMenu.h"
+#include "src/backend/account/AccountLevel.h"
+#include "src/heroes/TalantController.h"
+#include "src/heroes/TalantMap.h"
+#include "src/heroes/talents/TalentsPanel.h"
+#include "src/hud/RandomPerkPanel.h"
 #include "src/ui/SettingsWindow.h"
 #include "src/ui/panels/SelectLanguagePanel.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
@@ -599,7 +604,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -698,6 +703,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "settings-open") {
     const auto* list = engine::FindObjectOfType<ui::SelectLanguagePanel>();
     return !list || list->isShown();
+  }
+  if (moment_ == "talent-reveal") {
+    const auto* reveal = engine::FindObjectOfType<hud::RandomPerkPanel>();
+    return !reveal || (reveal->shown() && reveal->continueButton()->interactable());
   }
   if (moment_ == "offer-more") return ui::PopupOffersTabs::IsOpen();
   // The rebuilt list has placed its tiles.
@@ -2093,6 +2102,23 @@ bool RunMoment::OpenSettings() {
   return true;
 }
 
+// Every talent learned to its last level but the health one, at 2: the draw is that one, showing
+// its old and new value; the account level that allows it, and gold for the price. The shop is
+// bought from at once: the menu's screens line keeps the map screen's texts where it slides them.
+bool RunMoment::OpenTalentReveal() {
+  heroes::TalentsPanel* talentShop = heroes::TalentsPanel::Get();
+  const heroes::TalantController* store = heroes::TalantController::Get();
+  if (!talentShop || !store || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  for (const core::TalantDefinition& talant : store->talantMap().talants) {
+    heroes::TalantController::SetTalantValue(talant.name, talant.name == "TalentHealth" ? 2 : talant.maxCount);
+  }
+  backend::AccountLevel::SetCurLevel(60);
+  shop::Gold::SetCurrentGold(5000);
+  talentShop->BuyTalent();
+  return true;
+}
+
 bool RunMoment::OpenCharacterWindow() {
   const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
   items::ItemsController* owned = items::ItemsController::Get();
@@ -2386,6 +2412,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "settings-open") {
     played_ = OpenSettings();
+    return;
+  }
+  if (moment_ == "talent-reveal") {
+    played_ = OpenTalentReveal();
     return;
   }
   if (moment_ == "character-window") {

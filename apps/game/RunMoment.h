@@ -88,7 +88,10 @@ class TrainingDummyController;
 // "map-open" (the same, then the player taps the room map: its window with the rooms, corridors,
 // doors and the marks of the rooms),
 // "frozen-chest" (a frozen chest and a frozen key come up beside the hero), "hub-hero-picked" (in
-// the hub, the player confirms the first hero offered: the hub's own controls show), "hub-portals"
+// the hub, the player confirms the first hero offered: the hub's own controls show), "talent-reveal"
+// (in the main menu, every talent learned but the health one, at its second level, and gold in hand:
+// the talents screen's random talent shop sells a draw, the health one; held once its reveal shows
+// its old and new value), "hub-portals"
 // (the same, then the obelisk rises and the hero stands before the portals it opened), "obelisk-risen"
 // (the same, the hero beside the risen obelisk with its turning blocks), "hub-character" (the same
 // as "hub-hero-picked", then the hero window's opening turns the view to the hero stand). In the main
@@ -168,7 +171,7 @@ class TrainingDummyController;
 // has cleared).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 122> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 123> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -206,7 +209,8 @@ class RunMoment final : public engine::Component {
                                                               "witch-perks", "missions-running", "level-map", "expedition-level",
                                                               "boss-immortal", "tank-turrets", "bomb-bot",
                                                               "fire-floor", "laser-crosses", "sand-bats",
-                                                              "spider-webs", "meteor-rain", "map-fog"};
+                                                              "spider-webs", "meteor-rain", "map-fog",
+                                                              "talent-reveal"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -328,6 +332,7 @@ class RunMoment final : public engine::Component {
   bool OpenModesInfo();
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
+  bool OpenTalentReveal();
   // The hero window over a hero wearing an item in each of its six places, three more in the list.
   bool OpenCharacterWindow();
   bool OpenTutorialHeroWindow();

@@ -1,9 +1,17 @@
 #include "src/heroes/TalantController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/DeviceSettings.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/heroes/TalantMap.h"
+#include "src/perks/AddBaseParamValueStartPerk.h"
+#include "src/perks/HeroStartPerksMap.h"
+#include "src/perks/SaveGoldStartPerk.h"
 
 namespace heroes {
 
@@ -11,10 +19,65 @@ namespace {
 std::string TalantItemKey(std::string_view prefix, std::string_view name) {
   return std::string(prefix) + std::string(name);
 }
+
+template <class Perk>
+const Perk* TalantPerkAs(const core::TalantDefinition& talant) {
+  return dynamic_cast<const Perk*>(perks::HeroStartPerksMap::Get().Find(talant.perk));
+}
+
+bool IsStoredOpen(std::string_view prefix, std::string_view name) {
+  const std::string key = TalantItemKey(prefix, name);
+  return backend::NetworkPrefs::HasKey(key) && backend::NetworkPrefs::GetInt(key) > 0;
+}
 }  // namespace
 
+TalantController* TalantController::Get() { return engine::Singleton<TalantController>::Get(); }
+
+void TalantController::Awake() {
+  if (!engine::Singleton<TalantController>::KeepFirst(*this)) return;
+  if (!talantMap_) talantMap_ = &core::TalantMap::Get();
+  CreateMissingLevels();
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &TalantController::OnStoreReady);
+}
+
+void TalantController::Start() {
+  if (talantMap_ && backend::NetworkPrefs::IsReady()) OnStoreReady();
+}
+
+void TalantController::set_talantMap(const core::TalantMap& map) {
+  talantMap_ = &map;
+  CreateMissingLevels();
+}
+
+void TalantController::CreateMissingLevels() const {
+  for (const core::TalantDefinition& talant : talantMap_->talants) {
+    const std::string key = TalantItemKey(TALANTS_PREFIX, talant.name);
+    if (!engine::DeviceSettings::HasKey(key)) engine::DeviceSettings::SetInt(key, 0);
+  }
+}
+
+void TalantController::OnStoreReady() {
+  freePoints_ = backend::NetworkPrefs::GetInt(kPointsKey);
+  for (const core::TalantDefinition& talant : talantMap_->talants) {
+    const std::string key = TalantItemKey(TALANTS_PREFIX, talant.name);
+    const int device = engine::DeviceSettings::GetInt(key);
+    const int server = backend::NetworkPrefs::GetInt(key);
+    if (server > device) {
+      engine::DeviceSettings::SetInt(key, server);
+    } else if (device > server) {
+      backend::NetworkPrefs::SetInt(key, device);
+    }
+  }
+}
+
 int TalantController::GetTalantValue(std::string_view name) {
-  return engine::DeviceSettings::GetInt(std::string(TALANTS_PREFIX) + std::string(name));
+  return engine::DeviceSettings::GetInt(TalantItemKey(TALANTS_PREFIX, name));
+}
+
+void TalantController::SetTalantValue(std::string_view name, int level) {
+  const std::string key = TalantItemKey(TALANTS_PREFIX, name);
+  engine::DeviceSettings::SetInt(key, level);
+  backend::NetworkPrefs::SetInt(key, level);
 }
 
 void TalantController::UpdateNewSchemesCount() {
@@ -33,8 +96,60 @@ void TalantController::OpenTome(std::string_view name) {
 }
 
 bool TalantController::IsItemOpen(std::string_view name, bool isSchemes) {
-  const std::string key = TalantItemKey(isSchemes ? openedSchemesPrefix : openedTomesPrefix, name);
-  return backend::NetworkPrefs::HasKey(key) && backend::NetworkPrefs::GetInt(key) == 1;
+  return isSchemes ? IsSchemeOpen(name) : IsTomeOpen(name);
+}
+
+bool TalantController::IsSchemeOpen(std::string_view name) { return IsStoredOpen(openedSchemesPrefix, name); }
+bool TalantController::IsTomeOpen(std::string_view name) { return IsStoredOpen(openedTomesPrefix, name); }
+
+void TalantController::ReduceTalantPoints() {
+  freePoints_ = std::max(0, freePoints_ - 1);
+  backend::NetworkPrefs::SetInt(kPointsKey, freePoints_);
+}
+
+void TalantController::IncreaseTalantPoints() {
+  const int points = backend::NetworkPrefs::GetInt(kPointsKey) + 1;
+  freePoints_ = points;
+  backend::NetworkPrefs::SetInt(kPointsKey, points);
+}
+
+bool TalantController::IsTalantBlocked(const core::TalantDefinition& talant) const {
+  return std::any_of(talant.blockedBy.begin(), talant.blockedBy.end(),
+                     [](const core::TalantDefinition* blocker) { return blocker && GetTalantValue(blocker->name) < 1; });
+}
+
+void TalantController::SaveGoldToTalent(int goldValue) const {
+  for (const core::TalantDefinition& talant : talantMap_->talants) {
+    if (const auto* perk = TalantPerkAs<perks::SaveGoldStartPerk>(talant)) {
+      perk->SaveGold(goldValue, GetTalantValue(talant.name));
+      return;
+    }
+  }
+  engine::Log::Error("perk SaveGoldStartPerk is not found");
+}
+
+float TalantController::GetTalentsFullHealth() const {
+  float sum = 0.0f;
+  for (const core::TalantDefinition& talant : talantMap_->talants) {
+    const auto* perk = TalantPerkAs<perks::AddBaseParamValueStartPerk>(talant);
+    if (perk && perk->maxHpAdd != 0.0f) sum += perk->maxHpAdd * static_cast<float>(GetTalantValue(talant.name));
+  }
+  return sum;
+}
+
+float TalantController::GetTalentsFullAttack() const {
+  float sum = 0.0f;
+  for (const core::TalantDefinition& talant : talantMap_->talants) {
+    const auto* perk = TalantPerkAs<perks::AddBaseParamValueStartPerk>(talant);
+    if (perk && perk->skillPowerAdd != 0.0f) sum += perk->skillPowerAdd * static_cast<float>(GetTalantValue(talant.name));
+  }
+  return sum;
+}
+
+int TalantController::GetAppliedTalentsCount() const {
+  int sum = 0;
+  for (const core::TalantDefinition& talant : talantMap_->talants) sum += GetTalantValue(talant.name);
+  return sum;
 }
 
 }  // namespace heroes

@@ -1,6 +1,7 @@
 #include "src/perks/SaveGoldStartPerk.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
@@ -20,6 +21,8 @@ int SaveGoldStartPerk::GetNextMaxGoldValue(int index) const {
   if (index < 1 || index > static_cast<int>(goldValues.size())) return 0;
   return goldValues[static_cast<std::size_t>(index - 1)];
 }
+
+std::string SaveGoldStartPerk::GetValueForDescription(int val) const { return std::to_string(GetNextMaxGoldValue(val)); }
 
 void SaveGoldStartPerk::SaveGold(int currentGoldValue, int talentValue) const {
   if (talentValue == 0) return;

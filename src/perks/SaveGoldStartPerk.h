@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "src/perks/HeroStartPerk.h"
@@ -16,6 +17,8 @@ class SaveGoldStartPerk final : public HeroStartPerk {
   void SaveGold(int currentGoldValue, int talentValue) const;
   // The cap of the talent level index (from 1); 0 past the authored caps.
   int GetNextMaxGoldValue(int index) const;
+  // The gold kept at talent level val.
+  std::string GetValueForDescription(int val) const override;
 
   static constexpr auto OwnFields() {
     return engine::FieldTable{engine::Req("goldValues", &SaveGoldStartPerk::goldValues)};

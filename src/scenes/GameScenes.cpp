@@ -58,6 +58,7 @@
 #include "src/net/rooms/GameSearcher.h"
 #include "src/social/FriendListController.h"
 #include "src/heroes/AtlasController.h"
+#include "src/heroes/TalantController.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/Items.h"
 #include "src/items/ItemsController.h"
@@ -169,6 +170,7 @@ void BuildControllers() {
   // The account's play time, counted while the application runs.
   go.AddComponent<ui::TimeInGame>();
   go.AddComponent<heroes::AtlasController>();
+  go.AddComponent<heroes::TalantController>();
   go.AddComponent<social::CentrifugeManager>();
   go.AddComponent<social::FriendsController>();
   go.AddComponent<social::GroupController>();

@@ -11,10 +11,13 @@
 #include "src/backend/tutorial/MainMenuTutorManager.h"
 #include "src/events/GameEventChestIntroPopup.h"
 #include "src/events/GameEventFinishPanel.h"
+#include "src/heroes/talents/FreePointsUIController.h"
+#include "src/heroes/talents/SchemesUIController.h"
+#include "src/heroes/talents/TalantsPanelController.h"
+#include "src/heroes/talents/TalentsPanel.h"
 #include "src/items/ApplyItemsTutorial.h"
 #include "src/items/OldItemsConverter.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
-#include "src/ui/modes/PlayButton.h"
 #include "src/modes/SurvivalModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
@@ -31,6 +34,7 @@
 #include "src/social/PlayerName.h"
 #include "src/ui/menu/MainMenuCameraController.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
+#include "src/ui/modes/PlayButton.h"
 #include "src/ui/widgets/SButton.h"
 
 namespace scenes {
@@ -157,6 +161,39 @@ void BuildLevelMap(engine::GameObject* mainScreen, engine::Transform* safeArea) 
   if (!map || !click) return;
   engine::Listen(click->onClick(), map, &run::LevelCreateController::Open);
 }
+// The talents screen on the screens line, chosen by the bottom bar's talents tab, which carries the
+// counters of free points and new schemes; the random talent's reveal stands over the menu, and its
+// continue applies the draw.
+void BuildTalentsWindow(engine::GameObject* bottomMenu, engine::Transform* safeArea) {
+  using engine::Layouts;
+  engine::Transform* tab = Layouts::Find(bottomMenu, "Bar/talents");
+  engine::GameObject* badges = tab ? Layouts::Instantiate("TalentsTabBadges", tab) : nullptr;
+  engine::GameObject* window = Layouts::Instantiate("TalentsWindow", Layouts::Find(bottomMenu, "ScreensLine/TalentsScreen"));
+  engine::GameObject* reveal = Layouts::Instantiate("RandomPerkPanel", safeArea);
+  auto* panel = window ? window->GetComponent<heroes::TalantsPanelController>() : nullptr;
+  if (!panel) return;
+  // Shown only while its tab is the chosen one.
+  if (engine::Transform* bar = Layouts::Find(bottomMenu, "Bar")) {
+    for (int i = 0; i < bar->childCount(); ++i) {
+      engine::Transform* other = &bar->GetChild(i);
+      auto* click = other->gameObject().GetComponent<ui::SButton>();
+      if (!click) continue;
+      engine::Listen(click->onClick(), panel,
+                     other == tab ? &heroes::TalantsPanelController::OnShow : &heroes::TalantsPanelController::Hide);
+    }
+  }
+  engine::Transform* schemes = Layouts::Find(window, "frame/schemes");
+  engine::Transform* badge = Layouts::Find(badges, "newSchemes");
+  if (schemes && badge) {
+    schemes->gameObject().GetComponent<heroes::SchemesUIController>()->set_newSchemesBadge(
+        badge->gameObject().GetComponent<heroes::FreePointsUIController>());
+  }
+  engine::Transform* shop = Layouts::Find(window, "frame/shop");
+  engine::Transform* proceed = Layouts::Find(reveal, "frame/continueButton");
+  auto* talents = shop ? shop->gameObject().GetComponent<heroes::TalentsPanel>() : nullptr;
+  auto* confirm = proceed ? proceed->gameObject().GetComponent<ui::SButton>() : nullptr;
+  if (talents && confirm) engine::Listen(confirm->onClick(), talents, &heroes::TalentsPanel::ApplyTalent);
+}
 }  // namespace
 
 void BuildMainMenu(engine::Scene&) {
@@ -244,6 +281,7 @@ void BuildMainMenu(engine::Scene&) {
   // side menu, the social screen, the party panel and, over them, the invitation pop-up and the menu's warnings.
   Layouts::Instantiate("PartyPlaces", &mainScreen->transform());
   if (leftMenu) Layouts::Instantiate("FriendsButton", &leftMenu->transform());
+  BuildTalentsWindow(frame, safeArea);
   Layouts::Instantiate("SocialPanel", safeArea);
   Layouts::Instantiate("PartyPanel", safeArea);
   Layouts::Instantiate("VersionMismatchPanel", safeArea);

@@ -84,6 +84,14 @@
 #include "src/heroes/AtlasPanelController.h"
 #include "src/heroes/atlas/CardObjectController.h"
 #include "src/heroes/SchemeTabSelect.h"
+#include "src/heroes/talents/FreePointsUIController.h"
+#include "src/heroes/talents/FreeTalantsViewer.h"
+#include "src/heroes/talents/SchemeUIController.h"
+#include "src/heroes/talents/SchemesUIController.h"
+#include "src/heroes/talents/TalantItemController.h"
+#include "src/heroes/talents/TalantsPanelController.h"
+#include "src/heroes/talents/TalentsPanel.h"
+#include "src/hud/RandomPerkPanel.h"
 #include "src/hud/BossStartScreenPanelController.h"
 #include "src/ui/DifficultSelect.h"
 #include "src/ui/DifficultSlot.h"
@@ -405,6 +413,15 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::TabNotification>("TabNotification");
   Layouts::RegisterPanel<ui::TabController>("TabController");
   Layouts::RegisterPanel<heroes::SchemeTabSelect>("SchemeTabSelect");
+  // The talents window, its cells, the random talent shop and its reveal.
+  Layouts::RegisterPanel<heroes::TalantsPanelController>("TalantsPanelController");
+  Layouts::RegisterPanel<heroes::TalantItemController>("TalantItemController");
+  Layouts::RegisterPanel<heroes::SchemesUIController>("SchemesUIController");
+  Layouts::RegisterPanel<heroes::SchemeUIController>("SchemeUIController");
+  Layouts::RegisterPanel<heroes::TalentsPanel>("TalentsPanel");
+  Layouts::RegisterPanel<heroes::FreePointsUIController>("FreePointsUIController");
+  Layouts::RegisterPanel<heroes::FreeTalantsViewer>("FreeTalantsViewer");
+  Layouts::RegisterPanel<hud::RandomPerkPanel>("RandomPerkPanel");
   Layouts::RegisterPanel<heroes::AtlasPanelController>("AtlasPanelController");
   Layouts::RegisterPanel<net::RegionConnectionController>("RegionConnectionController");
   Layouts::RegisterPanel<ui::MainMenuControler>("MainMenuControler");

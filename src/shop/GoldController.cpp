@@ -6,6 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioManager.h"
+#include "realtime/NetworkView.h"
+#include "src/bots/Bot.h"
+#include "src/heroes/TalantController.h"
+#include "src/run/GameManagerEvents.h"
 #include "src/player/hero/PlayerStatistic.h"
 #include "src/player/stats/PerkType.h"
 #include "src/player/stats/PlayerPerks.h"
@@ -29,6 +33,17 @@ void GoldController::SetGold(int min, int max) {
   const std::string shown = (amount > 0 ? "+" : "") + std::to_string(amount);
   ui::WorldCanvasDrawer::Get().ShowTip(transform().position() + engine::Vector3(0, kTextHeight, 0), shown, kGoldTextColor);
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("goldPickUp", &transform());
+}
+
+// Only the owner's own hero: other players' copies and the master's bots keep nothing.
+void GoldController::OnPhotonInstantiate(const realtime::MessageInfo&) {
+  const auto* view = GetComponent<realtime::NetworkView>();
+  if (view && view->isMine()) subs_.Add<core::EndGameEvent>(this, &GoldController::OnEndGame);
+}
+
+void GoldController::OnEndGame(core::EndGameEventArgs* const&) {
+  if (GetComponent<bots::Bot>()) return;
+  if (const heroes::TalantController* talants = heroes::TalantController::Get()) talants->SaveGoldToTalent(goldval_);
 }
 
 }  // namespace shop

@@ -2,11 +2,18 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Signal.h"
+#include "realtime/RealtimeCallbacks.h"
+#include "src/core/events/Subscriptions.h"
+
+namespace core {
+struct EndGameEventArgs;
+}
 
 namespace shop {
 
-// The hero's in-run gold, on the networked hero; never below 0.
-class GoldController final : public engine::Component {
+// The hero's in-run gold, on the networked hero; never below 0. At the end of a run the local
+// player's gold goes to the gold-saving talent.
+class GoldController final : public engine::Component, public realtime::RealtimeCallbacks {
  public:
   // The "+N" of a coin pickup over the hero.
   static constexpr float kTextHeight = 2.2f;
@@ -21,9 +28,15 @@ class GoldController final : public engine::Component {
   // hero's coin-gold perk share of it, with its "+N" over the hero and its sound.
   void SetGold(int min, int max);
 
+  void OnPhotonInstantiate(const realtime::MessageInfo& info) override;
+  void OnDestroy() override { subs_.Clear(); }
+
  private:
+  void OnEndGame(core::EndGameEventArgs* const& args);
+
   int goldval_ = 0;
   engine::Signal<int> onGoldChange_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace shop

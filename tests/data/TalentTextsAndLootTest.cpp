@@ -9,6 +9,12 @@
 #include "src/core/data/MobSpawnConfig.h"
 #include "src/heroes/TalantDefinition.h"
 #include "src/heroes/TalantMap.h"
+#include "src/heroes/talents/TalantKinds.h"
+#include "src/core/data/GameEffects.h"
+#include "src/core/data/OpenSchemeEffect.h"
+#include "src/core/data/OpenTomeEffect.h"
+#include "src/perks/HeroStartPerksMap.h"
+#include "src/perks/SaveGoldStartPerk.h"
 #include "src/mobs/Loot.h"
 #include "src/run/GameManager.h"
 #include "tests/support/TestWorld.h"
@@ -31,6 +37,40 @@ TEST(TalantDefinition, TextsComeFromItsStartPerk) {
   EXPECT_EQ(orphan.GetTalentLocKey(), "");
   EXPECT_EQ(orphan.GetCurrentPerkValueForDescription(), "");
   EXPECT_EQ(orphan.GetNextPerkValueForDescription(), "");
+}
+
+// The run's gold has its talent, with a cap for each level, and every scheme and tome a run can open
+// is a talent of the map.
+TEST(TalantMap, TheGoldSavingTalentHasACapPerLevelAndEverySchemeIsATalent) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope(world.client(0));
+  const core::TalantMap& map = core::TalantMap::Get();
+  int goldTalents = 0;
+  for (const core::TalantDefinition& talant : map.talants) {
+    const auto* gold = dynamic_cast<const perks::SaveGoldStartPerk*>(perks::HeroStartPerksMap::Get().Find(talant.perk));
+    if (!gold) continue;
+    ++goldTalents;
+    EXPECT_EQ(static_cast<int>(gold->goldValues.size()), talant.maxCount) << talant.name;
+  }
+  EXPECT_EQ(goldTalents, 1);
+  int schemes = 0;
+  int tomes = 0;
+  for (const core::TalantDefinition& talant : map.talants) {
+    const heroes::TalantKind kind = heroes::KindOfTalant(talant.name);
+    schemes += kind == heroes::TalantKind::scheme;
+    tomes += kind == heroes::TalantKind::tome;
+    if (kind != heroes::TalantKind::talent) EXPECT_EQ(talant.maxCount, 1) << talant.name << " is bought once";
+  }
+  EXPECT_GE(schemes, 1);
+  EXPECT_GE(tomes, 1);
+  for (const auto& effect : effects::GameEffects::Get().all()) {
+    if (const auto* scheme = dynamic_cast<const effects::OpenSchemeEffect*>(effect.get())) {
+      EXPECT_NE(map.Find(scheme->schemeOpenTalant), nullptr) << scheme->schemeOpenTalant;
+    }
+    if (const auto* tome = dynamic_cast<const effects::OpenTomeEffect*>(effect.get())) {
+      EXPECT_NE(map.Find(tome->tomeOpenTalant), nullptr) << tome->tomeOpenTalant;
+    }
+  }
 }
 
 // The key's chance is shared among the registered heroes; other pickups keep theirs.

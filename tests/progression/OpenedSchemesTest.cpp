@@ -89,4 +89,29 @@ TEST_F(OpenedSchemes, AnOpenedSchemeAndTomeSurviveAReinstall) {
   });
 }
 
+// A level learned on device 0 is mirrored to the account; the reinstalled device 1, its
+// device-local store empty, reads it back once the store is ready.
+TEST_F(OpenedSchemes, ALearnedTalantLevelSurvivesAReinstall) {
+  Boot(0);
+  ASSERT_TRUE(WaitReady(0));
+  const std::string device = world.In(0, [] { return engine::Device::Get().uniqueIdentifier(); });
+  world.In(0, [] {
+    engine::GameObject::Create("Controllers").AddComponent<TalantController>();
+    TalantController::SetTalantValue("TalentHealth", 2);
+  });
+  ASSERT_TRUE(Drain(0));
+
+  world.In(1, [&] {
+    engine::Device::Get().set_uniqueIdentifier(device);
+    engine::GameObject::Create("Controllers").AddComponent<TalantController>();
+    EXPECT_EQ(TalantController::GetTalantValue("TalentHealth"), 0) << "nothing on the new device yet";
+  });
+  Boot(1);
+  ASSERT_TRUE(WaitReady(1));
+  world.In(1, [] {
+    EXPECT_EQ(TalantController::GetTalantValue("TalentHealth"), 2);
+    EXPECT_EQ(TalantController::GetTalantValue("TalentDamage"), 0);
+  });
+}
+
 }  // namespace

@@ -485,6 +485,14 @@ const SceneDraws kScenes[] = {
     {"ModesInfo", "MainMenu", false, 10,
      {"ExpeditionInfo/content/Title", "ExpeditionInfo/content/progress", "ExpeditionInfo/content/closeButton"},
      {}, {}, 0, "modes-info", false, {{"ExpeditionInfo/content/progress", "Expedition 2, stage 3"}}},
+    // A random talent bought from the talents screen's shop: its reveal with the drawn talent's
+    // description and its value before and after, and the continue button.
+    {"TalentReveal", "MainMenu", false, 10,
+     {"RandomPerkPanel/frame/talentImage", "RandomPerkPanel/frame/description", "frame/stats/prevStat", "frame/stats/arrow",
+      "frame/stats/nextStat", "frame/tapToContinue", "RandomPerkPanel/frame/continueButton/label"},
+     {}, {}, 0, "talent-reveal", false,
+     {{"RandomPerkPanel/frame/title", "Random talent"}, {"frame/tapToContinue", "Tap to continue"},
+      {"frame/stats/prevStat", "+ 100"}, {"frame/stats/nextStat", "+ 150"}}},
     // The settings window opened from the side menu, with its language list over it.
     {"SettingsOpen", "MainMenu", false, 10,
      {"SettingsWindow/Frame/Title", "Rows/music/musicOnButton/Label", "Rows/sound/sfxOffButton/Label",

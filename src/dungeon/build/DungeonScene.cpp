@@ -46,6 +46,7 @@
 #include "src/run/LevelEndInteract.h"
 #include "src/run/LevelPortalsController.h"
 #include "src/run/PickUp.h"
+#include "src/run/UnblockSchemeController.h"
 #include "src/run/PortalStone.h"
 #include "src/run/level/Powerups.h"
 #include "src/run/level/PreInstanceChecker.h"
@@ -599,8 +600,10 @@ void DungeonScene::RegisterTemplates() {
   RegisterPickup("ScrollOfFirePickup", engine::Color{0.95f, 0.35f, 0.1f}, "AddScrollOfFire");
   RegisterPickup("ScrollOfIcePickup", engine::Color{0.6f, 0.85f, 1.0f}, "AddScrollOfIce");
   RegisterPickup("ScrollOfStormPickup", engine::Color{0.75f, 0.7f, 1.0f}, "AddScrollOfStorm");
-  RegisterPickup("SchemePickup", engine::Color{0.35f, 0.5f, 0.9f}, "OpenScheme");
-  RegisterPickup("TomePickup", engine::Color{0.5f, 0.25f, 0.15f}, "OpenTome");
+  // A taken scheme or tome is also marked as found under its pick-up's name.
+  const auto markFound = [](engine::GameObject& go) { go.AddComponent<run::UnblockSchemeController>().set_SchemeOrTomeTemplate(&go); };
+  RegisterPickup("SchemePickup", engine::Color{0.35f, 0.5f, 0.9f}, "OpenScheme", PickUpWait::EndOfFight, markFound);
+  RegisterPickup("TomePickup", engine::Color{0.5f, 0.25f, 0.15f}, "OpenTome", PickUpWait::EndOfFight, markFound);
   // The guardian, the transformation potions and the marking runes the chests hold.
   RegisterPickup("MagicDefenderPickup", engine::Color{0.65f, 0.45f, 1.0f}, "SummonMagicDefender");
   RegisterPickup("LizardPotionPickup", engine::Color{0.3f, 0.75f, 0.3f}, "LizardPotion");
