@@ -756,11 +756,11 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "obelisk-risen") return HubPortalsPlayedOut(kObeliskView);
   if (moment_ == "hub-hero-picked") {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
-    return !choice || !choice->isShown();
+    return !choice || !choice->IsOpen();
   }
   if (moment_ == "hub-character") {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
-    if ((choice && choice->isShown()) || !run::GameManager::Get().GetCurrentPlayer()) return false;
+    if ((choice && choice->IsOpen()) || !run::GameManager::Get().GetCurrentPlayer()) return false;
     core::GlobalEventManager::Get().GetEvent<items::CharacterButtonClickEvent>().Publish();
     return true;
   }
@@ -866,7 +866,7 @@ bool RunMoment::HubPortalsPlayedOut(engine::Vector3 view) {
   const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   run::ObeliskController* obelisk = engine::FindObjectOfType<run::ObeliskController>();
-  if ((choice && choice->isShown()) || !hero || !obelisk) return false;
+  if ((choice && choice->IsOpen()) || !hero || !obelisk) return false;
   if (!run::ObeliskController::isObeliskActive()) obelisk->OnInteractFinish(0);
   // The hub seats the hero a little after it comes: it is moved until the portals are all open.
   JumpTo(*hero, view);
@@ -879,7 +879,7 @@ bool RunMoment::PortalMasterPlayedOut() {
   const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   auto* master = engine::FindObjectOfType<run::PortalMasterDialogueController>();
-  if ((choice && choice->isShown()) || !hero || !master) return false;
+  if ((choice && choice->IsOpen()) || !hero || !master) return false;
   JumpTo(*hero, master->transform().position() + kPortalMasterView);
   if (!stoneGiven_) {
     stoneGiven_ = true;
@@ -2619,7 +2619,7 @@ void RunMoment::Update() {
       moment_ == "portal-master") {
     items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     engine::Transform* confirm = choice ? choice->transform().Find("Window/Frame/Choose") : nullptr;
-    if (!choice || !choice->isShown() || !confirm) {
+    if (!choice || !choice->IsOpen() || !confirm) {
       played_ = false;  // the choice opens a little after the hero stands in the hub
       return;
     }
