@@ -62,6 +62,18 @@ void Remove(SelectHeroController::Perks& perks, const perks::HeroStartPerk* perk
   if (it != perks.end()) perks.erase(it);
 }
 
+// The catalogue's heroes the player has: those the roster owns (the run spawns the roster's
+// current hero), else the catalogue's open ones.
+std::vector<const core::HeroDefinition*> OfferableHeroes() {
+  const heroes::HeroesController* roster = heroes::HeroesController::Get();
+  if (!roster) return core::HeroesMap::Get().GetOpenHeroes();
+  std::vector<const core::HeroDefinition*> owned;
+  for (const core::HeroDefinition& hero : core::HeroesMap::Get().definitions) {
+    if (roster->GetHeroDataByName(hero.nameLocalizationKey)) owned.push_back(&hero);
+  }
+  return owned;
+}
+
 void PublishOpenCards() {
   core::OpenCardsEventArgs args;
   core::GlobalEventManager::Get().GetEvent<core::OpenCardsEvent>().Publish(&args);
@@ -166,7 +178,7 @@ void SelectHeroController::UpdateHeroes() {
     engine::Log::Error("SelectHeroController: no atlas tells the open start perks; the heroes come without");
   }
   generatedHeroes_.clear();
-  std::vector<const core::HeroDefinition*> heroes = core::HeroesMap::Get().GetOpenHeroes();
+  std::vector<const core::HeroDefinition*> heroes = OfferableHeroes();
   Perks pool = tournament ? tournamentPerks : openPerks_;
 
   for (int i = 0; i < kOfferSlots && !heroes.empty(); ++i) {

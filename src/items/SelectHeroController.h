@@ -96,7 +96,7 @@ class SelectHeroController final : public engine::Component {
   engine::Ref<HeroInfoPanelController> heroInfoPanelController_;
   const perks::HeroStartPerksMap* heroStartPerksMap_ = nullptr;
   const perks::HeroStartPerksMap* tournamentStartPerksMap_ = nullptr;
-  std::string closeSlotSprite_ = "HeroSlotClosed";
+  std::string closeSlotSprite_ = "LockIcon";
 
   Perks openPerks_;
   std::vector<perks::GenetatedHero> generatedHeroes_;
