@@ -1,4 +1,7 @@
 #include "apps/game/RunMoment.h"
+#include "src/core/data/StartPerkCard.h"
+#include "src/items/HeroInfoPanelController.h"
+#include "src/perks/HeroStartPerksMap.h"
 #include "src/run/GameModeController.h"
 #include "src/hud/map/Map.h"
 #include "src/effects/fog/FogOfWar.h"
@@ -757,6 +760,11 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "hub-hero-picked") {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     return !choice || !choice->IsOpen();
+  }
+  if (moment_ == "hub-hero-pick") {
+    const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+    const items::HeroInfoPanelController* info = choice ? choice->heroInfoPanelController() : nullptr;
+    return choice && choice->IsOpen() && !choice->animIsRun() && info && !info->GetCurPerks().empty();
   }
   if (moment_ == "hub-character") {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
@@ -2615,12 +2623,30 @@ void RunMoment::Update() {
     core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
     return;
   }
+  if (moment_ == "hub-hero-pick") {
+    items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+    heroes::AtlasController* atlas = heroes::AtlasController::Get();
+    if (!choice || !choice->IsOpen() || choice->animIsRun() || !atlas) {
+      played_ = false;
+      return;
+    }
+    // A new account has no start perk open: the pool's cards are opened and the same heroes offered
+    // again, now with their perks.
+    for (const auto& perk : perks::HeroStartPerksMap::LoadPool("perks/HeroPickStartPerks.json").perks) {
+      if (const core::StartPerkCard* card = atlas->GetStartPerkCard(*perk)) {
+        atlas->SetCardState(std::string(heroes::AtlasController::startPerksPrefix) + card->name, 1);
+      }
+    }
+    atlas->SetRareChances(1, 1, 1);
+    choice->GenerateHeroes();
+    return;
+  }
   if (moment_ == "hub-hero-picked" || moment_ == "hub-portals" || moment_ == "obelisk-risen" || moment_ == "hub-character" ||
       moment_ == "portal-master") {
     items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     engine::Transform* confirm = choice ? choice->transform().Find("Window/Frame/Choose") : nullptr;
-    if (!choice || !choice->IsOpen() || !confirm) {
-      played_ = false;  // the choice opens a little after the hero stands in the hub
+    if (!choice || !choice->IsOpen() || choice->animIsRun() || !confirm) {
+      played_ = false;  // the choice opens a little after the hero stands in the hub, its first hero shown after
       return;
     }
     if (auto* button = confirm->GetComponent<engine::Button>()) button->Press();
