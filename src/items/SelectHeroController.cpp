@@ -158,7 +158,9 @@ void SelectHeroController::GenerateHeroes() {
   // The camera is the stand's own (HeroPlace), shown with the stand.
   UpdateHeroes();
   UpdateHeroesIcons();
-  StartCoroutine([](SelectHeroController* self) -> engine::Routine {
+  // A second offer in a row shows its first hero once.
+  if (firstShow_) StopCoroutine(firstShow_);
+  firstShow_ = StartCoroutine([](SelectHeroController* self) -> engine::Routine {
     co_await engine::WaitForSeconds{kFirstHeroDelay};
     self->ShowHero(0);
   }(this));

@@ -107,6 +107,7 @@ class SelectHeroController final : public engine::Component {
   bool isGameMenuActive_ = false;
   bool animIsRun_ = false;
   int checkCount_ = 0;
+  engine::Coroutine firstShow_;
   core::Subscriptions subs_;
 };
 

@@ -498,10 +498,11 @@ TEST_F(WorldScenes, TheHeroChosenInTheHubIsTheOneTheRunSpawns) {
   ASSERT_NE(choice, nullptr);
   ASSERT_TRUE(world.RunUntil([&] { return choice->IsOpen() && !choice->animIsRun(); }, 10.0));
   ASSERT_EQ(choice->generatedHeroes().size(), 2u) << "the hub offers the owned heroes";
-  const int ninja = choice->generatedHeroes()[0].heroDefinition->nameLocalizationKey == "tkNinja" ? 0 : 1;
-  ASSERT_EQ(choice->generatedHeroes()[static_cast<std::size_t>(ninja)].heroDefinition->nameLocalizationKey, "tkNinja");
-  choice->heroIcons()[static_cast<std::size_t>(ninja)]->GetComponent<engine::Button>()->Press();
-  ASSERT_TRUE(world.RunUntil([&] { return choice->selectedHeroNum() == ninja && !choice->animIsRun(); }, 5.0));
+  const int ninjaSlot = choice->generatedHeroes()[0].heroDefinition->nameLocalizationKey == "tkNinja" ? 0 : 1;
+  ASSERT_EQ(choice->generatedHeroes()[static_cast<std::size_t>(ninjaSlot)].heroDefinition->nameLocalizationKey, "tkNinja");
+  choice->heroIcons()[static_cast<std::size_t>(ninjaSlot)]->GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  ASSERT_TRUE(world.RunUntil([&] { return choice->selectedHeroNum() == ninjaSlot && !choice->animIsRun(); }, 5.0));
   choice->transform().Find("Window/Frame/Choose")->gameObject().GetComponent<engine::Button>()->Press();
   world.RunFor(testing_support::kButtonPress);
   EXPECT_EQ(backend::NetworkPrefs::GetString("CurrentHeroName"), "tkNinja");
