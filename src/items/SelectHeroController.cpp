@@ -44,6 +44,9 @@ constexpr float kFirstHeroDelay = 2.0f;
 
 std::string HeroIndexKey(int slot) { return "HeroIndex_" + std::to_string(slot); }
 
+// A uniform index below count; one choice takes no draw from the game's shared stream.
+int DrawIndex(std::size_t count) { return count > 1 ? engine::Random::Range(0, static_cast<int>(count)) : 0; }
+
 bool Holds(const perks::GenetatedHero& hero, const perks::HeroStartPerk* perk) {
   return std::any_of(hero.startPerks.begin(), hero.startPerks.end(), [perk](const auto& held) { return held.get() == perk; });
 }
@@ -189,7 +192,7 @@ void SelectHeroController::UpdateHeroes() {
     if (!tournament && NetworkPrefs::HasKey(HeroIndexKey(i)) && NetworkPrefs::GetInt(HeroIndexKey(i)) >= 0) {
       heroIndex = NetworkPrefs::GetInt(HeroIndexKey(i));
     } else {
-      heroIndex = engine::Random::Range(0, remaining);
+      heroIndex = DrawIndex(heroes.size());
       NetworkPrefs::SetInt(HeroIndexKey(i), heroIndex);
     }
     if (heroIndex >= remaining) {
@@ -205,7 +208,7 @@ void SelectHeroController::UpdateHeroes() {
     if (tournament || !NetworkPrefs::HasKey(PerkIndexKey(i, startPerksCount_ - 1))) {
       const std::size_t wanted = tournament ? 1 : static_cast<std::size_t>(startPerksCount_);
       while (offered.startPerks.size() < wanted && !candidates.empty()) {
-        const int index = engine::Random::Range(0, static_cast<int>(candidates.size()));
+        const int index = DrawIndex(candidates.size());
         const auto perk = candidates[static_cast<std::size_t>(index)];
         if (Holds(offered, perk.get())) {
           // The same asset twice in a list: drawn again from the rest.
@@ -223,7 +226,7 @@ void SelectHeroController::UpdateHeroes() {
         const int stored = NetworkPrefs::GetInt(PerkIndexKey(i, j), -1);
         if (stored < 0) {
           if (candidates.empty()) continue;
-          const int index = engine::Random::Range(0, static_cast<int>(candidates.size()));
+          const int index = DrawIndex(candidates.size());
           const auto perk = candidates[static_cast<std::size_t>(index)];
           if (Holds(offered, perk.get())) continue;
           NetworkPrefs::SetInt(PerkIndexKey(i, j), index);
