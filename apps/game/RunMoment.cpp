@@ -1,4 +1,7 @@
 #include "apps/game/RunMoment.h"
+#include "src/core/data/StartPerkCard.h"
+#include "src/items/HeroInfoPanelController.h"
+#include "src/perks/HeroStartPerksMap.h"
 #include "src/run/GameModeController.h"
 #include "src/hud/map/Map.h"
 #include "src/effects/fog/FogOfWar.h"
@@ -773,11 +776,16 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "obelisk-risen") return HubPortalsPlayedOut(kObeliskView);
   if (moment_ == "hub-hero-picked") {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
-    return !choice || !choice->isShown();
+    return !choice || !choice->IsOpen();
+  }
+  if (moment_ == "hub-hero-pick") {
+    const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+    const items::HeroInfoPanelController* info = choice ? choice->heroInfoPanelController() : nullptr;
+    return choice && choice->IsOpen() && !choice->animIsRun() && info && !info->GetCurPerks().empty();
   }
   if (moment_ == "hub-character") {
     const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
-    if ((choice && choice->isShown()) || !run::GameManager::Get().GetCurrentPlayer()) return false;
+    if ((choice && choice->IsOpen()) || !run::GameManager::Get().GetCurrentPlayer()) return false;
     core::GlobalEventManager::Get().GetEvent<items::CharacterButtonClickEvent>().Publish();
     return true;
   }
@@ -883,7 +891,7 @@ bool RunMoment::HubPortalsPlayedOut(engine::Vector3 view) {
   const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   run::ObeliskController* obelisk = engine::FindObjectOfType<run::ObeliskController>();
-  if ((choice && choice->isShown()) || !hero || !obelisk) return false;
+  if ((choice && choice->IsOpen()) || !hero || !obelisk) return false;
   if (!run::ObeliskController::isObeliskActive()) obelisk->OnInteractFinish(0);
   // The hub seats the hero a little after it comes: it is moved until the portals are all open.
   JumpTo(*hero, view);
@@ -896,7 +904,7 @@ bool RunMoment::PortalMasterPlayedOut() {
   const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   auto* master = engine::FindObjectOfType<run::PortalMasterDialogueController>();
-  if ((choice && choice->isShown()) || !hero || !master) return false;
+  if ((choice && choice->IsOpen()) || !hero || !master) return false;
   JumpTo(*hero, master->transform().position() + kPortalMasterView);
   if (!stoneGiven_) {
     stoneGiven_ = true;
@@ -2693,12 +2701,30 @@ void RunMoment::Update() {
     core::GlobalEventManager::Get().GetEvent<perks::OnPirateLuckApplyEvent>().Publish();
     return;
   }
+  if (moment_ == "hub-hero-pick") {
+    items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+    heroes::AtlasController* atlas = heroes::AtlasController::Get();
+    if (!choice || !choice->IsOpen() || choice->animIsRun() || !atlas) {
+      played_ = false;
+      return;
+    }
+    // A new account has no start perk open: the pool's cards are opened and the same heroes offered
+    // again, now with their perks.
+    for (const auto& perk : perks::HeroStartPerksMap::LoadPool("perks/HeroPickStartPerks.json").perks) {
+      if (const core::StartPerkCard* card = atlas->GetStartPerkCard(*perk)) {
+        atlas->SetCardState(std::string(heroes::AtlasController::startPerksPrefix) + card->name, 1);
+      }
+    }
+    atlas->SetRareChances(1, 1, 1);
+    choice->GenerateHeroes();
+    return;
+  }
   if (moment_ == "hub-hero-picked" || moment_ == "hub-portals" || moment_ == "obelisk-risen" || moment_ == "hub-character" ||
       moment_ == "portal-master") {
     items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     engine::Transform* confirm = choice ? choice->transform().Find("Window/Frame/Choose") : nullptr;
-    if (!choice || !choice->isShown() || !confirm) {
-      played_ = false;  // the choice opens a little after the hero stands in the hub
+    if (!choice || !choice->IsOpen() || choice->animIsRun() || !confirm) {
+      played_ = false;  // the choice opens a little after the hero stands in the hub, its first hero shown after
       return;
     }
     if (auto* button = confirm->GetComponent<engine::Button>()) button->Press();

@@ -88,11 +88,13 @@ class TrainingDummyController;
 // "map-open" (the same, then the player taps the room map: its window with the rooms, corridors,
 // doors and the marks of the rooms),
 // "frozen-chest" (a frozen chest and a frozen key come up beside the hero), "hub-hero-picked" (in
-// the hub, the player confirms the first hero offered: the hub's own controls show), "talent-reveal"
+// the hub, the player confirms the first hero offered: the hub's own controls show), "hub-hero-pick"
+// (in the hub, the hero pick open with the start perk cards opened: the first hero's perk rows,
+// the reroll button and the offer's icons), "talent-reveal"
 // (in the main menu, every talent learned but the health one, at its second level, and gold in hand:
 // the talents screen's random talent shop sells a draw, the health one; held once its reveal shows
 // its old and new value), "hub-portals"
-// (the same, then the obelisk rises and the hero stands before the portals it opened), "obelisk-risen"
+// (as "hub-hero-picked", then the obelisk rises and the hero stands before the portals it opened), "obelisk-risen"
 // (the same, the hero beside the risen obelisk with its turning blocks), "hub-character" (the same
 // as "hub-hero-picked", then the hero window's opening turns the view to the hero stand). In the main
 // menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
@@ -171,7 +173,7 @@ class TrainingDummyController;
 // has cleared).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 123> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 124> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -180,7 +182,7 @@ class RunMoment final : public engine::Component {
                                                               "offer-hero", "pig-bank", "spell-cast", "mobs-fight",
                                                               "party-defeat", "pirate-luck", "hero-power-up",
                                                               "scroll-found", "trader-open", "well-and-chest",
-                                                              "hub-hero-picked", "social-friends", "party-invite",
+                                                              "hub-hero-picked", "hub-hero-pick", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "battle-pass", "apply-items", "offer-shop", "offer-more",

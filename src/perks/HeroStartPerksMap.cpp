@@ -124,7 +124,29 @@ constexpr std::pair<std::string_view, Reader> kPerkClasses[] = {
     PerkClass<SkillAmplifyPerk>("SkillAmplifyPerk"),
 };
 
+// A pool file: names resolved against the catalogue, sharing its assets.
+struct StartPerksPoolFile {
+  HeroStartPerksMap map;
+  static StartPerksPoolFile FromData(const engine::DataReader& reader) {
+    StartPerksPoolFile pool;
+    const HeroStartPerksMap& catalogue = HeroStartPerksMap::Get();
+    const engine::DataReader list = reader.Child("perks");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string name = list.At(i).As<std::string>();
+      const HeroStartPerk* perk = catalogue.Find(name);
+      if (!perk) list.At(i).Fail("no start perk named " + name);
+      if (pool.map.Find(name)) list.At(i).Fail("named twice: " + name);
+      pool.map.perks.push_back(perk->shared_from_this());
+    }
+    return pool;
+  }
+};
+
 }  // namespace
+
+const HeroStartPerksMap& HeroStartPerksMap::LoadPool(std::string_view relativePath) {
+  return engine::DataAssets::Load<StartPerksPoolFile>(relativePath).map;
+}
 
 const HeroStartPerksMap& HeroStartPerksMap::Get() {
   return engine::DataAssets::Load<HeroStartPerksMap>("perks/HeroStartPerksMap.json");

@@ -19,6 +19,9 @@ class HeroStartPerksMap {
   static HeroStartPerksMap FromData(const engine::DataReader& reader);
   // One perk asset of the class its "class" names (none: the base); an unknown class fails the file.
   static std::shared_ptr<const HeroStartPerk> ReadPerk(const engine::DataReader& entry);
+  // A pool of the catalogue's perks that a data file names ({"perks": [asset names]}); a name the
+  // catalogue lacks fails the file.
+  static const HeroStartPerksMap& LoadPool(std::string_view relativePath);
 
   std::vector<std::shared_ptr<const HeroStartPerk>> perks;
 

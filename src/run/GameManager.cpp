@@ -56,6 +56,7 @@
 #include "src/heroes/HeroesControl.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/InventoryController.h"
+#include "src/items/SelectHeroController.h"
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/HeroStatsWindowController.h"
@@ -163,7 +164,7 @@ class SceneDirectorForHub final : public net::HubDirector {
   }
   bool IsHeroPicked() const override {
     const player::HeroManager* manager = player::HeroManager::Get();
-    return manager && !manager->heroPicked().empty();
+    return manager && manager->IsHeroPicked();
   }
 };
 
@@ -639,10 +640,7 @@ void GameManager::SaveStatsSlots() {
 }
 
 void GameManager::ResetGeneratedHeroesAndStartPerks() {
-  for (int i = 0; i < 3; ++i) {
-    backend::NetworkPrefs::SetInt("HeroIndex_" + std::to_string(i), -1);
-    for (int j = 0; j < 2; ++j) backend::NetworkPrefs::SetInt("PerkIndex" + std::to_string(i) + std::to_string(j), -1);
-  }
+  items::SelectHeroController::ClearStoredOffer();
   backend::NetworkPrefs::SetInt("HeroesRerolls", -1);
 }
 
@@ -1019,7 +1017,7 @@ engine::Routine GameManager::WaitAndLoadCitadel() {
 
 void GameManager::GameOverOnDeisconnectPlayer() {
   const player::HeroManager* manager = player::HeroManager::Get();
-  if (manager && !manager->heroPicked().empty()) EndRun(false);
+  if (manager && manager->IsHeroPicked()) EndRun(false);
   StartCoroutine(LeaveRoomWithDelayAndEnterOwnRoom());
 }
 

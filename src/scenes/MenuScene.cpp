@@ -252,6 +252,8 @@ void BuildMainMenu(engine::Scene&) {
   BuildChestSections(shop);
   // The left bar's hero button opens it; under the top bar, as the shop.
   engine::GameObject* heroWindow = Layouts::Instantiate("CharacterWindow", safeArea);
+  // Its change-hero button opens the heroes screen over it.
+  Layouts::Instantiate("HeroesPanel", safeArea);
   // The hero window's item screens over it, under the top bar: the information, the upgrade
   // screen it opens, the deals' buy confirmation, and the upgrade tour above them all.
   engine::GameObject* itemInfo = Layouts::Instantiate("ItemInfo", safeArea);

@@ -64,6 +64,7 @@
 #include "src/hud/BadConnectionPanel.h"
 #include "src/hud/ConnectionProblemPanelController.h"
 #include "src/heroes/HeroesControl.h"
+#include "src/heroes/HeroesPanel.h"
 #include "src/hud/HealthBar.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
@@ -74,7 +75,11 @@
 #include "src/items/Inventory.h"
 #include "src/items/InventoryItemTip.h"
 #include "src/items/RingPlaceChoice.h"
+#include "src/items/HeroClassPanel.h"
+#include "src/items/HeroIcon.h"
+#include "src/items/HeroInfoPanelController.h"
 #include "src/items/SelectHeroController.h"
+#include "src/items/StartPerkInfoPanelController.h"
 #include "src/net/connection/RegionConnectionController.h"
 #include "src/run/LevelController.h"
 #include "src/run/LevelCreateController.h"
@@ -360,6 +365,12 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::DialogueWindowController>("DialogueWindowController");
   Layouts::RegisterPanel<ui::MainUI>("MainUI");
   Layouts::RegisterPanel<items::SelectHeroController>("SelectHeroController");
+  Layouts::RegisterPanel<items::HeroIcon>("HeroIcon");
+  Layouts::RegisterPanel<items::HeroInfoPanelController>("HeroInfoPanelController");
+  Layouts::RegisterPanel<items::StartPerkInfoPanelController>("StartPerkInfoPanelController");
+  Layouts::RegisterPanel<items::HeroClassPanel>("HeroClassPanel");
+  Layouts::RegisterPanel<items::HeroNameInfoPanelController>("HeroNameInfoPanelController");
+  Layouts::RegisterPanel<heroes::HeroesPanel>("HeroesPanel");
   Layouts::RegisterPanel<items::CharacterWindow>("CharacterWindow");
   Layouts::RegisterPanel<items::CharacterButton>("CharacterButton");
   Layouts::RegisterPanel<items::CharacterRotate>("CharacterRotate");

@@ -229,6 +229,8 @@ const std::map<std::string, std::function<void()>>& Loaders() {
          }
        }},
       {"perks/HeroStartPerksMap.json", [] { perks::HeroStartPerksMap::Get(); }},
+      {"perks/HeroPickStartPerks.json", [] { perks::HeroStartPerksMap::LoadPool("perks/HeroPickStartPerks.json"); }},
+      {"perks/TournamentStartPerks.json", [] { perks::HeroStartPerksMap::LoadPool("perks/TournamentStartPerks.json"); }},
       // Loaded directly: PetTemplates::Get logs and swallows a malformed file.
       {"heroes/PetTemplates.json", [] { engine::DataAssets::Load<core::PetTemplates>("heroes/PetTemplates.json"); }},
       {"mobs/DifficultData.json", [] { engine::DataAssets::Load<core::DifficultData>("mobs/DifficultData.json"); }},

@@ -169,8 +169,7 @@ TEST_F(DirectorHub, TheHubsCallsReachTheScenesDirector) {
     hub.WaitForPlayerLeaveRoom();
     EXPECT_TRUE(director.isPlayerChangesRoom());
     engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>();
-    auto& choice = engine::GameObject::Create("Choice").AddComponent<items::SelectHeroController>();
-    choice.set_heroes({"Knight"});
+    auto& choice = testing_support::InstantiatePanel<items::SelectHeroController>("HeroChoice");
     choice.GenerateHeroes();
     EXPECT_FALSE(hub.IsHeroPicked());
     choice.SetCurrentHero();

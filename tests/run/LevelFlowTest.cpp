@@ -51,6 +51,7 @@
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/player/PlayerInteractController.h"
+#include "src/heroes/HeroesMap.h"
 #include "src/player/roster/HeroManager.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/perks/HeroStartPerksMap.h"
@@ -810,7 +811,7 @@ TEST_F(LevelFlow, GoingToTheHubLoadsItInTheRoomOrInANewOwnRoom) {
 // moves to an own hub room.
 TEST_F(LevelFlow, AnUnrecoveredDisconnectLosesThePickedHerosRunAloneAndMovesToAnOwnHubRoom) {
   f.In(1, [] {
-    engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>().SetHeroPicked("Knight");
+    engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>().SetHeroPicked({core::HeroesMap::Get().Find("Mage"), {}});
     GameManager::Get().GameOverOnDeisconnectPlayer();
   });
   EXPECT_TRUE(Ended(1));

@@ -17,12 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/World.h"
-#include "src/heroes/HeroesMap.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
-#include "src/items/SelectHeroController.h"
-#include "src/net/rooms/CitadelManager.h"
-#include "src/player/roster/HeroManager.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -146,39 +142,6 @@ TEST_F(HudScreens, OnlyTheFullyFlexibleLayoutMovesTheFireButtonsImage) {
     engine::Destroy(button.transform().parent()->parent()->gameObject());
     world.Step();
   }
-}
-
-TEST_F(HudScreens, TheHeroChoiceShowsACardPerRolledHeroAndChooseHandsTheSelectedOneToTheHub) {
-  auto& choice = testing_support::InstantiatePanel<items::SelectHeroController>("HeroChoice");
-  auto& manager = engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>();
-  engine::GameObject::Create("CitadelManager").AddComponent<net::CitadelManager>().SetSelectHeroController(&choice);
-  choice.set_heroes({"tkMage", "tkNinja", "tkRobot"});
-  choice.GenerateHeroes();
-  choice.Show();
-  engine::GameObject& root = choice.gameObject();
-  ASSERT_TRUE(root.transform().Find("Window")->gameObject().activeSelf());
-  engine::Transform& cards = *root.transform().Find("Window/Frame/Heroes");
-  ASSERT_EQ(cards.childCount(), 3);
-  for (int i = 0; i < 3; ++i) {
-    engine::GameObject& card = cards.GetChild(i).gameObject();
-    const core::HeroDefinition* hero = core::HeroesMap::Get().FindByHeroName(choice.rolledHeroes()[static_cast<std::size_t>(i)]);
-    ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(At<engine::LocalizedText>(card, "Name").term(), hero->nameLocalizationKey);
-    EXPECT_EQ(At<engine::Image>(card, "Icon").sprite(), hero->icon);
-  }
-
-  engine::GameObject& second = cards.GetChild(1).gameObject();
-  second.GetComponent<engine::Button>()->Press();
-  world.RunFor(testing_support::kButtonPress);
-  EXPECT_EQ(choice.selected(), 1);
-  EXPECT_NE(second.GetComponent<engine::Image>()->color(), cards.GetChild(0).gameObject().GetComponent<engine::Image>()->color())
-      << "the selected card is lit";
-
-  At<engine::Button>(root, "Window/Frame/Choose").Press();
-  world.RunFor(testing_support::kButtonPress);
-  EXPECT_EQ(manager.heroPicked(), choice.rolledHeroes()[1]) << "the pick outlives the hub's choice";
-  EXPECT_FALSE(choice.isShown());
-  EXPECT_FALSE(root.transform().Find("Window")->gameObject().activeSelf());
 }
 
 }  // namespace

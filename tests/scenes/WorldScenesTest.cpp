@@ -44,6 +44,7 @@
 #include "engine/Mathf.h"
 #include "engine/input/InputState.h"
 #include "src/heroes/HeroesController.h"
+#include "src/items/HeroIcon.h"
 #include "src/items/SelectHeroController.h"
 #include "src/net/rooms/CitadelEvents.h"
 #include "src/net/rooms/CitadelManager.h"
@@ -351,11 +352,12 @@ TEST_F(WorldScenes, TheHubOffersTheHeroChoiceUntilAHeroIsPicked) {
   EnterHub();
   world.RunFor(2.0);
   ASSERT_NE(engine::FindObjectOfType<items::SelectHeroController>(), nullptr);
-  EXPECT_FALSE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
+  EXPECT_FALSE(engine::FindObjectOfType<items::SelectHeroController>()->IsOpen());
   world.RunFor(1.0);
-  ASSERT_TRUE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
+  ASSERT_TRUE(engine::FindObjectOfType<items::SelectHeroController>()->IsOpen());
   // The stand shows the selected hero, whose outfit's rim glows as it appears.
-  engine::FindObjectOfType<items::SelectHeroController>()->Select(0);
+  ASSERT_TRUE(engine::FindObjectOfType<items::SelectHeroController>()->ShowHero(0));
+  world.RunFor(items::SelectHeroController::kShowDelay + 0.05);
   engine::GameObject* stand = engine::GameObject::Find("HeroPlace");
   ASSERT_NE(stand, nullptr);
   engine::GameObject* shown = stand->GetComponent<heroes::HeroPlace>()->curHero();
@@ -367,13 +369,13 @@ TEST_F(WorldScenes, TheHubOffersTheHeroChoiceUntilAHeroIsPicked) {
   EXPECT_FALSE(glow->isGlowing()) << "the closing choice stops the glow";
   player::HeroManager* manager = player::HeroManager::Get();
   ASSERT_NE(manager, nullptr);
-  EXPECT_FALSE(manager->heroPicked().empty());
+  EXPECT_TRUE(manager->IsHeroPicked());
 
   Load("\xD0\xA1itadel");
   world.RunFor(3.0);
   EXPECT_EQ(player::HeroManager::Get(), manager) << "the first holder stays";
   EXPECT_EQ(engine::FindObjectsOfType<player::HeroManager>().size(), 1u);
-  EXPECT_FALSE(engine::FindObjectOfType<items::SelectHeroController>()->isShown());
+  EXPECT_FALSE(engine::FindObjectOfType<items::SelectHeroController>()->IsOpen());
 }
 
 // The hub's mob cards button opens the grid of the atlas's mob cards, built as the hub came, and
@@ -494,11 +496,13 @@ TEST_F(WorldScenes, TheHeroChosenInTheHubIsTheOneTheRunSpawns) {
   engine::Singleton<net::CitadelManager>::Get()->UseCitadel();
   auto* choice = engine::FindObjectOfType<items::SelectHeroController>();
   ASSERT_NE(choice, nullptr);
-  ASSERT_TRUE(world.RunUntil([&] { return choice->isShown(); }, 10.0));
-  EXPECT_EQ(choice->rolledHeroes().size(), 2u) << "the hub offers the owned heroes";
-  engine::Transform* ninjaCard = choice->transform().Find("Window/Frame/Heroes/tkNinja");
-  ASSERT_NE(ninjaCard, nullptr);
-  ninjaCard->gameObject().GetComponent<engine::Button>()->Press();
+  ASSERT_TRUE(world.RunUntil([&] { return choice->IsOpen() && !choice->animIsRun(); }, 10.0));
+  ASSERT_EQ(choice->generatedHeroes().size(), 2u) << "the hub offers the owned heroes";
+  const int ninjaSlot = choice->generatedHeroes()[0].heroDefinition->nameLocalizationKey == "tkNinja" ? 0 : 1;
+  ASSERT_EQ(choice->generatedHeroes()[static_cast<std::size_t>(ninjaSlot)].heroDefinition->nameLocalizationKey, "tkNinja");
+  choice->heroIcons()[static_cast<std::size_t>(ninjaSlot)]->GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  ASSERT_TRUE(world.RunUntil([&] { return choice->selectedHeroNum() == ninjaSlot && !choice->animIsRun(); }, 5.0));
   choice->transform().Find("Window/Frame/Choose")->gameObject().GetComponent<engine::Button>()->Press();
   world.RunFor(testing_support::kButtonPress);
   EXPECT_EQ(backend::NetworkPrefs::GetString("CurrentHeroName"), "tkNinja");

@@ -94,6 +94,12 @@ const SceneDraws kScenes[] = {
     {"HubHeroChoice", "\xD0\xA1itadel", false, 240,
      {"HeroChoice/Window/Frame/Title", "Window/Frame/Choose/Label", "DifficultSelect/Frame/Levels/Easy/Label"},
      {"HubRoom/Floor"}},
+    // The hero pick open in the hub with the start perks open: the offer's icons (the third slot
+    // closed), the first hero's perk rows, the reroll and choose buttons.
+    {"HubHeroPick", "\xD0\xA1itadel", false, 60,
+     {"HeroChoice/Window/Frame/Heroes/Hero0/Icon", "Heroes/Hero1/Icon", "Heroes/Hero2/Icon",
+      "Info/Perks/StartPerkInfoPanel/icon", "StartPerkInfoPanel/perkName", "Window/Frame/Reroll/Label", "Window/Frame/Choose/Label"},
+     {"HubRoom/Floor"}, {}, 0, "hub-hero-pick"},
     // The first hero offered confirmed in the hub: the hub's own controls with its exit button and its
     // room party's panel.
     {"HubExit", "\xD0\xA1itadel", false, 200,

@@ -24,6 +24,7 @@ class HeroSelectFxController final : public engine::Component {
   void SetDress(std::vector<engine::Renderer*> dress);
   void set_color(engine::Color color) { color_ = color; }
   void set_fxDuration(float seconds) { fxDuration_ = seconds; }
+  float fxDuration() const { return fxDuration_; }
 
   // Starts the glow.
   void ShowFx();

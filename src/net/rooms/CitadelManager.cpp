@@ -15,7 +15,6 @@
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/heroes/HeroesController.h"
 #include "src/items/SelectHeroController.h"
 #include "src/ui/widgets/SButton.h"
 #include "src/net/party/PlayersGroupController.h"
@@ -224,12 +223,7 @@ void CitadelManager::OnJoinedRoom() {
 }
 
 engine::Routine CitadelManager::ShowHeroChoice(bool difficultyToMasterOnly) {
-  if (selectHeroController_) {
-    if (const heroes::HeroesController* roster = heroes::HeroesController::Get()) {
-      selectHeroController_->set_heroes(roster->GetOwnedHeroesNames());
-    }
-    selectHeroController_->GenerateHeroes();
-  }
+  if (selectHeroController_) selectHeroController_->GenerateHeroes();
   engine::Installed<HubScreens>::Get().HideHUDMainUI();
   // The difficulty comes up with the hero choice, not before it.
   engine::Installed<HubScreens>::Get().SetDifficultSelectActive(false);

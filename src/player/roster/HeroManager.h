@@ -1,8 +1,8 @@
 #pragma once
-#include <string>
 #include <utility>
 
 #include "engine/Component.h"
+#include "src/perks/GenetatedHero.h"
 
 namespace player {
 
@@ -15,13 +15,14 @@ class HeroManager final : public engine::Component {
 
   void Awake() override;
 
-  // The picked hero's roster name; empty before a pick.
-  const std::string& heroPicked() const { return heroPicked_; }
-  void SetHeroPicked(std::string heroName) { heroPicked_ = std::move(heroName); }
-  void ResetHeroPicked() { heroPicked_.clear(); }
+  // The picked hero with the start perks it brings into the run; no definition before a pick.
+  const perks::GenetatedHero& heroPicked() const { return heroPicked_; }
+  bool IsHeroPicked() const { return heroPicked_.heroDefinition != nullptr; }
+  void SetHeroPicked(perks::GenetatedHero hero) { heroPicked_ = std::move(hero); }
+  void ResetHeroPicked() { heroPicked_ = {}; }
 
  private:
-  std::string heroPicked_;
+  perks::GenetatedHero heroPicked_;
 };
 
 }  // namespace player
