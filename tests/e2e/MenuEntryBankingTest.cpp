@@ -57,6 +57,8 @@ class MenuEntryBanking : public ::testing::Test {
     ASSERT_TRUE(game.MakeReturning(firstServers, toServer, [] {
       NetworkPrefs::SetInt("SimpleTokens", 120);
       NetworkPrefs::SetInt(BattlePass::prefsKeyExplorerNextTir, 1);
+      // Already shown round the pass and the hero window, so play starts a run.
+      NetworkPrefs::SetInt("ApplyItemsTutorial", 1);
     }));
     game.Launch(secondServers, [this, toServer] {
       toServer();

@@ -22,6 +22,7 @@
 #include "src/shop/Tokens.h"
 #include "src/ui/PlayButtonEvents.h"
 #include "src/ui/modes/PlayButton.h"
+#include "tests/support/BattlePassFixture.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
@@ -31,20 +32,6 @@ namespace {
 using backend::NetworkPrefs;
 using items::ApplyItemsTutorial;
 
-// An explorer pass of two tiers of 30 tokens.
-engine::Json ApplyItemsPassData() {
-  return engine::Json::parse(R"({
-    "chestsNames": ["SilverChest", "GoldChest", "GoldTokensChest"],
-    "randomItemIcons": {"randonEpicWeaponImageName": "EW", "randonEpicChestImageName": "EC", "randonEpicNeckImageName": "EN",
-      "randonEpicRingImageName": "ER", "randomEpicEarringImageName": "EE", "randonRareWeaponImageName": "RW",
-      "randonRareChestImageName": "RC", "randonRareNeckImageName": "RN", "randonRareRingImageName": "RR",
-      "randomRareEarringImageName": "RE"},
-    "infinityReward": {"tokensCost": 100, "freeReward": {"gold": 1}, "battlepassReward": {"gold": 2}},
-    "explorerPassRewards": [
-      {"tokensCost": 30, "freeReward": {"gold": 5}, "battlepassReward": {"gold": 6}},
-      {"tokensCost": 30, "freeReward": {"gold": 7}, "battlepassReward": {"gold": 8}}]
-  })");
-}
 constexpr const char* kApplyItemsSeason =
     R"([{"seasonNumber": 1, "startDate": "01.03.2024", "endDate": "01.04.2024", "rewards": []}])";
 
@@ -58,7 +45,7 @@ struct ApplyItemsMenu {
   explicit ApplyItemsMenu(bool newAccount, int runTokens = 30) {
     testing_support::LoadStore("account", engine::Json{{"IsNewPlayer", newAccount ? 1 : 0}, {"TutorialPassed", 1}});
     auto* data = &engine::GameObject::Create("BattlePassData").AddComponent<progression::BattlePassData>();
-    data->ReadPassesData(ApplyItemsPassData(), "fixture");
+    data->ReadPassesData(testing_support::TwoTierPassesData(), "fixture");
     engine::GameObject::Create("BattlePass").AddComponent<progression::BattlePass>();
     data->SetSeasonConfig(kApplyItemsSeason, engine::DateTime(2024, 3, 10, engine::DateTimeKind::Utc));
     PublishApplyItems<core::LoginNetPrefsReadyEvent>();

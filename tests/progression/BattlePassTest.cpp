@@ -19,6 +19,7 @@
 #include "src/shop/BuyBattlePassTransaction.h"
 #include "src/shop/ShopEvents.h"
 #include "src/shop/Tokens.h"
+#include "tests/support/BattlePassFixture.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
@@ -38,20 +39,6 @@ constexpr const char* kTwoSeasons = R"([
     {"tokensCost": 50, "freeReward": {"gold": 10}, "battlepassReward": {"gold": 20}}]}
 ])";
 
-// Two explorer tiers of 30 and a bonus of 100 tokens.
-engine::Json PassesData() {
-  return engine::Json::parse(R"({
-    "chestsNames": ["SilverChest", "GoldChest", "GoldTokensChest"],
-    "randomItemIcons": {"randonEpicWeaponImageName": "EW", "randonEpicChestImageName": "EC", "randonEpicNeckImageName": "EN",
-      "randonEpicRingImageName": "ER", "randomEpicEarringImageName": "EE", "randonRareWeaponImageName": "RW",
-      "randonRareChestImageName": "RC", "randonRareNeckImageName": "RN", "randonRareRingImageName": "RR",
-      "randomRareEarringImageName": "RE"},
-    "infinityReward": {"tokensCost": 100, "freeReward": {"gold": 1}, "battlepassReward": {"gold": 2}},
-    "explorerPassRewards": [
-      {"tokensCost": 30, "freeReward": {"gold": 5}, "battlepassReward": {"gold": 6}},
-      {"tokensCost": 30, "freeReward": {"gold": 7}, "battlepassReward": {"gold": 8}}]
-  })");
-}
 
 const DateTime kMarch(2024, 3, 10, DateTimeKind::Utc);
 const DateTime kApril(2024, 4, 10, DateTimeKind::Utc);
@@ -73,7 +60,7 @@ struct Pass : ::testing::Test {
     testing_support::LoadStore("a", std::move(prefs));
     engine::GameObject::Create("NetworkPrefs").AddComponent<backend::NetworkPrefs>();
     data = &engine::GameObject::Create("BattlePassData").AddComponent<progression::BattlePassData>();
-    data->ReadPassesData(PassesData(), "fixture");
+    data->ReadPassesData(testing_support::TwoTierPassesData(), "fixture");
     pass = &engine::GameObject::Create("BattlePass").AddComponent<progression::BattlePass>();
     subs.Add<progression::OnBattlePassStopEvent>(this, &Pass::OnStop);
   }
