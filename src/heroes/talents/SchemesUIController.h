@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/heroes/talents/FreePointsUIController.h"
 
 namespace engine {
 class Transform;
@@ -11,7 +12,6 @@ class WidgetTable;
 
 namespace heroes {
 
-class FreePointsUIController;
 class SchemeUIController;
 
 // The schemes panel of the talents window: a cell for every scheme and tome of the map. Showing it
