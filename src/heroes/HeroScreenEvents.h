@@ -3,9 +3,13 @@
 
 #include "src/core/events/GlobalEvent.h"
 
-namespace player {
-struct HeroData;
+namespace perks {
+class HeroStartPerk;
 }
+namespace player {
+struct HeroConfig;
+struct HeroData;
+}  // namespace player
 
 namespace heroes {
 
@@ -48,5 +52,43 @@ struct OnHeroSkinOfferWindowOpenEvent final : core::GlobalEvent<std::string> {};
 struct OnHeroSkinOfferWindowCloseEvent final : core::GlobalEvent<> {};
 // A quest slot's hero was clicked; the record is the roster's.
 struct OnHeroQuestSlotClickEvent final : core::GlobalEvent<player::HeroData*> {};
+
+// The heroes screen opened and closed; the menu's screen stack hides and shows what it covers.
+struct OnHeroPanelOpenEvent final : core::GlobalEvent<> {};
+struct OnHeroPanelCloseEvent final : core::GlobalEvent<> {};
+// The heroes screen's advertisement button, for power to that owned hero.
+struct OnHeroExperienceAdsButtonClickEvent final : core::GlobalEvent<player::HeroData*> {};
+
+// One of a hero's two signature perks; the hero may be the roster's placeholder of a locked hero.
+struct HeroPerkChoice {
+  player::HeroData* heroData = nullptr;
+  const perks::HeroStartPerk* perk = nullptr;
+};
+// A perk entry of the heroes screen was clicked: the perk upgrade window opens.
+struct OnHeroPerkSlotClickEvent final : core::GlobalEvent<HeroPerkChoice> {};
+// A perk entry of the hero card (or of a hero offer) was clicked: the perk information opens.
+struct OnHeroInfoPerkSlotClickEvent final : core::GlobalEvent<HeroPerkChoice> {};
+// A hero reward's information button: the hero card opens on that hero.
+struct OnHeroInfoClickEvent final : core::GlobalEvent<const player::HeroConfig*> {};
+
+// A pass reward's skin: its hero, the skin, the pass tier it comes after and the pass screen
+// ("battlePassHeroSkinPanel" or "heroicPassHeroSkinPanel") that asked.
+struct HeroSkinInfoRequest {
+  const player::HeroConfig* hero = nullptr;
+  std::string skinName;
+  int tier = 0;
+  std::string windowName;
+};
+struct OnHeroSkinInfoClickEvent final : core::GlobalEvent<HeroSkinInfoRequest> {};
+
+// A hero's skin, by name.
+struct HeroSkinRef {
+  const player::HeroConfig* hero = nullptr;
+  std::string skinName;
+};
+// The unlock presentation opened for a new hero or a new skin, and closed; its pose scene follows.
+struct OnHeroUnlockPanelOpenEvent final : core::GlobalEvent<player::HeroData*> {};
+struct OnHeroSkinUnlockPanelOpenEvent final : core::GlobalEvent<HeroSkinRef> {};
+struct OnHeroUnlockPanelCloseEvent final : core::GlobalEvent<> {};
 
 }  // namespace heroes

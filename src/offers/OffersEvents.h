@@ -15,6 +15,11 @@ struct OnDailyOfferBuyEvent final : core::GlobalEvent<DailyOfferPayment> {};
 // A skin offer was bought for its price in crystals, the balance tested by the skin offer window.
 struct OnHeroSkinOfferBuyEvent final : core::GlobalEvent<HeroSkinOfferData> {};
 
+// A skin offer's slot was clicked (or the menu reopens its window after a training run).
+struct OnHeroSkinOfferClickEvent final : core::GlobalEvent<HeroSkinOfferData> {};
+// The hero unlock offer is asked to show itself (the menu reopens it after a training run).
+struct OnHeroUnlockOfferShowEvent final : core::GlobalEvent<> {};
+
 // A chapter pack was bought (its number); then the packs left on sale changed.
 struct OnSpetialOfferBuyEvent final : core::GlobalEvent<int> {};
 struct OnSpetialOffersChanges final : core::GlobalEvent<> {};
