@@ -47,6 +47,8 @@
 #include "src/core/data/RandomVendorDefinition.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/heroes/HeroPowerUpPanel.h"
+#include "src/heroes/HeroUnlockPanel.h"
+#include "src/heroes/HeroesControllerEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/map/MapController.h"
@@ -607,7 +609,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "hero-unlocked" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -706,6 +708,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "settings-open") {
     const auto* list = engine::FindObjectOfType<ui::SelectLanguagePanel>();
     return !list || list->isShown();
+  }
+  if (moment_ == "hero-unlocked") {
+    const auto* unlock = engine::FindObjectOfType<heroes::HeroUnlockPanel>();
+    return !unlock || unlock->closeShown();
   }
   if (moment_ == "talent-reveal") {
     const auto* reveal = engine::FindObjectOfType<hud::RandomPerkPanel>();
@@ -2276,6 +2282,22 @@ void RunMoment::PressTheChestOn() {
   panel->OnNextButtonClick();
 }
 
+bool RunMoment::OpenNewHero() {
+  heroes::HeroesController* roster = heroes::HeroesController::Get();
+  if (!MenuPopUpsClosed() || !roster || !roster->isLoaded() || !engine::FindObjectOfType<heroes::HeroUnlockPanel>()) {
+    return false;
+  }
+  for (const player::HeroConfig& hero : roster->heroConfigs().configs) {
+    if (roster->IsHeroOpen(hero)) continue;
+    engine::Log::Info("moment: " + moment_ + " " + hero.heroName);
+    heroes::OnNewHeroOpenEventArgs won{&hero, 0};
+    core::GlobalEventManager::Get().GetEvent<heroes::OnNewHeroOpenEvent>().Publish(&won);
+    return true;
+  }
+  engine::Log::Error("moment: " + moment_ + " finds every hero owned");
+  return true;
+}
+
 bool RunMoment::ChestOpeningPlayedOut() const {
   const shop::OpenChestPanel* panel = engine::FindObjectOfType<shop::OpenChestPanel>();
   if (!panel) return true;
@@ -2424,6 +2446,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "talent-reveal") {
     played_ = OpenTalentReveal();
+    return;
+  }
+  if (moment_ == "hero-unlocked") {
+    played_ = OpenNewHero();
     return;
   }
   if (moment_ == "character-window") {

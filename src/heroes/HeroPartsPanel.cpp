@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,6 +25,7 @@ void HeroPartsPanel::BindWidgets(engine::WidgetTable& t) {
 void HeroPartsPanel::Awake() {
   if (card_) card_->set_isForChest(false);
   if (group_) group_->SetShown(false);
+  if (card_) card_->Hide();
   subs_.Add<shop::OnGetHeroPartsRewardEvent>(this, &HeroPartsPanel::OnReward);
   subs_.Add<shop::OnHeroPartsRewardAnimationEnd>(this, &HeroPartsPanel::OnCardEnd);
 }
@@ -33,7 +35,12 @@ bool HeroPartsPanel::shown() const { return group_ && group_->shown(); }
 bool HeroPartsPanel::closeEnabled() const { return closeButton_ && closeButton_->interactable(); }
 
 void HeroPartsPanel::OnReward(const shop::HeroPartsReward& reward) {
-  if (!reward.hero) return;
+  if (!reward.hero) {
+    // The granting side goes on as if the window had been closed.
+    engine::Log::Error("Hero parts reward of no known hero (" + std::to_string(reward.points) + " points); not shown");
+    RunFinish();
+    return;
+  }
   if (closeButton_) closeButton_->set_interactable(false);
   if (group_) group_->SetShown(true);
   if (shop::HeroPartsChestReward* card = card_.get()) {
@@ -48,8 +55,12 @@ void HeroPartsPanel::OnCardEnd() {
 }
 
 void HeroPartsPanel::Hide() {
-  if (card_) card_->Hide();
   if (group_) group_->SetShown(false);
+  if (card_) card_->Hide();
+  RunFinish();
+}
+
+void HeroPartsPanel::RunFinish() {
   if (onFinish) {
     std::function<void()> finish = std::move(onFinish);
     onFinish = nullptr;

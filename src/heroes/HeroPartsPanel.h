@@ -17,7 +17,8 @@ struct HeroPartsReward;
 
 namespace heroes {
 
-// Shows the parts of a hero won outside a chest on the hero-parts card; closes once it has played.
+// Shows the parts of a hero won outside a chest on the hero-parts card; its close button is usable
+// once the card has played.
 class HeroPartsPanel final : public engine::Component {
  public:
   // Run once when the panel hides, then cleared.
@@ -34,6 +35,7 @@ class HeroPartsPanel final : public engine::Component {
  private:
   void OnReward(const shop::HeroPartsReward& reward);
   void OnCardEnd();
+  void RunFinish();
 
   engine::Ref<engine::CanvasGroup> group_;
   engine::Ref<shop::HeroPartsChestReward> card_;

@@ -12,7 +12,7 @@ struct DailyOfferPayment {
 };
 struct OnDailyOfferBuyEvent final : core::GlobalEvent<DailyOfferPayment> {};
 
-// A skin offer was bought for its price in crystals, the balance tested by the skin offer window.
+// A skin offer was bought: the skin offer window took its price in crystals, then granted the skin.
 struct OnHeroSkinOfferBuyEvent final : core::GlobalEvent<HeroSkinOfferData> {};
 
 // A skin offer's slot was clicked (or the menu reopens its window after a training run).

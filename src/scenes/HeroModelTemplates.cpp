@@ -1,6 +1,7 @@
 #include "src/scenes/HeroModelTemplates.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/effects/Renderer.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
+#include "src/core/data/HeroUnlockPoses.h"
 #include "src/perks/PiratePistol.h"
 #include "src/perks/WitchBroomModel.h"
 #include "src/player/hero/AnimatorIK.h"
@@ -91,9 +93,19 @@ void BuildBroom(engine::GameObject& model, const core::HeroModels::HeroModelInfo
 }
 
 // Read once for the process and shared by every hero model.
-std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
-  const auto& controller = engine::DataAssets::Load<engine::AnimatorController>("heroes/HeroAnimator.json");
+std::shared_ptr<const engine::AnimatorController> SharedController(const char* file) {
+  const auto& controller = engine::DataAssets::Load<engine::AnimatorController>(file);
   return std::shared_ptr<const engine::AnimatorController>(&controller, [](const engine::AnimatorController*) {});
+}
+std::shared_ptr<const engine::AnimatorController> HeroAnimator() { return SharedController("heroes/HeroAnimator.json"); }
+
+// The model's figure alone, with the pose animator whose bool "HeroUnlock" strikes the pose.
+void BuildUnlockPose(engine::GameObject& go, const core::HeroModels::HeroModelInfo& info) {
+  engine::GameObject& body = engine::GameObject::Create("Body", &go.transform());
+  body.AddComponent<engine::MeshShape>().Set(info.shape, info.size, info.color, engine::Vector3(0, info.size.y * 0.5f, 0));
+  go.AddComponent<engine::Animator>().set_runtimeAnimatorController(SharedController("heroes/HeroUnlockPoseAnimator.json"));
+  BuildEyes(go, info);
+  if (info.broom) BuildBroom(go, info);
 }
 }  // namespace
 
@@ -123,6 +135,12 @@ engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels
 void RegisterHeroModelTemplates() {
   for (const core::HeroModels::HeroModelInfo& info : core::HeroModels::Get().modelsData) {
     engine::TemplateRegistry::Get().Register(info.prefab, [&info](engine::GameObject& go) { BuildHeroModel(go, info); });
+  }
+  const core::HeroModels& models = core::HeroModels::Get();
+  for (const core::HeroUnlockPoses::Pose& pose : core::HeroUnlockPoses::Get().poses) {
+    const core::HeroModels::HeroModelInfo& info = models.GetModelInfo(pose.model);
+    engine::TemplateRegistry::Get().Register(std::string(core::HeroUnlockPoses::kTemplateFolder) + pose.name,
+                                             [&info](engine::GameObject& go) { BuildUnlockPose(go, info); });
   }
 }
 

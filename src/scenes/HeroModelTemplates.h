@@ -11,7 +11,8 @@ namespace scenes {
 // Makes go a hero model drawn as the catalogue entry says: a figure part standing on the model's
 // origin, the hero animator, the head look and the model's data. Gives the figure.
 engine::MeshShape& BuildHeroModel(engine::GameObject& go, const core::HeroModels::HeroModelInfo& info);
-// Registers every catalogue model as a template under its name.
+// Registers every catalogue model as a template under its name, and every unlock pose
+// (data/heroes/HeroUnlockPoses.json) under "Heroes/UnlockPose/" + its name.
 void RegisterHeroModelTemplates();
 
 }  // namespace scenes

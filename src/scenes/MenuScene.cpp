@@ -11,6 +11,8 @@
 #include "src/backend/tutorial/MainMenuTutorManager.h"
 #include "src/events/GameEventChestIntroPopup.h"
 #include "src/events/GameEventFinishPanel.h"
+#include "src/heroes/HeroUnlockPanel.h"
+#include "src/heroes/screen/HeroUnlockPlace.h"
 #include "src/heroes/talents/FreePointsUIController.h"
 #include "src/heroes/talents/SchemesUIController.h"
 #include "src/heroes/talents/TalantsPanelController.h"
@@ -67,6 +69,31 @@ void BuildMenuHeroStand() {
   plinth.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(0.9f, kPlinthHeight, 0.9f),
                                                engine::Color{0.35f, 0.33f, 0.45f});
   AddHeroStand(stand);
+}
+
+// Away from the hero stand: the unlock presentation's pose scene, its own camera over every other
+// view while it shows.
+heroes::HeroUnlockPlace& BuildHeroUnlockPlace() {
+  constexpr engine::Vector3 kPlacePosition{80.0f, 0.0f, 40.0f};
+  constexpr engine::Vector3 kCameraOffset{0.0f, 1.3f, 5.0f};
+  constexpr engine::Vector3 kCameraTarget{0.0f, 1.0f, 0.0f};
+  engine::GameObject& root = engine::GameObject::Create("HeroUnlockPlace");
+  root.transform().set_position(kPlacePosition);
+  engine::GameObject& content = engine::GameObject::Create("content", &root.transform());
+  engine::GameObject& plinth = engine::GameObject::Create("Plinth", &content.transform());
+  plinth.transform().set_position(kPlacePosition);
+  plinth.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Cylinder, engine::Vector3(2.4f, 0.1f, 2.4f),
+                                               engine::Color{0.45f, 0.35f, 0.6f});
+  engine::GameObject& place = engine::GameObject::Create("heroPlace", &content.transform());
+  place.transform().set_position(kPlacePosition + engine::Vector3(0, 0.1f, 0));
+  engine::GameObject& camera = engine::GameObject::Create("UnlockCamera", &content.transform());
+  camera.set_tag("MainCamera");
+  camera.transform().set_position(kPlacePosition + kCameraOffset);
+  camera.transform().LookAt(kPlacePosition + kCameraTarget);
+  camera.AddComponent<engine::Camera>().set_depth(2);
+  auto& unlockPlace = root.AddComponent<heroes::HeroUnlockPlace>();
+  unlockPlace.SetScene(camera, content, place.transform());
+  return unlockPlace;
 }
 
 // The tour raises the hero button, the hero window's equipment, the information's upgrade button
@@ -254,6 +281,9 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* heroWindow = Layouts::Instantiate("CharacterWindow", safeArea);
   // Its change-hero button opens the heroes screen over it.
   Layouts::Instantiate("HeroesPanel", safeArea);
+  // The pass rewards' and the shop's skin windows, over the stand that shows their skin.
+  Layouts::Instantiate("HeroSkinInfo", safeArea);
+  Layouts::Instantiate("HeroSkinOfferInfo", safeArea);
   // The hero window's item screens over it, under the top bar: the information, the upgrade
   // screen it opens, the deals' buy confirmation, and the upgrade tour above them all.
   engine::GameObject* itemInfo = Layouts::Instantiate("ItemInfo", safeArea);
@@ -312,8 +342,11 @@ void BuildMainMenu(engine::Scene&) {
   // The offer frame's tabs stand over the window shown in it.
   Layouts::Instantiate("PopupOffersTabs", safeArea);
   // Chest openings, their summary, got items, hero parts and new heroes, over the shop and the offers.
-  for (const char* panel : {"OpenChestPanel", "FullChestItemsPanel", "GotItemPanel", "HeroPartsPanel", "HeroUnlockPanel"}) {
+  for (const char* panel : {"OpenChestPanel", "FullChestItemsPanel", "GotItemPanel", "HeroPartsPanel"}) {
     Layouts::Instantiate(panel, safeArea);
+  }
+  if (engine::GameObject* unlock = Layouts::Instantiate("HeroUnlockPanel", safeArea)) {
+    unlock->GetComponent<heroes::HeroUnlockPanel>()->set_heroPlace(&BuildHeroUnlockPlace());
   }
   // Over every other panel; the settings window's options button opens it.
   BuildOptionsPanel(safeArea, screen);

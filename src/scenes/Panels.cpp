@@ -65,6 +65,8 @@
 #include "src/hud/ConnectionProblemPanelController.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/heroes/HeroesPanel.h"
+#include "src/heroes/screen/HeroSkinInfo.h"
+#include "src/heroes/screen/HeroSkinOfferInfo.h"
 #include "src/hud/HealthBar.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
@@ -371,6 +373,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::HeroClassPanel>("HeroClassPanel");
   Layouts::RegisterPanel<items::HeroNameInfoPanelController>("HeroNameInfoPanelController");
   Layouts::RegisterPanel<heroes::HeroesPanel>("HeroesPanel");
+  Layouts::RegisterPanel<heroes::HeroSkinInfo>("HeroSkinInfo");
+  Layouts::RegisterPanel<heroes::HeroSkinOfferInfo>("HeroSkinOfferInfo");
   Layouts::RegisterPanel<items::CharacterWindow>("CharacterWindow");
   Layouts::RegisterPanel<items::CharacterButton>("CharacterButton");
   Layouts::RegisterPanel<items::CharacterRotate>("CharacterRotate");

@@ -132,10 +132,8 @@ void Crystals::OnDailyOfferBuy(const offers::DailyOfferPayment& payment) {
   OnNetPrefsReady();
 }
 
-void Crystals::OnHeroSkinOfferBuy(const offers::HeroSkinOfferData& offer) {
-  ReduceCrystals(offer.price);
-  OnNetPrefsReady();
-}
+// The skin offer window took the price before it granted the skin; the counter reloads.
+void Crystals::OnHeroSkinOfferBuy(const offers::HeroSkinOfferData&) { OnNetPrefsReady(); }
 
 void Crystals::OnNetPrefsReady() {
   Counter().curCount = GetAllCrystals() - Counter().inFlight;

@@ -36,6 +36,7 @@
 #include "src/core/data/GuildLevelMap.h"
 #include "src/core/data/HealSpawnData.h"
 #include "src/core/data/HeroModels.h"
+#include "src/core/data/HeroUnlockPoses.h"
 #include "src/core/data/HeroTraits.h"
 #include "src/core/data/HostagesMap.h"
 #include "src/core/data/InventoryItems.h"
@@ -174,6 +175,9 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"atlas/PassiveSpellCards.json", [] { core::CardsDataBase::PassiveSpells(); }},
       {"atlas/GuildLevelMap.json", [] { core::GuildLevelMap::Get(); }},
       {"heroes/HeroModels.json", [] { core::HeroModels::Get(); }},
+      {"heroes/HeroUnlockPoses.json", [] { core::HeroUnlockPoses::Get(); }},
+      {"heroes/HeroUnlockPoseAnimator.json",
+       [] { engine::DataAssets::Load<engine::AnimatorController>("heroes/HeroUnlockPoseAnimator.json"); }},
       {"heroes/HeroesConfigs.json", [] { player::HeroesConfigs::Get(); }},
       {"heroes/HeroTraits.json", [] { core::HeroTraits::Get(); }},
       {"heroes/PetsMap.json", [] { core::PetsMap::Get(); }},

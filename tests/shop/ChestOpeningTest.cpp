@@ -128,7 +128,8 @@ TEST_F(ChestOpening, ABoughtChestWalksItsCardsToTheSummaryAndIsNotGrantedAgain) 
   ASSERT_TRUE(NextAndSettle());
   ASSERT_TRUE(heroUnlock.shown());
   EXPECT_FALSE(panel.itemInfo()->shown());
-  Press(heroUnlock, "frame/closeButton");
+  ASSERT_TRUE(world.RunUntil([&] { return heroUnlock.closeShown(); }, kSettle));
+  Press(heroUnlock, "content/closeButton");
   EXPECT_TRUE(panel.heroPartsCard()->shown());
   ASSERT_TRUE(world.RunUntil([&] { return panel.nextButtonShown(); }, kSettle));
   for (std::size_t i = 1; i < reward.heroesParts.size(); ++i) ASSERT_TRUE(NextAndSettle());
@@ -182,7 +183,10 @@ TEST_F(ChestOpening, TheNewHeroStepOpensThePresentationOnlyWhenAskedAndGoesOnEit
     EXPECT_TRUE(panel.nextButtonShown());
     Next();
     EXPECT_EQ(heroUnlock.shown(), presentation);
-    if (presentation) Press(heroUnlock, "frame/closeButton");
+    if (presentation) {
+      ASSERT_TRUE(world.RunUntil([&] { return heroUnlock.closeShown(); }, kSettle));
+      Press(heroUnlock, "content/closeButton");
+    }
     EXPECT_TRUE(panel.heroPartsCard()->shown());
     EXPECT_EQ(panel.heroPartsCard()->countText(), "x10");
     ASSERT_TRUE(world.RunUntil([&] { return panel.nextButtonShown(); }, kSettle));
@@ -214,7 +218,10 @@ TEST_F(ChestOpening, ThePremiumPassChestIsRolledGrantedOnceAndShown) {
   Next();
   world.RunFor(shop::ChestAnimator::kOpenTime + 0.1);
   while (!summary.shown()) {
-    if (heroUnlock.shown()) Press(heroUnlock, "frame/closeButton");
+    if (heroUnlock.shown()) {
+      ASSERT_TRUE(world.RunUntil([&] { return heroUnlock.closeShown(); }, kSettle));
+      Press(heroUnlock, "content/closeButton");
+    }
     ASSERT_TRUE(NextAndSettle());
   }
   ASSERT_TRUE(world.RunUntil([&] { return summary.closeShown(); }, kSettle));
@@ -248,7 +255,10 @@ TEST_F(ChestOpening, AListIsGrantedOnceAndItsChestsFollowEachOther) {
     Next();
     world.RunFor(shop::ChestAnimator::kOpenTime + 0.1);
     while (!summary.shown()) {
-      if (heroUnlock.shown()) Press(heroUnlock, "frame/closeButton");
+      if (heroUnlock.shown()) {
+      ASSERT_TRUE(world.RunUntil([&] { return heroUnlock.closeShown(); }, kSettle));
+      Press(heroUnlock, "content/closeButton");
+    }
       ASSERT_TRUE(NextAndSettle());
     }
     ASSERT_TRUE(world.RunUntil([&] { return summary.closeShown(); }, kSettle));

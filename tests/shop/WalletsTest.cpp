@@ -161,16 +161,18 @@ TEST(CrystalsWallet, StoredCrystalsFlyToTheCounterWhichEndsAtTheTotal) {
   world.RunFor(2.0);
   EXPECT_EQ(crystals.crystalsText()->text(), "20");
 
-  // A daily deal and a skin offer paid with crystals spend bought ones first; the counter follows.
+  // A daily deal paid with crystals spends bought ones first; the counter follows.
   GlobalEventManager::Get().GetEvent<offers::OnDailyOfferBuyEvent>().Publish({false, true, 18});
   EXPECT_EQ(NetworkPrefs::GetInt("Crystals"), 0);
   EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), 2);
   EXPECT_EQ(crystals.crystalsText()->text(), "2");
+  // A bought skin offer was paid by its window before its grant: the counter only reloads.
+  NetworkPrefs::SetInt("CrystalsEarned", 1);
   offers::HeroSkinOfferData skin;
   skin.price = 2;
   GlobalEventManager::Get().GetEvent<offers::OnHeroSkinOfferBuyEvent>().Publish(skin);
-  EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), 0);
-  EXPECT_EQ(crystals.crystalsText()->text(), "0");
+  EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), 1);
+  EXPECT_EQ(crystals.crystalsText()->text(), "1");
 }
 
 TEST(TokensWallet, RunPickUpsAreCappedPerModeAndMarkedAtTheCap) {

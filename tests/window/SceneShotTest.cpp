@@ -457,6 +457,12 @@ const SceneDraws kScenes[] = {
      {"OpenChestPanel/itemInfo/slot", "itemInfo/slot/icon", "OpenChestPanel/rewardsCount/count", "itemInfo/description/name",
       "itemInfo/description/level"},
      {}, {}, 0, "chest-opening", false, {{"itemInfo/countGroup/count", "x"}, {"itemInfo/description/level", "Level 1"}}},
+    // A hero won in the menu: its unlock presentation with the title, the hero's picture and name,
+    // its pose standing in the presentation's own scene, held once the close button shows.
+    {"HeroUnlocked", "MainMenu", false, 10,
+     {"HeroUnlockPanel/content/youUnlockedHero", "content/stage/heroImage", "content/heroName", "content/closeButton/label"},
+     {"heroPlace/UnlockPose tkAlchemist/Body", "HeroUnlockPlace/content/Plinth"}, {}, 0, "hero-unlocked", false,
+     {{"content/youUnlockedHero", "New hero!"}, {"content/heroName", "Alchemist"}, {"content/closeButton/label", "OK"}}},
     // The battle pass window's quests tab over moved quests, scrolled down: the hard mode's special
     // quest under its title, and the season's quests, a third of their first tier done.
     {"QuestsTab", "MainMenu", false, 10,

@@ -1,5 +1,7 @@
 #include "src/shop/chests/HeroPartsChestReward.h"
 
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -14,19 +16,25 @@
 
 namespace shop {
 
+namespace {
+// The layout places the card where it lands; it rises from this far below.
 constexpr float kHeroCardRise = 260.0f;
+// Turned the shortest way, this is the card's whole turn.
+constexpr float kHeroCardTurn = -721.0f;
+}  // namespace
 
 void HeroPartsChestReward::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("", &HeroPartsChestReward::group_);
+  t.Widget("", &HeroPartsChestReward::canvasGroup_);
   t.Widget("interrupt", &HeroPartsChestReward::interruptButton_);
-  t.Click("interrupt", &HeroPartsChestReward::Interrupt);
+  t.Click("interrupt", &HeroPartsChestReward::InterruptAnimation);
   t.Widget("slot", &HeroPartsChestReward::slot_);
   t.Widget("slot", &HeroPartsChestReward::heroBg_);
   t.Widget("slot/icon", &HeroPartsChestReward::heroIcon_);
-  t.Widget("slot/icon", &HeroPartsChestReward::iconGroup_);
-  t.Widget("title", &HeroPartsChestReward::title_);
-  t.Widget("title", &HeroPartsChestReward::titleGroup_);
-  t.Widget("slot/icon/count", &HeroPartsChestReward::pointsCount_);
+  t.Widget("slot/icon", &HeroPartsChestReward::iconCanvasGroup_);
+  t.Widget("slot/count", &HeroPartsChestReward::pointsCountText_);
+  t.Widget("slot/count", &HeroPartsChestReward::countCanvasGroup_);
+  t.Widget("title", &HeroPartsChestReward::heroesPointsTitle_);
+  t.Widget("title", &HeroPartsChestReward::titleCanvasGroup_);
 }
 
 void HeroPartsChestReward::Awake() {
@@ -37,59 +45,94 @@ void HeroPartsChestReward::Awake() {
   Hide();
 }
 
+void HeroPartsChestReward::OnDestroy() {
+  tweens_.KillAll();
+  if (sequence_) sequence_->Kill();
+  sequence_.reset();
+}
+
 void HeroPartsChestReward::SetHero(const std::string& icon, const std::string& background, const std::string& title,
                                    int parts) {
   if (heroIcon_) heroIcon_->set_sprite(icon);
   if (heroBg_) heroBg_->set_sprite(background);
-  if (title_) title_->set_text(title);
-  if (pointsCount_) pointsCount_->set_text("x" + std::to_string(parts));
+  if (heroesPointsTitle_) heroesPointsTitle_->set_text(title);
+  if (pointsCountText_) pointsCountText_->set_text("x" + std::to_string(parts));
 }
 
-std::string HeroPartsChestReward::countText() const { return pointsCount_ ? pointsCount_->text() : std::string(); }
+std::string HeroPartsChestReward::countText() const {
+  return pointsCountText_ ? pointsCountText_->text() : std::string();
+}
+
+void HeroPartsChestReward::SetPartsAlpha(float alpha) {
+  for (engine::CanvasGroup* group : {iconCanvasGroup_.get(), titleCanvasGroup_.get(), countCanvasGroup_.get()}) {
+    if (group) group->set_alpha(alpha);
+  }
+}
 
 void HeroPartsChestReward::Show() {
   tweens_.KillAll();
-  if (group_) group_->SetShown(true);
+  if (sequence_) sequence_->Kill();
+  // Takes presses from the start: its interrupt button is there to cut the fly-in short.
+  if (canvasGroup_) canvasGroup_->SetShown(true);
   animating_ = true;
   isSoundPlayed_ = false;
   if (interruptButton_) interruptButton_->SetActive(true);
-  if (iconGroup_) iconGroup_->set_alpha(0);
-  if (titleGroup_) titleGroup_->set_alpha(0);
+  SetPartsAlpha(0);
   engine::RectTransform* slot = slot_.get();
-  std::shared_ptr<engine::Sequence> sequence = tweens_.Add(engine::Tweens::NewSequence());
-  if (slot) {
-    slot->set_anchoredPosition(startPos_);
-    slot->set_localEulerAngles(engine::Vector3(0));
-    sequence->Append(engine::Tweens::To<float>([slot] { return slot->localEulerAngles().y; },
-                                               [slot](float y) { slot->set_localEulerAngles({0, y, 0}); }, -721.0f, 0.5f));
-    sequence->Join(engine::UiTweens::AnchorPos(*slot, endPos_, 0.5f));
+  if (!slot) {
+    AnimationEnd();
+    return;
   }
-  sequence->AppendCallback([this] {
-    if (iconGroup_) tweens_.Add(engine::UiTweens::Fade(*iconGroup_, 1, 0.5f));
-    if (titleGroup_) tweens_.Add(engine::UiTweens::Fade(*titleGroup_, 1, 1.0f));
-    PlaySound("epicItem");
-    isSoundPlayed_ = true;
+  slot->set_anchoredPosition(startPos_);
+  slot->set_localEulerAngles(engine::Vector3(0));
+  tweens_.Add(engine::Tweens::LocalRotate(*slot, engine::Vector3(0, kHeroCardTurn, 0), kFlyTime));
+  sequence_ = engine::Tweens::NewSequence();
+  sequence_->Append(engine::UiTweens::AnchorPos(*slot, endPos_, kFlyTime));
+  sequence_->SetEase(engine::Ease::OutQuad);
+  sequence_->AppendCallback([self = engine::Ref<HeroPartsChestReward>(this)] {
+    if (HeroPartsChestReward* card = self.get()) card->OnSlotUp();
   });
-  sequence->AppendInterval(1.0f);
-  sequence->AppendCallback([this] { End(); });
 }
 
-void HeroPartsChestReward::Interrupt() {
+void HeroPartsChestReward::OnSlotUp() {
+  if (iconCanvasGroup_) tweens_.Add(engine::UiTweens::Fade(*iconCanvasGroup_, 1, 0.5f));
+  if (countCanvasGroup_) tweens_.Add(engine::UiTweens::Fade(*countCanvasGroup_, 1, 0.5f));
+  if (titleCanvasGroup_) tweens_.Add(engine::UiTweens::Fade(*titleCanvasGroup_, 1, 1.0f));
+  if (canvasGroup_) {
+    canvasGroup_->set_interactable(true);
+    canvasGroup_->set_blocksRaycasts(true);
+  }
+  PlaySound(kItemSound);
+  isSoundPlayed_ = true;
+  AnimationEnd();
+}
+
+void HeroPartsChestReward::InterruptAnimation() {
   if (!animating_) return;
-  if (!isSoundPlayed_) PlaySound("epicItem");
-  End();
+  tweens_.KillAll();
+  if (sequence_) sequence_->Kill();
+  if (!isSoundPlayed_) {
+    PlaySound(kItemSound);
+    isSoundPlayed_ = true;
+  }
+  AnimationEnd();
 }
 
-void HeroPartsChestReward::End() {
+void HeroPartsChestReward::AnimationEnd() {
   animating_ = false;
-  tweens_.KillAll();
   if (interruptButton_) interruptButton_->SetActive(false);
+  // The fades started at the slot's arrival play on; nothing is left to interrupt.
+  tweens_.Forget();
+  sequence_.reset();
   if (engine::RectTransform* slot = slot_.get()) {
     slot->set_localEulerAngles(engine::Vector3(0));
     slot->set_anchoredPosition(endPos_);
   }
-  if (iconGroup_) iconGroup_->set_alpha(1);
-  if (titleGroup_) titleGroup_->set_alpha(1);
+  SetPartsAlpha(1);
+  if (canvasGroup_) {
+    canvasGroup_->set_interactable(true);
+    canvasGroup_->set_blocksRaycasts(true);
+  }
   core::GlobalEventManager& bus = core::GlobalEventManager::Get();
   if (isForChest_) bus.GetEvent<UnblockNextButtonEvent>().Publish();
   else bus.GetEvent<OnHeroPartsRewardAnimationEnd>().Publish();
@@ -97,11 +140,17 @@ void HeroPartsChestReward::End() {
 
 void HeroPartsChestReward::Hide() {
   tweens_.KillAll();
+  if (sequence_) sequence_->Kill();
+  sequence_.reset();
   animating_ = false;
   if (interruptButton_) interruptButton_->SetActive(false);
-  if (group_) group_->SetShown(false);
+  if (canvasGroup_) {
+    canvasGroup_->set_alpha(0);
+    canvasGroup_->set_interactable(false);
+    canvasGroup_->set_blocksRaycasts(false);
+  }
 }
 
-bool HeroPartsChestReward::shown() const { return group_ && group_->alpha() > 0; }
+bool HeroPartsChestReward::shown() const { return canvasGroup_ && canvasGroup_->alpha() > 0; }
 
 }  // namespace shop

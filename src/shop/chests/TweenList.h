@@ -21,6 +21,8 @@ class TweenList {
       if (tween && tween->IsActive()) tween->Kill();
     }
   }
+  // Lets the listed tweens play on, no longer held for a kill.
+  void Forget() { tweens_.clear(); }
   bool empty() const { return tweens_.empty(); }
 
  private:
