@@ -91,6 +91,7 @@ TEST_F(HeroRewardPresentation, APartsCardPlaysItsSoundOnceAndLandsWhereverItIsIn
   world.Step();
   shop::HeroPartsChestReward& card = *parts.card();
   const engine::Vector2 endPos = card.endPos();
+  static_assert(testing_support::kButtonPress + 0.2 < shop::HeroPartsChestReward::kFlyTime);
   for (const double interruptAfter : {0.0, 0.2, -1.0}) {
     SCOPED_TRACE(interruptAfter);
     sounds->Clear();
@@ -103,8 +104,8 @@ TEST_F(HeroRewardPresentation, APartsCardPlaysItsSoundOnceAndLandsWhereverItIsIn
     if (interruptAfter >= 0) {
       world.RunFor(interruptAfter);
       EXPECT_NE(card.slot()->anchoredPosition(), endPos);
-      // Pressed within the fly-in, which the press's own animation leaves unfinished.
-      engine::Layouts::Find(&parts.gameObject(), "card/interrupt")->gameObject().GetComponent<engine::Button>()->Press();
+      // Taken once the press has played, still within the fly-in.
+      Press(parts, "card/interrupt");
     } else {
       world.RunFor(shop::HeroPartsChestReward::kFlyTime + 0.1);
     }
