@@ -252,7 +252,9 @@ void MainMenuControler::SendStartLevelEvent() {
   } else {
     engine::Log::Error("RunStarted: no hero is picked or current");
   }
-  const auto perkName = [&hero](std::size_t i) { return i < hero.startPerks.size() && hero.startPerks[i] ? hero.startPerks[i]->name : std::string(); };
+  const auto perkName = [&hero](std::size_t i) {
+    return i < hero.startPerks.size() && hero.startPerks[i] ? hero.startPerks[i]->name : std::string();
+  };
   if (!hero.startPerks.empty()) {
     runStartedParams["1stPerk"] = perkName(0);
     runStartedParams["2ndPrek"] = perkName(1);
