@@ -317,6 +317,7 @@
 #include "src/social/ui/GroupPanel.h"
 #include "src/social/ui/GroupPanelSlot.h"
 #include "src/social/ui/GroupSlot.h"
+#include "src/social/ui/PlayersHeroIconController.h"
 #include "src/social/ui/GroupSlots.h"
 #include "src/social/ui/SocialPanel.h"
 #include "src/ui/menu/VersionMismatchPanel.h"
@@ -600,6 +601,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::GroupPanelSlot>("GroupPanelSlot");
   Layouts::RegisterPanel<social::GroupSlots>("GroupSlots");
   Layouts::RegisterPanel<social::GroupSlot>("GroupSlot");
+  Layouts::RegisterPanel<social::PlayersHeroIconController>("PlayersHeroIconController");
   Layouts::RegisterPanel<social::SocialPanel>("SocialPanel");
   Layouts::RegisterPanel<social::FriendsList>("FriendsList");
   Layouts::RegisterPanel<social::FriendSlot>("FriendSlot");

@@ -58,6 +58,7 @@ constexpr Declared kCommands[] = {
     {C::COMMAND_IN_RUN, H::Party, From::Member},
     {C::COMMAND_IN_LOBBY, H::Party, From::Member},
     {C::COMMAND_SEND_HERO_STATS, H::Party, From::Member},
+    {C::COMMAND_SEND_HERO_NAME, H::Party, From::Member},
     {C::COMMAND_UPDATE_NORMAL_MODE, H::Party, From::Member},
     {C::COMMAND_UPDATE_HARD_MODE, H::Party, From::Member},
 };

@@ -14,7 +14,10 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/items/CharacterStats.h"
+#include "src/heroes/HeroScreenEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"
+#include "src/net/party/PlayersGroupController.h"
+#include "src/player/roster/HeroData.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/progression/WorldsData.h"
@@ -176,8 +179,8 @@ void UpdateGroup() {
   GroupState& s = Group();
   if (!s.players.empty() || !s.waitingList.empty()) {
     if (!(s.players.size() == 1 && GroupController::IsLeader())) {
-      PublishGroup<OnGroupChangeEvent>();
       SendUpdateGroup();
+      PublishGroup<OnGroupChangeEvent>();
       return;
     }
     s.players.clear();
@@ -269,8 +272,9 @@ void OnInviteAccept(const std::string& sender, const std::string& data) {
   ui::WorldsSelectPanel::SetAdventureModMap(s.stats.GetMaxNormalMapNumber());
   ui::WorldsSelectPanel::SetHardModeMap(s.stats.GetMaxHardMapNumber());
   PublishGroup<ui::OnAdventureButtonClickEvent>();
-  PublishGroup<OnGroupChangeEvent>();
+  // The members hear the list first: what the change makes this player send counts only from a member.
   SendUpdateGroup();
+  PublishGroup<OnGroupChangeEvent>();
 }
 
 void OnUpdateGroup(const std::string& sender, const std::string& data) {
@@ -357,6 +361,14 @@ void SendOwnMap(bool hard) {
   SendTo(GroupController::GetLeaderID(),
          hard ? CentrifugeManager::COMMAND_UPDATE_HARD_MODE : CentrifugeManager::COMMAND_UPDATE_NORMAL_MODE,
          std::to_string(value));
+}
+
+void SendHeroName(const std::string& heroName) {
+  if (!Group().isInGroup || heroName.empty()) return;
+  const std::string own = OwnId();
+  for (const std::string& id : Group().players) {
+    if (id != own) SendTo(id, CentrifugeManager::COMMAND_SEND_HERO_NAME, heroName);
+  }
 }
 
 }  // namespace
@@ -461,6 +473,16 @@ void GroupController::Awake() {
   subs_.Add<net::PlayerDisconnectEvent>(this, &GroupController::OnPlayerDisconnect);
   subs_.Add<OnOnlineFriendsChangeEvent>(this, &GroupController::OnOnlineFriendsChange);
   subs_.Add<OnCentrifugePrivateMessageGetEvent>(this, &GroupController::OnCentrifugeMessage);
+  subs_.Add<OnGroupChangeEvent>(this, &GroupController::OnGroupChange);
+  subs_.Add<heroes::OnHeroChooseEvent>(this, &GroupController::OnHeroChoose);
+}
+
+// The roster keeps the current hero in the store; a member who joins later hears it on the change
+// its joining makes.
+void GroupController::OnGroupChange() { SendHeroName(backend::NetworkPrefs::GetString("CurrentHeroName")); }
+
+void GroupController::OnHeroChoose(heroes::OnHeroChooseEventArgs* const& args) {
+  if (args && args->heroData) SendHeroName(args->heroData->heroName());
 }
 
 // An invitation nobody answered lapses at its end time, whether or not a window counts it down.
@@ -621,6 +643,10 @@ void GroupController::OnCentrifugeMessage(const std::pair<std::string, std::stri
     const std::optional<int> health = fields.size() == 2 ? CommandText::ParseInt(fields[0]) : std::nullopt;
     const std::optional<int> dps = fields.size() == 2 ? CommandText::ParseInt(fields[1]) : std::nullopt;
     if (health && dps) s.stats.AddPlayerStats(sender, {*health, static_cast<float>(*dps)});
+  } else if (command == C::COMMAND_SEND_HERO_NAME) {
+    if (net::PlayersGroupController* party = engine::Singleton<net::PlayersGroupController>::Get()) {
+      party->HeroNameGet(sender, data);
+    }
   } else if (command == C::COMMAND_UPDATE_NORMAL_MODE || command == C::COMMAND_UPDATE_HARD_MODE) {
     OnMapUpdate(sender, data, command == C::COMMAND_UPDATE_HARD_MODE);
   }

@@ -12,6 +12,9 @@
 namespace core {
 struct PlayerCreateEventArgs;
 }
+namespace heroes {
+struct OnHeroChooseEventArgs;
+}
 namespace realtime {
 struct RoomPlayer;
 }
@@ -95,6 +98,9 @@ class GroupController final : public engine::Component {
   void OnPlayerDisconnect(const realtime::RoomPlayer* const& player);
   void OnOnlineFriendsChange();
   void OnCentrifugeMessage(const std::pair<std::string, std::string>& message);
+  // The other members learn the hero this player plays, for their party places' hero icons.
+  void OnGroupChange();
+  void OnHeroChoose(heroes::OnHeroChooseEventArgs* const& args);
   engine::Routine WaitAndCheckDeeplink();
 
   core::Subscriptions subs_;

@@ -32,6 +32,13 @@
 #include "engine/audio/AudioManager.h"
 #include "services/DesktopStore.h"
 #include "src/core/time/TimeManager.h"
+#include "engine/SceneManager.h"
+#include "src/heroes/HeroesController.h"
+#include "src/heroes/HeroesMap.h"
+#include "src/net/rooms/CitadelManager.h"
+#include "src/perks/GenetatedHero.h"
+#include "src/perks/HeroStartPerk.h"
+#include "src/player/roster/HeroManager.h"
 
 namespace ui {
 namespace {
@@ -62,6 +69,33 @@ void MainMenuControler::BindWidgets(engine::WidgetTable& t) {
   t.Widget("readyToPlayButton", &MainMenuControler::readyToPlayButtonCnvsGrp_);
   t.Widget("cancelReadyToPlayButton", &MainMenuControler::cancelReadyToPlayButton_);
   t.Widget("readyCount/readyCountText", &MainMenuControler::readyCountText_);
+}
+
+std::string MainMenuControler::GetHeroIcon(const std::string& heroName) {
+  const core::HeroDefinition* hero = core::HeroesMap::Get().FindByHeroName(heroName);
+  return hero ? hero->icon : std::string();
+}
+
+perks::GenetatedHero MainMenuControler::RunHero() {
+  if (const player::HeroManager* manager = player::HeroManager::Get(); manager && manager->IsHeroPicked()) {
+    return manager->heroPicked();
+  }
+  const heroes::HeroesController* roster = heroes::HeroesController::Get();
+  const player::HeroData* current = roster ? roster->GetCurrentHeroData() : nullptr;
+  return {current ? core::HeroesMap::Get().FindByHeroName(current->heroName()) : nullptr, {}};
+}
+
+bool MainMenuControler::IsRoomExists(const std::string& roomName) { return net::CitadelManager::IsRoomExists(roomName); }
+
+void MainMenuControler::CreateRoom() { net::CitadelManager::CreatePhotonRoom(); }
+
+void MainMenuControler::OpenSkeletonPack() {
+  engine::SceneManager& scenes = engine::SceneManager::Get();
+  if (!scenes.IsInBuild(skeletonPackScene)) {
+    engine::Log::Error(std::string("The scene \"") + skeletonPackScene + "\" is not in this build; the menu stays");
+    return;
+  }
+  scenes.LoadScene(skeletonPackScene);
 }
 
 int MainMenuControler::startCount() { return engine::ClientStatic<MainMenuStartCount>().count; }
@@ -211,7 +245,22 @@ void MainMenuControler::JoinOrCreateRoom(const std::string& /*roomName*/, bool /
 void MainMenuControler::SendStartLevelEvent() {
   const net::PlayersGroupController* party = engine::Singleton<net::PlayersGroupController>::Get();
   const int playersCount = party ? party->GetAllPlayerCount() : 1;
-  backend::GameAnalytics::SendEvent("RunStarted", "RunStarted", engine::Json{{"playersCount", playersCount}}, true);
+  engine::Json runStartedParams = engine::Json::object();
+  const perks::GenetatedHero hero = RunHero();
+  if (hero.heroDefinition) {
+    runStartedParams["character"] = hero.heroDefinition->GetHeroName();
+  } else {
+    engine::Log::Error("RunStarted: no hero is picked or current");
+  }
+  const auto perkName = [&hero](std::size_t i) {
+    return i < hero.startPerks.size() && hero.startPerks[i] ? hero.startPerks[i]->name : std::string();
+  };
+  if (!hero.startPerks.empty()) {
+    runStartedParams["1stPerk"] = perkName(0);
+    runStartedParams["2ndPrek"] = perkName(1);
+  }
+  runStartedParams["playersCount"] = playersCount;
+  backend::GameAnalytics::SendEvent("RunStarted", "RunStarted", runStartedParams, true);
   engine::Log::Info("Send start game event");
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
   client.RaiseEvent(START_LEVEL_EVENT, engine::Value(client.roomName()), true, realtime::ReceiverGroup::All);

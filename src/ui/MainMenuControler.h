@@ -20,6 +20,9 @@ namespace core {
 struct CardsEndLoadEventArgs;
 struct NameEnterEventArgs;
 }  // namespace core
+namespace perks {
+struct GenetatedHero;
+}
 
 namespace ui {
 
@@ -29,6 +32,7 @@ class MainMenuControler final : public engine::Component {
  public:
   static constexpr std::uint8_t START_LEVEL_EVENT = 0;
   static constexpr const char* menuMusic = "mainMenuBg";
+  static constexpr const char* skeletonPackScene = "Modular_scene";
   // The local time of the launch's first cards load, as "27.12.2026 9:05:03".
   static std::string LaunchTimeText(const engine::DateTime& localTime);
 
@@ -36,6 +40,16 @@ class MainMenuControler final : public engine::Component {
   static int startCount();
 
   static void BindWidgets(engine::WidgetTable& t);
+
+  // The icon of the catalogue hero with that name term; none (empty) for a name it lacks.
+  static std::string GetHeroIcon(const std::string& heroName);
+  // The hero the next run starts with, as the analytics report it: the hub's pick with its start
+  // perks, else the roster's current hero without any.
+  static perks::GenetatedHero RunHero();
+  // Whether the lobby lists a room of exactly that name.
+  static bool IsRoomExists(const std::string& roomName);
+  // The own hub room: "room of " + name + the next number no listed room has, for 3 players.
+  static void CreateRoom();
 
   // True once the hero-pick menus are open.
   bool isMenuLoad() const { return isMenuLoad_; }
@@ -70,6 +84,9 @@ class MainMenuControler final : public engine::Component {
   void StartLevel();
   // The ready and cancel-ready buttons and the ready counter.
   void HideReadyControls();
+  // Loads "Modular_scene" where the build has it; this game ships no such scene, so the menu
+  // logs and stays.
+  void OpenSkeletonPack();
 
  private:
   void OnCardsLoad(core::CardsEndLoadEventArgs* const&);

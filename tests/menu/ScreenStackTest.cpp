@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,18 @@
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/hud/ContinuePlayEvents.h"
 #include "src/items/ItemEvents.h"
+#include "src/offers/HeroSkinOfferData.h"
+#include "src/offers/OffersEvents.h"
+#include "src/player/roster/HeroConfig.h"
+#include "src/progression/BattlePassPanelEvents.h"
+#include "src/shop/ShopEvents.h"
+#include "src/shop/chests/ChestOpeningEvents.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
 #include "src/ui/menu/MainMenuUIStateEvents.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
+#include "src/core/events/Subscriptions.h"
 #include "tests/support/PanelLayouts.h"
+#include "tests/support/RosterFixture.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -155,6 +164,117 @@ TEST_F(ScreenStack, TheSavedScreenReopensOnceAfterTheSavedRunCheck) {
         EXPECT_EQ(heard.events, c.heard) << c.name << ": restored once only";
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenStack, TheHeroesScreenAndChestOpeningsCoverTheVisibleScreenAndLeaveTheStackAsItIs) {
+  auto& manager = testing_support::InstantiatePanel<MainMenuScreensManager>("MainScreen");
+  engine::CanvasGroup* main = manager.gameObject().GetComponent<engine::CanvasGroup>();
+  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<heroes::OnHeroPanelOpenEvent>().Publish();
+  EXPECT_TRUE(Hidden(main));
+  bus.GetEvent<heroes::OnHeroPanelCloseEvent>().Publish();
+  EXPECT_TRUE(Shown(main));
+
+  engine::CanvasGroup* a = Screen("A");
+  MainMenuScreensManager::AddToActiveScreens(*a);
+  bus.GetEvent<shop::OnOpenChestPanelEvent>().Publish();
+  EXPECT_TRUE(Hidden(a));
+  EXPECT_TRUE(Hidden(main));
+  EXPECT_EQ(manager.activeScreenCount(), 1);
+  bus.GetEvent<shop::OnCloseChestPanelEvent>().Publish();
+  EXPECT_TRUE(Shown(a));
+  EXPECT_TRUE(Hidden(main));
+  EXPECT_EQ(manager.visible(), a);
+}
+
+// What the try buttons' screens hear when they reopen, each line "frame:what", "*" for a frame
+// the shop's opening time decides.
+struct TryScreensHeard {
+  std::vector<std::string> events;
+  int frame = 0;
+  void Add(const std::string& what) { events.push_back(std::to_string(frame) + ":" + what); }
+  void UnlockOffer() { Add("unlockOffer"); }
+  void Pass() { Add("pass"); }
+  void Shop() { Add("shop"); }
+  void SkinsTab() { Add("skinsTab"); }
+  void SkinInfo(const heroes::HeroSkinInfoRequest& r) {
+    Add("skinInfo " + r.hero->heroName + " " + r.skinName + " " + std::to_string(r.tier) + " " + r.windowName);
+  }
+  void HeroInfo(const player::HeroConfig* const& hero) { Add("heroInfo " + hero->heroName); }
+  void SkinOffer(const offers::HeroSkinOfferData& o) {
+    Add("skinOffer " + o.heroConfig->heroName + " " + o.skinName + " " + std::to_string(o.price));
+  }
+};
+
+bool SameHeard(const std::vector<std::string>& heard, const std::vector<std::string>& wanted) {
+  if (heard.size() != wanted.size()) return false;
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    const std::string& w = wanted[i];
+    if (w.rfind("*:", 0) == 0 ? heard[i].substr(heard[i].find(':')) != w.substr(1) : heard[i] != w) return false;
+  }
+  return true;
+}
+
+struct MenuRestore : testing_support::RosterFixture {};
+
+TEST_F(MenuRestore, EachTryButtonsScreenReopensThroughTheEventsOfTheWindowsThereAre) {
+  using ui::MainMenuUIStateLoader;
+  Ready();
+  struct Case {
+    const char* name;
+    std::function<void()> save;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"hero unlock offer", [] { MainMenuUIStateLoader::SetHeroUnlockOfferPanel(); }, {"0:unlockOffer"}},
+      {"battle pass skin",
+       [] { MainMenuUIStateLoader::SetBattlePassSkinInfoPanel("tkNinja", "tkNinjaShadowSkin", 7); },
+       {"0:pass", "2:skinInfo tkNinja tkNinjaShadowSkin 7 battlePassHeroSkinPanel"}},
+      {"battle pass hero", [] { MainMenuUIStateLoader::SetBattlePassHeroInfoPanel("tkRobot", ""); },
+       {"0:pass", "2:heroInfo tkRobot"}},
+      {"heroic pass skin: its pass window comes later, the skin opens alone",
+       [] { MainMenuUIStateLoader::SetHeroicPassSkinInfoPanel("tkMage", "tkMageWinterSkin", 3); },
+       {"2:skinInfo tkMage tkMageWinterSkin 3 heroicPassHeroSkinPanel"}},
+      {"skin offer",
+       [this] {
+         MainMenuUIStateLoader::SetHeroSkinOfferWindow(offers::HeroSkinOfferData{&Hero(1), "tkNinjaShadowSkin", "", 300, false});
+       },
+       {"3:shop", "*:skinsTab", "*:skinOffer tkNinja tkNinjaShadowSkin 300"}},
+      {"heroic pass window: kept and cleared, no window to open yet", [] { MainMenuUIStateLoader::SetHeroicPassWindow(); }, {}},
+      {"a hero the catalogue lacks: the pass opens, no hero window",
+       [] { MainMenuUIStateLoader::SetBattlePassHeroInfoPanel("tkNobody", ""); }, {"0:pass"}},
+      {"the later try button wins",
+       [] {
+         MainMenuUIStateLoader::SetBattlePassSkinInfoPanel("tkNinja", "tkNinjaShadowSkin", 7);
+         MainMenuUIStateLoader::SetHeroUnlockOfferPanel();
+       },
+       {"0:unlockOffer"}},
+  };
+  engine::GameObject::Create("Menu").AddComponent<MainMenuUIStateLoader>();
+  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TryScreensHeard heard;
+    core::Subscriptions subs;
+    subs.Add<offers::OnHeroUnlockOfferShowEvent>(&heard, &TryScreensHeard::UnlockOffer);
+    subs.Add<progression::OnOpenBattlePassPanelClickEvent>(&heard, &TryScreensHeard::Pass);
+    subs.Add<shop::ShopButtonClickEvent>(&heard, &TryScreensHeard::Shop);
+    subs.Add<shop::OnSkinsTabClickEvent>(&heard, &TryScreensHeard::SkinsTab);
+    subs.Add<heroes::OnHeroSkinInfoClickEvent>(&heard, &TryScreensHeard::SkinInfo);
+    subs.Add<heroes::OnHeroInfoClickEvent>(&heard, &TryScreensHeard::HeroInfo);
+    subs.Add<offers::OnHeroSkinOfferClickEvent>(&heard, &TryScreensHeard::SkinOffer);
+    c.save();
+    EXPECT_TRUE(MainMenuUIStateLoader::IsActiveScreenExists());
+    bus.GetEvent<hud::OnContinuePlayPanelCheckedEvent>().Publish();
+    // past the shop's quarter second at any frame length the world steps
+    for (heard.frame = 0; heard.frame < 60; ++heard.frame) world.Step();
+    EXPECT_TRUE(SameHeard(heard.events, c.heard)) << ::testing::PrintToString(heard.events);
+    EXPECT_FALSE(MainMenuUIStateLoader::IsActiveScreenExists());
   }
 }
 

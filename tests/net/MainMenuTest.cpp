@@ -4,6 +4,8 @@
 #include <regex>
 #include <string>
 #include <utility>
+#include <memory>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/DateTime.h"
@@ -35,7 +37,13 @@
 #include "src/ui/SceneMenuForHub.h"
 #include "src/ui/panels/SteamAuthPanelController.h"
 #include "src/run/OnRequestFinishedEvent.h"
+#include "services/AnalyticsSdk.h"
+#include "src/heroes/HeroesMap.h"
+#include "src/perks/GenetatedHero.h"
+#include "src/perks/HeroStartPerk.h"
+#include "src/player/roster/HeroManager.h"
 #include "tests/net/HubFixture.h"
+#include "tests/support/BackendScene.h"
 #include "tests/support/NetFixture.h"
 #include "tests/support/PanelLayouts.h"
 
@@ -342,6 +350,98 @@ TEST(MainMenu, TheLobbyIsJoinedInTheStoredRegionOnceTheNameIsKnown) {
     f.world.RunFor(0.5);
     EXPECT_TRUE(f.client(0).insideLobby());
   }
+}
+
+}  // namespace
+}  // namespace net_tests
+
+namespace net_tests {
+namespace {
+
+// Ann's own hub room takes the next number no room of the lobby has.
+TEST(MainMenuRooms, CreateRoomTakesTheNextFreeNumberForThreePlayers) {
+  HubFixture f;
+  f.ConnectAll();
+  f.SetName(1, "Ann");
+  f.EnterOwnHubRoom(1);
+  ASSERT_EQ(f.client(1).roomName(), "room of Ann1");
+  f.WaitForOpenListing(0);
+  f.In(0, [] {
+    EXPECT_TRUE(ui::MainMenuControler::IsRoomExists("room of Ann1"));
+    EXPECT_FALSE(ui::MainMenuControler::IsRoomExists("room of Ann"));
+    ui::MainMenuControler::CreateRoom();
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(0).inRoom(); }));
+  EXPECT_EQ(f.client(0).roomName(), "room of Ann2");
+  EXPECT_EQ(f.client(0).roomMaxPlayers(), 3);
+}
+
+// The party start reports the hero the run takes: the hub's pick with its start perks.
+TEST(MainMenuRooms, RunStartedCarriesTheHeroItsStartPerksAndThePlayersCount) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> perks;
+    std::optional<std::string> first;
+    std::optional<std::string> second;
+  };
+  const Case cases[] = {
+      {"two start perks", {"PerkA", "PerkB"}, "PerkA", "PerkB"},
+      {"one start perk: the second is empty", {"PerkA"}, "PerkA", ""},
+      {"no start perk: neither is sent", {}, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HubFixture f;
+    f.ConnectAll();
+    f.EnterOwnHubRoom(0);
+    f.In(0, [&] {
+      MakeMenu();
+      const core::HeroDefinition* ninja = core::HeroesMap::Get().FindByHeroName("tkNinja");
+      ASSERT_NE(ninja, nullptr);
+      perks::GenetatedHero picked{ninja, {}};
+      for (const char* perkName : c.perks) {
+        auto perk = std::make_shared<perks::HeroStartPerk>();
+        perk->name = perkName;
+        picked.startPerks.push_back(perk);
+      }
+      engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>().SetHeroPicked(picked);
+      f.group(0).set_isPlayerInGroup(true);
+      f.group(0).GetPlayers() = {"Bob"};
+      HubMenu().JoinOrCreateRoom(f.client(0).roomName(), false);
+
+      const auto sent = services::AnalyticsSdk::Get(services::AnalyticsSdkId::Firebase).Find("event", "RunStarted");
+      ASSERT_EQ(sent.size(), 1u);
+      const engine::Json& params = sent.front().params;
+      EXPECT_EQ(params.value("character", std::string("-")), ninja->GetHeroName());
+      EXPECT_EQ(params.value("playersCount", 0), 2);
+      for (const auto& [key, wanted] : {std::pair{"1stPerk", c.first}, std::pair{"2ndPrek", c.second}}) {
+        if (wanted) {
+          EXPECT_EQ(params.value(key, std::string("-")), *wanted) << key;
+        } else {
+          EXPECT_FALSE(params.contains(key)) << key;
+        }
+      }
+    });
+  }
+}
+
+// No build of this game has the skeleton pack's scene: the control says so and the menu stays.
+TEST(MainMenuRooms, OpenSkeletonPackLogsAndTheMenuStays) {
+  HubFixture f;
+  testing_support::LogRecord log(f.ctx(0));
+  f.In(0, [&] {
+    engine::SceneManager::Get().AddToBuild("MainMenu", [](engine::Scene&) {});
+    engine::SceneManager::Get().LoadScene("MainMenu");
+  });
+  f.world.Step();
+  f.In(0, [&] {
+    ui::MainMenuControler& menu = MakeMenu();
+    menu.OpenSkeletonPack();
+  });
+  f.world.Step();
+  EXPECT_EQ(log.Count("The scene \"Modular_scene\" is not in this build; the menu stays"), 1);
+  EXPECT_EQ(ActiveScene(f, 0), "MainMenu");
+  EXPECT_NE(f.In(0, [] { return engine::Singleton<ui::MainMenuControler>::Get(); }), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/loc/Localization.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroesMap.h"
 #include "src/net/party/PlayersGroupEvents.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/social/GroupPanelController.h"
@@ -148,6 +149,20 @@ std::vector<std::string> PlayersGroupController::GetTeamMates() const {
 void PlayersGroupController::SetChatCanal(const std::string& canal) {
   engine::Log::Info("Set chanel: " + canal);
   chatCanal = canal;
+}
+
+void PlayersGroupController::HeroNameGet(const std::string& player, const std::string& heroName) {
+  if (!core::HeroesMap::Get().FindByHeroName(heroName)) {
+    engine::Log::Error("Party member " + player + " plays a hero the catalogue lacks; its icon stays as it was");
+    return;
+  }
+  heroNames_[player] = heroName;
+  onHeroNameGet.Emit(player, heroName);
+}
+
+std::string PlayersGroupController::HeroNameOf(const std::string& player) const {
+  const auto found = heroNames_.find(player);
+  return found == heroNames_.end() ? std::string() : found->second;
 }
 
 void PlayersGroupController::OnLoginEvent() { curPlayerName_ = OwnName(); }

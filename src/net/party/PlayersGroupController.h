@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "services/DesktopStore.h"
 
 namespace net {
@@ -57,6 +58,13 @@ class PlayersGroupController final : public engine::Component {
   const std::string& LeaderName() const { return leaderName; }
   void SetLeaderName(const std::string& name) { leaderName = name; }
   void OnLoginEvent();
+  // A member's hero, as the party's messaging channel carried it (the member known by its account):
+  // kept and told to onHeroNameGet. A name the catalogue lacks is dropped, logged.
+  void HeroNameGet(const std::string& player, const std::string& heroName);
+  // The member's last heard hero; empty before any.
+  std::string HeroNameOf(const std::string& player) const;
+  engine::Signal<const std::string&, const std::string&> onHeroNameGet;
+
   static std::string GetTranslate(const std::string& term, const std::string& playerName);
   static std::string GetTranslate(const std::string& term);
   void CheckChatAndSendMsg(const std::string&, const std::string&, const std::string&) {}
@@ -85,6 +93,7 @@ class PlayersGroupController final : public engine::Component {
   std::string chatNotLocKeyYouNewLeader_;
   float pingTime_ = 1;
   std::string curPlayerName_;
+  std::map<std::string, std::string> heroNames_;
   engine::Ref<PlayerPingController> playerPingController_;
 };
 

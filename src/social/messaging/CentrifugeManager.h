@@ -34,6 +34,7 @@ class CentrifugeManager final : public engine::Component {
   static constexpr const char* COMMAND_IN_RUN = "IN_RUN";
   static constexpr const char* COMMAND_IN_LOBBY = "IN_LOBBY";
   static constexpr const char* COMMAND_SEND_HERO_STATS = "send_hero_stats";
+  static constexpr const char* COMMAND_SEND_HERO_NAME = "send_hero_name";
   static constexpr const char* COMMAND_UPDATE_NORMAL_MODE = "update_normal_mode";
   static constexpr const char* COMMAND_UPDATE_HARD_MODE = "update_hard_mode";
 

@@ -9,6 +9,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/social/GroupEvents.h"
 #include "src/social/ui/AvatarIcon.h"
+#include "src/social/ui/PlayersHeroIconController.h"
 
 namespace social {
 
@@ -19,6 +20,7 @@ void GroupSlot::BindWidgets(engine::WidgetTable& t) {
   t.Widget("content/playerImage/playerIcon", &P::playerIcon_);
   t.Widget("content/progress", &P::progress_);
   t.Widget("content/inviteButton/Label", &P::inviteLabel_);
+  t.Widget("content/playerImage/heroIcon", &P::heroIcon_);
   t.Click("content/inviteButton", &P::OnInviteClick);
 }
 
@@ -32,19 +34,22 @@ void GroupSlot::Show(bool player, bool progress) {
 
 void GroupSlot::HideSlot() {
   StopTimer();
+  heroIcon_->SetPlayer("");
   content_->SetActive(false);
   playerImage_->gameObject().SetActive(false);
   progress_->gameObject().SetActive(false);
 }
 
-void GroupSlot::SetSlotToPlayer(int iconID) {
+void GroupSlot::SetSlotToPlayer(const std::string& playerID, int iconID) {
   StopTimer();
   Show(true, false);
   AvatarIcon::Show(*playerIcon_, iconID);
+  heroIcon_->SetPlayer(playerID);
 }
 
 void GroupSlot::SetEmptySlot() {
   StopTimer();
+  heroIcon_->SetPlayer("");
   Show(false, false);
 }
 
@@ -52,6 +57,8 @@ void GroupSlot::StartTimer(const std::string& playerID, int iconID, float durati
   if (timer_) return;
   playerID_ = playerID;
   Show(true, true);
+  // an invitee plays no hero in this party yet
+  heroIcon_->SetPlayer("");
   AvatarIcon::Show(*playerIcon_, iconID);
   timer_ = StartCoroutine(Countdown(duration, endTime));
 }

@@ -12,6 +12,8 @@ class WidgetTable;
 
 namespace social {
 
+class PlayersHeroIconController;
+
 // A compact party place beside the play button: a member's picture, an invitee's picture with its
 // countdown, an empty place with an invite button, or nothing. A countdown that runs out reports
 // the invitation as refused.
@@ -20,7 +22,8 @@ class GroupSlot final : public engine::Component {
   static void BindWidgets(engine::WidgetTable& t);
 
   void HideSlot();
-  void SetSlotToPlayer(int iconID);
+  // A member's place: its account's picture and the icon of the hero it plays.
+  void SetSlotToPlayer(const std::string& playerID, int iconID);
   void SetEmptySlot();
   void StartTimer(const std::string& playerID, int iconID, float duration, float endTime);
   void StopTimer();
@@ -30,6 +33,7 @@ class GroupSlot final : public engine::Component {
   engine::GameObject* content() const { return content_.get(); }
   engine::Image* playerImage() const { return playerImage_.get(); }
   engine::Image* progress() const { return progress_.get(); }
+  PlayersHeroIconController* heroIcon() const { return heroIcon_.get(); }
 
  private:
   void Show(bool player, bool progress);
@@ -41,6 +45,7 @@ class GroupSlot final : public engine::Component {
   engine::Ref<engine::Image> playerIcon_;
   engine::Ref<engine::Image> progress_;
   engine::Ref<engine::GameObject> inviteLabel_;
+  engine::Ref<PlayersHeroIconController> heroIcon_;
   engine::Coroutine timer_;
   std::string playerID_;
 };

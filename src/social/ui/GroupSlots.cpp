@@ -43,10 +43,10 @@ void GroupSlots::Refresh() {
   GroupSlot& first = *slot1_;
   GroupSlot& second = *slot2_;
   if (others.size() == 2) {
-    first.SetSlotToPlayer(IconOf(others[0]));
-    second.SetSlotToPlayer(IconOf(others[1]));
+    first.SetSlotToPlayer(others[0], IconOf(others[0]));
+    second.SetSlotToPlayer(others[1], IconOf(others[1]));
   } else if (others.size() == 1) {
-    first.SetSlotToPlayer(IconOf(others[0]));
+    first.SetSlotToPlayer(others[0], IconOf(others[0]));
     if (!pending.empty()) {
       ToPending(second, pending.front());
     } else if (GroupController::IsLeader()) {

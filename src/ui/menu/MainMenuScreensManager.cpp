@@ -5,10 +5,19 @@
 #include "engine/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "src/shop/chests/ChestOpeningEvents.h"
 
 namespace ui {
 
 void MainMenuScreensManager::BindWidgets(engine::WidgetTable& t) { t.Widget("", &MainMenuScreensManager::mainScreenCanvas_); }
+
+void MainMenuScreensManager::Awake() {
+  subs_.Add<heroes::OnHeroPanelOpenEvent>(this, &MainMenuScreensManager::HideVisible);
+  subs_.Add<heroes::OnHeroPanelCloseEvent>(this, &MainMenuScreensManager::ShowVisibleAgain);
+  subs_.Add<shop::OnOpenChestPanelEvent>(this, &MainMenuScreensManager::HideVisible);
+  subs_.Add<shop::OnCloseChestPanelEvent>(this, &MainMenuScreensManager::ShowVisibleAgain);
+}
 
 void MainMenuScreensManager::AddToActiveScreens(engine::CanvasGroup& group) {
   if (MainMenuScreensManager* manager = engine::Singleton<MainMenuScreensManager>::Get()) manager->Add(group);
@@ -43,6 +52,9 @@ void MainMenuScreensManager::Remove(engine::CanvasGroup& group) {
   std::erase_if(activeScreens_, [](const engine::Ref<engine::CanvasGroup>& screen) { return !screen; });
   ShowVisible(true);
 }
+
+void MainMenuScreensManager::HideVisible() { ShowVisible(false); }
+void MainMenuScreensManager::ShowVisibleAgain() { ShowVisible(true); }
 
 void MainMenuScreensManager::ShowVisible(bool shown) {
   if (engine::CanvasGroup* group = visible()) group->SetShown(shown);

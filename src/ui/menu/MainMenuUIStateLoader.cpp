@@ -10,6 +10,11 @@
 #include "src/heroes/HeroesController.h"
 #include "src/hud/ContinuePlayEvents.h"
 #include "src/items/ItemEvents.h"
+#include "src/offers/HeroSkinOfferData.h"
+#include "src/offers/OffersEvents.h"
+#include "src/player/roster/HeroConfig.h"
+#include "src/progression/BattlePassPanelEvents.h"
+#include "src/shop/ShopEvents.h"
 #include "src/ui/menu/MainMenuUIStateEvents.h"
 
 namespace ui {
@@ -19,25 +24,69 @@ namespace {
 struct SavedMenuState {
   std::string savedScreen;
   std::string selectedHero;
+  std::string skinName;
+  offers::HeroSkinOfferData heroSkinOfferData;
+  int battlePassSlotNumber = 0;
 };
 
-SavedMenuState& State() { return engine::ClientStatic<SavedMenuState>(); }
+constexpr float kSkinsTabDelay = 0.25f;  // s, the shop's opening before its skins tab
 
-void Save(const char* screen, std::string hero = {}) {
-  State().savedScreen = screen;
-  State().selectedHero = std::move(hero);
-}
+SavedMenuState& State() { return engine::ClientStatic<SavedMenuState>(); }
 
 template <class E, class... A>
 void Publish(A&&... payload) {
   core::GlobalEventManager::Get().GetEvent<E>().Publish(std::forward<A>(payload)...);
 }
 
+void Save(const char* screen, std::string hero = {}, std::string skin = {}, int slot = 0) {
+  State() = {};
+  State().savedScreen = screen;
+  State().selectedHero = std::move(hero);
+  State().skinName = std::move(skin);
+  State().battlePassSlotNumber = slot;
+}
+
+// A saved hero the catalogue no longer has reopens nothing of its own.
+const player::HeroConfig* SavedHeroConfig(const std::string& heroName) {
+  const heroes::HeroesController* roster = heroes::HeroesController::Get();
+  const player::HeroConfig* config = roster ? roster->GetHeroConfig(heroName) : nullptr;
+  if (!config) engine::Log::Error("Saved menu screen names hero '" + heroName + "' the catalogue does not hold");
+  return config;
+}
+
+void PublishSkinInfo(const SavedMenuState& saved) {
+  if (const player::HeroConfig* hero = SavedHeroConfig(saved.selectedHero)) {
+    Publish<heroes::OnHeroSkinInfoClickEvent>(
+        heroes::HeroSkinInfoRequest{hero, saved.skinName, saved.battlePassSlotNumber, saved.savedScreen});
+  }
+}
+
 }  // namespace
 
 void MainMenuUIStateLoader::SetGameEventsListWindow() { Save(GAME_EVENTS_LIST_WINDOW); }
 
+void MainMenuUIStateLoader::SetHeroicPassWindow() { Save(HEROIC_PASS_WINDOW); }
+
 void MainMenuUIStateLoader::SetNinjaOfferWindow() { Save(NINJA_OFFER_WINDOW); }
+
+void MainMenuUIStateLoader::SetHeroSkinOfferWindow(const offers::HeroSkinOfferData& offer) {
+  Save(HERO_SKIN_OFFER_WINDOW, offer.heroConfig ? offer.heroConfig->heroName : std::string(), offer.skinName);
+  State().heroSkinOfferData = offer;
+}
+
+void MainMenuUIStateLoader::SetBattlePassHeroInfoPanel(const std::string& heroName, const std::string& skinName) {
+  Save(BATTLEPASS_HERO_PANEL, heroName, skinName);
+}
+
+void MainMenuUIStateLoader::SetBattlePassSkinInfoPanel(const std::string& heroName, const std::string& skinName, int slotNumber) {
+  Save(BATTLEPASS_HERO_SKIN_PANEL, heroName, skinName, slotNumber);
+}
+
+void MainMenuUIStateLoader::SetHeroicPassSkinInfoPanel(const std::string& heroName, const std::string& skinName, int slotNumber) {
+  Save(HEROICPASS_HERO_SKIN_PANEL, heroName, skinName, slotNumber);
+}
+
+void MainMenuUIStateLoader::SetHeroUnlockOfferPanel() { Save(HERO_UNLOCK_OFFER_PANEL); }
 
 void MainMenuUIStateLoader::SetSelectHeroPanelScreen(const std::string& heroName) {
   Save(SELECT_HERO_PANEL_SCREEN, heroName);
@@ -70,6 +119,32 @@ engine::Routine MainMenuUIStateLoader::Restore() {
     } else {
       engine::Log::Error("Saved menu screen names hero '" + saved.selectedHero + "' the roster does not hold");
     }
+  } else if (saved.savedScreen == HERO_UNLOCK_OFFER_PANEL) {
+    Publish<offers::OnHeroUnlockOfferShowEvent>();
+  } else if (saved.savedScreen == BATTLEPASS_HERO_SKIN_PANEL || saved.savedScreen == BATTLEPASS_HERO_PANEL) {
+    Publish<progression::OnOpenBattlePassPanelClickEvent>();
+    // The frame the pass's unique reward page takes; that page comes with a later pass screen.
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    if (saved.savedScreen == BATTLEPASS_HERO_SKIN_PANEL) {
+      PublishSkinInfo(saved);
+    } else if (const player::HeroConfig* hero = SavedHeroConfig(saved.selectedHero)) {
+      Publish<heroes::OnHeroInfoClickEvent>(hero);
+    }
+  } else if (saved.savedScreen == HEROICPASS_HERO_SKIN_PANEL) {
+    // The heroic challenge's window under it comes with the event modes.
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    PublishSkinInfo(saved);
+  } else if (saved.savedScreen == HERO_SKIN_OFFER_WINDOW) {
+    for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame{};
+    Publish<shop::ShopButtonClickEvent>();
+    co_await engine::WaitForSeconds{kSkinsTabDelay};
+    Publish<shop::OnSkinsTabClickEvent>();
+    co_await engine::NextFrame{};
+    offers::HeroSkinOfferData offer = saved.heroSkinOfferData;
+    offer.heroConfig = SavedHeroConfig(saved.selectedHero);
+    if (offer.heroConfig) Publish<offers::OnHeroSkinOfferClickEvent>(offer);
   } else if (saved.savedScreen == NINJA_OFFER_WINDOW) {
     co_await engine::NextFrame{};
     Publish<OnTrainingZoneUnloadEvent>(saved.savedScreen);
