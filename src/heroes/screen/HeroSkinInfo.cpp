@@ -11,6 +11,7 @@
 #include "src/heroes/screen/HeroSkinWindow.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
+#include "src/ui/menu/MainMenuUIStateLoader.h"
 #include "src/ui/widgets/WindowUIAnimation.h"
 
 namespace heroes {
@@ -67,7 +68,14 @@ void HeroSkinInfo::OnCloseClick() {
 }
 
 void HeroSkinInfo::OnTryClick() {
-  if (hero_) HeroSkinWindow::Try(*hero_, skinName_);
+  if (!hero_) return;
+  HeroSkinWindow::Try(*hero_, skinName_);
+  // The pass screen that opened this window comes back after the training run.
+  if (windowName_ == "battlePassHeroSkinPanel") {
+    ui::MainMenuUIStateLoader::SetBattlePassSkinInfoPanel(hero_->heroName, skinName_, slotNumber_);
+  } else {
+    ui::MainMenuUIStateLoader::SetHeroicPassSkinInfoPanel(hero_->heroName, skinName_, slotNumber_);
+  }
 }
 
 }  // namespace heroes

@@ -18,6 +18,7 @@
 #include "src/heroes/screen/HeroSkinWindow.h"
 #include "src/offers/HeroesSkinsOffersController.h"
 #include "src/offers/OfferTimerText.h"
+#include "src/ui/menu/MainMenuUIStateLoader.h"
 #include "src/offers/OffersEvents.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/shop/Crystals.h"
@@ -87,7 +88,9 @@ void HeroSkinOfferInfo::OnCloseClick() {
 }
 
 void HeroSkinOfferInfo::OnTryClick() {
-  if (offerData_.heroConfig) HeroSkinWindow::Try(*offerData_.heroConfig, skin_);
+  if (!offerData_.heroConfig) return;
+  HeroSkinWindow::Try(*offerData_.heroConfig, skin_);
+  ui::MainMenuUIStateLoader::SetHeroSkinOfferWindow(offerData_);
 }
 
 void HeroSkinOfferInfo::OnBuyClick() {
