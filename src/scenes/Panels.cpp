@@ -65,6 +65,9 @@
 #include "src/hud/ConnectionProblemPanelController.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/heroes/HeroesPanel.h"
+#include "src/heroes/screen/HeroPerkSlot.h"
+#include "src/heroes/screen/HeroSlot.h"
+#include "src/heroes/screen/HeroStats.h"
 #include "src/hud/HealthBar.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
@@ -371,6 +374,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::HeroClassPanel>("HeroClassPanel");
   Layouts::RegisterPanel<items::HeroNameInfoPanelController>("HeroNameInfoPanelController");
   Layouts::RegisterPanel<heroes::HeroesPanel>("HeroesPanel");
+  Layouts::RegisterPanel<heroes::HeroSlot>("HeroSlot");
+  Layouts::RegisterPanel<heroes::HeroPerkSlot>("HeroPerkSlot");
+  Layouts::RegisterPanel<heroes::HeroStats>("HeroStats");
   Layouts::RegisterPanel<items::CharacterWindow>("CharacterWindow");
   Layouts::RegisterPanel<items::CharacterButton>("CharacterButton");
   Layouts::RegisterPanel<items::CharacterRotate>("CharacterRotate");
