@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/abtests/ABTestManager.h"
@@ -102,6 +104,13 @@ void HeroesPanel::Awake() {
   content_->SetActive(false);
   tryButtonRecttransform_ = tryButton_->GetComponent<engine::RectTransform>();
   if (engine::RectTransform* rect = tryButtonRecttransform_.get()) tryButtonXPosition_ = rect->anchoredPosition().x;
+  for (const char* path : {"content/list", "content/hero", "content/closeButton"}) {
+    engine::Transform* at = transform().Find(path);
+    auto* rect = at ? at->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (rect) {
+      authored_.push_back({rect, rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->anchoredPosition(), rect->sizeDelta()});
+    }
+  }
   // The two groups of the list stand one under the other, each as tall as its entries.
   for (engine::GameObject* group : {heroesSlotsContent_.get(), heroesSlotsLockedContent_.get()}) {
     group->AddComponent<engine::ContentSizeFitter>().set_verticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
@@ -139,6 +148,27 @@ bool HeroesPanel::isShown() const { return canvasGroup_->shown() && content_->ac
 
 void HeroesPanel::PlaceButton(engine::RectTransform* button, float x) {
   if (button) button->set_anchoredPosition(engine::Vector2(x, button->anchoredPosition().y));
+}
+
+void HeroesPanel::PlaceForScreen() {
+  const bool portrait = engine::Screen::orientation() == engine::Screen::Orientation::Portrait;
+  // Portrait: the hero at the top under the header, the list filling the rest, the close button at
+  // the header's end.
+  const Placement kPortrait[] = {
+      {nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -395}, {-40, -800}},
+      {nullptr, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {520, 605}},
+      {nullptr, {1, 1}, {1, 1}, {1, 1}, {-12, -108}, {52, 52}},
+  };
+  for (std::size_t i = 0; i < authored_.size() && i < std::size(kPortrait); ++i) {
+    engine::RectTransform* rect = authored_[i].rect.get();
+    if (!rect) continue;
+    const Placement& at = portrait ? kPortrait[i] : authored_[i];
+    rect->set_anchorMin(at.anchorMin);
+    rect->set_anchorMax(at.anchorMax);
+    rect->set_pivot(at.pivot);
+    rect->set_sizeDelta(at.size);
+    rect->set_anchoredPosition(at.position);
+  }
 }
 
 void HeroesPanel::OnHeroesControllerReady() {
@@ -409,6 +439,7 @@ void HeroesPanel::OnTryButtonClick() {
 void HeroesPanel::OnChangeHeroButtonClick() {
   const HeroesController* roster = HeroesController::Get();
   ShowSelectedHero(roster ? roster->GetCurrentHeroData() : nullptr);
+  PlaceForScreen();
   content_->SetActive(true);
   canvasGroup_->SetShown(true);
   ui::MainMenuScreensManager::AddToActiveScreens(*canvasGroup_);

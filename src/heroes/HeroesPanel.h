@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
@@ -68,6 +69,8 @@ class HeroesPanel final : public engine::Component {
   void ShowStats();
   void ShowSkinButtons();
   void PlaceButton(engine::RectTransform* button, float x);
+  // The list under the hero on a portrait screen, beside it as authored otherwise.
+  void PlaceForScreen();
   std::string SelectedSkinName() const;
   void ShowFrames();
 
@@ -119,6 +122,12 @@ class HeroesPanel final : public engine::Component {
   int skinNumber_ = 0;
   float tryButtonXPosition_ = 0;
   engine::Ref<engine::RectTransform> tryButtonRecttransform_;
+  struct Placement {
+    engine::Ref<engine::RectTransform> rect;
+    engine::Vector2 anchorMin, anchorMax, pivot, position, size;
+  };
+  // The list, the hero and the close button as authored (landscape).
+  std::vector<Placement> authored_;
   core::Subscriptions subs_;
 };
 
