@@ -50,6 +50,7 @@
 #include "src/heroes/HeroUnlockPanel.h"
 #include "src/heroes/HeroesControllerEvents.h"
 #include "src/heroes/HeroesController.h"
+#include "src/heroes/HeroesPanel.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/map/MapController.h"
 #include "src/hud/EndGamePanel.h"
@@ -245,6 +246,7 @@
 #include "src/social/ui/SocialPanel.h"
 #include "src/social/ui/GroupPanel.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
+#include "src/ui/menu/BottomMenu.h"
 #include "src/ui/menu/LeftMenu.h"
 #include "src/backend/account/AccountLevel.h"
 #include "src/heroes/TalantController.h"
@@ -609,7 +611,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "hero-unlocked" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -712,6 +714,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "hero-unlocked") {
     const auto* unlock = engine::FindObjectOfType<heroes::HeroUnlockPanel>();
     return !unlock || unlock->closeShown();
+  }
+  if (moment_ == "heroes-panel") {
+    const auto* panel = engine::FindObjectOfType<heroes::HeroesPanel>();
+    return heroesOpened_ && (!panel || (panel->isShown() && !panel->slots().empty()));
   }
   if (moment_ == "talent-reveal") {
     const auto* reveal = engine::FindObjectOfType<hud::RandomPerkPanel>();
@@ -2133,6 +2139,30 @@ bool RunMoment::OpenTalentReveal() {
   return true;
 }
 
+// The player's roster as a few runs leave it: the mage at power level 3, part way to the next, its
+// winter skin won and points for a perk; the ninja and the robot owned. The bottom bar's heroes
+// button opens the screen.
+bool RunMoment::OpenHeroesPanel() {
+  heroes::HeroesController* roster = heroes::HeroesController::Get();
+  const auto* bar = engine::FindObjectOfType<ui::BottomMenu>();
+  if (!roster || !roster->isLoaded() || !bar || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  for (const char* name : {"tkNinja", "tkRobot"}) {
+    player::HeroData* won = nullptr;
+    if (const player::HeroConfig* config = roster->GetHeroConfig(name)) roster->TryOpenHero(*config, won, 0);
+  }
+  if (player::HeroData* mage = roster->GetHeroDataByName("tkMage")) {
+    mage->heroPoints = 40;
+    mage->AddNewSkin("tkMageWinterSkin");
+    // Three levels of the shipped table and 120 toward the fourth.
+    roster->UpdateHeroProgress(*mage, 100 + 150 + 200 + 120);
+  }
+  core::GlobalEventManager::Get().GetEvent<heroes::OnHeroesDataUpdateEvent>().Publish();
+  bar->transform().Find("Bar/heroes")->gameObject().GetComponent<engine::Button>()->Press();
+  heroesOpened_ = true;
+  return true;
+}
+
 bool RunMoment::OpenCharacterWindow() {
   const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
   items::ItemsController* owned = items::ItemsController::Get();
@@ -2450,6 +2480,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "hero-unlocked") {
     played_ = OpenNewHero();
+    return;
+  }
+  if (moment_ == "heroes-panel") {
+    played_ = OpenHeroesPanel();
     return;
   }
   if (moment_ == "character-window") {

@@ -171,10 +171,13 @@ class TrainingDummyController;
 // every meteor's circle is marked on the floor and its rock falls), "map-fog" (the hero steps into a
 // room fight and the player opens the full picture map: held once the fog round the hero's mark
 // has cleared). In the main menu: "hero-unlocked" (a hero the account does not own is won, the
-// pop-ups closed first: its unlock presentation, held once its close button shows).
+// pop-ups closed first: its unlock presentation, held once its close button shows), "heroes-panel"
+// (the player owns three heroes of the roster, the mage at power level 3 with its winter skin won
+// and hero points to spend, and opens the heroes screen from the bottom bar: held once its list is
+// laid out).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 125> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 126> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -213,7 +216,7 @@ class RunMoment final : public engine::Component {
                                                               "boss-immortal", "tank-turrets", "bomb-bot",
                                                               "fire-floor", "laser-crosses", "sand-bats",
                                                               "spider-webs", "meteor-rain", "map-fog",
-                                                              "talent-reveal", "hero-unlocked"};
+                                                              "talent-reveal", "hero-unlocked", "heroes-panel"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -340,6 +343,7 @@ class RunMoment final : public engine::Component {
   bool OpenNewHero();
   // The hero window over a hero wearing an item in each of its six places, three more in the list.
   bool OpenCharacterWindow();
+  bool OpenHeroesPanel();
   bool OpenTutorialHeroWindow();
   bool OpenItemUpgrade();
   // Presses the opening panel's next button on to the first item card.
@@ -483,6 +487,7 @@ class RunMoment final : public engine::Component {
   bool modesOpened_ = false;
   bool settingsOpened_ = false;
   bool characterOpened_ = false;
+  bool heroesOpened_ = false;
   bool shopOpened_ = false;
   bool escapePressed_ = false;
   bool runStarted_ = false;

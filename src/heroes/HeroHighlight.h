@@ -12,14 +12,17 @@ class MeshShape;
 
 namespace heroes {
 
-// On a display model: a short glow over its shapes when the hero is picked or shown anew.
+// On a display model: a short flash laid over its shapes' colours when the hero is picked or shown
+// anew. The flash brightens at 1000 a second on a 0 to 255 scale for highlightTime, then clears.
 class HeroHighlight final : public engine::Component {
  public:
-  static constexpr float kGlowSeconds = 0.6f;
+  static constexpr float highlightTime = 0.1f;  // seconds
+  static constexpr float kRisePerSecond = 1000.0f;
+  static constexpr float kChannelTop = 255.0f;
 
-  // Restarts the glow; the shapes' own colours come back at its end (or when the model hides).
+  // Starts a flash; one already running goes on beside it.
   void StartHighLight();
-  bool isGlowing() const { return !lit_.empty(); }
+  bool isGlowing() const { return running_ > 0; }
 
   void OnDisable() override;
 
@@ -28,11 +31,12 @@ class HeroHighlight final : public engine::Component {
     engine::Ref<engine::MeshShape> shape;
     engine::Color own;
   };
-  engine::Routine Glow();
-  void Restore();
+  engine::Routine HighLight();
+  // The flash's colour (0 to 255) added to each shape's own colour.
+  void Apply(float colour);
 
-  std::vector<Lit> lit_;
-  engine::Coroutine glow_;
+  std::vector<Lit> renderers_;
+  int running_ = 0;
 };
 
 }  // namespace heroes

@@ -35,8 +35,9 @@ const player::HeroData* CurrentHero() {
   return roster ? roster->GetCurrentHeroData() : nullptr;
 }
 
-// The default hero wears its chest armour's look when the armour has one.
-std::string ShownModelOf(const player::HeroData& hero) {
+}  // namespace
+
+std::string HeroPlace::ShownModelOf(const player::HeroData& hero) {
   const HeroesController* roster = HeroesController::Get();
   const items::ItemsController* owned = items::ItemsController::Get();
   if (roster && owned && roster->IsDefaultHero(hero)) {
@@ -48,7 +49,6 @@ std::string ShownModelOf(const player::HeroData& hero) {
   }
   return hero.currentSkin;
 }
-}  // namespace
 
 void HeroPlace::Awake() {
   subs_.Add<OnHeroChooseEvent>(this, &HeroPlace::OnHeroChoose);

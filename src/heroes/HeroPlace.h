@@ -38,6 +38,10 @@ class HeroPlace final : public engine::Component {
   void Start() override;
   void Update() override;
 
+  // The model the stand shows for a hero: the default hero wears its chest armour's look when the
+  // armour has one, every other hero its current skin.
+  static std::string ShownModelOf(const player::HeroData& hero);
+
   // Shows the named skin model; an empty name, or one no template makes, shows the regular skin.
   void ChangeHeroModel(const std::string& model);
   engine::GameObject* curHero() const { return curHero_.get(); }

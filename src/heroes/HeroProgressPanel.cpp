@@ -1,21 +1,20 @@
 #include "src/heroes/HeroProgressPanel.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/audio/AudioManager.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroPowerFill.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/offers/PigBankEvents.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
+#include "src/shop/chests/UiSound.h"
 
 namespace heroes {
 
@@ -91,68 +90,38 @@ void HeroProgressPanel::ShowHero() {
   heroNameText_->set_text(engine::Localization::Translate(config->heroName));
 }
 
-void HeroProgressPanel::ShowPower(int level, float power, int toNext) {
-  powerLevelText_->set_text(std::to_string(level + 1));
-  powerProgressBar_->set_fillAmount(toNext > 0 ? power / static_cast<float>(toNext) : 1.0f);
-  powerProgressText_->set_text(std::to_string(static_cast<int>(power)) + "/" + std::to_string(toNext));
+HeroPowerFill HeroProgressPanel::MakeFill() const {
+  HeroPowerFill fill(*HeroesController::Get(), currentPower_, currentLevel_, powerGetted_, 1.0f / engine::Time::fixedDeltaTime());
+  fill.SetViews(powerLevelText_.get(), powerProgressBar_.get(), powerProgressText_.get());
+  return fill;
 }
 
-void HeroProgressPanel::ShowMaxLevel() {
-  powerLevelText_->set_text(std::to_string(HeroesController::Get()->GetMaxPowerLevel() + 1));
-  powerProgressBar_->set_fillAmount(1.0f);
-  powerProgressText_->set_text(engine::Localization::Translate("tkMax"));
-}
-
-// One level's power per second, a step per fixed step; a level-up drops what its step had left.
 engine::Routine HeroProgressPanel::ProgressFill() {
-  HeroesController& roster = *HeroesController::Get();
-  const int top = roster.GetMaxPowerLevel();
-  float powerLeft = static_cast<float>(powerGetted_);
-  float power = static_cast<float>(currentPower_);
-  int level = currentLevel_;
-  int toNext = roster.GetPowerToNextLevel(level);
-  ShowPower(level, power, toNext);
-  const float ticksPerSecond = 1.0f / engine::Time::fixedDeltaTime();
-  float step = static_cast<float>(toNext) / ticksPerSecond;
-  int addLevels = 0;
-  int addHealth = 0;
-  int addDamage = 0;
-  bool reachedTop = false;
-  while (powerLeft > 0.0f) {
-    if (powerLeft < step) step = powerLeft;
-    powerLeft -= step;
-    power += step;
-    if (power >= static_cast<float>(toNext)) {
-      ++addLevels;
-      addHealth += static_cast<int>(roster.GetAddHealthOnPowerLevel(level));
-      addDamage += static_cast<int>(roster.GetAddDamageOnPowerLevel(level));
-      ++level;
-      toNext = roster.GetPowerToNextLevel(level);
-      power = 0.0f;
-      step = static_cast<float>(toNext) / ticksPerSecond;
-      if (level >= top) {
-        level = top;
-        reachedTop = true;
-        break;
-      }
-    } else if (engine::AudioManager::Exists()) {
-      engine::AudioManager::Get().Play("accountExperience");
+  HeroPowerFill fill = MakeFill();
+  fill.Show();
+  for (;;) {
+    const HeroPowerFill::Step step = fill.Advance();
+    if (step == HeroPowerFill::Step::done) break;
+    if (step == HeroPowerFill::Step::top) {
+      content_->SetActive(true);
+      fill.ShowMax();
+      break;
     }
-    ShowPower(level, power, toNext);
+    if (step == HeroPowerFill::Step::power) shop::PlaySound("accountExperience");
+    fill.Show();
     co_await engine::WaitForFixedUpdate{};
   }
-  if (reachedTop) ShowMaxLevel();
-  if (addLevels == 0) {
+  if (fill.addLevels() == 0) {
     co_await FinishLater();
     co_return;
   }
   content_->SetActive(false);
-  OnHeroPowerUpEventArgs args{heroData_, currentLevel_, addLevels, health_, addHealth, damage_, addDamage};
+  OnHeroPowerUpEventArgs args{heroData_, currentLevel_, fill.addLevels(), health_, fill.addHealth(), damage_, fill.addDamage()};
   core::GlobalEventManager::Get().GetEvent<OnHeroPowerUpEvent>().Publish(&args);
 }
 
 engine::Routine HeroProgressPanel::MaxLevelDisplay() {
-  ShowMaxLevel();
+  MakeFill().ShowMax();
   co_await FinishLater();
 }
 

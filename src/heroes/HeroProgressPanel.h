@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/heroes/HeroPowerFill.h"
 
 namespace engine {
 class GameObject;
@@ -46,8 +47,7 @@ class HeroProgressPanel final : public engine::Component {
 
  private:
   void ShowHero();
-  void ShowPower(int level, float power, int toNext);
-  void ShowMaxLevel();
+  HeroPowerFill MakeFill() const;
   engine::Routine ProgressFill();
   engine::Routine MaxLevelDisplay();
   engine::Routine FinishLater();

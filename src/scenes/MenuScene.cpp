@@ -36,6 +36,7 @@
 #include "src/social/PlayerName.h"
 #include "src/ui/menu/MainMenuCameraController.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
+#include "src/ui/menu/MenuFrameData.h"
 #include "src/ui/modes/PlayButton.h"
 #include "src/ui/widgets/SButton.h"
 
@@ -201,9 +202,9 @@ void BuildTalentsWindow(engine::GameObject* bottomMenu, engine::Transform* safeA
   if (!panel) return;
   // Shown only while its tab is the chosen one.
   if (engine::Transform* bar = Layouts::Find(bottomMenu, "Bar")) {
-    for (int i = 0; i < bar->childCount(); ++i) {
-      engine::Transform* other = &bar->GetChild(i);
-      auto* click = other->gameObject().GetComponent<ui::SButton>();
+    for (const ui::MenuFrameData::BottomTab& line : ui::MenuFrameData::Get().bottomMenu.tabs) {
+      engine::Transform* other = bar->Find(line.name);
+      auto* click = other ? other->gameObject().GetComponent<ui::SButton>() : nullptr;
       if (!click) continue;
       engine::Listen(click->onClick(), panel,
                      other == tab ? &heroes::TalantsPanelController::OnShow : &heroes::TalantsPanelController::Hide);

@@ -67,6 +67,9 @@
 #include "src/heroes/HeroesPanel.h"
 #include "src/heroes/screen/HeroSkinInfo.h"
 #include "src/heroes/screen/HeroSkinOfferInfo.h"
+#include "src/heroes/screen/HeroPerkSlot.h"
+#include "src/heroes/screen/HeroSlot.h"
+#include "src/heroes/screen/HeroStats.h"
 #include "src/hud/HealthBar.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
@@ -376,6 +379,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<heroes::HeroesPanel>("HeroesPanel");
   Layouts::RegisterPanel<heroes::HeroSkinInfo>("HeroSkinInfo");
   Layouts::RegisterPanel<heroes::HeroSkinOfferInfo>("HeroSkinOfferInfo");
+  Layouts::RegisterPanel<heroes::HeroSlot>("HeroSlot");
+  Layouts::RegisterPanel<heroes::HeroPerkSlot>("HeroPerkSlot");
+  Layouts::RegisterPanel<heroes::HeroStats>("HeroStats");
   Layouts::RegisterPanel<items::CharacterWindow>("CharacterWindow");
   Layouts::RegisterPanel<items::CharacterButton>("CharacterButton");
   Layouts::RegisterPanel<items::CharacterRotate>("CharacterRotate");

@@ -9,12 +9,14 @@
 #include "engine/ui/Text.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/heroes/HeroPowerFill.h"
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroProgressPanel.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/player/roster/HeroData.h"
 #include "src/ui/widgets/SButton.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/RosterFixture.h"
 
@@ -138,6 +140,32 @@ TEST_F(HeroProgressPanels, PassingAPerksLevelWithoutEndingOnItShowsNoPerkPage) {
   EXPECT_EQ(powerUps.front().healthGained, 30);
   EXPECT_FALSE(powerUp->perkUnlockContent()->activeSelf());
   EXPECT_EQ(mage->powerLevel, 2);
+}
+
+// The bar moves every step; its texts are rebuilt only when the numbers they show change, so steps
+// between changes allocate nothing (the progress text here is too long to be kept without one).
+TEST_F(HeroProgressPanels, AFillStepRewritesItsTextsOnlyWhenTheirNumbersChange) {
+  configs.levelsTable = {1000000000};
+  Ready();
+  HeroProgressPanel& panel = testing_support::InstantiatePanel<HeroProgressPanel>("HeroProgressPanel");
+  heroes::HeroPowerFill fill(roster(), 100000, 0, 100, 1e10f);  // a tenth of a power a step
+  fill.SetViews(panel.powerLevelText(), panel.powerProgressBar(), panel.powerProgressText());
+  fill.Show();
+  EXPECT_EQ(panel.powerProgressText()->text(), "100000/1000000000");
+  EXPECT_EQ(panel.powerLevelText()->text(), "1");
+  {
+    CountedAllocations counted;
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(fill.Advance(), heroes::HeroPowerFill::Step::power);
+      fill.Show();
+    }
+    EXPECT_EQ(counted.count(), 0u);
+  }
+  for (int i = 0; i < 6; ++i) {
+    fill.Advance();
+    fill.Show();
+  }
+  EXPECT_EQ(panel.powerProgressText()->text(), "100001/1000000000");
 }
 
 }  // namespace

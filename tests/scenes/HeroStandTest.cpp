@@ -158,8 +158,11 @@ TEST_F(HeroStandScenes, TheMenusHeroPicksShowOnItsStandWithAGlow) {
     EXPECT_TRUE(glow->isGlowing());
     const engine::MeshShape* body = shown->transform().Find("Body")->gameObject().GetComponent<engine::MeshShape>();
     const engine::Color own = core::HeroModels::Get().GetModelInfo(c.model).color;
+    // The flash starts from nothing and brightens frame by frame.
+    world.Step();
+    world.Step();
     EXPECT_NE(body->color(), own);
-    world.RunFor(heroes::HeroHighlight::kGlowSeconds + 0.1);
+    world.RunFor(heroes::HeroHighlight::highlightTime + 0.1);
     EXPECT_FALSE(glow->isGlowing());
     EXPECT_EQ(body->color(), own);
   }

@@ -10,11 +10,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroScreenEvents.h"
 #include "src/ui/menu/MenuFrameData.h"
 
 namespace ui {
 
-void BottomMenu::BindWidgets(engine::WidgetTable& t) { t.Widget("ScreensLine", &BottomMenu::screensLineRT_); }
+void BottomMenu::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("ScreensLine", &BottomMenu::screensLineRT_);
+  t.Click("Bar/heroes", &BottomMenu::OnHeroesClick);
+}
 
 void BottomMenu::Awake() {
   const MenuFrameData::BottomMenuData& data = MenuFrameData::Get().bottomMenu;
@@ -83,6 +88,12 @@ void BottomMenu::OnTabClick(int index) {
 
   engine::UiTweens::AnchorPosX(*screensLineRT_, LineX(next), data.animationTime)->SetLink(*this);
   PlaySound();
+}
+
+// The heroes screen opens over the menu; the chosen tab stays.
+void BottomMenu::OnHeroesClick() {
+  PlaySound();
+  core::GlobalEventManager::Get().GetEvent<heroes::OnChangeHeroButtonClickEvent>().Publish();
 }
 
 std::string BottomMenu::currentTab() const {

@@ -16,7 +16,7 @@ namespace ui {
 // The menu's bottom tab bar: a tab per screen of the screens line ("ScreensLine"), the tabs and
 // their line positions from the menu data. Choosing a tab grows it, shows its caption, lifts its
 // icon and slides the line to its screen, with the sound "BotMenuClick"; the chosen tab clicked
-// again does nothing.
+// again does nothing. Its heroes button, no tab of the line, opens the heroes screen.
 class BottomMenu final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -37,6 +37,7 @@ class BottomMenu final : public engine::Component {
   };
 
   void OnTabClick(int index);
+  void OnHeroesClick();
   float LineX(const TabView& tab) const;
   void PlaySound();
 
