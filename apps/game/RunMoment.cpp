@@ -48,6 +48,8 @@
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroesController.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "src/heroes/screen/HeroPerkUpgradePanel.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/map/MapController.h"
 #include "src/hud/EndGamePanel.h"
@@ -607,7 +609,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "perk-upgrade" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -706,6 +708,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "settings-open") {
     const auto* list = engine::FindObjectOfType<ui::SelectLanguagePanel>();
     return !list || list->isShown();
+  }
+  if (moment_ == "perk-upgrade") {
+    const auto* window = engine::FindObjectOfType<heroes::HeroPerkUpgradePanel>();
+    return !window || window->isShown();
   }
   if (moment_ == "talent-reveal") {
     const auto* reveal = engine::FindObjectOfType<hud::RandomPerkPanel>();
@@ -2127,6 +2133,19 @@ bool RunMoment::OpenTalentReveal() {
   return true;
 }
 
+// The hero at its first perk's unlock level with the points for the perk's next level.
+bool RunMoment::OpenPerkUpgrade() {
+  const heroes::HeroesController* roster = heroes::HeroesController::Get();
+  player::HeroData* hero = roster ? roster->GetCurrentHeroData() : nullptr;
+  if (!hero || !hero->config || !engine::FindObjectOfType<heroes::HeroPerkUpgradePanel>() || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  const perks::HeroStartPerk* perk = hero->config->heroPerk1;
+  hero->powerLevel = std::max(hero->powerLevel, roster->GetPerk1UnlockLevel(*hero->config));
+  hero->heroPoints = std::max(hero->heroPoints, roster->GetPointsToPerkUpgrade(hero->GetPerkLevel(*perk)));
+  core::GlobalEventManager::Get().GetEvent<heroes::OnHeroPerkSlotClickEvent>().Publish(heroes::HeroPerkChoice{hero, perk});
+  return true;
+}
+
 bool RunMoment::OpenCharacterWindow() {
   const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
   items::ItemsController* owned = items::ItemsController::Get();
@@ -2424,6 +2443,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "talent-reveal") {
     played_ = OpenTalentReveal();
+    return;
+  }
+  if (moment_ == "perk-upgrade") {
+    played_ = OpenPerkUpgrade();
     return;
   }
   if (moment_ == "character-window") {

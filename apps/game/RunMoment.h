@@ -170,10 +170,11 @@ class TrainingDummyController;
 // "meteor-rain" (the hero summons the level's boss, which calls meteors down round it: held once
 // every meteor's circle is marked on the floor and its rock falls), "map-fog" (the hero steps into a
 // room fight and the player opens the full picture map: held once the fog round the hero's mark
-// has cleared).
+// has cleared), "perk-upgrade" (in the main menu, the current hero at its first perk's level with the
+// hero points for the perk's next level: the heroes screen's perk entry opens its upgrade window).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 124> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 125> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -212,7 +213,7 @@ class RunMoment final : public engine::Component {
                                                               "boss-immortal", "tank-turrets", "bomb-bot",
                                                               "fire-floor", "laser-crosses", "sand-bats",
                                                               "spider-webs", "meteor-rain", "map-fog",
-                                                              "talent-reveal"};
+                                                              "talent-reveal", "perk-upgrade"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -335,6 +336,8 @@ class RunMoment final : public engine::Component {
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
   bool OpenTalentReveal();
+  // Publishes the current hero's first perk entry's click, as the heroes screen's entry does.
+  bool OpenPerkUpgrade();
   // The hero window over a hero wearing an item in each of its six places, three more in the list.
   bool OpenCharacterWindow();
   bool OpenTutorialHeroWindow();

@@ -19,13 +19,15 @@ namespace {
 struct SavedMenuState {
   std::string savedScreen;
   std::string selectedHero;
+  std::string skinName;
 };
 
 SavedMenuState& State() { return engine::ClientStatic<SavedMenuState>(); }
 
-void Save(const char* screen, std::string hero = {}) {
+void Save(const char* screen, std::string hero = {}, std::string skin = {}) {
   State().savedScreen = screen;
   State().selectedHero = std::move(hero);
+  State().skinName = std::move(skin);
 }
 
 template <class E, class... A>
@@ -43,9 +45,15 @@ void MainMenuUIStateLoader::SetSelectHeroPanelScreen(const std::string& heroName
   Save(SELECT_HERO_PANEL_SCREEN, heroName);
 }
 
+void MainMenuUIStateLoader::SetBattlePassHeroInfoPanel(const std::string& heroName, const std::string& skinName) {
+  Save(BATTLE_PASS_HERO_PANEL, heroName, skinName);
+}
+
 bool MainMenuUIStateLoader::IsActiveScreenExists() { return !State().savedScreen.empty(); }
 
 const std::string& MainMenuUIStateLoader::savedScreen() { return State().savedScreen; }
+const std::string& MainMenuUIStateLoader::selectedHero() { return State().selectedHero; }
+const std::string& MainMenuUIStateLoader::skinName() { return State().skinName; }
 
 void MainMenuUIStateLoader::Awake() {
   subs_.Add<hud::OnContinuePlayPanelCheckedEvent>(this, &MainMenuUIStateLoader::OnContinuePlayPanelChecked);

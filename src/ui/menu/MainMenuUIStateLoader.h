@@ -15,14 +15,19 @@ class MainMenuUIStateLoader final : public engine::Component {
   static constexpr const char* SELECT_HERO_PANEL_SCREEN = "selectheroPanelScreen";
   static constexpr const char* NINJA_OFFER_WINDOW = "ninjaOfferWindow";
   static constexpr const char* GAME_EVENTS_LIST_WINDOW = "trialsWindow";
+  static constexpr const char* BATTLE_PASS_HERO_PANEL = "battlePassHeroPanel";
 
   // Each setter replaces whatever was saved before.
   static void SetGameEventsListWindow();
   static void SetNinjaOfferWindow();
   static void SetSelectHeroPanelScreen(const std::string& heroName);
+  // The hero card's try button: the card of that hero, tried in that skin.
+  static void SetBattlePassHeroInfoPanel(const std::string& heroName, const std::string& skinName);
   // True while a screen waits to be reopened; pop-up offers and the tutorial stay away meanwhile.
   static bool IsActiveScreenExists();
   static const std::string& savedScreen();
+  static const std::string& selectedHero();
+  static const std::string& skinName();
 
   void Awake() override;
 
