@@ -51,6 +51,8 @@
 #include "src/heroes/HeroesControllerEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesPanel.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "src/heroes/screen/HeroPerkUpgradePanel.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/map/MapController.h"
 #include "src/hud/EndGamePanel.h"
@@ -611,7 +613,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "perk-upgrade" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -718,6 +720,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "heroes-panel") {
     const auto* panel = engine::FindObjectOfType<heroes::HeroesPanel>();
     return heroesOpened_ && (!panel || (panel->isShown() && !panel->slots().empty()));
+  }
+  if (moment_ == "perk-upgrade") {
+    const auto* window = engine::FindObjectOfType<heroes::HeroPerkUpgradePanel>();
+    return !window || window->isShown();
   }
   if (moment_ == "talent-reveal") {
     const auto* reveal = engine::FindObjectOfType<hud::RandomPerkPanel>();
@@ -2160,6 +2166,16 @@ bool RunMoment::OpenHeroesPanel() {
   core::GlobalEventManager::Get().GetEvent<heroes::OnHeroesDataUpdateEvent>().Publish();
   bar->transform().Find("Bar/heroes")->gameObject().GetComponent<engine::Button>()->Press();
   heroesOpened_ = true;
+// The hero at its first perk's unlock level with the points for the perk's next level.
+bool RunMoment::OpenPerkUpgrade() {
+  const heroes::HeroesController* roster = heroes::HeroesController::Get();
+  player::HeroData* hero = roster ? roster->GetCurrentHeroData() : nullptr;
+  if (!hero || !hero->config || !engine::FindObjectOfType<heroes::HeroPerkUpgradePanel>() || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  const perks::HeroStartPerk* perk = hero->config->heroPerk1;
+  hero->powerLevel = std::max(hero->powerLevel, roster->GetPerk1UnlockLevel(*hero->config));
+  hero->heroPoints = std::max(hero->heroPoints, roster->GetPointsToPerkUpgrade(hero->GetPerkLevel(*perk)));
+  core::GlobalEventManager::Get().GetEvent<heroes::OnHeroPerkSlotClickEvent>().Publish(heroes::HeroPerkChoice{hero, perk});
   return true;
 }
 
@@ -2484,6 +2500,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "heroes-panel") {
     played_ = OpenHeroesPanel();
+    return;
+  }
+  if (moment_ == "perk-upgrade") {
+    played_ = OpenPerkUpgrade();
     return;
   }
   if (moment_ == "character-window") {

@@ -174,10 +174,11 @@ class TrainingDummyController;
 // pop-ups closed first: its unlock presentation, held once its close button shows), "heroes-panel"
 // (the player owns three heroes of the roster, the mage at power level 3 with its winter skin won
 // and hero points to spend, and opens the heroes screen from the bottom bar: held once its list is
-// laid out).
+// laid out), "perk-upgrade" (the current hero at its first perk's level with the hero points for
+// the perk's next level: the heroes screen's perk entry opens its upgrade window).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 126> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 127> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -216,7 +217,8 @@ class RunMoment final : public engine::Component {
                                                               "boss-immortal", "tank-turrets", "bomb-bot",
                                                               "fire-floor", "laser-crosses", "sand-bats",
                                                               "spider-webs", "meteor-rain", "map-fog",
-                                                              "talent-reveal", "hero-unlocked", "heroes-panel"};
+                                                              "talent-reveal", "hero-unlocked", "heroes-panel",
+                                                              "perk-upgrade"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -341,6 +343,8 @@ class RunMoment final : public engine::Component {
   bool OpenTalentReveal();
   // "hero-unlocked": the roster opens the first hero not owned, as a reward does.
   bool OpenNewHero();
+  // Publishes the current hero's first perk entry's click, as the heroes screen's entry does.
+  bool OpenPerkUpgrade();
   // The hero window over a hero wearing an item in each of its six places, three more in the list.
   bool OpenCharacterWindow();
   bool OpenHeroesPanel();

@@ -342,6 +342,11 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("NotEnoughResourcesPanel", safeArea);
   // The offer frame's tabs stand over the window shown in it.
   Layouts::Instantiate("PopupOffersTabs", safeArea);
+  // The heroes screen's windows, over the rewards, offers and screens that open them: the hero card
+  // and its perk information, the hero window's stat sheet, the heroes panel's perk upgrade.
+  for (const char* window : {"HeroInfo", "HeroPerkInfoPanel", "HeroStatsInfo", "HeroPerkUpgradePanel"}) {
+    Layouts::Instantiate(window, safeArea);
+  }
   // Chest openings, their summary, got items, hero parts and new heroes, over the shop and the offers.
   for (const char* panel : {"OpenChestPanel", "FullChestItemsPanel", "GotItemPanel", "HeroPartsPanel"}) {
     Layouts::Instantiate(panel, safeArea);

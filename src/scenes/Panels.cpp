@@ -1,5 +1,7 @@
 #include "src/scenes/Panels.h"
 
+#include <string>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "src/backend/account/AccountIcon.h"
@@ -70,6 +72,13 @@
 #include "src/heroes/screen/HeroPerkSlot.h"
 #include "src/heroes/screen/HeroSlot.h"
 #include "src/heroes/screen/HeroStats.h"
+#include "src/heroes/screen/HeroInfo.h"
+#include "src/heroes/screen/HeroInfoPerkSlot.h"
+#include "src/heroes/screen/HeroPerkInfoPanel.h"
+#include "src/heroes/screen/HeroPerkStat.h"
+#include "src/heroes/screen/HeroPerkUpgradePanel.h"
+#include "src/heroes/screen/HeroStatRow.h"
+#include "src/heroes/screen/HeroStatsInfo.h"
 #include "src/hud/HealthBar.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
@@ -382,6 +391,13 @@ void RegisterPanels() {
   Layouts::RegisterPanel<heroes::HeroSlot>("HeroSlot");
   Layouts::RegisterPanel<heroes::HeroPerkSlot>("HeroPerkSlot");
   Layouts::RegisterPanel<heroes::HeroStats>("HeroStats");
+  Layouts::RegisterPanel<heroes::HeroInfo>("HeroInfo");
+  Layouts::RegisterPanel<heroes::HeroInfoPerkSlot>("HeroInfoPerkSlot");
+  Layouts::RegisterPanel<heroes::HeroPerkInfoPanel>("HeroPerkInfoPanel");
+  Layouts::RegisterPanel<heroes::HeroStatsInfo>("HeroStatsInfo");
+  Layouts::RegisterPanel<heroes::HeroStatRow>("HeroStatRow");
+  Layouts::RegisterPanel<heroes::HeroPerkUpgradePanel>("HeroPerkUpgradePanel");
+  Layouts::RegisterPanel<heroes::HeroPerkStat>("HeroPerkStat");
   Layouts::RegisterPanel<items::CharacterWindow>("CharacterWindow");
   Layouts::RegisterPanel<items::CharacterButton>("CharacterButton");
   Layouts::RegisterPanel<items::CharacterRotate>("CharacterRotate");
@@ -686,6 +702,11 @@ void RegisterLayouts() {
   for (const char* picture : {"TutorialMap", "World0Map", "World1Map", "World2Map", "World3Map", "World4Map", "World5Map",
                               "World6Map", "World7Map"}) {
     engine::Image::RegisterSpriteSize(picture, {1024, 1024});
+  }
+  // The hero portraits, at the size the hero card shows them.
+  for (const char* hero : {"tkMage", "tkAlchemist", "tkAngel", "tkDemon", "tkMonk", "tkNinja", "tkPirate", "tkPumpkin",
+                           "tkRobot", "tkVampire", "tkWerewolf", "tkWitch"}) {
+    engine::Image::RegisterSpriteSize(std::string("Heroes/HeroImages/") + hero, {200, 250});
   }
   engine::Layouts::SetButtonClass("SButton");
   engine::Layouts::RegisterAll();

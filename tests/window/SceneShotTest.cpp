@@ -518,6 +518,15 @@ const SceneDraws kScenes[] = {
       {"content/hero/heroNameText", "Mage"}, {"power/bar/heroPowerProgressText", "120/250"},
       {"power/levelBadge/heroPowerLevelText", "4"}, {"content/hero/heroPointsCountText", "Hero points: 40"},
       {"HeroStats/critChanceSlot/critChanceText", "Crit chance 5%"}, {"buttons/chooseButton/Label", "Choose"}}},
+    // The current hero's first perk entry pressed with the points for its next level: the perk's
+    // upgrade window with its description, its stat line with the next level's gain and the price.
+    {"PerkUpgrade", "MainMenu", false, 30,
+     {"HeroPerkUpgradePanel/content/Frame/perkIcon", "Frame/perkNameText", "Frame/perkLevelText", "Frame/perkDescriptionText",
+      "perkStatContent/HeroPerkStat/statText", "upgradeButton/upgradeCostText", "HeroPerkUpgradePanel/content/Frame/closeButton"},
+     {}, {}, 0, "perk-upgrade", false,
+     {{"HeroPerkUpgradePanel/content/Frame/perkNameText", "Arcane fan"}, {"Frame/perkLevelText", "Lvl 1"},
+      {"Frame/perkDescriptionText", "After a cast the Mage may fire a fan"},
+      {"perkStatContent/HeroPerkStat/statText", "Damage 15 +3"}, {"upgradeButton/upgradeCostText", "Upgrade for 10"}}},
     // The settings window opened from the side menu, with its language list over it.
     {"SettingsOpen", "MainMenu", false, 10,
      {"SettingsWindow/Frame/Title", "Rows/music/musicOnButton/Label", "Rows/sound/sfxOffButton/Label",

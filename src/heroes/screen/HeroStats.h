@@ -26,6 +26,11 @@ class HeroStats final : public engine::Component {
   void SetCritChance(float value);
   void HideSlots();
 
+  engine::Text* healthText() const { return healthText_.get(); }
+  engine::Text* damageText() const { return damageText_.get(); }
+  engine::Text* defenceText() const { return defenceText_.get(); }
+  engine::Text* critChanceText() const { return critChanceText_.get(); }
+
  private:
   engine::Ref<engine::GameObject> healthSlot_;
   engine::Ref<engine::Text> healthText_;

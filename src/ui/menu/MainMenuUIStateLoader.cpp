@@ -95,6 +95,8 @@ void MainMenuUIStateLoader::SetSelectHeroPanelScreen(const std::string& heroName
 bool MainMenuUIStateLoader::IsActiveScreenExists() { return !State().savedScreen.empty(); }
 
 const std::string& MainMenuUIStateLoader::savedScreen() { return State().savedScreen; }
+const std::string& MainMenuUIStateLoader::selectedHero() { return State().selectedHero; }
+const std::string& MainMenuUIStateLoader::skinName() { return State().skinName; }
 
 void MainMenuUIStateLoader::Awake() {
   subs_.Add<hud::OnContinuePlayPanelCheckedEvent>(this, &MainMenuUIStateLoader::OnContinuePlayPanelChecked);

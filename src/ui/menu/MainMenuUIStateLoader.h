@@ -41,6 +41,8 @@ class MainMenuUIStateLoader final : public engine::Component {
   // True while a screen waits to be reopened; pop-up offers and the tutorial stay away meanwhile.
   static bool IsActiveScreenExists();
   static const std::string& savedScreen();
+  static const std::string& selectedHero();
+  static const std::string& skinName();
 
   void Awake() override;
 
