@@ -2166,6 +2166,9 @@ bool RunMoment::OpenHeroesPanel() {
   core::GlobalEventManager::Get().GetEvent<heroes::OnHeroesDataUpdateEvent>().Publish();
   bar->transform().Find("Bar/heroes")->gameObject().GetComponent<engine::Button>()->Press();
   heroesOpened_ = true;
+  return true;
+}
+
 // The hero at its first perk's unlock level with the points for the perk's next level.
 bool RunMoment::OpenPerkUpgrade() {
   const heroes::HeroesController* roster = heroes::HeroesController::Get();

@@ -41,7 +41,6 @@
 #include "src/shop/HeroExpForAdsEvents.h"
 #include "src/shop/chests/UiSound.h"
 #include "src/ui/LanguageEvents.h"
-#include "src/ui/menu/MainMenuScreensManager.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
 #include "src/ui/widgets/SButton.h"
 
@@ -442,7 +441,6 @@ void HeroesPanel::OnChangeHeroButtonClick() {
   PlaceForScreen();
   content_->SetActive(true);
   canvasGroup_->SetShown(true);
-  ui::MainMenuScreensManager::AddToActiveScreens(*canvasGroup_);
   UpdateHeroesListCanvases();
   Publish<OnHeroPanelOpenEvent>();
 }
@@ -465,7 +463,6 @@ void HeroesPanel::OnCloseClick() {
   selectedHero_ = current;
   content_->SetActive(false);
   canvasGroup_->SetShown(false);
-  ui::MainMenuScreensManager::RemoveFromActiveScreens(*canvasGroup_);
   Publish<OnHeroPanelCloseEvent>();
 }
 

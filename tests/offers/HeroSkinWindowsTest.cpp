@@ -18,6 +18,7 @@
 #include "src/shop/Crystals.h"
 #include "src/shop/CrystalsEvents.h"
 #include "src/shop/chests/ChestOpeningEvents.h"
+#include "src/ui/menu/MainMenuUIStateLoader.h"
 #include "tests/offers/OffersFixture.h"
 #include "tests/support/LogLines.h"
 
@@ -69,9 +70,9 @@ struct HeroSkinWindows : testing_support::OffersFixture {
     core::GlobalEventManager::Get().GetEvent<offers::OnHeroSkinOfferClickEvent>().Publish(offer);
     world.RunFor(kSkinWindowAnimation);
   }
-  void OpenInfo(int heroIndex, const std::string& skin) {
+  void OpenInfo(int heroIndex, const std::string& skin, const std::string& window = "battlePassHeroSkinPanel") {
     core::GlobalEventManager::Get().GetEvent<heroes::OnHeroSkinInfoClickEvent>().Publish(
-        heroes::HeroSkinInfoRequest{&Hero(heroIndex), skin, 12, "battlePassHeroSkinPanel"});
+        heroes::HeroSkinInfoRequest{&Hero(heroIndex), skin, 12, window});
     world.RunFor(kSkinWindowAnimation);
   }
 
@@ -155,6 +156,24 @@ TEST_F(HeroSkinWindows, APassSkinWindowTitlesEachQualityItsOwnWay) {
   EXPECT_FALSE(infoWindow.shown());
   EXPECT_FALSE(heard.shownModel);
   EXPECT_TRUE(log.Has("Skin information for \"tkNinjaShadowSkin\" of tkMage"));
+}
+
+// A skin tried from its window leaves that window to be reopened after the training run: the pass
+// it came from, or the shop's skin offer.
+TEST_F(HeroSkinWindows, TryingASkinRemembersTheWindowItCameFrom) {
+  for (const char* window : {"battlePassHeroSkinPanel", "heroicPassHeroSkinPanel"}) {
+    SCOPED_TRACE(window);
+    OpenInfo(0, "tkMageWinterSkin", window);
+    Press(infoWindow, "content/Frame/tryButton");
+    EXPECT_EQ(ui::MainMenuUIStateLoader::savedScreen(), window);
+    EXPECT_EQ(ui::MainMenuUIStateLoader::selectedHero(), "tkMage");
+    EXPECT_EQ(ui::MainMenuUIStateLoader::skinName(), "tkMageWinterSkin");
+    Press(infoWindow, "content/Frame/closeButton");
+    world.RunFor(kSkinWindowAnimation);
+  }
+  OpenOffer(100);
+  Press(offerWindow, "content/Frame/tryButton");
+  EXPECT_EQ(ui::MainMenuUIStateLoader::savedScreen(), "heroSkinOfferWindow");
 }
 
 }  // namespace
