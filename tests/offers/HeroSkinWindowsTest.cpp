@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
+#include "src/backend/abtests/ABTestTryButton.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
@@ -161,19 +163,25 @@ TEST_F(HeroSkinWindows, APassSkinWindowTitlesEachQualityItsOwnWay) {
 // A skin tried from its window leaves that window to be reopened after the training run: the pass
 // it came from, or the shop's skin offer.
 TEST_F(HeroSkinWindows, TryingASkinRemembersTheWindowItCameFrom) {
+  // The try buttons show only under their A/B flag, read when a window is made.
+  backend::ABTestTryButton().SetTestParams(engine::Json{{"abTestTryButton", {{"defaultAndroid", 1}, {"isActiveAndroid", 0}}}});
+  auto& triedInfo = InstantiatePanel<heroes::HeroSkinInfo>("HeroSkinInfo");
+  auto& triedOffer = InstantiatePanel<heroes::HeroSkinOfferInfo>("HeroSkinOfferInfo");
+  world.Step();
   for (const char* window : {"battlePassHeroSkinPanel", "heroicPassHeroSkinPanel"}) {
     SCOPED_TRACE(window);
     OpenInfo(0, "tkMageWinterSkin", window);
-    Press(infoWindow, "content/Frame/tryButton");
+    Press(triedInfo, "content/Frame/tryButton");
     EXPECT_EQ(ui::MainMenuUIStateLoader::savedScreen(), window);
     EXPECT_EQ(ui::MainMenuUIStateLoader::selectedHero(), "tkMage");
     EXPECT_EQ(ui::MainMenuUIStateLoader::skinName(), "tkMageWinterSkin");
-    Press(infoWindow, "content/Frame/closeButton");
+    Press(triedInfo, "content/Frame/closeButton");
     world.RunFor(kSkinWindowAnimation);
   }
   OpenOffer(100);
-  Press(offerWindow, "content/Frame/tryButton");
+  Press(triedOffer, "content/Frame/tryButton");
   EXPECT_EQ(ui::MainMenuUIStateLoader::savedScreen(), "heroSkinOfferWindow");
+  EXPECT_EQ(ui::MainMenuUIStateLoader::skinName(), "tkNinjaShadowSkin");
 }
 
 }  // namespace
