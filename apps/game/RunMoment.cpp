@@ -253,6 +253,10 @@
 #include "src/backend/account/AccountLevel.h"
 #include "src/heroes/TalantController.h"
 #include "src/heroes/TalantMap.h"
+#include "src/heroes/talents/SchemesPanelController.h"
+#include "src/heroes/talents/SchemesUIController.h"
+#include "src/heroes/talents/TalantKinds.h"
+#include "src/heroes/talents/TalantsPanelController.h"
 #include "src/heroes/talents/TalentsPanel.h"
 #include "src/hud/RandomPerkPanel.h"
 #include "src/ui/SettingsWindow.h"
@@ -613,7 +617,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "perk-upgrade" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -724,6 +728,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "perk-upgrade") {
     const auto* window = engine::FindObjectOfType<heroes::HeroPerkUpgradePanel>();
     return !window || window->isShown();
+  }
+  if (moment_ == "guild-schemes") {
+    const auto* window = engine::FindObjectOfType<heroes::SchemesPanelController>();
+    return !window || (window->shown() && !window->window(0)->schemeCards().empty());
   }
   if (moment_ == "talent-reveal") {
     const auto* reveal = engine::FindObjectOfType<hud::RandomPerkPanel>();
@@ -2169,6 +2177,31 @@ bool RunMoment::OpenHeroesPanel() {
   return true;
 }
 
+// Every scheme and tome opened, the first scheme bought, 25 tokens left: the talents tab first,
+// then, once its screen shows, the screen's schemes button.
+bool RunMoment::OpenGuildSchemes() {
+  const auto* bar = engine::FindObjectOfType<ui::BottomMenu>();
+  const auto* talents = engine::FindObjectOfType<heroes::TalantsPanelController>();
+  const heroes::TalantController* store = heroes::TalantController::Get();
+  if (!bar || !talents || !store || !MenuPopUpsClosed()) return false;
+  if (!talentsOpened_) {
+    engine::Log::Info("moment: " + moment_);
+    const std::vector<const core::TalantDefinition*> schemes = heroes::TalantsOfKind(store->talantMap(), heroes::TalantKind::scheme);
+    for (const core::TalantDefinition* scheme : schemes) heroes::TalantController::OpenScheme(scheme->name);
+    if (!schemes.empty()) heroes::TalantController::SetTalantValue(schemes.front()->name, 1);
+    for (const core::TalantDefinition* tome : heroes::TalantsOfKind(store->talantMap(), heroes::TalantKind::tome)) {
+      heroes::TalantController::OpenTome(tome->name);
+    }
+    backend::NetworkPrefs::SetInt("tokensCount", 25);
+    bar->transform().Find("Bar/talents")->gameObject().GetComponent<engine::Button>()->Press();
+    talentsOpened_ = true;
+    return false;
+  }
+  if (!talents->shown()) return false;
+  talents->transform().Find("frame/schemesButton")->gameObject().GetComponent<engine::Button>()->Press();
+  return true;
+}
+
 // The hero at its first perk's unlock level with the points for the perk's next level.
 bool RunMoment::OpenPerkUpgrade() {
   const heroes::HeroesController* roster = heroes::HeroesController::Get();
@@ -2503,6 +2536,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "heroes-panel") {
     played_ = OpenHeroesPanel();
+    return;
+  }
+  if (moment_ == "guild-schemes") {
+    played_ = OpenGuildSchemes();
     return;
   }
   if (moment_ == "perk-upgrade") {

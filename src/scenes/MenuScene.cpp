@@ -14,7 +14,7 @@
 #include "src/heroes/HeroUnlockPanel.h"
 #include "src/heroes/screen/HeroUnlockPlace.h"
 #include "src/heroes/talents/FreePointsUIController.h"
-#include "src/heroes/talents/SchemesUIController.h"
+#include "src/heroes/talents/SchemesPanelController.h"
 #include "src/heroes/talents/TalantsPanelController.h"
 #include "src/heroes/talents/TalentsPanel.h"
 #include "src/items/ApplyItemsTutorial.h"
@@ -210,12 +210,15 @@ void BuildTalentsWindow(engine::GameObject* bottomMenu, engine::Transform* safeA
                      other == tab ? &heroes::TalantsPanelController::OnShow : &heroes::TalantsPanelController::Hide);
     }
   }
-  engine::Transform* schemes = Layouts::Find(window, "frame/schemes");
+  // The schemes window stands over the menu, opened by the screen's button; the tab's badge counts
+  // the schemes and tomes opened since it last showed.
+  engine::GameObject* schemesWindow = Layouts::Instantiate("SchemesWindow", safeArea);
+  auto* schemes = schemesWindow ? schemesWindow->GetComponent<heroes::SchemesPanelController>() : nullptr;
   engine::Transform* badge = Layouts::Find(badges, "newSchemes");
-  if (schemes && badge) {
-    schemes->gameObject().GetComponent<heroes::SchemesUIController>()->set_newSchemesBadge(
-        badge->gameObject().GetComponent<heroes::FreePointsUIController>());
-  }
+  engine::Transform* schemesButton = Layouts::Find(window, "frame/schemesButton");
+  auto* openSchemes = schemesButton ? schemesButton->gameObject().GetComponent<ui::SButton>() : nullptr;
+  if (schemes && badge) schemes->set_freePointsUIController(badge->gameObject().GetComponent<heroes::FreePointsUIController>());
+  if (schemes && openSchemes) engine::Listen(openSchemes->onClick(), schemes, &heroes::SchemesPanelController::Show);
   engine::Transform* shop = Layouts::Find(window, "frame/shop");
   engine::Transform* proceed = Layouts::Find(reveal, "frame/continueButton");
   auto* talents = shop ? shop->gameObject().GetComponent<heroes::TalentsPanel>() : nullptr;

@@ -106,6 +106,7 @@
 #include "src/heroes/talents/FreePointsUIController.h"
 #include "src/heroes/talents/FreeTalantsViewer.h"
 #include "src/heroes/talents/SchemeUIController.h"
+#include "src/heroes/talents/SchemesPanelController.h"
 #include "src/heroes/talents/SchemesUIController.h"
 #include "src/heroes/talents/TalantItemController.h"
 #include "src/heroes/talents/TalantsPanelController.h"
@@ -166,6 +167,7 @@
 #include "src/ui/gamepad/PadHint.h"
 #include "src/ui/gamepad/SettingsDropdownController.h"
 #include "src/ui/gamepad/CharacterWindowGamepadController.h"
+#include "src/ui/gamepad/SchemesGamepadController.h"
 #include "src/ui/gamepad/DialogueWindowGamepadController.h"
 #include "src/ui/gamepad/GamepadPressButtonController.h"
 #include "src/ui/widgets/ChangeAlphaAnimation.h"
@@ -456,6 +458,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<heroes::TalantItemController>("TalantItemController");
   Layouts::RegisterPanel<heroes::SchemesUIController>("SchemesUIController");
   Layouts::RegisterPanel<heroes::SchemeUIController>("SchemeUIController");
+  Layouts::RegisterPanel<heroes::SchemesPanelController>("SchemesPanelController");
+  Layouts::RegisterPanel<ui::SchemesGamepadController>("SchemesGamepadController");
   Layouts::RegisterPanel<heroes::TalentsPanel>("TalentsPanel");
   Layouts::RegisterPanel<heroes::FreePointsUIController>("FreePointsUIController");
   Layouts::RegisterPanel<heroes::FreeTalantsViewer>("FreeTalantsViewer");

@@ -189,6 +189,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"heroes/MutationsDataBase.json", [] { core::MutationsDataBase::Get(); }},
       {"heroes/Mutations.json", [] { player::MutationDescriptions::Get(); }},
       {"heroes/TalantMap.json", [] { core::TalantMap::Get(); }},
+      {"heroes/GuildWindowAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("heroes/GuildWindowAnimator.json"); }},
       {"traders/Traders.json", [] { core::Traders::Get(); }},
       {"traders/Potions.json", [] { core::Potions::Get(); }},
       {"traders/Scrolls.json", [] { core::Scrolls::Get(); }},

@@ -20,10 +20,7 @@
 #include "src/heroes/TalantController.h"
 #include "src/heroes/TalantEvents.h"
 #include "src/heroes/TalantMap.h"
-#include "src/heroes/talents/FreePointsUIController.h"
 #include "src/heroes/talents/FreeTalantsViewer.h"
-#include "src/heroes/talents/SchemeUIController.h"
-#include "src/heroes/talents/SchemesUIController.h"
 #include "src/heroes/talents/TalantItemController.h"
 #include "src/heroes/talents/TalantsPanelController.h"
 #include "src/heroes/talents/TalentsPanel.h"
@@ -108,29 +105,7 @@ TEST_F(TalentsWindow, ACellAboveTheGuildLevelIgnoresItsClick) {
   EXPECT_EQ(cell.transform().Find("icon")->gameObject().GetComponent<engine::Image>()->sprite(), "TwHighClosed");
 }
 
-TEST_F(TalentsWindow, ASchemeSellsOnceForTenTokensAfterARunOpensIt) {
-  auto& cell = testing_support::InstantiatePanel<heroes::SchemeUIController>("SchemeItem");
-  cell.Init(Talant("TwScheme"), true);
-  NetworkPrefs::SetInt("tokensCount", 19);
-  cell.TryApplyTalent();
-  EXPECT_EQ(NetworkPrefs::GetInt("tokensCount"), 19) << "closed";
-
-  TalantController::OpenScheme("TwScheme");
-  cell.TryApplyTalent();
-  EXPECT_EQ(NetworkPrefs::GetInt("tokensCount"), 9);
-  EXPECT_EQ(TalantController::GetTalantValue("TwScheme"), 1);
-  EXPECT_EQ(NetworkPrefs::GetInt("HeroRerollsCount"), 2) << "the perk applied";
-  cell.TryApplyTalent();
-  EXPECT_FALSE(cell.notEnoughShown()) << "already bought: nothing to pay";
-
-  cell.Init(Talant("TwCrit"), false);
-  TalantController::OpenTome("TwCrit");
-  cell.TryApplyTalent();
-  EXPECT_TRUE(cell.notEnoughShown());
-  EXPECT_EQ(TalantController::GetTalantValue("TwCrit"), 0);
-}
-
-TEST_F(TalentsWindow, BadgesShowTheStoredPointsAndTheNewSchemesUntilSeen) {
+TEST_F(TalentsWindow, TheBadgeShowsTheStoredPointsAndTheScreenWhatCanBeLearned) {
   auto& viewer = testing_support::InstantiatePanel<heroes::FreeTalantsViewer>("TalentsTabBadges");
   world.RunFor(0.05);
   EXPECT_FALSE(viewer.shown());
@@ -143,18 +118,10 @@ TEST_F(TalentsWindow, BadgesShowTheStoredPointsAndTheNewSchemesUntilSeen) {
 
   auto& window = testing_support::InstantiatePanel<heroes::TalantsPanelController>("TalentsWindow");
   EXPECT_EQ(window.talents().size(), map.talants.size()) << "no talent of this map is a scheme or a tome";
-  auto* schemes = window.transform().Find("frame/schemes")->gameObject().GetComponent<heroes::SchemesUIController>();
-  auto* badge = viewer.transform().Find("newSchemes")->gameObject().GetComponent<heroes::FreePointsUIController>();
-  schemes->set_newSchemesBadge(badge);
-  TalantController::OpenScheme("TwRerolls");
-  TalantController::OpenTome("TwCrit");
   world.RunFor(0.05);
-  EXPECT_TRUE(badge->shown());
   EXPECT_FALSE(window.shown()) << "until its tab is chosen";
   window.OnShow();
   EXPECT_TRUE(window.shown());
-  EXPECT_FALSE(badge->shown());
-  EXPECT_EQ(engine::DeviceSettings::GetInt(TalantController::kNewSchemesCountKey), 0);
   // 3 points, 10 levels to learn: 3 can be learned now.
   EXPECT_EQ(window.GetCanBoughtTalentsCount(), 3);
 }

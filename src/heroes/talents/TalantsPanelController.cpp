@@ -14,7 +14,6 @@
 #include "src/heroes/TalantEvents.h"
 #include "src/heroes/TalantMap.h"
 #include "src/heroes/talents/FreePointsUIController.h"
-#include "src/heroes/talents/SchemesUIController.h"
 #include "src/heroes/talents/TalantItemController.h"
 #include "src/heroes/talents/TalantKinds.h"
 
@@ -25,7 +24,6 @@ void TalantsPanelController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("frame/currPoints", &TalantsPanelController::currPoints_);
   t.Widget("frame/talents", &TalantsPanelController::content_);
   t.Widget("frame/freePoints", &TalantsPanelController::freePointsUI_);
-  t.Widget("frame/schemes", &TalantsPanelController::schemes_);
 }
 
 void TalantsPanelController::Awake() {
@@ -50,7 +48,6 @@ void TalantsPanelController::Start() {
 void TalantsPanelController::OnShow() {
   if (canvasGroup_) canvasGroup_->SetShown(true);
   UpdateView();
-  if (schemes_) schemes_->OnShow();
 }
 
 void TalantsPanelController::Hide() {

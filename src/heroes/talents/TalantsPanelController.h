@@ -18,12 +18,11 @@ class WidgetTable;
 namespace heroes {
 
 class FreePointsUIController;
-class SchemesUIController;
 class TalantItemController;
 
 // The talents screen of the menu's screens line: a cell for every talent of the map that is not
-// a scheme or a tome, the schemes panel, the free points, the count of levels that can be learned
-// now, and the random talent shop.
+// a scheme or a tome, the free points, the count of levels that can be learned now, the button of
+// the schemes window and the random talent shop.
 class TalantsPanelController final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -32,8 +31,7 @@ class TalantsPanelController final : public engine::Component {
   void Start() override;
   void OnDestroy() override { subs_.Clear(); }
 
-  // The bottom bar's talents tab was chosen: the screen shows, the cells refresh and the new
-  // schemes count as seen.
+  // The bottom bar's talents tab was chosen: the screen shows and the cells refresh.
   void OnShow();
   // Another tab was chosen: hidden while the line shows another screen.
   void Hide();
@@ -56,7 +54,6 @@ class TalantsPanelController final : public engine::Component {
   engine::Ref<engine::Text> currPoints_;
   engine::Ref<engine::Transform> content_;
   engine::Ref<FreePointsUIController> freePointsUI_;
-  engine::Ref<SchemesUIController> schemes_;
   std::vector<TalantItemController*> talents_;
   core::Subscriptions subs_;
 };
