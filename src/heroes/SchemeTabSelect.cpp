@@ -1,32 +1,34 @@
 #include "src/heroes/SchemeTabSelect.h"
 
-#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 
 namespace heroes {
-namespace {
-const engine::Color kSelectedName{1.0f, 0.83f, 0.42f, 1.0f};
-}  // namespace
 
 void SchemeTabSelect::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("selectionBg", &SchemeTabSelect::selectionBg_);
   t.Widget("Name", &SchemeTabSelect::tabName_);
+  t.Widget("SelectingBg", &SchemeTabSelect::selectingBgCnvsGrp_);
 }
 
-void SchemeTabSelect::Awake() { defaultColor_ = tabName_->color(); }
+void SchemeTabSelect::Awake() {
+  if (engine::Text* name = tabName_.get()) defColor_ = name->color();
+}
 
 void SchemeTabSelect::Select() {
-  onTabSelect_.Emit();
-  selectionBg_->SetActive(true);
-  tabName_->set_color(kSelectedName);
+  onTabSelect_.Emit(this);
+  if (engine::CanvasGroup* bg = selectingBgCnvsGrp_.get()) bg->set_alpha(1);
+  if (engine::Text* name = tabName_.get()) name->set_color(selectingColor_);
 }
 
 void SchemeTabSelect::Deselect() {
-  selectionBg_->SetActive(false);
-  tabName_->set_color(defaultColor_);
+  if (engine::CanvasGroup* bg = selectingBgCnvsGrp_.get()) bg->set_alpha(0);
+  if (engine::Text* name = tabName_.get()) name->set_color(defColor_);
 }
 
-bool SchemeTabSelect::isSelected() const { return selectionBg_->activeSelf(); }
+bool SchemeTabSelect::isSelected() const {
+  const engine::CanvasGroup* bg = selectingBgCnvsGrp_.get();
+  return bg && bg->alpha() > 0;
+}
 
 }  // namespace heroes

@@ -5,32 +5,35 @@
 #include "engine/Signal.h"
 
 namespace engine {
-class GameObject;
+class CanvasGroup;
 class Text;
 class WidgetTable;
 }  // namespace engine
 
 namespace heroes {
 
-// The look of a schemes or atlas tab: a selection background ("selectionBg") and a name ("Name")
+// The look of a schemes or atlas tab: a selected background ("SelectingBg") and a name ("Name")
 // recoloured while selected.
-class SchemeTabSelect final : public engine::Component {
+class SchemeTabSelect : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
 
   void Awake() override;
 
+  // Tells onTabSelect first, then lights: a listener that deselects every tab still leaves this
+  // one lit.
   void Select();
   void Deselect();
   bool isSelected() const;
 
-  engine::Signal<>& onTabSelect() { return onTabSelect_; }
+  engine::Signal<SchemeTabSelect*>& onTabSelect() { return onTabSelect_; }
 
  private:
-  engine::Ref<engine::GameObject> selectionBg_;
   engine::Ref<engine::Text> tabName_;
-  engine::Color defaultColor_ = engine::Color::white;
-  engine::Signal<> onTabSelect_;
+  engine::Ref<engine::CanvasGroup> selectingBgCnvsGrp_;
+  engine::Color selectingColor_{1.0f, 0.83f, 0.42f, 1.0f};
+  engine::Signal<SchemeTabSelect*> onTabSelect_;
+  engine::Color defColor_ = engine::Color::white;
 };
 
 }  // namespace heroes

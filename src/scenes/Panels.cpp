@@ -102,6 +102,8 @@
 #include "src/ui/DialogueWindowController.h"
 #include "src/heroes/AtlasPanelController.h"
 #include "src/heroes/atlas/CardObjectController.h"
+#include "src/heroes/SchemeFrame.h"
+#include "src/heroes/SchemeSelectController.h"
 #include "src/heroes/SchemeTabSelect.h"
 #include "src/heroes/talents/FreePointsUIController.h"
 #include "src/heroes/talents/FreeTalantsViewer.h"
@@ -453,6 +455,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::TabNotification>("TabNotification");
   Layouts::RegisterPanel<ui::TabController>("TabController");
   Layouts::RegisterPanel<heroes::SchemeTabSelect>("SchemeTabSelect");
+  Layouts::RegisterPanel<heroes::SchemeSelectController>("SchemeSelectController");
+  Layouts::RegisterPanel<heroes::SchemeFrame>("SchemeFrame");
   // The talents window, its cells, the random talent shop and its reveal.
   Layouts::RegisterPanel<heroes::TalantsPanelController>("TalantsPanelController");
   Layouts::RegisterPanel<heroes::TalantItemController>("TalantItemController");

@@ -45,13 +45,13 @@ constexpr const char* kAtlas = R"({
   "children": [
     {"name": "Mobs", "component": "TabController", "size": [200, 80], "button": true, "children": [
       {"name": "Look", "component": "SchemeTabSelect", "children": [
-        {"name": "selectionBg", "active": false}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]},
+        {"name": "SelectingBg", "group": 0}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]},
     {"name": "Bosses", "component": "TabController", "size": [200, 80], "button": true, "children": [
       {"name": "Look", "component": "SchemeTabSelect", "children": [
-        {"name": "selectionBg", "active": false}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]},
+        {"name": "SelectingBg", "group": 0}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]},
     {"name": "Items", "component": "TabController", "size": [200, 80], "button": true, "children": [
       {"name": "Look", "component": "SchemeTabSelect", "children": [
-        {"name": "selectionBg", "active": false}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]}
+        {"name": "SelectingBg", "group": 0}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]}
   ]})";
 
 // The layout text built the way the loader builds a layout file.
@@ -181,6 +181,35 @@ TEST(AtlasTabs, EnablingATabDisablesTheOthersAndShowsOnlyItsCardPanel) {
       EXPECT_EQ(panels[i]->blocksRaycasts(), on);
     }
   }
+}
+
+TEST(AtlasTabs, ATabSelectedByAListenerThatDeselectsEveryTabStaysLit) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  engine::GameObject& atlas = BuildLayout(kAtlas);
+  std::vector<heroes::SchemeTabSelect*> looks;
+  for (int i = 0; i < 3; ++i) {
+    looks.push_back(atlas.transform().GetChild(i).Find("Look")->gameObject().GetComponent<heroes::SchemeTabSelect>());
+  }
+  const auto name = [&](int i) {
+    return atlas.transform().GetChild(i).Find("Look/Name")->gameObject().GetComponent<engine::Text>()->color();
+  };
+  const engine::Color plain = name(1);
+  std::vector<heroes::SchemeTabSelect*> told;
+  for (heroes::SchemeTabSelect* look : looks) {
+    look->onTabSelect().Subscribe([&](heroes::SchemeTabSelect* tab) {
+      told.push_back(tab);
+      for (heroes::SchemeTabSelect* other : looks) other->Deselect();
+    });
+  }
+  looks[0]->Select();
+  looks[1]->Select();
+  EXPECT_EQ(told, (std::vector<heroes::SchemeTabSelect*>{looks[0], looks[1]}));
+  EXPECT_FALSE(looks[0]->isSelected());
+  EXPECT_EQ(name(0), plain) << "deselecting gives the name its colour back";
+  EXPECT_TRUE(looks[1]->isSelected());
+  EXPECT_NE(name(1), plain);
+  EXPECT_FALSE(looks[2]->isSelected());
 }
 
 }  // namespace
