@@ -256,7 +256,6 @@
 #include "src/heroes/talents/SchemesPanelController.h"
 #include "src/heroes/talents/SchemesUIController.h"
 #include "src/heroes/talents/TalantKinds.h"
-#include "src/heroes/talents/TalantsPanelController.h"
 #include "src/heroes/talents/TalentsPanel.h"
 #include "src/hud/RandomPerkPanel.h"
 #include "src/ui/SettingsWindow.h"
@@ -2177,28 +2176,22 @@ bool RunMoment::OpenHeroesPanel() {
   return true;
 }
 
-// Every scheme and tome opened, the first scheme bought, 25 tokens left: the talents tab first,
-// then, once its screen shows, the screen's schemes button.
+// Every scheme and tome opened, the first scheme bought, 25 tokens left: the menu's schemes window,
+// the one the talents screen's button opens, shown over the map screen (slid to the talents
+// screen, the screens line would leave the map screen's texts beside the screen).
 bool RunMoment::OpenGuildSchemes() {
-  const auto* bar = engine::FindObjectOfType<ui::BottomMenu>();
-  const auto* talents = engine::FindObjectOfType<heroes::TalantsPanelController>();
+  heroes::SchemesPanelController* window = engine::FindObjectOfType<heroes::SchemesPanelController>();
   const heroes::TalantController* store = heroes::TalantController::Get();
-  if (!bar || !talents || !store || !MenuPopUpsClosed()) return false;
-  if (!talentsOpened_) {
-    engine::Log::Info("moment: " + moment_);
-    const std::vector<const core::TalantDefinition*> schemes = heroes::TalantsOfKind(store->talantMap(), heroes::TalantKind::scheme);
-    for (const core::TalantDefinition* scheme : schemes) heroes::TalantController::OpenScheme(scheme->name);
-    if (!schemes.empty()) heroes::TalantController::SetTalantValue(schemes.front()->name, 1);
-    for (const core::TalantDefinition* tome : heroes::TalantsOfKind(store->talantMap(), heroes::TalantKind::tome)) {
-      heroes::TalantController::OpenTome(tome->name);
-    }
-    backend::NetworkPrefs::SetInt("tokensCount", 25);
-    bar->transform().Find("Bar/talents")->gameObject().GetComponent<engine::Button>()->Press();
-    talentsOpened_ = true;
-    return false;
+  if (!window || !store || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  const std::vector<const core::TalantDefinition*> schemes = heroes::TalantsOfKind(store->talantMap(), heroes::TalantKind::scheme);
+  for (const core::TalantDefinition* scheme : schemes) heroes::TalantController::OpenScheme(scheme->name);
+  if (!schemes.empty()) heroes::TalantController::SetTalantValue(schemes.front()->name, 1);
+  for (const core::TalantDefinition* tome : heroes::TalantsOfKind(store->talantMap(), heroes::TalantKind::tome)) {
+    heroes::TalantController::OpenTome(tome->name);
   }
-  if (!talents->shown()) return false;
-  talents->transform().Find("frame/schemesButton")->gameObject().GetComponent<engine::Button>()->Press();
+  backend::NetworkPrefs::SetInt("tokensCount", 25);
+  window->Show();
   return true;
 }
 

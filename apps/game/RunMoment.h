@@ -176,8 +176,8 @@ class TrainingDummyController;
 // and hero points to spend, and opens the heroes screen from the bottom bar: held once its list is
 // laid out), "perk-upgrade" (the current hero at its first perk's level with the hero points for
 // the perk's next level: the heroes screen's perk entry opens its upgrade window), "guild-schemes"
-// (the shipped scheme bought and the shipped tome opened, with tokens for one more: the talents
-// screen's schemes window on its schemes tab).
+// (the shipped scheme bought and the shipped tome opened, with tokens for one more: the menu's
+// schemes window on its schemes tab).
 class RunMoment final : public engine::Component {
  public:
   static constexpr std::array<std::string_view, 128> kMoments = {"hero-dies", "run-lost", "boss-fight",
@@ -350,8 +350,6 @@ class RunMoment final : public engine::Component {
   // The hero window over a hero wearing an item in each of its six places, three more in the list.
   bool OpenCharacterWindow();
   bool OpenHeroesPanel();
-  // "guild-schemes": the run's scheme bought and its tome opened; the bottom bar's talents tab,
-  // then the screen's schemes button.
   bool OpenGuildSchemes();
   bool OpenTutorialHeroWindow();
   bool OpenItemUpgrade();
@@ -497,7 +495,6 @@ class RunMoment final : public engine::Component {
   bool settingsOpened_ = false;
   bool characterOpened_ = false;
   bool heroesOpened_ = false;
-  bool talentsOpened_ = false;
   bool shopOpened_ = false;
   bool escapePressed_ = false;
   bool runStarted_ = false;

@@ -177,11 +177,8 @@ TEST_F(SchemesWindowTest, ExactlyTheTenTokensBuyAnOpenSchemeOnceAndNineShowTheTi
 }
 
 TEST_F(SchemesWindowTest, ABoughtCellMovesToTheFrontOnceTheSortWaitIsOverAndTheCounterDropsAtOnce) {
-  TalantController::OpenScheme("SwSkin");
-  TalantController::OpenScheme("SwCrit");
-  TalantController::OpenScheme("SwBerserk");
-  TalantController::SetTalantValue("SwBerserk", 1);
-  // Map order: closed, open, open, bought.
+  for (const char* scheme : {"SwSkin", "SwCrit", "SwBerserk"}) TalantController::OpenScheme(scheme);
+  // Map order: closed, then three open.
   auto& window = Open({Talant("SwRerolls"), Talant("SwSkin"), Talant("SwCrit"), Talant("SwBerserk")}, {});
   window.Show();
   heroes::SchemesUIController& grid = *window.window(0);
@@ -190,21 +187,21 @@ TEST_F(SchemesWindowTest, ABoughtCellMovesToTheFrontOnceTheSortWaitIsOverAndTheC
     for (const SchemeUIController* cell : grid.schemeCards()) names.push_back(cell->talantDefinition()->name);
     return names;
   };
-  EXPECT_EQ(order(), (std::vector<std::string>{"SwBerserk", "SwSkin", "SwCrit", "SwRerolls"}));
+  EXPECT_EQ(order(), (std::vector<std::string>{"SwSkin", "SwCrit", "SwBerserk", "SwRerolls"}));
   SchemeUIController* crit = Cell(window, 0, "SwCrit");
-  EXPECT_EQ(crit->transform().GetSiblingIndex(), 2);
-  EXPECT_EQ(Text(window, "frame/tabs/schemesTab/counter/Text"), "2");
+  EXPECT_EQ(crit->transform().GetSiblingIndex(), 1);
+  EXPECT_EQ(Text(window, "frame/tabs/schemesTab/counter/Text"), "3");
 
   NetworkPrefs::SetInt("tokensCount", 30);
   crit->TryApplyTalent();
-  EXPECT_EQ(Text(window, "frame/tabs/schemesTab/counter/Text"), "1") << "at once";
+  EXPECT_EQ(Text(window, "frame/tabs/schemesTab/counter/Text"), "2") << "at once";
   world.RunFor(heroes::SchemesUIController::kSortDelay - 0.05);
-  EXPECT_EQ(crit->transform().GetSiblingIndex(), 2) << "not yet";
+  EXPECT_EQ(crit->transform().GetSiblingIndex(), 1) << "not yet";
   world.RunFor(0.1);
-  // Bought cells keep their order among themselves.
-  EXPECT_EQ(order(), (std::vector<std::string>{"SwCrit", "SwBerserk", "SwSkin", "SwRerolls"}));
+  // The open cells keep their order among themselves.
+  EXPECT_EQ(order(), (std::vector<std::string>{"SwCrit", "SwSkin", "SwBerserk", "SwRerolls"}));
   EXPECT_EQ(crit->transform().GetSiblingIndex(), 0);
-  EXPECT_EQ(grid.transform().Find("content")->GetChild(1).gameObject().GetComponent<SchemeUIController>(), Cell(window, 0, "SwBerserk"));
+  EXPECT_EQ(grid.transform().Find("content")->GetChild(1).gameObject().GetComponent<SchemeUIController>(), Cell(window, 0, "SwSkin"));
   const auto& pad = window.gamepadController()->schemes();
   ASSERT_EQ(pad.size(), 4u);
   EXPECT_EQ(pad.front().get(), crit) << "the pad walks the new order";

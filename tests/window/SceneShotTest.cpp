@@ -711,8 +711,8 @@ const SceneDraws kScenes[] = {
     {"ExpeditionLevel", "Generated", false, 700, {"DungeonMapContent/MapChunk", "SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body", "Level/ChunkForestSide(Clone)/Girl(Clone)/Body"}, {}, 0, "expedition-level", false, {}, {},
      {}, "Expedition"},
-    // The talents screen's schemes button: the schemes window on its schemes tab, the shipped
-    // scheme bought (its check mark), the tomes tab counting its open tome.
+    // The menu's schemes window, which the talents screen's button opens, on its schemes tab: the
+    // shipped scheme bought (its check mark), the tomes tab counting its open tome.
     {"GuildSchemes", "MainMenu", false, 40,
      {"SchemesWindow/frame/title", "tabs/schemesTab/Name", "tabs/tomesTab/Name", "tomesTab/counter/Text",
       "schemes/content/SchemeItem/talentImg", "schemes/content/SchemeItem/checkMark", "SchemesWindow/frame/closeButton"},
