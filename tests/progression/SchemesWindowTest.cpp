@@ -13,6 +13,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/input/GamepadButton.h"
+#include "engine/input/InputState.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -29,7 +31,11 @@
 #include "src/heroes/talents/SchemesPanelController.h"
 #include "src/heroes/talents/SchemesUIController.h"
 #include "src/heroes/talents/TalantKinds.h"
+#include "src/ui/GameMenuActiveEvent.h"
+#include "src/ui/LanguageEvents.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
 #include "src/ui/gamepad/HeroInfoTooltip.h"
+#include "src/ui/gamepad/PadActions.h"
 #include "src/ui/gamepad/SchemesGamepadController.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/LogLines.h"
@@ -288,6 +294,13 @@ TEST_F(SchemesWindowTest, EachStateTellsItsOwnTooltip) {
     EXPECT_EQ(cell->transform().Find("blockImage")->gameObject().GetComponent<engine::Image>()->enabled(), c.state == State::close);
     EXPECT_EQ(cell->transform().Find("price")->gameObject().activeSelf(), c.state == State::open);
   }
+  // The opening words are built in code: a new language builds them again.
+  engine::Localization::SetCurrentLanguage("German");
+  core::GlobalEventManager::Get().GetEvent<ui::OnLanguageChangeEvent>().Publish();
+  const std::string german = engine::Localization::Translate("tkSchemeOpenDescription") + " \"" +
+                             engine::Localization::Translate("tkPerkExtraRerolls") + "\"";
+  EXPECT_NE(german, opening + " \"" + rerolls + "\"");
+  EXPECT_EQ(Cell(window, 0, "SwRerolls")->tooltip()->tooltipLocalizationKey(), german);
 }
 
 TEST_F(SchemesWindowTest, ThePadSelectsTheTabItIsGivenAndWrapsOverTheCells) {
@@ -331,6 +344,49 @@ TEST_F(SchemesWindowTest, ThePadSelectsTheTabItIsGivenAndWrapsOverTheCells) {
   pad.Deactivate();
   EXPECT_EQ(selected(), (std::vector<bool>{false, false, false}));
   EXPECT_FALSE(first->tooltip()->isTooltipShown());
+}
+
+// With a pad connected the window takes it as it shows: the d-pad steps the cells (not while the
+// game menu is open), a shoulder changes the tab, south buys; closing gives it back.
+TEST_F(SchemesWindowTest, AConnectedPadStepsTheCellsChangesTheTabAndBuys) {
+  ui::PadActions::Register();
+  engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
+  engine::InputState& input = engine::InputState::Get();
+  input.SetGamepadConnected(true);
+  for (const char* scheme : {"SwRerolls", "SwSkin"}) TalantController::OpenScheme(scheme);
+  TalantController::OpenTome("SwBerserk");
+  auto& window = Open({Talant("SwRerolls"), Talant("SwSkin")}, {Talant("SwBerserk")});
+  ui::SchemesGamepadController& pad = *window.gamepadController();
+  const auto press = [&](engine::GamepadButton button) {
+    input.SetGamepadButton(button, true);
+    world.Step();
+    input.SetGamepadButton(button, false);
+    world.Step();
+  };
+  window.Show();
+  world.RunFor(0.05);
+  ASSERT_TRUE(pad.IsActive());
+  EXPECT_TRUE(pad.schemes()[0]->selected());
+  const engine::CanvasGroup& hint = *pad.gameObject().GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(hint.alpha(), 1.0f);
+  bool menuOpen = true;
+  core::GlobalEventManager::Get().GetEvent<core::GameMenuActiveEvent>().Publish(menuOpen);
+  press(engine::GamepadButton::DpadRight);
+  EXPECT_TRUE(pad.schemes()[0]->selected()) << "the game menu has the pad";
+  menuOpen = false;
+  core::GlobalEventManager::Get().GetEvent<core::GameMenuActiveEvent>().Publish(menuOpen);
+  press(engine::GamepadButton::DpadRight);
+  EXPECT_FALSE(pad.schemes()[0]->selected());
+  EXPECT_TRUE(pad.schemes()[1]->selected());
+  press(engine::GamepadButton::RightShoulder);
+  EXPECT_EQ(pad.curTubNum(), 1);
+  EXPECT_TRUE(window.window(1)->shown());
+  NetworkPrefs::SetInt("tokensCount", 10);
+  press(engine::GamepadButton::South);
+  EXPECT_EQ(TalantController::GetTalantValue("SwBerserk"), 1);
+  window.Hide();
+  EXPECT_FALSE(pad.IsActive());
+  EXPECT_EQ(hint.alpha(), 0.0f);
 }
 
 // An effect opening a talent the map lacks leaves it out; a stored level above the talent's top
