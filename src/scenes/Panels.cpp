@@ -120,6 +120,9 @@
 #include "src/ui/RandomHeroShower.h"
 #include "src/ui/npc/BlessingPanel.h"
 #include "src/ui/npc/GirlPanel.h"
+#include "src/ui/npc/GuildMasterChoosePanelController.h"
+#include "src/ui/npc/GuildMasterOptionSelectController.h"
+#include "src/ui/npc/GuildMasterPanelController.h"
 #include "src/ui/npc/IfritPanelAnimation.h"
 #include "src/ui/npc/IfritSlot.h"
 #include "src/ui/IfritPanel.h"
@@ -520,6 +523,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<perks::LevelUpPanel>("LevelUpPanel");
   Layouts::RegisterPanel<ui::BlessingPanel>("BlessingPanel");
   Layouts::RegisterPanel<ui::GirlPanel>("GirlPanel");
+  Layouts::RegisterPanel<ui::GuildMasterPanelController>("GuildMasterPanelController");
+  Layouts::RegisterPanel<ui::GuildMasterChoosePanelController>("GuildMasterChoosePanelController");
+  Layouts::RegisterPanel<ui::GuildMasterOptionSelectController>("GuildMasterOptionSelectController");
   Layouts::RegisterPanel<ui::IfritPanel>("IfritPanel");
   Layouts::RegisterPanel<ui::IfritPanelAnimation>("IfritPanelAnimation");
   Layouts::RegisterPanel<ui::IfritSlot>("IfritSlot");

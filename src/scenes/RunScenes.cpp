@@ -46,9 +46,13 @@
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "src/items/InventoryController.h"
 #include "src/player/ScrollsController.h"
+#include "src/heroes/AtlasPanelController.h"
 #include "src/heroes/HeroProgressPanel.h"
+#include "src/heroes/talents/SchemesPanelController.h"
+#include "src/heroes/talents/TalantsPanelController.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/effects/fx/ClearSightCamera.h"
+#include "src/hud/AttentionMark.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/CursorController.h"
@@ -82,6 +86,8 @@
 #include "src/run/hub/PortalMasterPortalsController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
+#include "src/ui/npc/GuildMasterPanelController.h"
+#include "src/ui/npc/GuildMasterChoosePanelController.h"
 #include "src/ui/RootCanvas.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/SettingsTabController.h"
@@ -574,12 +580,27 @@ void BuildHubPortals() {
 
 // The guild master on the square's east side: his zone opens the guild panel, and he speaks first
 // while one of his dialogues is due.
-void BuildGuildMaster() {
+engine::GameObject* BuildGuildMaster() {
   constexpr engine::Vector3 kGuildMasterAt{12.0f, 0.0f, 0.0f};
   dungeon::NpcTemplates::Register();
-  if (engine::TemplateRef master = engine::TemplateRegistry::Get().Find(dungeon::NpcTemplates::kGuildMaster)) {
-    master->Instantiate(kGuildMasterAt, engine::Quat::Euler(0, -90.0f, 0));
-  }
+  engine::TemplateRef master = engine::TemplateRegistry::Get().Find(dungeon::NpcTemplates::kGuildMaster);
+  return master ? &master->Instantiate(kGuildMasterAt, engine::Quat::Euler(0, -90.0f, 0)) : nullptr;
+}
+
+// The guild master's windows: his zone opens the choice, which opens the talent tree, the schemes or
+// the atlas; the choice's close button stays over them and closes them all.
+void BuildGuildMasterWindows(engine::Transform* overLayers, engine::GameObject* master) {
+  engine::GameObject* talents = Layouts::Instantiate("TalentsWindow", overLayers);
+  engine::GameObject* schemes = Layouts::Instantiate("SchemesWindow", overLayers);
+  engine::GameObject* atlas = Layouts::Instantiate("AtlasWindow", overLayers);
+  engine::GameObject* panel = Layouts::Instantiate("GuildMasterPanel", overLayers);
+  auto* guild = panel ? panel->GetComponent<ui::GuildMasterPanelController>() : nullptr;
+  if (!guild) return;
+  guild->choosePanel().Setup({atlas ? atlas->GetComponent<heroes::AtlasPanelController>() : nullptr,
+                              talents ? talents->GetComponent<heroes::TalantsPanelController>() : nullptr,
+                              schemes ? schemes->GetComponent<heroes::SchemesPanelController>() : nullptr});
+  engine::Transform* mark = master ? master->transform().Find(dungeon::NpcTemplates::kGuildAttentionMark) : nullptr;
+  guild->set_guildMasterAttentionMark(mark ? mark->GetComponent<hud::AttentionMark>() : nullptr);
 }
 
 // The portal master on the square's west side, there once freed, and along the west wall the
@@ -623,7 +644,7 @@ void BuildHubScene(engine::Scene&) {
   BuildWalledRoom("HubRoom", 40.0f);
   BuildHeroStand();
   BuildHubPortals();
-  BuildGuildMaster();
+  engine::GameObject* guildMaster = BuildGuildMaster();
   BuildPortalMaster();
   engine::GameObject::Create("Difficult").AddComponent<net::Difficult>();
   engine::GameObject::Create("HeroManager").AddComponent<player::HeroManager>();
@@ -664,6 +685,7 @@ void BuildHubScene(engine::Scene&) {
     showOn(Layouts::Find(mainUi, "HudLayer/SafeArea/MobCardsButton"), true);
     showOn(Layouts::Find(cards, "CloseButton"), false);
   }
+  BuildGuildMasterWindows(overLayers, guildMaster);
   auto& hub = engine::GameObject::Create("CitadelManager").AddComponent<net::CitadelManager>();
   hub.SetSelectHeroController(choice ? choice->GetComponent<items::SelectHeroController>() : nullptr);
   const auto button = [](engine::GameObject* layout, std::string_view path) -> ui::SButton* {

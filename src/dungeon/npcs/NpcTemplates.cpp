@@ -89,6 +89,12 @@ void NpcTemplates::BuildGuildMaster(engine::GameObject& go) {
                                              engine::Vector3(0, 3.1f, 0));
   auto& attention = mark.AddComponent<hud::AttentionMark>();
   mark.AddComponent<hud::LookAtCamera>();
+  // The guild's own mark, beside the dialogue's: talents to learn or a new scheme.
+  engine::GameObject& guildMark = engine::GameObject::Create(kGuildAttentionMark, &go.transform());
+  guildMark.AddComponent<engine::MeshShape>().Set(NpcShape::Sphere, engine::Vector3(0.3f), engine::Color{0.3f, 0.8f, 1.0f},
+                                                  engine::Vector3(0.45f, 3.1f, 0));
+  guildMark.AddComponent<hud::AttentionMark>();
+  guildMark.AddComponent<hud::LookAtCamera>();
   const Zone guild = AddZone(go, "tkGuildMasterGuild");
   const Zone talk = AddZone(go, "tkGuildMasterTalk");
   talk.interact->gameObject().set_name("DialogueInteract");

@@ -12,6 +12,8 @@ class NpcTemplates {
  public:
   static constexpr const char* kGirl = "Girl";
   static constexpr const char* kGuildMaster = "GuildMaster";
+  // The child of the guild master that marks talents to learn or a new scheme.
+  static constexpr const char* kGuildAttentionMark = "GuildAttentionMark";
 
   static void Register();
   // The ifrit's figure and touch area on go; the boss arena builds its own one with this.
