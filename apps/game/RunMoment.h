@@ -175,10 +175,12 @@ class TrainingDummyController;
 // (the player owns three heroes of the roster, the mage at power level 3 with its winter skin won
 // and hero points to spend, and opens the heroes screen from the bottom bar: held once its list is
 // laid out), "perk-upgrade" (the current hero at its first perk's level with the hero points for
-// the perk's next level: the heroes screen's perk entry opens its upgrade window).
+// the perk's next level: the heroes screen's perk entry opens its upgrade window), "guild-talents"
+// (the guild at level 6 with two talent points and some levels learned: the bottom bar's talents
+// tab opens the talents window, held once a closed talent's tooltip says what it needs).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 127> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 128> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -218,7 +220,7 @@ class RunMoment final : public engine::Component {
                                                               "fire-floor", "laser-crosses", "sand-bats",
                                                               "spider-webs", "meteor-rain", "map-fog",
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
-                                                              "perk-upgrade"};
+                                                              "perk-upgrade", "guild-talents"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -341,6 +343,8 @@ class RunMoment final : public engine::Component {
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
   bool OpenTalentReveal();
+  bool OpenGuildTalents();
+  bool GuildTalentsPlayedOut();
   // "hero-unlocked": the roster opens the first hero not owned, as a reward does.
   bool OpenNewHero();
   // Publishes the current hero's first perk entry's click, as the heroes screen's entry does.
@@ -492,6 +496,7 @@ class RunMoment final : public engine::Component {
   bool settingsOpened_ = false;
   bool characterOpened_ = false;
   bool heroesOpened_ = false;
+  bool talentsOpened_ = false;
   bool shopOpened_ = false;
   bool escapePressed_ = false;
   bool runStarted_ = false;

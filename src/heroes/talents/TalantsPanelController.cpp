@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
@@ -72,7 +73,8 @@ void TalantsPanelController::Show() {
   if (canvasGroup_) canvasGroup_->SetShown(true);
   UpdateView();
   if (schemes_) schemes_->OnShow();
-  if (ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get()) pad->SetWindowController(gamepadController_.get());
+  ui::GamepadWindowManager* pad = ui::GamepadWindowManager::Get();
+  if (pad && engine::Input::gamepadConnected()) pad->SetWindowController(gamepadController_.get());
 }
 
 void TalantsPanelController::Hide() {

@@ -41,7 +41,7 @@ class TalantsPanelController final : public engine::Component {
   void OnEnable() override;
   void OnDestroy() override;
 
-  // Shown at once and refreshed; the pad comes to the window; the new schemes count as seen.
+  // Shown at once and refreshed; a connected pad comes to the window; the new schemes count as seen.
   void Show();
   // Fades out, and after kHideTime is hidden and lets the pad go. A Show meanwhile keeps it open.
   void Hide();

@@ -54,14 +54,22 @@ TalentsPanel* TalentsPanel::Get() { return engine::Singleton<TalentsPanel>::Get(
 void TalentsPanel::Awake() {
   if (!engine::Singleton<TalentsPanel>::Remembered()) engine::Singleton<TalentsPanel>::Remembered() = this;
   subs_.Add<core::OnTalentClick>(this, &TalentsPanel::ShowTalentDescription);
-  // The tree's purchases count against the account level too.
-  subs_.Add<core::TalantHasBoughtEvent>(this, &TalentsPanel::OnTalentLevelsChange);
+  // The levels the tree teaches, and those the login brings, show here and count against the
+  // account level too.
+  if (TalantController* store = TalantController::Get()) {
+    updateTalantsId_ = store->updateTalants().Subscribe([this] { OnTalentLevelsChange(); });
+  }
   curTalentIndex_ = std::max(0, engine::DeviceSettings::GetInt(kTalentIndexKey));
   curCostIndex_ = std::max(0, engine::DeviceSettings::GetInt(kCostIndexKey));
   set_data(TalentsShopData::Get());
 }
 
-void TalentsPanel::OnDestroy() { subs_.Clear(); }
+void TalentsPanel::OnDestroy() {
+  subs_.Clear();
+  if (TalantController* store = TalantController::Get(); store && updateTalantsId_ != 0) {
+    store->updateTalants().Unsubscribe(updateTalantsId_);
+  }
+}
 
 void TalentsPanel::set_data(const TalentsShopData& data) {
   data_ = data;
@@ -209,8 +217,8 @@ void TalentsPanel::RefreshSlot(const core::TalantDefinition& talant) {
   }
 }
 
-void TalentsPanel::OnTalentLevelsChange(const core::TalantDefinition* const& talant) {
-  if (talant) RefreshSlot(*talant);
+void TalentsPanel::OnTalentLevelsChange() {
+  for (const core::TalantDefinition* talant : talents_) RefreshSlot(*talant);
   UpdateUI();
 }
 

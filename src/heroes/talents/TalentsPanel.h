@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ class TalentsPanel final : public engine::Component {
   void InstantiateTalentSlot(const core::TalantDefinition& talant, int level);
   // The talent's slot shows its level; a talent gained for the first time gets one.
   void RefreshSlot(const core::TalantDefinition& talant);
-  void OnTalentLevelsChange(const core::TalantDefinition* const& talant);
+  void OnTalentLevelsChange();
 
   TalentsShopData data_;
   std::vector<const core::TalantDefinition*> talents_;
@@ -82,6 +83,7 @@ class TalentsPanel final : public engine::Component {
   engine::Ref<engine::Text> descriptionText_;
   engine::Ref<engine::GameObject> notEnoughLevelText_;
   engine::Ref<engine::GameObject> allLearnedText_;
+  std::uint64_t updateTalantsId_ = 0;
   core::Subscriptions subs_;
 };
 
