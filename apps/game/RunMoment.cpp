@@ -2151,11 +2151,12 @@ bool RunMoment::OpenTalentReveal() {
 
 // The guild at level 6 with two points to spend: health at 3 of 5, damage full, savings at 1, the
 // crit talent (level 5) open and not learned, the rest above the guild level; the shop's price
-// within reach. The bottom bar's talents tab opens the window.
+// within reach. Until the guild master opens it in the hub, the window is made over the menu, as
+// the hub will make it, and shown.
 bool RunMoment::OpenGuildTalents() {
   heroes::TalantController* store = heroes::TalantController::Get();
-  const auto* bar = engine::FindObjectOfType<ui::BottomMenu>();
-  if (!store || !bar || !MenuPopUpsClosed()) return false;
+  engine::Transform* safeArea = engine::Layouts::Find(engine::GameObject::Find("MainMenu"), "SafeArea");
+  if (!store || !safeArea || !MenuPopUpsClosed()) return false;
   engine::Log::Info("moment: " + moment_);
   backend::NetworkPrefs::SetInt("GuildLevel", 6);
   for (const auto& [name, level] : {std::pair{"TalentHealth", 3}, std::pair{"TalentDamage", 5}, std::pair{"TalentSavedGold", 1}}) {
@@ -2166,16 +2167,19 @@ bool RunMoment::OpenGuildTalents() {
   // The shop's price shows: gold for it and the account level its levels need.
   backend::AccountLevel::SetCurLevel(12);
   shop::Gold::SetCurrentGold(1500);
-  bar->transform().Find("Bar/talents")->gameObject().GetComponent<engine::Button>()->Press();
+  engine::GameObject* made = engine::Layouts::Instantiate("TalentsWindow", safeArea);
+  auto* window = made ? made->GetComponent<heroes::TalantsPanelController>() : nullptr;
+  if (!window) return true;
+  guildTalents_ = window;
+  window->Show();
   return true;
 }
 
-// Once the window shows, the fortune talent's tooltip (guild level 10) says what it needs.
+// Once the window has laid its cells out, the fortune talent's tooltip (guild level 10) says what
+// it needs.
 bool RunMoment::GuildTalentsPlayedOut() {
-  const auto* window = engine::FindObjectOfType<heroes::TalantsPanelController>();
-  const auto* bar = engine::FindObjectOfType<ui::BottomMenu>();
-  if (!window || !bar) return true;
-  if (!window->shown() || bar->currentTab() != ui::BottomMenu::kTalentsTab) return false;
+  heroes::TalantsPanelController* window = guildTalents_.get();
+  if (!window) return true;
   if (talentsOpened_) return engine::Tooltip::Get().isShown();
   for (const auto& cell : window->talents()) {
     if (cell && cell->talant() && cell->talant()->name == "TalentFortune") cell->tooltip()->ShowTooltipForGamepad();

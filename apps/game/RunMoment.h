@@ -15,6 +15,9 @@ class RoomPlacer;
 namespace engine {
 class GameObject;
 }
+namespace heroes {
+class TalantsPanelController;
+}
 namespace player {
 class MobHealth;
 struct MobDamageEventArgs;
@@ -176,8 +179,8 @@ class TrainingDummyController;
 // and hero points to spend, and opens the heroes screen from the bottom bar: held once its list is
 // laid out), "perk-upgrade" (the current hero at its first perk's level with the hero points for
 // the perk's next level: the heroes screen's perk entry opens its upgrade window), "guild-talents"
-// (the guild at level 6 with two talent points and some levels learned: the bottom bar's talents
-// tab opens the talents window, held once a closed talent's tooltip says what it needs).
+// (the guild at level 6 with two talent points and some levels learned: the talents window made
+// over the menu and shown, held once a closed talent's tooltip says what it needs).
 class RunMoment final : public engine::Component {
  public:
   static constexpr std::array<std::string_view, 128> kMoments = {"hero-dies", "run-lost", "boss-fight",
@@ -497,6 +500,7 @@ class RunMoment final : public engine::Component {
   bool characterOpened_ = false;
   bool heroesOpened_ = false;
   bool talentsOpened_ = false;
+  engine::Ref<heroes::TalantsPanelController> guildTalents_;
   bool shopOpened_ = false;
   bool escapePressed_ = false;
   bool runStarted_ = false;

@@ -505,9 +505,9 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "talent-reveal", false,
      {{"RandomPerkPanel/frame/title", "Random talent"}, {"frame/tapToContinue", "Tap to continue"},
       {"frame/stats/prevStat", "+ 100"}, {"frame/stats/nextStat", "+ 150"}}},
-    // The talents window from the bottom bar, the guild at level 6 with two points: the health talent
-    // at 3 of 5 with its pips, the shop's slots of the levels gained and its price, and the tooltip of
-    // a talent above the guild level.
+    // The talents window made over the menu as the hub makes it, the guild at level 6 with two points:
+    // the health talent at 3 of 5 with its pips, the shop's slots of the levels gained and its price,
+    // and the tooltip of a talent above the guild level.
     {"GuildTalents", "MainMenu", false, 20,
      {"TalentsWindow/frame/title", "talents/TalantItem/icon", "TalantItem/slots/TalentPip", "frame/currPoints", "frame/freePoints",
       "shop/buyButton/Label", "shop/price/priceText", "shop/slots/TalentSlot/image", "shop/slots/TalentSlot/value", "Tooltip Canvas/Tooltip"},
