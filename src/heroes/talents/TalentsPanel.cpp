@@ -181,7 +181,8 @@ void TalentsPanel::ApplyTalent(const core::TalantDefinition& talant) {
 }
 
 void TalentsPanel::ShowTalentDescription(TalentSlot* const& slot) {
-  if (!slot) return;
+  // Another shop's slot (a second talents window) is that shop's business.
+  if (!slot || !content_ || !slot->transform().IsChildOf(*content_)) return;
   const core::TalantDefinition* talant = slot->talantDefinition();
   const perks::HeroStartPerk* perk = talant ? perks::HeroStartPerksMap::Get().Find(talant->perk) : nullptr;
   if (descriptionText_) descriptionText_->set_text(perk ? SlotDescription(*perk) : std::string());
