@@ -256,6 +256,9 @@
 #include "src/heroes/talents/SchemesPanelController.h"
 #include "src/heroes/talents/SchemesUIController.h"
 #include "src/heroes/talents/TalantKinds.h"
+#include "engine/ui/Tooltip.h"
+#include "src/heroes/talents/TalantItemController.h"
+#include "src/heroes/talents/TalantsPanelController.h"
 #include "src/heroes/talents/TalentsPanel.h"
 #include "src/hud/RandomPerkPanel.h"
 #include "src/ui/SettingsWindow.h"
@@ -616,7 +619,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -732,6 +735,7 @@ bool RunMoment::PlayedOut() {
     const auto* window = engine::FindObjectOfType<heroes::SchemesPanelController>();
     return !window || (window->shown() && !window->window(0)->schemeCards().empty());
   }
+  if (moment_ == "guild-talents") return GuildTalentsPlayedOut();
   if (moment_ == "talent-reveal") {
     const auto* reveal = engine::FindObjectOfType<hud::RandomPerkPanel>();
     return !reveal || (reveal->shown() && reveal->continueButton()->interactable());
@@ -2152,6 +2156,45 @@ bool RunMoment::OpenTalentReveal() {
   return true;
 }
 
+// The guild at level 6 with two points to spend: health at 3 of 5, damage full, savings at 1, the
+// crit talent (level 5) open and not learned, the rest above the guild level; the shop's price
+// within reach. Until the guild master opens it in the hub, the window is made over the menu, as
+// the hub will make it, and shown.
+bool RunMoment::OpenGuildTalents() {
+  heroes::TalantController* store = heroes::TalantController::Get();
+  engine::Transform* safeArea = engine::Layouts::Find(engine::GameObject::Find("MainMenu"), "SafeArea");
+  if (!store || !safeArea || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  backend::NetworkPrefs::SetInt("GuildLevel", 6);
+  for (const auto& [name, level] : {std::pair{"TalentHealth", 3}, std::pair{"TalentDamage", 5}, std::pair{"TalentSavedGold", 1}}) {
+    heroes::TalantController::SetTalantValue(name, level);
+  }
+  backend::NetworkPrefs::SetInt(heroes::TalantController::kPointsKey, 2);
+  store->set_FreePoints(2);
+  // The shop's price shows: gold for it and the account level its levels need.
+  backend::AccountLevel::SetCurLevel(12);
+  shop::Gold::SetCurrentGold(1500);
+  engine::GameObject* made = engine::Layouts::Instantiate("TalentsWindow", safeArea);
+  auto* window = made ? made->GetComponent<heroes::TalantsPanelController>() : nullptr;
+  if (!window) return true;
+  guildTalents_ = window;
+  window->Show();
+  return true;
+}
+
+// Once the window has laid its cells out, the fortune talent's tooltip (guild level 10) says what
+// it needs.
+bool RunMoment::GuildTalentsPlayedOut() {
+  heroes::TalantsPanelController* window = guildTalents_.get();
+  if (!window) return true;
+  if (talentsOpened_) return engine::Tooltip::Get().isShown();
+  for (const auto& cell : window->talents()) {
+    if (cell && cell->talant() && cell->talant()->name == "TalentFortune") cell->tooltip()->ShowTooltipForGamepad();
+  }
+  talentsOpened_ = true;
+  return false;
+}
+
 // The player's roster as a few runs leave it: the mage at power level 3, part way to the next, its
 // winter skin won and points for a perk; the ninja and the robot owned. The bottom bar's heroes
 // button opens the screen.
@@ -2521,6 +2564,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "talent-reveal") {
     played_ = OpenTalentReveal();
+    return;
+  }
+  if (moment_ == "guild-talents") {
+    played_ = OpenGuildTalents();
     return;
   }
   if (moment_ == "hero-unlocked") {

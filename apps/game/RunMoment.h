@@ -15,6 +15,9 @@ class RoomPlacer;
 namespace engine {
 class GameObject;
 }
+namespace heroes {
+class TalantsPanelController;
+}
 namespace player {
 class MobHealth;
 struct MobDamageEventArgs;
@@ -177,10 +180,12 @@ class TrainingDummyController;
 // laid out), "perk-upgrade" (the current hero at its first perk's level with the hero points for
 // the perk's next level: the heroes screen's perk entry opens its upgrade window), "guild-schemes"
 // (the shipped scheme bought and the shipped tome opened, with tokens for one more: the menu's
-// schemes window on its schemes tab).
+// schemes window on its schemes tab), "guild-talents" (the guild at level 6 with two talent points
+// and some levels learned: the talents window made over the menu and shown, held once a closed
+// talent's tooltip says what it needs).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 128> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 129> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -220,7 +225,7 @@ class RunMoment final : public engine::Component {
                                                               "fire-floor", "laser-crosses", "sand-bats",
                                                               "spider-webs", "meteor-rain", "map-fog",
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
-                                                              "perk-upgrade", "guild-schemes"};
+                                                              "perk-upgrade", "guild-schemes", "guild-talents"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -343,6 +348,8 @@ class RunMoment final : public engine::Component {
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
   bool OpenTalentReveal();
+  bool OpenGuildTalents();
+  bool GuildTalentsPlayedOut();
   // "hero-unlocked": the roster opens the first hero not owned, as a reward does.
   bool OpenNewHero();
   // Publishes the current hero's first perk entry's click, as the heroes screen's entry does.
@@ -495,6 +502,8 @@ class RunMoment final : public engine::Component {
   bool settingsOpened_ = false;
   bool characterOpened_ = false;
   bool heroesOpened_ = false;
+  bool talentsOpened_ = false;
+  engine::Ref<heroes::TalantsPanelController> guildTalents_;
   bool shopOpened_ = false;
   bool escapePressed_ = false;
   bool runStarted_ = false;

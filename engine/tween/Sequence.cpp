@@ -94,7 +94,9 @@ void Sequence::RunTo(float time) {
     const std::shared_ptr<Tween> tween = e.tween;
     const float local = time - e.start;
     const float full = tween->Duration();
-    if (local < 0 && !tween->started_) continue;
+    // Going forward, an entry not reached yet stays out, also once a loop's rewind has left it
+    // started: its start would otherwise override the entry playing on the same value.
+    if (local < 0 && (!tween->started_ || time >= from)) continue;
     if (tween->complete_ && local >= full) continue;
     if (!tween->active_ && !tween->complete_) continue;  // killed inside the sequence
     if (!tween->linkAlive()) continue;

@@ -8,6 +8,7 @@
 #include "engine/Singleton.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/heroes/TalantDefinition.h"
 #include "src/heroes/TalantMap.h"
 #include "src/perks/AddBaseParamValueStartPerk.h"
 #include "src/perks/HeroStartPerksMap.h"
@@ -18,6 +19,39 @@ namespace heroes {
 namespace {
 std::string TalantItemKey(std::string_view prefix, std::string_view name) {
   return std::string(prefix) + std::string(name);
+}
+
+// "__talants__" + name in place for the usual name lengths: the menu's talents arrow reads every
+// level each frame, and such a read allocates nothing.
+class LevelKey {
+ public:
+  explicit LevelKey(std::string_view name) {
+    const std::string_view prefix = TalantController::TALANTS_PREFIX;
+    if (prefix.size() + name.size() > sizeof(buffer_)) {
+      long_ = TalantItemKey(prefix, name);
+      view_ = long_;
+      return;
+    }
+    std::copy(prefix.begin(), prefix.end(), buffer_);
+    std::copy(name.begin(), name.end(), buffer_ + prefix.size());
+    view_ = std::string_view(buffer_, prefix.size() + name.size());
+  }
+  std::string_view view() const { return view_; }
+
+ private:
+  char buffer_[96];
+  std::string long_;
+  std::string_view view_;
+};
+
+// A stored level outside 0..maxCount is logged and brought within.
+int ClampedLevel(const core::TalantDefinition& talant, int level, std::string_view where) {
+  const int clamped = std::clamp(level, 0, talant.maxCount);
+  if (clamped != level) {
+    engine::Log::Error("Talent " + talant.name + ": " + std::string(where) + " level " + std::to_string(level) + " is outside 0.." +
+                       std::to_string(talant.maxCount) + "; kept at " + std::to_string(clamped));
+  }
+  return clamped;
 }
 
 template <class Perk>
@@ -52,7 +86,13 @@ void TalantController::set_talantMap(const core::TalantMap& map) {
 void TalantController::CreateMissingLevels() const {
   for (const core::TalantDefinition& talant : talantMap_->talants) {
     const std::string key = TalantItemKey(TALANTS_PREFIX, talant.name);
-    if (!engine::DeviceSettings::HasKey(key)) engine::DeviceSettings::SetInt(key, 0);
+    if (!engine::DeviceSettings::HasKey(key)) {
+      engine::DeviceSettings::SetInt(key, 0);
+      continue;
+    }
+    const int stored = engine::DeviceSettings::GetInt(key);
+    const int level = ClampedLevel(talant, stored, "device");
+    if (level != stored) engine::DeviceSettings::SetInt(key, level);
   }
 }
 
@@ -62,17 +102,13 @@ void TalantController::OnStoreReady() {
     const std::string key = TalantItemKey(TALANTS_PREFIX, talant.name);
     const int device = engine::DeviceSettings::GetInt(key);
     const int server = backend::NetworkPrefs::GetInt(key);
-    if (server > device) {
-      engine::DeviceSettings::SetInt(key, server);
-    } else if (device > server) {
-      backend::NetworkPrefs::SetInt(key, device);
-    }
+    const int level = ClampedLevel(talant, std::max(device, server), "stored");
+    if (level != device) engine::DeviceSettings::SetInt(key, level);
+    if (level != server) backend::NetworkPrefs::SetInt(key, level);
   }
 }
 
-int TalantController::GetTalantValue(std::string_view name) {
-  return engine::DeviceSettings::GetInt(TalantItemKey(TALANTS_PREFIX, name));
-}
+int TalantController::GetTalantValue(std::string_view name) { return engine::DeviceSettings::GetInt(LevelKey(name).view()); }
 
 void TalantController::SetTalantValue(std::string_view name, int level) {
   const std::string key = TalantItemKey(TALANTS_PREFIX, name);

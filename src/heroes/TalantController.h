@@ -71,6 +71,8 @@ class TalantController final : public engine::Component {
 
  private:
   static void UpdateNewSchemesCount();
+  // Every talent gets its device key, 0 when new; a level outside 0..maxCount is brought within
+  // (logged), here and at the store's load.
   void CreateMissingLevels() const;
   // The store is loaded: the free points come from it, and each talent's level is the higher of
   // the device's and the store's, written back to whichever had less.

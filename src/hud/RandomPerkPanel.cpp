@@ -49,7 +49,7 @@ void RandomPerkPanel::Hide() {
 
 bool RandomPerkPanel::shown() const { return canvasGroup_ && canvasGroup_->shown(); }
 
-// The values are read now: the drawn level is applied only once the reveal is confirmed, and the
+// The values are read now: the shop applies the drawn level right after announcing it, and the
 // texts are the level before and after it.
 void RandomPerkPanel::OnTalentChoose(const core::TalantDefinition* const& talant) {
   if (!talant) return;

@@ -21,7 +21,8 @@ class WidgetTable;
 namespace hud {
 
 // The random talent's reveal: the talents' icons roll, slowing down, onto the drawn talent, then its
-// perk's description and its value before and after; continue closes it.
+// perk's description and its value before and after; continue closes it. The level is the shop's
+// already: closing early loses nothing.
 class RandomPerkPanel final : public engine::Component {
  public:
   static constexpr float kFirstSpeed = 0.03f;

@@ -16,7 +16,6 @@
 #include "src/heroes/talents/FreePointsUIController.h"
 #include "src/heroes/talents/SchemesPanelController.h"
 #include "src/heroes/talents/TalantsPanelController.h"
-#include "src/heroes/talents/TalentsPanel.h"
 #include "src/items/ApplyItemsTutorial.h"
 #include "src/items/OldItemsConverter.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
@@ -190,14 +189,13 @@ void BuildLevelMap(engine::GameObject* mainScreen, engine::Transform* safeArea) 
   engine::Listen(click->onClick(), map, &run::LevelCreateController::Open);
 }
 // The talents screen on the screens line, chosen by the bottom bar's talents tab, which carries the
-// counters of free points and new schemes; the random talent's reveal stands over the menu, and its
-// continue applies the draw.
+// counters of free points and new schemes; the random talent's reveal stands over the menu.
 void BuildTalentsWindow(engine::GameObject* bottomMenu, engine::Transform* safeArea) {
   using engine::Layouts;
   engine::Transform* tab = Layouts::Find(bottomMenu, "Bar/talents");
   engine::GameObject* badges = tab ? Layouts::Instantiate("TalentsTabBadges", tab) : nullptr;
   engine::GameObject* window = Layouts::Instantiate("TalentsWindow", Layouts::Find(bottomMenu, "ScreensLine/TalentsScreen"));
-  engine::GameObject* reveal = Layouts::Instantiate("RandomPerkPanel", safeArea);
+  Layouts::Instantiate("RandomPerkPanel", safeArea);
   auto* panel = window ? window->GetComponent<heroes::TalantsPanelController>() : nullptr;
   if (!panel) return;
   // Shown only while its tab is the chosen one.
@@ -207,7 +205,7 @@ void BuildTalentsWindow(engine::GameObject* bottomMenu, engine::Transform* safeA
       auto* click = other ? other->gameObject().GetComponent<ui::SButton>() : nullptr;
       if (!click) continue;
       engine::Listen(click->onClick(), panel,
-                     other == tab ? &heroes::TalantsPanelController::OnShow : &heroes::TalantsPanelController::Hide);
+                     other == tab ? &heroes::TalantsPanelController::Show : &heroes::TalantsPanelController::Hide);
     }
   }
   // The schemes window stands over the menu, opened by the screen's button; the tab's badge counts
@@ -219,11 +217,6 @@ void BuildTalentsWindow(engine::GameObject* bottomMenu, engine::Transform* safeA
   auto* openSchemes = schemesButton ? schemesButton->gameObject().GetComponent<ui::SButton>() : nullptr;
   if (schemes && badge) schemes->set_freePointsUIController(badge->gameObject().GetComponent<heroes::FreePointsUIController>());
   if (schemes && openSchemes) engine::Listen(openSchemes->onClick(), schemes, &heroes::SchemesPanelController::Show);
-  engine::Transform* shop = Layouts::Find(window, "frame/shop");
-  engine::Transform* proceed = Layouts::Find(reveal, "frame/continueButton");
-  auto* talents = shop ? shop->gameObject().GetComponent<heroes::TalentsPanel>() : nullptr;
-  auto* confirm = proceed ? proceed->gameObject().GetComponent<ui::SButton>() : nullptr;
-  if (talents && confirm) engine::Listen(confirm->onClick(), talents, &heroes::TalentsPanel::ApplyTalent);
 }
 }  // namespace
 

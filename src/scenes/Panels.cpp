@@ -114,6 +114,11 @@
 #include "src/heroes/talents/TalantsPanelController.h"
 #include "src/heroes/talents/TalentsPanel.h"
 #include "src/hud/RandomPerkPanel.h"
+#include "src/heroes/talents/NotEnoughTalentPointsTooltipControoler.h"
+#include "src/heroes/talents/TalentArrow.h"
+#include "src/heroes/talents/TalentSlot.h"
+#include "src/heroes/talents/TalentsSlotsController.h"
+#include "src/ui/gamepad/TalentsWindowGamepadController.h"
 #include "src/hud/BossStartScreenPanelController.h"
 #include "src/ui/DifficultSelect.h"
 #include "src/ui/DifficultSlot.h"
@@ -471,6 +476,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<heroes::FreePointsUIController>("FreePointsUIController");
   Layouts::RegisterPanel<heroes::FreeTalantsViewer>("FreeTalantsViewer");
   Layouts::RegisterPanel<hud::RandomPerkPanel>("RandomPerkPanel");
+  Layouts::RegisterPanel<heroes::TalentSlot>("TalentSlot");
+  Layouts::RegisterPanel<heroes::TalentsSlotsController>("TalentsSlotsController");
+  Layouts::RegisterPanel<heroes::NotEnoughTalentPointsTooltipControoler>("NotEnoughTalentPointsTooltipControoler");
+  Layouts::RegisterPanel<ui::TalentsWindowGamepadController>("TalentsWindowGamepadController");
+  Layouts::RegisterPanel<heroes::TalentArrow>("TalentArrow");
   Layouts::RegisterPanel<heroes::AtlasPanelController>("AtlasPanelController");
   Layouts::RegisterPanel<net::RegionConnectionController>("RegionConnectionController");
   Layouts::RegisterPanel<ui::MainMenuControler>("MainMenuControler");

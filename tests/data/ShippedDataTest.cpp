@@ -90,6 +90,7 @@
 #include "src/effects/buffs/ShadowsBuff.h"
 #include "src/heroes/HeroesMap.h"
 #include "src/heroes/TalantMap.h"
+#include "src/heroes/talents/TalentsShopData.h"
 #include "src/mobai/MobTasks.h"
 #include "src/mobs/MobLoots.h"
 #include "src/mobs/MobLooks.h"
@@ -190,6 +191,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"heroes/Mutations.json", [] { player::MutationDescriptions::Get(); }},
       {"heroes/TalantMap.json", [] { core::TalantMap::Get(); }},
       {"heroes/GuildWindowAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("heroes/GuildWindowAnimator.json"); }},
+      {"heroes/TalentsShop.json", [] { heroes::TalentsShopData::Get(); }},
       {"traders/Traders.json", [] { core::Traders::Get(); }},
       {"traders/Potions.json", [] { core::Potions::Get(); }},
       {"traders/Scrolls.json", [] { core::Scrolls::Get(); }},
@@ -259,6 +261,8 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"menu/MenuFrame.json", [] { engine::DataAssets::Load<ui::MenuFrameData>("menu/MenuFrame.json"); }},
       {"menu/ContinuePlayMaps.json", [] { hud::ContinuePlayMaps::Get(); }},
       {"menu/ModeButtonAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("menu/ModeButtonAnimator.json"); }},
+      {"menu/NotEnoughPointsTooltipAnimator.json",
+       [] { engine::DataAssets::Load<engine::AnimatorController>("menu/NotEnoughPointsTooltipAnimator.json"); }},
       {"audio/UiSounds.json", [] { engine::DataAssets::Load<settings::UiSounds>("audio/UiSounds.json"); }},
       // Loaded directly: their Get logs and swallows a malformed file.
       {"modes/Expeditions.json", [] { engine::DataAssets::Load<modes::ExpeditionsData>("modes/Expeditions.json"); }},

@@ -161,4 +161,20 @@ TEST_F(TalantStore, LevelsMeetInTheHigherOfTheDeviceAndTheStore) {
   EXPECT_EQ(NetworkPrefs::GetInt(std::string(TalantController::TALANTS_PREFIX) + "TcGold"), 1);
 }
 
+// A level above the talent's last, on the device or in the store, is brought down to it and logged.
+TEST_F(TalantStore, AStoredLevelAboveTheLastIsKeptAtTheLast) {
+  const std::string health = std::string(TalantController::TALANTS_PREFIX) + "TcHealth";
+  const std::string damage = std::string(TalantController::TALANTS_PREFIX) + "TcDamage";
+  DeviceSettings::SetInt(health, 9);
+  testing_support::LogLines log;
+  MakeController({{damage, 7}});
+  for (const std::string& name : {std::string("TcHealth"), std::string("TcDamage")}) {
+    SCOPED_TRACE(name);
+    const std::string key = std::string(TalantController::TALANTS_PREFIX) + name;
+    EXPECT_EQ(TalantController::GetTalantValue(name), 5);
+    EXPECT_EQ(NetworkPrefs::GetInt(key), 5);
+    EXPECT_TRUE(log.Has("Talent " + name + ":"));
+  }
+}
+
 }  // namespace

@@ -68,6 +68,31 @@ TEST_F(TweenTest, SequenceReachesEndValuesWithCallbacksInOrder) {
   EXPECT_EQ(TweenManager::Get().playingCount(), 0u);
 }
 
+// Two legs on one value, looping: each loop goes up then down again, the second leg never cutting
+// into the first.
+TEST_F(TweenTest, ALoopingSequenceReplaysItsLegsInOrder) {
+  float y = 0;
+  auto seq = Tweens::NewSequence();
+  auto up = FloatTo(y, 10, 0.5f);
+  up->SetEase(Ease::Linear);
+  auto down = FloatTo(y, 0, 1.0f);
+  down->SetEase(Ease::Linear);
+  seq->Append(up).Append(down);
+  seq->SetLoops(-1);
+  // Within a frame or so of each loop's phases.
+  for (int loop = 0; loop < 2; ++loop) {
+    SCOPED_TRACE(loop);
+    Run(0.25);
+    EXPECT_NEAR(y, 5, 1.0f) << "rising";
+    Run(0.25);
+    EXPECT_NEAR(y, 10, 1.0f);
+    Run(0.5);
+    EXPECT_NEAR(y, 5, 1.0f) << "falling";
+    Run(0.5);
+    EXPECT_NEAR(y, 0, 1.0f);
+  }
+}
+
 TEST_F(TweenTest, KilledTweenStopsWhereItWasAndCompletedOneJumpsToTheEnd) {
   float v = 0;
   bool done = false;

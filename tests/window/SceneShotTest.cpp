@@ -505,6 +505,16 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "talent-reveal", false,
      {{"RandomPerkPanel/frame/title", "Random talent"}, {"frame/tapToContinue", "Tap to continue"},
       {"frame/stats/prevStat", "+ 100"}, {"frame/stats/nextStat", "+ 150"}}},
+    // The talents window made over the menu as the hub makes it, the guild at level 6 with two points:
+    // the health talent at 3 of 5 with its pips, the shop's slots of the levels gained and its price,
+    // and the tooltip of a talent above the guild level.
+    {"GuildTalents", "MainMenu", false, 20,
+     {"TalentsWindow/frame/title", "talents/TalantItem/icon", "TalantItem/slots/TalentPip", "frame/currPoints", "frame/freePoints",
+      "shop/buyButton/Label", "shop/price/priceText", "shop/slots/TalentSlot/image", "shop/slots/TalentSlot/value", "Tooltip Canvas/Tooltip"},
+     {}, {}, 0, "guild-talents", false,
+     {{"TalentsWindow/frame/title", "Talents"}, {"talents/TalantItem/name", "Thick Skin"}, {"talents/TalantItem/level", "3/5"},
+      {"frame/currPoints", "2"}, {"shop/price/priceText", "500"}, {"shop/slots/TalentSlot/value", "3"},
+      {"Tooltip Canvas/Tooltip/Line", "Fortune"}}},
     // The heroes screen from the bottom bar's heroes button: three of the twelve heroes owned first,
     // the rest locked; the mage at power level 4 with 120 of 250 toward the next, its two perks,
     // its four stats and, with its winter skin won, the next-skin arrow.

@@ -12,12 +12,14 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroScreenEvents.h"
+#include "src/heroes/talents/TalentsPanel.h"
 #include "src/ui/menu/MenuFrameData.h"
 
 namespace ui {
 
 void BottomMenu::BindWidgets(engine::WidgetTable& t) {
   t.Widget("ScreensLine", &BottomMenu::screensLineRT_);
+  t.Widget("Bar/talents/arrow", &BottomMenu::talentsArrow_);
   t.Click("Bar/heroes", &BottomMenu::OnHeroesClick);
 }
 
@@ -62,6 +64,15 @@ void BottomMenu::Start() {
     const engine::Vector2 at = screensLineRT_->anchoredPosition();
     screensLineRT_->set_anchoredPosition(engine::Vector2(LineX(tabs_[static_cast<std::size_t>(current_)]), at.y));
   }
+}
+
+void BottomMenu::Update() {
+  engine::GameObject* arrow = talentsArrow_.get();
+  if (!arrow) return;
+  const bool talentsShown = current_ >= 0 && tabs_[static_cast<std::size_t>(current_)].name == kTalentsTab;
+  const heroes::TalentsPanel* shop = talentsShown ? nullptr : heroes::TalentsPanel::Get();
+  const bool show = shop && shop->CanBuyTalent();
+  if (arrow->activeSelf() != show) arrow->SetActive(show);
 }
 
 void BottomMenu::OnTabClick(int index) {

@@ -16,13 +16,18 @@ namespace ui {
 // The menu's bottom tab bar: a tab per screen of the screens line ("ScreensLine"), the tabs and
 // their line positions from the menu data. Choosing a tab grows it, shows its caption, lifts its
 // icon and slides the line to its screen, with the sound "BotMenuClick"; the chosen tab clicked
-// again does nothing. Its heroes button, no tab of the line, opens the heroes screen.
+// again does nothing. Its heroes button, no tab of the line, opens the heroes screen. An arrow on
+// the talents tab shows while the random talent shop can sell, unless the talents screen is the one
+// shown.
 class BottomMenu final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
 
+  static constexpr const char* kTalentsTab = "talents";
+
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   // The chosen tab's name; empty while the bar has no tabs.
   std::string currentTab() const;
@@ -42,6 +47,7 @@ class BottomMenu final : public engine::Component {
   void PlaySound();
 
   engine::Ref<engine::RectTransform> screensLineRT_;
+  engine::Ref<engine::GameObject> talentsArrow_;
   std::vector<TabView> tabs_;
   int current_ = -1;
 };
