@@ -594,6 +594,8 @@ void BuildGuildMasterWindows(engine::Transform* overLayers, engine::GameObject* 
   engine::GameObject* schemes = Layouts::Instantiate("SchemesWindow", overLayers);
   engine::GameObject* atlas = Layouts::Instantiate("AtlasWindow", overLayers);
   engine::GameObject* panel = Layouts::Instantiate("GuildMasterPanel", overLayers);
+  // The random talent's reveal, over the talents window whose shop draws it.
+  Layouts::Instantiate("RandomPerkPanel", overLayers);
   auto* guild = panel ? panel->GetComponent<ui::GuildMasterPanelController>() : nullptr;
   if (!guild) return;
   guild->choosePanel().Setup({atlas ? atlas->GetComponent<heroes::AtlasPanelController>() : nullptr,
