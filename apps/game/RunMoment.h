@@ -175,10 +175,12 @@ class TrainingDummyController;
 // (the player owns three heroes of the roster, the mage at power level 3 with its winter skin won
 // and hero points to spend, and opens the heroes screen from the bottom bar: held once its list is
 // laid out), "perk-upgrade" (the current hero at its first perk's level with the hero points for
-// the perk's next level: the heroes screen's perk entry opens its upgrade window).
+// the perk's next level: the heroes screen's perk entry opens its upgrade window), "atlas-open" (a few
+// spell cards opened and known, two of them rare: the atlas window over the menu on its spells tab,
+// the Fireball card framed as the pad frames it, its tooltip up).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 127> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 128> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -218,7 +220,7 @@ class RunMoment final : public engine::Component {
                                                               "fire-floor", "laser-crosses", "sand-bats",
                                                               "spider-webs", "meteor-rain", "map-fog",
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
-                                                              "perk-upgrade"};
+                                                              "perk-upgrade", "atlas-open"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -348,6 +350,7 @@ class RunMoment final : public engine::Component {
   // The hero window over a hero wearing an item in each of its six places, three more in the list.
   bool OpenCharacterWindow();
   bool OpenHeroesPanel();
+  bool OpenAtlas();
   bool OpenTutorialHeroWindow();
   bool OpenItemUpgrade();
   // Presses the opening panel's next button on to the first item card.

@@ -711,6 +711,16 @@ const SceneDraws kScenes[] = {
     {"ExpeditionLevel", "Generated", false, 700, {"DungeonMapContent/MapChunk", "SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body", "Level/ChunkForestSide(Clone)/Girl(Clone)/Body"}, {}, 0, "expedition-level", false, {}, {},
      {}, "Expedition"},
+    // The atlas window over the menu on its spells tab: known, open (marked) and rare spell cards and
+    // the closed rest, the Fireball card framed as the pad frames it, its tooltip up.
+    {"AtlasOpen", "MainMenu", false, 10,
+     {"SafeArea/AtlasWindow/Content/Title", "Content/Tabs/Mobs/Look/Name", "Tabs/Spells/Look/SelectingBg",
+      "SpellCards/Viewport/Content/AtlasCard/Icon", "SpellCards/Viewport/Content/AtlasCard/RareFrame",
+      "SpellCards/Viewport/Content/AtlasCard/ImageHower", "SpellCards/Viewport/Content/AtlasCard/Closed/Lock",
+      "SpellCards/Viewport/Content/AtlasCard/Select/Frame", "Tooltip Canvas/Tooltip"},
+     {}, {}, 0, "atlas-open", false,
+     {{"SafeArea/AtlasWindow/Content/Title", "Atlas"}, {"Tabs/Mobs/Look/Name", "Monsters"}, {"Tabs/Spells/Look/Name", "Spells"},
+      {"Tabs/PassiveSpells/Look/Name", "Passive"}, {"Tooltip/Line", "Fireball"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
