@@ -197,7 +197,12 @@
 #include "src/run/GameManager.h"
 #include "src/hud/HUDManager.h"
 #include "src/dungeon/traders/DarkTraderController.h"
+#include "src/core/data/Card.h"
+#include "src/core/data/CardsDataBase.h"
 #include "src/heroes/AtlasController.h"
+#include "src/heroes/AtlasPanelController.h"
+#include "src/heroes/atlas/CardsPanelController.h"
+#include "src/ui/gamepad/AtlasWindowGamepadController.h"
 #include "src/dungeon/traders/RandomVendorController.h"
 #include "src/dungeon/traders/TraderController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
@@ -619,7 +624,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -736,6 +741,13 @@ bool RunMoment::PlayedOut() {
     return !window || (window->shown() && !window->window(0)->schemeCards().empty());
   }
   if (moment_ == "guild-talents") return GuildTalentsPlayedOut();
+  if (moment_ == "atlas-open") {
+    // Once its content has faded in.
+    const auto* window = heroes::AtlasPanelController::Get();
+    const engine::Transform* content = window ? window->transform().Find("Content") : nullptr;
+    const auto* group = content ? content->gameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+    return !window || (window->shown() && (!group || group->alpha() >= 1.0f));
+  }
   if (moment_ == "talent-reveal") {
     const auto* reveal = engine::FindObjectOfType<hud::RandomPerkPanel>();
     return !reveal || (reveal->shown() && reveal->continueButton()->interactable());
@@ -2235,6 +2247,30 @@ bool RunMoment::OpenGuildSchemes() {
   }
   backend::NetworkPrefs::SetInt("tokensCount", 25);
   window->Show();
+// The atlas window made over the menu after the atlas has loaded, so it fills its grids as the hub
+// does; Fireball, Frost Nova, Poison Cloud and Healing Light known, Chain Lightning and Meteor open.
+bool RunMoment::OpenAtlas() {
+  heroes::AtlasController* atlas = heroes::AtlasController::Get();
+  engine::GameObject* menu = engine::GameObject::Find("MainMenu");
+  engine::Transform* safeArea = menu ? menu->transform().Find("SafeArea") : nullptr;
+  if (!atlas || !safeArea || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  const auto& spells = core::CardsDataBase::Spells().cards;
+  constexpr core::CardState kSpellStates[] = {core::CardState::known, core::CardState::known, core::CardState::open,
+                                              core::CardState::open,  core::CardState::known, core::CardState::close,
+                                              core::CardState::known};
+  for (std::size_t i = 0; i < spells.size() && i < std::size(kSpellStates); ++i) {
+    atlas->SetCardState(std::string(heroes::AtlasController::spellsPrefix) + spells[i]->name, static_cast<int>(kSpellStates[i]));
+  }
+  engine::GameObject* made = engine::Layouts::Instantiate("AtlasWindow", safeArea);
+  auto* window = made ? made->GetComponent<heroes::AtlasPanelController>() : nullptr;
+  if (!window) return true;
+  for (const auto& grid : window->grids()) grid->UpdateCards();
+  window->ShowWindow();
+  if (ui::AtlasWindowGamepadController* pad = window->atlasWindowGamepadController()) {
+    pad->set_tabIndex(3);
+    pad->SelectTab();
+  }
   return true;
 }
 
@@ -2584,6 +2620,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "perk-upgrade") {
     played_ = OpenPerkUpgrade();
+    return;
+  }
+  if (moment_ == "atlas-open") {
+    played_ = OpenAtlas();
     return;
   }
   if (moment_ == "character-window") {

@@ -182,10 +182,12 @@ class TrainingDummyController;
 // (the shipped scheme bought and the shipped tome opened, with tokens for one more: the menu's
 // schemes window on its schemes tab), "guild-talents" (the guild at level 6 with two talent points
 // and some levels learned: the talents window made over the menu and shown, held once a closed
-// talent's tooltip says what it needs).
+// talent's tooltip says what it needs), "atlas-open" (a few spell cards opened and known, two of
+// them rare: the atlas window over the menu on its spells tab, the Fireball card framed as the pad
+// frames it, its tooltip up).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 129> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 130> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -225,7 +227,8 @@ class RunMoment final : public engine::Component {
                                                               "fire-floor", "laser-crosses", "sand-bats",
                                                               "spider-webs", "meteor-rain", "map-fog",
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
-                                                              "perk-upgrade", "guild-schemes", "guild-talents"};
+                                                              "perk-upgrade", "guild-schemes", "guild-talents",
+                                                              "atlas-open"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -358,6 +361,7 @@ class RunMoment final : public engine::Component {
   bool OpenCharacterWindow();
   bool OpenHeroesPanel();
   bool OpenGuildSchemes();
+  bool OpenAtlas();
   bool OpenTutorialHeroWindow();
   bool OpenItemUpgrade();
   // Presses the opening panel's next button on to the first item card.

@@ -11,17 +11,26 @@ void SchemeTabSelect::BindWidgets(engine::WidgetTable& t) {
   t.Widget("SelectingBg", &SchemeTabSelect::selectingBgCnvsGrp_);
 }
 
-void SchemeTabSelect::Awake() {
-  if (engine::Text* name = tabName_.get()) defColor_ = name->color();
+void SchemeTabSelect::Awake() { TakeDefColor(); }
+
+// A window that wakes before its tabs may light one first: the colour is taken before any change.
+void SchemeTabSelect::TakeDefColor() {
+  if (hasDefColor_) return;
+  engine::Text* name = tabName_.get();
+  if (!name) return;
+  defColor_ = name->color();
+  hasDefColor_ = true;
 }
 
 void SchemeTabSelect::Select() {
+  TakeDefColor();
   onTabSelect_.Emit(this);
   if (engine::CanvasGroup* bg = selectingBgCnvsGrp_.get()) bg->set_alpha(1);
   if (engine::Text* name = tabName_.get()) name->set_color(selectingColor_);
 }
 
 void SchemeTabSelect::Deselect() {
+  TakeDefColor();
   if (engine::CanvasGroup* bg = selectingBgCnvsGrp_.get()) bg->set_alpha(0);
   if (engine::Text* name = tabName_.get()) name->set_color(defColor_);
 }

@@ -29,11 +29,14 @@ class SchemeTabSelect : public engine::Component {
   engine::Signal<SchemeTabSelect*>& onTabSelect() { return onTabSelect_; }
 
  private:
+  void TakeDefColor();
+
   engine::Ref<engine::Text> tabName_;
   engine::Ref<engine::CanvasGroup> selectingBgCnvsGrp_;
   engine::Color selectingColor_{1.0f, 0.83f, 0.42f, 1.0f};
   engine::Signal<SchemeTabSelect*> onTabSelect_;
   engine::Color defColor_ = engine::Color::white;
+  bool hasDefColor_ = false;
 };
 
 }  // namespace heroes

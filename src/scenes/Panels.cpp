@@ -48,6 +48,7 @@
 #include "src/shop/Tokens.h"
 #include "src/offers/ShopStarterPack.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "src/hud/RoomText.h"
 #include "src/hud/map/Map.h"
 #include "src/hud/map/MapController.h"
@@ -101,7 +102,9 @@
 #include "src/run/SceneChanger.h"
 #include "src/ui/DialogueWindowController.h"
 #include "src/heroes/AtlasPanelController.h"
+#include "src/heroes/atlas/AtlasTabSelect.h"
 #include "src/heroes/atlas/CardObjectController.h"
+#include "src/heroes/atlas/CardsPanelController.h"
 #include "src/heroes/SchemeFrame.h"
 #include "src/heroes/SchemeSelectController.h"
 #include "src/heroes/SchemeTabSelect.h"
@@ -167,6 +170,7 @@
 #include "src/ui/modes/GameModeButton.h"
 #include "src/ui/SettingsItemSelectController.h"
 #include "src/ui/SettingsTabSelection.h"
+#include "src/ui/gamepad/AtlasWindowGamepadController.h"
 #include "src/ui/gamepad/CursorUIController.h"
 #include "src/ui/gamepad/GamepadHelpPanelController.h"
 #include "src/ui/gamepad/GamepadKeyUIController.h"
@@ -375,6 +379,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<effects::FogOfWar>("FogOfWar");
   Layouts::RegisterPanel<hud::RoomText>("RoomText");
   Layouts::RegisterPanel<engine::RectMask2D>("RectMask2D");
+  Layouts::RegisterPanel<engine::ScrollRect>("ScrollRect");
   Layouts::RegisterPanel<hud::FireButton>("FireButton");
   Layouts::RegisterPanel<heroes::HeroesControl>("HeroesControl");
   Layouts::RegisterPanel<run::PlayerTeleportController>("PlayerTeleportController");
@@ -482,6 +487,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::TalentsWindowGamepadController>("TalentsWindowGamepadController");
   Layouts::RegisterPanel<heroes::TalentArrow>("TalentArrow");
   Layouts::RegisterPanel<heroes::AtlasPanelController>("AtlasPanelController");
+  Layouts::RegisterPanel<heroes::CardsPanelController>("CardsPanelController");
+  Layouts::RegisterPanel<heroes::AtlasTabSelect>("AtlasTabSelect");
+  Layouts::RegisterPanel<ui::AtlasWindowGamepadController>("AtlasWindowGamepadController");
   Layouts::RegisterPanel<net::RegionConnectionController>("RegionConnectionController");
   Layouts::RegisterPanel<ui::MainMenuControler>("MainMenuControler");
   Layouts::RegisterPanel<ui::TopPanel>("TopPanel");

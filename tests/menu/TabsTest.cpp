@@ -41,17 +41,18 @@ constexpr const char* kStrip = R"({
 
 // An atlas window with three tabs.
 constexpr const char* kAtlas = R"({
-  "name": "Atlas", "component": "AtlasPanelController", "size": [600, 400],
+  "name": "Atlas", "component": "AtlasPanelController", "size": [600, 400], "group": 0,
   "children": [
     {"name": "Mobs", "component": "TabController", "size": [200, 80], "button": true, "children": [
-      {"name": "Look", "component": "SchemeTabSelect", "children": [
+      {"name": "Look", "component": "AtlasTabSelect", "children": [
         {"name": "SelectingBg", "group": 0}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]},
     {"name": "Bosses", "component": "TabController", "size": [200, 80], "button": true, "children": [
-      {"name": "Look", "component": "SchemeTabSelect", "children": [
+      {"name": "Look", "component": "AtlasTabSelect", "children": [
         {"name": "SelectingBg", "group": 0}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]},
     {"name": "Items", "component": "TabController", "size": [200, 80], "button": true, "children": [
-      {"name": "Look", "component": "SchemeTabSelect", "children": [
-        {"name": "SelectingBg", "group": 0}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]}
+      {"name": "Look", "component": "AtlasTabSelect", "children": [
+        {"name": "SelectingBg", "group": 0}, {"name": "Name", "text": {"term": "tkMap", "color": "#808080"}}]}]},
+    {"name": "Content", "group": 1}
   ]})";
 
 // The layout text built the way the loader builds a layout file.
@@ -167,7 +168,11 @@ TEST(AtlasTabs, EnablingATabDisablesTheOthersAndShowsOnlyItsCardPanel) {
     return atlas.transform().GetChild(i).Find("Look/Name")->gameObject().GetComponent<engine::Text>()->color();
   };
   world.Step();
-  const engine::Color plain = name(0);
+  // The window opens on its first tab, lit before its look woke; a tab let go gets its own colour back.
+  EXPECT_TRUE(tabs[0]->isTabActive());
+  EXPECT_TRUE(look(0)->isSelected());
+  const engine::Color plain = name(1);
+  EXPECT_NE(name(0), plain);
   for (int chosen : {1, 1, 0, 2}) {
     atlas.transform().GetChild(chosen).gameObject().GetComponent<engine::Button>()->Press();
     world.RunFor(testing_support::kButtonPress);

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Random.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/BossCard.h"
@@ -20,6 +22,7 @@
 #include "src/heroes/AtlasEvents.h"
 #include "src/perks/HeroStartPerk.h"
 #include "src/social/NameEntryEvents.h"
+#include "tests/support/BackendScene.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
 
@@ -196,6 +199,24 @@ TEST_F(Atlas, BossScoresOnlyRiseAndBadIdsAreRefused) {
     EXPECT_EQ(atlas->GetBossCardBestScore(bad), 0);
     atlas->SetBossCardBestScore(bad, 9);
   }
+}
+
+// A database entry of no card class is left out and logged; the cards round it still load.
+TEST(CardsDataBase, AnEntryOfNoCardClassIsSkippedAndLogged) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  testing_support::LogRecord log{world.client(0)};
+  const engine::Json json = engine::Json::parse(R"({"cards": [
+    {"class": "Card", "name": "First", "cardName": "tkFirst"},
+    {"class": "Spaceship", "name": "Odd", "cardName": "tkOdd"},
+    {"class": "Card", "name": "Last", "cardName": "tkLast"}]})");
+  const core::CardsDataBase db = core::CardsDataBase::FromData(engine::DataReader(json, "atlas/TestCards.json"));
+  ASSERT_EQ(db.cards.size(), 2u);
+  EXPECT_EQ(db.cards[0]->name, "First");
+  EXPECT_EQ(db.cards[1]->name, "Last");
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("atlas/TestCards.json"), std::string::npos) << log.Errors()[0];
+  EXPECT_NE(log.Errors()[0].find("Spaceship"), std::string::npos) << log.Errors()[0];
 }
 
 }  // namespace

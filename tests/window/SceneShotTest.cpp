@@ -729,6 +729,16 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "guild-schemes", false,
      {{"SchemesWindow/frame/title", "Schemes and tomes"}, {"tabs/schemesTab/Name", "Schemes"},
       {"tabs/tomesTab/Name", "Tomes"}, {"tomesTab/counter/Text", "1"}}},
+    // The atlas window over the menu on its spells tab: known, open (marked) and rare spell cards and
+    // the closed rest, the Fireball card framed as the pad frames it, its tooltip up.
+    {"AtlasOpen", "MainMenu", false, 10,
+     {"SafeArea/AtlasWindow/Content/Title", "Content/Tabs/Mobs/Look/Name", "Tabs/Spells/Look/SelectingBg",
+      "SpellCards/Viewport/Content/AtlasCard/Icon", "SpellCards/Viewport/Content/AtlasCard/RareFrame",
+      "SpellCards/Viewport/Content/AtlasCard/ImageHower", "SpellCards/Viewport/Content/AtlasCard/Closed/Lock",
+      "SpellCards/Viewport/Content/AtlasCard/Select/Frame", "Tooltip Canvas/Tooltip"},
+     {}, {}, 0, "atlas-open", false,
+     {{"SafeArea/AtlasWindow/Content/Title", "Atlas"}, {"Tabs/Mobs/Look/Name", "Monsters"}, {"Tabs/Spells/Look/Name", "Spells"},
+      {"Tabs/PassiveSpells/Look/Name", "Passive"}, {"Tooltip/Line", "Fireball"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

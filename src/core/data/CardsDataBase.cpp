@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/DataAssets.h"
+#include "engine/Log.h"
 #include "src/core/data/BossCard.h"
 #include "src/core/data/ItemCard.h"
 #include "src/core/data/ItemEffectCard.h"
@@ -41,8 +42,13 @@ CardsDataBase CardsDataBase::FromData(const engine::DataReader& reader) {
   const engine::DataReader list = reader.Child("cards");
   for (std::size_t i = 0; i < list.size(); ++i) {
     const engine::DataReader entry = list.At(i);
-    std::shared_ptr<Card> card = MakeCardOfClass(entry.Required<std::string>("class"));
-    if (!card) entry.Fail("class", "not a card class");
+    const std::string className = entry.Required<std::string>("class");
+    std::shared_ptr<Card> card = MakeCardOfClass(className);
+    // One bad entry must not take the whole atlas down with it.
+    if (!card) {
+      engine::Log::Error(entry.file() + ": " + entry.path() + ": \"" + className + "\" is not a card class; the entry is left out");
+      continue;
+    }
     card->ReadFields(entry);
     db.cards.push_back(std::move(card));
   }

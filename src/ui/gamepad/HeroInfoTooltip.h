@@ -23,7 +23,9 @@ class HeroInfoTooltip final : public engine::Component,
   const std::string& tooltipLocalizationKey() const { return tooltipLocalizationKey_; }
   // Shown after the description, each as it is unless it names a term.
   void SetAdditionallDescription(std::vector<std::string> lines) { additionallDescription_ = std::move(lines); }
+  const std::vector<std::string>& additionallDescription() const { return additionallDescription_; }
   void SetRare(bool isRare) { isRare_ = isRare; }
+  bool isRare() const { return isRare_; }
 
   // Only while the pointer is in and it is not shown yet.
   void ShowTooltip();

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/heroes/AtlasPanelController.h"
-#include "src/heroes/SchemeTabSelect.h"
+#include "src/heroes/atlas/AtlasTabSelect.h"
 
 namespace ui {
 

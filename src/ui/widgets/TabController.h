@@ -8,7 +8,7 @@ class WidgetTable;
 }  // namespace engine
 
 namespace heroes {
-class SchemeTabSelect;
+class AtlasTabSelect;
 }
 
 namespace ui {
@@ -19,8 +19,9 @@ class TabController final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
 
-  // Authored: the card panel this tab shows.
+  // The card panel this tab shows; the atlas window pairs its tabs and grids in order.
   void SetCardsPanel(engine::CanvasGroup* panel);
+  engine::CanvasGroup* cardsPanelCanvasGr() const { return cardsPanelCanvasGr_.get(); }
 
   void EnableTab();
   void DisableTab();
@@ -32,7 +33,7 @@ class TabController final : public engine::Component {
  private:
   bool isTabActive_ = false;
   engine::Ref<engine::CanvasGroup> cardsPanelCanvasGr_;
-  engine::Ref<heroes::SchemeTabSelect> atlasTabSelect_;
+  engine::Ref<heroes::AtlasTabSelect> atlasTabSelect_;
 };
 
 }  // namespace ui
