@@ -265,6 +265,7 @@
 #include "src/heroes/talents/TalantItemController.h"
 #include "src/heroes/talents/TalantsPanelController.h"
 #include "src/heroes/talents/TalentsPanel.h"
+#include "src/dungeon/objects/GuildMasterUIEvent.h"
 #include "src/hud/RandomPerkPanel.h"
 #include "src/ui/SettingsWindow.h"
 #include "src/ui/panels/SelectLanguagePanel.h"
@@ -621,7 +622,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "witch-perks") PlayForItsFirstPerk(kWitch, true);
   // The name was entered in an earlier launch: the menu's tutorial goes on to the hero button.
   if (InMenuTutorial(moment)) backend::NetworkPrefs::SetInt("NicknameChangedTutorial", 1);
-  if (moment == "disband-asked") {
+  if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
@@ -2247,6 +2248,20 @@ bool RunMoment::OpenGuildSchemes() {
   }
   backend::NetworkPrefs::SetInt("tokensCount", 25);
   window->Show();
+  return true;
+}
+
+// Three talent points to spend and a scheme found since the last visit: the guild master's zone
+// opens his window with its two badges.
+void RunMoment::OpenGuildMaster() {
+  if (heroes::TalantController* store = heroes::TalantController::Get()) {
+    backend::NetworkPrefs::SetInt(heroes::TalantController::kPointsKey, 3);
+    store->set_FreePoints(3);
+  }
+  engine::DeviceSettings::SetInt(heroes::TalantController::kNewSchemesCountKey, 1);
+  core::GlobalEventManager::Get().GetEvent<core::GuildMasterUIEvent>().Publish(true);
+}
+
 // The atlas window made over the menu after the atlas has loaded, so it fills its grids as the hub
 // does; Fireball, Frost Nova, Poison Cloud and Healing Light known, Chain Lightning and Meteor open.
 bool RunMoment::OpenAtlas() {
@@ -2659,7 +2674,7 @@ void RunMoment::Update() {
   }
   // The hub fades in twice (its reveal, then the hero's seating): once the fader has stayed clear
   // for a while.
-  if (moment_ == "disband-asked") {
+  if (moment_ == "disband-asked" || moment_ == "guild-master") {
     auto* hub = engine::FindObjectOfType<net::CitadelManager>();
     const auto* fader = engine::Singleton<run::SceneChanger>::Get();
     if (!hub || !revealed_ || run::SceneChanger::IsFading() || (fader && fader->alpha() > 0)) {
@@ -2669,7 +2684,11 @@ void RunMoment::Update() {
     if (clearSince_ < 0) clearSince_ = engine::Time::unscaledTime();
     if (engine::Time::unscaledTime() - clearSince_ < kClearSeconds) return;
     engine::Log::Info("moment: " + moment_);
-    hub->LeaveRoomAndInvitePlayer(MenuFriends::kNames[0], -1, true);
+    if (moment_ == "guild-master") {
+      OpenGuildMaster();
+    } else {
+      hub->LeaveRoomAndInvitePlayer(MenuFriends::kNames[0], -1, true);
+    }
     engine::Destroy(gameObject());
     return;
   }

@@ -184,10 +184,11 @@ class TrainingDummyController;
 // and some levels learned: the talents window made over the menu and shown, held once a closed
 // talent's tooltip says what it needs), "atlas-open" (a few spell cards opened and known, two of
 // them rare: the atlas window over the menu on its spells tab, the Fireball card framed as the pad
-// frames it, its tooltip up).
+// frames it, its tooltip up), "guild-master" (three talent points and a new scheme: the hub's guild
+// master opens his window, his choice with its two badges).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 130> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 131> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -228,7 +229,7 @@ class RunMoment final : public engine::Component {
                                                               "spider-webs", "meteor-rain", "map-fog",
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
                                                               "perk-upgrade", "guild-schemes", "guild-talents",
-                                                              "atlas-open"};
+                                                              "atlas-open", "guild-master"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -362,6 +363,7 @@ class RunMoment final : public engine::Component {
   bool OpenHeroesPanel();
   bool OpenGuildSchemes();
   bool OpenAtlas();
+  void OpenGuildMaster();
   bool OpenTutorialHeroWindow();
   bool OpenItemUpgrade();
   // Presses the opening panel's next button on to the first item card.

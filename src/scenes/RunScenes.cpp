@@ -598,6 +598,8 @@ void BuildGuildMasterWindows(engine::Transform* overLayers, engine::GameObject* 
   Layouts::Instantiate("RandomPerkPanel", overLayers);
   auto* guild = panel ? panel->GetComponent<ui::GuildMasterPanelController>() : nullptr;
   if (!guild) return;
+  // The guild master offers the schemes himself; the talents window's own way to them is the menu's.
+  if (engine::Transform* schemesButton = Layouts::Find(talents, "frame/schemesButton")) schemesButton->gameObject().SetActive(false);
   guild->choosePanel().Setup({atlas ? atlas->GetComponent<heroes::AtlasPanelController>() : nullptr,
                               talents ? talents->GetComponent<heroes::TalantsPanelController>() : nullptr,
                               schemes ? schemes->GetComponent<heroes::SchemesPanelController>() : nullptr});

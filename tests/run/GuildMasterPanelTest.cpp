@@ -6,9 +6,9 @@
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/data/DataReader.h"
+#include "engine/DataAssets.h"
+#include "engine/Json.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Listen.h"
 #include "engine/ui/UIWindow.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/objects/GuildMasterUIEvent.h"
@@ -50,8 +50,8 @@ struct GuildMasterPanel : ::testing::Test {
     mark = &engine::GameObject::Create("GuildAttentionMark").AddComponent<hud::AttentionMark>();
     panel->set_guildMasterAttentionMark(mark);
     auto* window = panel->gameObject().GetComponent<engine::UIWindow>();
-    engine::Listen(window->onShow(), this, &GuildMasterPanel::OnShow);
-    engine::Listen(window->onHide(), this, &GuildMasterPanel::OnHide);
+    window->onShow().AddListener([this] { ++shows; });
+    window->onHide().AddListener([this] { ++hides; });
     world.RunFor(0.05);
   }
   static void Guild(bool open) { core::GlobalEventManager::Get().GetEvent<core::GuildMasterUIEvent>().Publish(open); }
@@ -59,8 +59,6 @@ struct GuildMasterPanel : ::testing::Test {
     panel->transform().Find(path)->gameObject().GetComponent<engine::Button>()->Press();
     world.RunFor(testing_support::kButtonPress);
   }
-  void OnShow() { ++shows; }
-  void OnHide() { ++hides; }
 
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};

@@ -572,6 +572,14 @@ const SceneDraws kScenes[] = {
     {"HubDisband", "\xD0\xA1itadel", false, 10,
      {"DisbandPanel/Frame/Question", "Frame/DisbandButton/Text", "Frame/CancelButton/Text"},
      {}, {}, 0, "disband-asked", false, {{"DisbandPanel/Frame/Question", "Disband your party"}}},
+    // The hub's guild master window, opened by his zone: his choice of talent tree, schemes and
+    // atlas, with the talent points to spend and the new scheme on their badges.
+    {"HubGuildMaster", "\xD0\xA1itadel", false, 10,
+     {"GuildMasterPanel/choosePanel/title", "options/talentsBtn/text", "options/schemesBtn/text", "options/atlasBtn/text",
+      "talentsBtn/badge/text", "schemesBtn/badge/text", "GuildMasterPanel/hidePanelButton"},
+     {}, {}, 0, "guild-master", false,
+     {{"GuildMasterPanel/choosePanel/title", "Guild master"}, {"options/talentsBtn/text", "Talent tree"},
+      {"options/atlasBtn/text", "Atlas of cards"}, {"talentsBtn/badge/text", "3"}, {"schemesBtn/badge/text", "1"}}},
     // The pop-up queue's turn of the chapter pack as world 1 is reached: the celebration of its pack.
     {"ChapterPackOffer", "MainMenu", false, 10,
      {"SpetialOfferPanel/Window/Frame/title1", "Frame/title2", "goldSlot/count", "crystalsSlot/count",
