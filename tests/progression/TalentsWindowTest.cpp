@@ -23,6 +23,7 @@
 #include "src/heroes/TalantController.h"
 #include "src/heroes/TalantEvents.h"
 #include "src/heroes/TalantMap.h"
+#include "src/heroes/talents/FreePointsUIController.h"
 #include "src/heroes/talents/FreeTalantsViewer.h"
 #include "src/heroes/talents/TalantItemController.h"
 #include "src/heroes/talents/TalantsPanelController.h"
