@@ -175,10 +175,12 @@ class TrainingDummyController;
 // (the player owns three heroes of the roster, the mage at power level 3 with its winter skin won
 // and hero points to spend, and opens the heroes screen from the bottom bar: held once its list is
 // laid out), "perk-upgrade" (the current hero at its first perk's level with the hero points for
-// the perk's next level: the heroes screen's perk entry opens its upgrade window).
+// the perk's next level: the heroes screen's perk entry opens its upgrade window). At a run's end:
+// "guild-progress" (the run is won with guild points waiting and its statistics passed: the run's
+// counters and the guild bar, held once the bar has filled and the OK shows).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 127> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 128> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -218,7 +220,7 @@ class RunMoment final : public engine::Component {
                                                               "fire-floor", "laser-crosses", "sand-bats",
                                                               "spider-webs", "meteor-rain", "map-fog",
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
-                                                              "perk-upgrade"};
+                                                              "perk-upgrade", "guild-progress"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -258,6 +260,10 @@ class RunMoment final : public engine::Component {
   // Presses the end panel's proceed; done once the hero's power-up page offers its button.
   bool PowerUpPlayedOut();
   bool WorldUnlockPlayedOut() const;
+  // The guild's page is up with its OK.
+  static bool GuildPagePlayedOut();
+  // The end of a run's moments goes past the guild's page once its OK shows; true while it is up.
+  static bool LeaveGuildPage();
   // Casts the learned spell once the action bar has put it in its slot; done once its blast shows.
   bool SpellCastPlayedOut();
   // Casts the learned fan once it is in its slot; done once its shots fly clear of the hero.

@@ -271,7 +271,10 @@
 #include "src/shop/NotEnoughCrystalsPanel.h"
 #include "src/shop/NotEnoughResourcesPanel.h"
 #include "src/progression/StatisticPanel.h"
+#include "src/progression/endofrun/OtherStatisticLineController.h"
+#include "src/progression/endofrun/StatisticCardController.h"
 #include "src/progression/endofrun/StatisticInfoPanelController.h"
+#include "src/progression/endofrun/StatisticLineController.h"
 #include "src/progression/endofrun/PlayerLabels.h"
 #include "src/progression/endofrun/QuestsPage.h"
 #include "src/progression/endofrun/ScoreWindow.h"
@@ -563,6 +566,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::StatisticInfoPanelController>("StatisticInfoPanelController");
   Layouts::RegisterPanel<progression::ScorePanel>("ScorePanel");
   Layouts::RegisterPanel<progression::GuildProgressController>("GuildProgressController");
+  Layouts::RegisterPanel<progression::StatisticLineController>("StatisticLineController");
+  Layouts::RegisterPanel<progression::OtherStatisticLineController>("OtherStatisticLineController");
+  Layouts::RegisterPanel<progression::StatisticCardController>("StatisticCardController");
   Layouts::RegisterPanel<progression::StatisticPanelQuests>("StatisticPanelQuests");
   Layouts::RegisterPanel<progression::QuestsPage>("QuestsPage");
   Layouts::RegisterPanel<progression::StatisticPanelQuestSlot>("StatisticPanelQuestSlot");

@@ -92,6 +92,7 @@
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/progression/endofrun/StatisticController.h"
+#include "src/progression/endofrun/StatisticInfoPanelController.h"
 #include "src/settings/LevelMusicController.h"
 #include "src/settings/tutorial/StartTooltipsController.h"
 #include "src/settings/fx/MeshCombineController.h"
@@ -111,7 +112,7 @@ constexpr float kSurvivalArenaSide = 36.0f;
 constexpr engine::Vector3 kLastStandGirlAt{3.0f, 0.0f, 3.0f};
 
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
-// end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
+// run's counters and guild progress, then the end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
 // newly reached world opened over it.
 void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   if (engine::GameObject* feed = Layouts::Instantiate("MessagePanel", safeArea)) {
@@ -121,6 +122,7 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   Layouts::Instantiate("RevivePanel", safeArea);
   engine::Transform* statistic = Layouts::Find(hud, "Statistic");
   engine::GameObject* statistics = Layouts::Instantiate("StatisticPanel", statistic);
+  engine::GameObject* guild = Layouts::Instantiate("StatisticInfoPanel", statistic);
   engine::GameObject* endPanel = Layouts::Instantiate("EndGamePanel", statistic);
   engine::GameObject* heroProgress = Layouts::Instantiate("HeroProgressPanel", statistic);
   Layouts::Instantiate("HeroPowerUpPanel", statistic);
@@ -133,6 +135,12 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
     endPanel->GetComponent<hud::EndGamePanel>()->SetProgressUnlockPanel(unlocks->GetComponent<progression::ProgressUnlockPanel>());
   }
   if (statistics) statistics->GetComponent<progression::StatisticPanel>()->SetEndGamePanel(endPanel);
+  // Between the two: the run's counters and the guild's progress, whose OK opens the end-of-run panel.
+  if (statistics && guild) {
+    auto* page = guild->GetComponent<progression::StatisticInfoPanelController>();
+    page->SetNextWindow(endPanel);
+    statistics->GetComponent<progression::StatisticPanel>()->SetStatisticInfoPanel(page);
+  }
   if (engine::Transform* win = Layouts::Find(endPanel, "content/winWindow")) {
     // One closing word per difficulty, easy to hard.
     win->gameObject().GetComponent<ui::WinWindow>()->SetEndTextTKs({"tkWinTextEasy", "tkWinTextNormal", "tkWinTextHard"});
