@@ -100,6 +100,8 @@
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
 #include "src/ui/DialogueWindowController.h"
+#include "src/ui/info/InfoButton.h"
+#include "src/ui/info/InfoWindow.h"
 #include "src/heroes/AtlasPanelController.h"
 #include "src/heroes/atlas/CardObjectController.h"
 #include "src/heroes/SchemeTabSelect.h"
@@ -381,6 +383,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::SavingPanel>("SavingPanel");
   Layouts::RegisterPanel<ui::WaitADSPanel>("WaitADSPanel");
   Layouts::RegisterPanel<ui::DialogueWindowController>("DialogueWindowController");
+  Layouts::RegisterPanel<ui::InfoButton>("InfoButton");
+  Layouts::RegisterPanel<ui::InfoWindow>("InfoWindow");
   Layouts::RegisterPanel<ui::MainUI>("MainUI");
   Layouts::RegisterPanel<items::SelectHeroController>("SelectHeroController");
   Layouts::RegisterPanel<items::HeroIcon>("HeroIcon");
