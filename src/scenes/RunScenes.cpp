@@ -82,11 +82,15 @@
 #include "src/run/hub/PortalMasterPortalsController.h"
 #include "src/run/hub/PortalToLevel.h"
 #include "src/ui/layout/UIHider.h"
+#include "src/ui/DifficultSelect.h"
 #include "src/ui/RootCanvas.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/SettingsTabController.h"
 #include "src/ui/SettingsWindowController.h"
+#include "src/ui/gamepad/ChooseHeroGamepadController.h"
 #include "src/ui/gamepad/GamepadSettingsController.h"
+#include "src/ui/gamepad/LevelUpPerksJostik.h"
+#include "src/ui/gamepad/SkillLevelGamepadController.h"
 #include "src/ui/widgets/OpenWindowEffectsController.h"
 #include "src/ui/widgets/SButton.h"
 #include "src/progression/StatisticPanel.h"
@@ -282,12 +286,14 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("ItemSellWindow", safeArea);
   Layouts::Instantiate("HeroStatsWindow", safeArea);
   // A spell book's choice, and the librarian scroll's, over the hero window's button.
-  Layouts::Instantiate("SkillLevelPanel", safeArea);
+  if (engine::GameObject* skillLevel = Layouts::Instantiate("SkillLevelPanel", safeArea)) {
+    skillLevel->AddComponent<ui::SkillLevelGamepadController>();
+  }
   Layouts::Instantiate("ScrollOfLibrarianPanel", safeArea);
   // Asks for a rating when the hero window closes after a milestone.
   Layouts::Instantiate("RateUsWindow", safeArea);
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.
-  Layouts::Instantiate("LevelUpPanel", safeArea);
+  if (engine::GameObject* levelUp = Layouts::Instantiate("LevelUpPanel", safeArea)) levelUp->AddComponent<ui::LevelUpPerksJostik>();
   Layouts::Instantiate("PirateLuckPanel", safeArea);
   // The jinn's and the girl's choices, over the level-up window whose perk buttons they reuse.
   Layouts::Instantiate("BlessingPanel", safeArea);
@@ -649,7 +655,12 @@ void BuildHubScene(engine::Scene&) {
   Layouts::Instantiate("GroupPanel", Layouts::Find(mainUi, "HudLayer/SafeArea"));
   engine::Transform* choiceLayer = Layouts::Find(mainUi, "HeroChoiceLayer/SafeArea");
   engine::GameObject* choice = Layouts::Instantiate("HeroChoice", choiceLayer);
-  Layouts::Instantiate("DifficultSelect", choiceLayer);
+  engine::GameObject* difficulty = Layouts::Instantiate("DifficultSelect", choiceLayer);
+  // The pad moves over the offered heroes, the difficulty and the shown hero's perks.
+  if (choice) {
+    choice->AddComponent<ui::ChooseHeroGamepadController>().set_difficultSelect(
+        difficulty ? difficulty->GetComponent<ui::DifficultSelect>() : nullptr);
+  }
   // Over both layers, which the hero choice and the shop fade in and out: the party's disband
   // question and the kicked player's notice.
   engine::Transform* overLayers = mainUi ? &mainUi->transform() : nullptr;
