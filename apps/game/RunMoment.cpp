@@ -194,6 +194,7 @@
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/WorldsData.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
+#include "src/progression/endofrun/StatisticInfoPanelController.h"
 #include "src/run/GameManager.h"
 #include "src/hud/HUDManager.h"
 #include "src/dungeon/traders/DarkTraderController.h"
@@ -311,6 +312,8 @@ const std::map<std::string, offers::PopUpOfferType, std::less<>> QueueTurnOffers
     {"offer-hero", offers::PopUpOfferType::heroUnlock},
     {"offer-ninja", offers::PopUpOfferType::ninjaPack},
     {"offer-ninja-copies", offers::PopUpOfferType::ninjaCopiesPack}};
+// The "guild-progress" account's points from before its run: with the run's win they pass a level.
+constexpr int kGuildPointsWaiting = 200;
 // An elite of the first world, and the number of its defiling feature in the feature map.
 constexpr const char* kElite = "SkeletonEliteMob";
 // The "meteor-volley" bosses: one calls meteors down, the other throws shape volleys.
@@ -774,6 +777,12 @@ bool RunMoment::PlayedOut() {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
     return !info || info->isShown();
   }
+  if (moment_ == "guild-progress") return GuildPagePlayedOut();
+  if ((moment_ == "run-won" || moment_ == "run-lost" || moment_ == "pig-bank" || moment_ == "hero-power-up" ||
+       moment_ == "world-unlock") &&
+      LeaveGuildPage()) {
+    return false;
+  }
   if (moment_ == "run-won" || moment_ == "run-lost") return EndPanelPlayedOut();
   if (moment_ == "pig-bank") return PigBankPlayedOut();
   if (moment_ == "hero-power-up") return PowerUpPlayedOut();
@@ -1061,6 +1070,18 @@ bool RunMoment::PowerUpPlayedOut() {
   PressOnce(*panel->proceedButton(), proceedPressed_);
   const engine::GameObject& button = page->proceedButton()->gameObject();
   return button.activeInHierarchy() && button.transform().localScale().x >= 1.0f;
+}
+
+bool RunMoment::GuildPagePlayedOut() {
+  const progression::StatisticInfoPanelController* page = progression::StatisticInfoPanelController::Get();
+  return !page || (page->isShown() && page->isExitShown());
+}
+
+bool RunMoment::LeaveGuildPage() {
+  progression::StatisticInfoPanelController* page = progression::StatisticInfoPanelController::Get();
+  if (!page || !page->isShown()) return false;
+  if (page->isExitShown()) page->ExitTheGame();
+  return true;
 }
 
 bool RunMoment::WorldUnlockPlayedOut() const {
@@ -3259,7 +3280,12 @@ void RunMoment::Update() {
     engine::Destroy(gameObject());
     return;
   }
-  if (moment_ == "run-won" || moment_ == "pig-bank" || moment_ == "hero-power-up" || moment_ == "world-unlock") {
+  if (moment_ == "run-won" || moment_ == "pig-bank" || moment_ == "hero-power-up" || moment_ == "world-unlock" ||
+      moment_ == "guild-progress") {
+    // Points from before the run wait beside its gain: the bar fills past a level.
+    if (moment_ == "guild-progress") {
+      backend::NetworkPrefs::SetInt("GuildExp", backend::NetworkPrefs::GetInt("GuildExp") + kGuildPointsWaiting);
+    }
     if (moment_ == "hero-power-up") NearTheFirstPerk();
     if (moment_ == "world-unlock") OpenNextWorld();
     run::GameManager::Get().Win();

@@ -185,10 +185,12 @@ class TrainingDummyController;
 // talent's tooltip says what it needs), "atlas-open" (a few spell cards opened and known, two of
 // them rare: the atlas window over the menu on its spells tab, the Fireball card framed as the pad
 // frames it, its tooltip up), "guild-master" (three talent points and a new scheme: the hub's guild
-// master opens his window, his choice with its two badges).
+// master opens his window, his choice with its two badges). At a run's end: "guild-progress" (the
+// run is won with guild points waiting and its statistics passed: the run's counters and the guild
+// bar, held once the bar has filled and the OK shows).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 131> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 132> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -229,7 +231,7 @@ class RunMoment final : public engine::Component {
                                                               "spider-webs", "meteor-rain", "map-fog",
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
                                                               "perk-upgrade", "guild-schemes", "guild-talents",
-                                                              "atlas-open", "guild-master"};
+                                                              "atlas-open", "guild-master", "guild-progress"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -269,6 +271,10 @@ class RunMoment final : public engine::Component {
   // Presses the end panel's proceed; done once the hero's power-up page offers its button.
   bool PowerUpPlayedOut();
   bool WorldUnlockPlayedOut() const;
+  // The guild's page is up with its OK.
+  static bool GuildPagePlayedOut();
+  // The end of a run's moments goes past the guild's page once its OK shows; true while it is up.
+  static bool LeaveGuildPage();
   // Casts the learned spell once the action bar has put it in its slot; done once its blast shows.
   bool SpellCastPlayedOut();
   // Casts the learned fan once it is in its slot; done once its shots fly clear of the hero.

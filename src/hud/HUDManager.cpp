@@ -20,6 +20,7 @@
 #include "src/hud/ConsoleUsers.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/hud/CooldownFill.h"
+#include "src/hud/EndGamePanel.h"
 #include "src/hud/SkillViewController.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManagerEvents.h"
@@ -32,6 +33,8 @@
 #include "src/hud/SlotController.h"
 #include "src/hud/StartLvlTooltipController.h"
 #include "src/mobskills/BossHpBarController.h"
+#include "src/progression/OnGuildProgressEnd.h"
+#include "src/progression/endofrun/StatisticInfoPanelController.h"
 #include "src/run/GameManager.h"
 #include "src/run/SceneChanger.h"
 #include "src/social/ChatEvents.h"
@@ -112,6 +115,7 @@ void HUDManager::Start() {
   subs_.Add<OnMapOpenEvent>(this, &HUDManager::OnMapOpen);
   subs_.Add<net::PlayerDisconnectEvent>(this, &HUDManager::OnPlayerDisconnect);
   subs_.Add<OnMapCloseEvent>(this, &HUDManager::OnMapClose);
+  subs_.Add<core::OnGuildProgressEnd>(this, &HUDManager::OnGuildProgressEnds);
   engine::Log::Info("HUD: started");
 }
 
@@ -142,6 +146,13 @@ void HUDManager::setPingText(const std::string& text) {
 
 void HUDManager::OnChatActiveState(core::ChatActiveStateEventArgs* args) {
   engine::InputActions::Get().set_isBlock(args->isActive);
+}
+
+void HUDManager::OnGuildProgressEnds() {
+  if (EndGamePanel::isEndGame()) return;
+  if (progression::StatisticInfoPanelController* panel = progression::StatisticInfoPanelController::Get()) {
+    panel->ActivateExitButton();
+  }
 }
 
 void HUDManager::OnMapOpen() { SetShown(heroUICanvasGroup_.get(), false); }

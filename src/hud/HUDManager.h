@@ -137,6 +137,9 @@ class HUDManager final : public engine::Component {
   void OnChatActiveState(core::ChatActiveStateEventArgs* args);
   void OnMapOpen();
   void OnMapClose();
+  // The guild's progress has ended: the statistics' OK comes up, unless the end-of-run window is
+  // already up, which has its own.
+  void OnGuildProgressEnds();
   engine::Routine HideHintLater();
   engine::Routine EndWindowLater();
   engine::UIWindow* MapWindow();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/ui/gamepad/SkillLevelGamepadController.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/hud/HUDManager.h"
@@ -91,6 +92,7 @@ void SkillLevelPanel::Show() {
   if (engine::CanvasGroup* group = canvasGroup_.get()) group->SetShown(true);
   if (HUDManager* hud = engine::Singleton<HUDManager>::Get()) hud->set_windowsOpenCount(hud->windowsOpenCount() + 1);
   if (ui::OpenWindowEffectsController* effects = ui::OpenWindowEffectsController::Get()) effects->Open();
+  if (auto* pad = GetComponent<ui::SkillLevelGamepadController>()) pad->FollowWindow(true);
 }
 
 void SkillLevelPanel::Hide() {
@@ -103,6 +105,7 @@ void SkillLevelPanel::Hide() {
   if (HUDManager* hud = engine::Singleton<HUDManager>::Get()) hud->RemoveOpenWindow();
   if (ui::OpenWindowEffectsController* effects = ui::OpenWindowEffectsController::Get()) effects->Close();
   if (SkillLevelChoseButton* chooser = skillLevelChoseButton_.get()) chooser->Deselect();
+  if (auto* pad = GetComponent<ui::SkillLevelGamepadController>()) pad->FollowWindow(false);
 }
 
 void SkillLevelPanel::OnIncreaseSkillLevel() {

@@ -49,6 +49,7 @@ void StartPerkInfoPanelController::Deselect() {
 }
 
 bool StartPerkInfoPanelController::isRare() const { return rareFrame_->activeSelf(); }
+bool StartPerkInfoPanelController::isSelected() const { return selectController_->activeSelf(); }
 const std::string& StartPerkInfoPanelController::perkNameTerm() const { return perkName_->term(); }
 const std::string& StartPerkInfoPanelController::iconSprite() const { return icon_->sprite(); }
 

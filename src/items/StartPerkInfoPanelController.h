@@ -33,6 +33,7 @@ class StartPerkInfoPanelController final : public engine::Component {
   void Deselect();
 
   bool isRare() const;
+  bool isSelected() const;
   const std::string& perkNameTerm() const;
   const std::string& iconSprite() const;
   ui::HeroInfoTooltip* tooltip() const { return tooltip_; }

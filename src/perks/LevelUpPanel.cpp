@@ -14,6 +14,7 @@
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/ui/gamepad/LevelUpPerksJostik.h"
 
 namespace perks {
 
@@ -72,6 +73,7 @@ void LevelUpPanel::Show() {
   if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) {
     hud->set_windowsOpenCount(hud->windowsOpenCount() + 1);
   }
+  if (auto* pad = GetComponent<ui::LevelUpPerksJostik>()) pad->FollowWindow(true);
 }
 
 void LevelUpPanel::Hide() {
@@ -80,6 +82,7 @@ void LevelUpPanel::Hide() {
   if (PerkPanelAnimation* animation = perkPanelAnimation_.get()) animation->ResetAnimation();
   if (wasShown) {
     if (hud::HUDManager* hud = engine::Singleton<hud::HUDManager>::Get()) hud->RemoveOpenWindow();
+    if (auto* pad = GetComponent<ui::LevelUpPerksJostik>()) pad->FollowWindow(false);
   }
   core::GlobalEventManager::Get().GetEvent<OnPerkPanelHide>().Publish(isLevelUp_);
 }

@@ -9,7 +9,6 @@
 #include "src/heroes/HeroesController.h"
 #include "src/hud/HUDManager.h"
 #include "src/hud/OpenEndPanelEvent.h"
-#include "src/progression/GuildProgressController.h"
 #include "src/progression/endofrun/StatisticInfoPanelController.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/endofrun/ScorePanel.h"
@@ -26,9 +25,7 @@ void StatisticPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &StatisticPanel::canvasGroup_);
   t.Widget("frame/scorePanel", &StatisticPanel::scorePanel_);
   t.Widget("frame/quests", &StatisticPanel::quests_);
-  t.Widget("frame", &StatisticPanel::info_);
   t.Widget("frame/proceedButton", &StatisticPanel::proceedButton_);
-  t.Widget("guildProgress", &StatisticPanel::guildProgress_);
   t.Click("frame/proceedButton", &StatisticPanel::Proceed);
 }
 
@@ -55,9 +52,8 @@ void StatisticPanel::OnEndGame(core::EndGameEventArgs* const&) {
   run::LevelProgressSave::ResetSaves();
   run::LevelProgressSave::StopSaving();
   dungeon::Ifrit::ResetIfritsCount();
-  guildProgress_->UpdateGuildLevel();
   if (heroes::HeroesController::IsTrainingGame()) {
-    Proceed();
+    ShowEndGamePanel();
     return;
   }
   StartCoroutine(Sequence(run::GameModeController::gameMode() == run::GameModeType::adventure));
@@ -80,7 +76,7 @@ void StatisticPanel::QuestsStep(bool adventure) {
     pages = quests_->ShowQuests();
   }
   if (adventure || pages != 0) {
-    info_->ActivateExitButton();
+    proceedButton_->SetActive(true);
   } else {
     Proceed();
   }
@@ -93,9 +89,23 @@ void StatisticPanel::CloseLoneRoom() {
   client.SetRoomVisible(false);
 }
 
+void StatisticPanel::SetStatisticInfoPanel(StatisticInfoPanelController* panel) {
+  info_ = engine::Ref<StatisticInfoPanelController>(panel);
+}
+
 void StatisticPanel::Proceed() {
-  if (endGamePanel_) endGamePanel_->SetActive(true);
+  StatisticInfoPanelController* info = info_.get();
+  if (!info) {
+    ShowEndGamePanel();
+    return;
+  }
   SetShown(false);
+  info->Show();
+}
+
+void StatisticPanel::ShowEndGamePanel() {
+  SetShown(false);
+  if (endGamePanel_) endGamePanel_->SetActive(true);
 }
 
 }  // namespace progression

@@ -1,5 +1,7 @@
 #include "src/scenes/MenuScene.h"
 
+#include <string_view>
+
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshShape.h"
@@ -23,6 +25,8 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/progression/ProgressPassPanel.h"
+#include "src/ui/info/InfoButton.h"
+#include "src/ui/info/InfoWindow.h"
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/run/GameStartController.h"
 #include "src/run/LevelCreateController.h"
@@ -218,6 +222,13 @@ void BuildTalentsWindow(engine::GameObject* bottomMenu, engine::Transform* safeA
   if (schemes && badge) schemes->set_freePointsUIController(badge->gameObject().GetComponent<heroes::FreePointsUIController>());
   if (schemes && openSchemes) engine::Listen(openSchemes->onClick(), schemes, &heroes::SchemesPanelController::Show);
 }
+// The info window of a feature over parent, answering the info button at button in a screen.
+void BuildInfoWindow(ui::InfoWindowType type, std::string_view layout, engine::Transform* button, engine::Transform* parent) {
+  if (auto* info = button ? button->gameObject().GetComponent<ui::InfoButton>() : nullptr) info->set_infoWindowType(type);
+  engine::GameObject* window = engine::Layouts::Instantiate(layout, parent);
+  if (auto* info = window ? window->GetComponent<ui::InfoWindow>() : nullptr) info->set_infoWindowType(type);
+}
+
 }  // namespace
 
 void BuildMainMenu(engine::Scene&) {
@@ -266,6 +277,9 @@ void BuildMainMenu(engine::Scene&) {
   }
   // Over the map screen's strip, bars and buttons; the modes bar's button opens it on the screen stack.
   Layouts::Instantiate("GameModePanel", mapScreen);
+  // The battle pass window's info button explains the pass, over the window.
+  BuildInfoWindow(ui::InfoWindowType::BattlePass, "BattlePassInfoWindow", Layouts::Find(pass, "content/Frame/infoButton"),
+                  mapScreen);
 
   // The shop, under the top bar that stays over it; its offers section holds the starter packs and
   // the special offers.
@@ -300,7 +314,10 @@ void BuildMainMenu(engine::Scene&) {
   // Opened from the side menu; the account panels it opens (choose account, deletion) and the
   // options panel stand over it.
   Layouts::Instantiate("SettingsWindow", safeArea);
-  Layouts::Instantiate("AccountWindow", safeArea);
+  engine::GameObject* account = Layouts::Instantiate("AccountWindow", safeArea);
+  // The rewards track's info button explains it, in the account's variant of the pass.
+  BuildInfoWindow(ui::InfoWindowType::ProgressPass, "ProgressPassInfoWindow",
+                  Layouts::Find(account, "Tabs/content/Frame/rewardsTab/infoButton"), safeArea);
   Layouts::Instantiate("SelectIconPanel", safeArea);
   Layouts::Instantiate("ChooseAccountPanel", safeArea);
   Layouts::Instantiate("DeleteAccountPanel", safeArea);

@@ -101,6 +101,8 @@
 #include "src/run/PlayerTeleportController.h"
 #include "src/run/SceneChanger.h"
 #include "src/ui/DialogueWindowController.h"
+#include "src/ui/info/InfoButton.h"
+#include "src/ui/info/InfoWindow.h"
 #include "src/heroes/AtlasPanelController.h"
 #include "src/heroes/atlas/AtlasTabSelect.h"
 #include "src/heroes/atlas/CardObjectController.h"
@@ -287,7 +289,10 @@
 #include "src/shop/NotEnoughCrystalsPanel.h"
 #include "src/shop/NotEnoughResourcesPanel.h"
 #include "src/progression/StatisticPanel.h"
+#include "src/progression/endofrun/OtherStatisticLineController.h"
+#include "src/progression/endofrun/StatisticCardController.h"
 #include "src/progression/endofrun/StatisticInfoPanelController.h"
+#include "src/progression/endofrun/StatisticLineController.h"
 #include "src/progression/endofrun/PlayerLabels.h"
 #include "src/progression/endofrun/QuestsPage.h"
 #include "src/progression/endofrun/ScoreWindow.h"
@@ -395,6 +400,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::SavingPanel>("SavingPanel");
   Layouts::RegisterPanel<ui::WaitADSPanel>("WaitADSPanel");
   Layouts::RegisterPanel<ui::DialogueWindowController>("DialogueWindowController");
+  Layouts::RegisterPanel<ui::InfoButton>("InfoButton");
+  Layouts::RegisterPanel<ui::InfoWindow>("InfoWindow");
   Layouts::RegisterPanel<ui::MainUI>("MainUI");
   Layouts::RegisterPanel<items::SelectHeroController>("SelectHeroController");
   Layouts::RegisterPanel<items::HeroIcon>("HeroIcon");
@@ -595,6 +602,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::StatisticInfoPanelController>("StatisticInfoPanelController");
   Layouts::RegisterPanel<progression::ScorePanel>("ScorePanel");
   Layouts::RegisterPanel<progression::GuildProgressController>("GuildProgressController");
+  Layouts::RegisterPanel<progression::StatisticLineController>("StatisticLineController");
+  Layouts::RegisterPanel<progression::OtherStatisticLineController>("OtherStatisticLineController");
+  Layouts::RegisterPanel<progression::StatisticCardController>("StatisticCardController");
   Layouts::RegisterPanel<progression::StatisticPanelQuests>("StatisticPanelQuests");
   Layouts::RegisterPanel<progression::QuestsPage>("QuestsPage");
   Layouts::RegisterPanel<progression::StatisticPanelQuestSlot>("StatisticPanelQuestSlot");

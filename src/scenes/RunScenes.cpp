@@ -88,16 +88,21 @@
 #include "src/ui/layout/UIHider.h"
 #include "src/ui/npc/GuildMasterPanelController.h"
 #include "src/ui/npc/GuildMasterChoosePanelController.h"
+#include "src/ui/DifficultSelect.h"
 #include "src/ui/RootCanvas.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/SettingsTabController.h"
 #include "src/ui/SettingsWindowController.h"
+#include "src/ui/gamepad/ChooseHeroGamepadController.h"
 #include "src/ui/gamepad/GamepadSettingsController.h"
+#include "src/ui/gamepad/LevelUpPerksJostik.h"
+#include "src/ui/gamepad/SkillLevelGamepadController.h"
 #include "src/ui/widgets/OpenWindowEffectsController.h"
 #include "src/ui/widgets/SButton.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/progression/endofrun/StatisticController.h"
+#include "src/progression/endofrun/StatisticInfoPanelController.h"
 #include "src/settings/LevelMusicController.h"
 #include "src/settings/tutorial/StartTooltipsController.h"
 #include "src/settings/fx/MeshCombineController.h"
@@ -117,7 +122,7 @@ constexpr float kSurvivalArenaSide = 36.0f;
 constexpr engine::Vector3 kLastStandGirlAt{3.0f, 0.0f, 3.0f};
 
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
-// end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
+// run's counters and guild progress, then the end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
 // newly reached world opened over it.
 void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   if (engine::GameObject* feed = Layouts::Instantiate("MessagePanel", safeArea)) {
@@ -127,6 +132,7 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
   Layouts::Instantiate("RevivePanel", safeArea);
   engine::Transform* statistic = Layouts::Find(hud, "Statistic");
   engine::GameObject* statistics = Layouts::Instantiate("StatisticPanel", statistic);
+  engine::GameObject* guild = Layouts::Instantiate("StatisticInfoPanel", statistic);
   engine::GameObject* endPanel = Layouts::Instantiate("EndGamePanel", statistic);
   engine::GameObject* heroProgress = Layouts::Instantiate("HeroProgressPanel", statistic);
   Layouts::Instantiate("HeroPowerUpPanel", statistic);
@@ -139,6 +145,12 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
     endPanel->GetComponent<hud::EndGamePanel>()->SetProgressUnlockPanel(unlocks->GetComponent<progression::ProgressUnlockPanel>());
   }
   if (statistics) statistics->GetComponent<progression::StatisticPanel>()->SetEndGamePanel(endPanel);
+  // Between the two: the run's counters and the guild's progress, whose OK opens the end-of-run panel.
+  if (statistics && guild) {
+    auto* page = guild->GetComponent<progression::StatisticInfoPanelController>();
+    page->SetNextWindow(endPanel);
+    statistics->GetComponent<progression::StatisticPanel>()->SetStatisticInfoPanel(page);
+  }
   if (engine::Transform* win = Layouts::Find(endPanel, "content/winWindow")) {
     // One closing word per difficulty, easy to hard.
     win->gameObject().GetComponent<ui::WinWindow>()->SetEndTextTKs({"tkWinTextEasy", "tkWinTextNormal", "tkWinTextHard"});
@@ -280,12 +292,14 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("ItemSellWindow", safeArea);
   Layouts::Instantiate("HeroStatsWindow", safeArea);
   // A spell book's choice, and the librarian scroll's, over the hero window's button.
-  Layouts::Instantiate("SkillLevelPanel", safeArea);
+  if (engine::GameObject* skillLevel = Layouts::Instantiate("SkillLevelPanel", safeArea)) {
+    skillLevel->AddComponent<ui::SkillLevelGamepadController>();
+  }
   Layouts::Instantiate("ScrollOfLibrarianPanel", safeArea);
   // Asks for a rating when the hero window closes after a milestone.
   Layouts::Instantiate("RateUsWindow", safeArea);
   // Its choice is set up before the hero spawn marks the effects it starts with as taken.
-  Layouts::Instantiate("LevelUpPanel", safeArea);
+  if (engine::GameObject* levelUp = Layouts::Instantiate("LevelUpPanel", safeArea)) levelUp->AddComponent<ui::LevelUpPerksJostik>();
   Layouts::Instantiate("PirateLuckPanel", safeArea);
   // The jinn's and the girl's choices, over the level-up window whose perk buttons they reuse.
   Layouts::Instantiate("BlessingPanel", safeArea);
@@ -666,7 +680,12 @@ void BuildHubScene(engine::Scene&) {
   Layouts::Instantiate("GroupPanel", Layouts::Find(mainUi, "HudLayer/SafeArea"));
   engine::Transform* choiceLayer = Layouts::Find(mainUi, "HeroChoiceLayer/SafeArea");
   engine::GameObject* choice = Layouts::Instantiate("HeroChoice", choiceLayer);
-  Layouts::Instantiate("DifficultSelect", choiceLayer);
+  engine::GameObject* difficulty = Layouts::Instantiate("DifficultSelect", choiceLayer);
+  // The pad moves over the offered heroes, the difficulty and the shown hero's perks.
+  if (choice) {
+    choice->AddComponent<ui::ChooseHeroGamepadController>().set_difficultSelect(
+        difficulty ? difficulty->GetComponent<ui::DifficultSelect>() : nullptr);
+  }
   // Over both layers, which the hero choice and the shop fade in and out: the party's disband
   // question and the kicked player's notice.
   engine::Transform* overLayers = mainUi ? &mainUi->transform() : nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/DialogueData.h"
+#include "src/hud/HUDManager.h"
 #include "src/ui/gamepad/DialogueWindowGamepadController.h"
 #include "src/ui/gamepad/GamepadWindowManager.h"
 #include "src/ui/widgets/OpenWindowEffectsController.h"
@@ -26,6 +27,8 @@ void DialogueWindowController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("dialogueWindow", &DialogueWindowController::gamepadController_);
   t.Click("dialogueWindow/continueButton", &DialogueWindowController::OnContinueClick);
 }
+
+DialogueWindowController* DialogueWindowController::Get() { return engine::Singleton<DialogueWindowController>::Get(); }
 
 bool DialogueWindowController::isShown() const { return window_ && window_->activeSelf(); }
 
@@ -45,11 +48,17 @@ void DialogueWindowController::StartDialogue(const core::DialogueData& data, int
   dialogue_ = dialogIndex;
   sentence_ = 0;
   characterIcon_->set_sprite(data.characterIcon);
+  // A dialogue that takes over the shown window counts once.
+  if (!isShown()) OnShown();
+  ShowSentence();
+}
+
+void DialogueWindowController::OnShown() {
   window_->SetActive(true);
   if (OpenWindowEffectsController* effects = OpenWindowEffectsController::Get()) effects->Open();
+  if (hud::HUDManager* hud = hud::HUDManager::Get()) hud->set_windowsOpenCount(hud->windowsOpenCount() + 1);
   GamepadWindowManager* pad = GamepadWindowManager::Get();
   if (pad && engine::Input::gamepadConnected()) pad->SetWindowController(gamepadController_.get());
-  ShowSentence();
 }
 
 void DialogueWindowController::ShowSentence() {
@@ -75,13 +84,23 @@ void DialogueWindowController::OnContinueClick() {
 
 void DialogueWindowController::Hide() {
   if (!isShown()) return;  // a window never shown has no dialogue to end
+  auto callback = std::move(onDialogueEnd_);
+  onDialogueEnd_ = nullptr;
+  OnHidden();
+  // Last: the callback may start the next dialogue.
+  if (callback) callback();
+}
+
+void DialogueWindowController::OnHidden() {
   if (GamepadWindowManager* pad = GamepadWindowManager::Get()) pad->ReturnFrom(gamepadController_.get());
   gamepadController_->Deactivate();
   window_->SetActive(false);
   if (OpenWindowEffectsController* effects = OpenWindowEffectsController::Get()) effects->Close();
-  auto callback = std::move(onDialogueEnd_);
-  onDialogueEnd_ = nullptr;
-  if (callback) callback();
+  if (hud::HUDManager* hud = hud::HUDManager::Get()) hud->RemoveOpenWindow();
+  data_ = nullptr;
+  dialogue_ = 0;
+  sentence_ = 0;
+  characterIcon_->set_sprite("");
 }
 
 }  // namespace ui

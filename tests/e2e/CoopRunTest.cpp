@@ -72,6 +72,7 @@ constexpr double kTravelSeconds = 30.0;
 // Longer than a message's way over a jittery link.
 constexpr double kSettleSeconds = 2.0;
 constexpr const char* kStatisticsProceed = "HUD/Statistic/StatisticPanel/frame/proceedButton";
+constexpr const char* kGuildOk = "HUD/Statistic/StatisticInfoPanel/frame/okButton";
 constexpr const char* kEndPanelProceed = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr const char* kWorldUnlockExit = "HUD/Statistic/ProgressUnlockPanel/content/exitButton";
 constexpr const char* kCitadel = "\xD0\xA1itadel";
@@ -781,6 +782,7 @@ class CoopRun : public ::testing::TestWithParam<Link> {
     // unlocks its perks, back to the menu.
     for (int i : party) {
       ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;
+      ASSERT_TRUE(ClickWhenShown(i, kGuildOk)) << "client " << i;
       ASSERT_TRUE(ClickWhenShown(i, kWorldUnlockExit)) << "client " << i << " was not shown what the world opened";
       EXPECT_FALSE(Pass(i).perksLocked) << "client " << i;
     }
@@ -1091,6 +1093,7 @@ TEST_P(CoopDefeat, WhenEveryHeroFallsEveryClientLosesTheRunAndItsPanelsLeadBackT
   for (int i = 0; i < clients(); ++i) EXPECT_EQ(State(i).outcome, "defeat") << "client " << i;
   for (int i = 0; i < clients(); ++i) {
     ASSERT_TRUE(ClickWhenShown(i, kStatisticsProceed)) << "client " << i;
+    ASSERT_TRUE(ClickWhenShown(i, kGuildOk)) << "client " << i;
     ASSERT_TRUE(ClickWhenShown(i, kEndPanelProceed)) << "client " << i;
     ASSERT_TRUE(hands[static_cast<std::size_t>(i)]->ExitTheEndPanel(kTravelSeconds)) << "client " << i;
   }

@@ -47,6 +47,7 @@ class MenuEntryBanking : public ::testing::Test {
  protected:
   static constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
   static constexpr const char* kStatisticsButton = "HUD/Statistic/StatisticPanel/frame/proceedButton";
+  static constexpr const char* kGuildOkButton = "HUD/Statistic/StatisticInfoPanel/frame/okButton";
   static constexpr const char* kProceedButton = "HUD/Statistic/EndGamePanel/content/proceedButton";
   static constexpr double kChainLimitSeconds = 20.0;
   static constexpr double kLevelLimitSeconds = 300.0;
@@ -115,6 +116,7 @@ TEST_F(MenuEntryBanking, EachEntryToTheMenuRunsItsChainToTheEndOnceAndThePassBan
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().IsEndGame(); }); },
                              kPanelLimitSeconds));
   ASSERT_TRUE(ClickWhenShown(kStatisticsButton));
+  ASSERT_TRUE(ClickWhenShown(kGuildOkButton));
   ASSERT_TRUE(ClickWhenShown(kProceedButton));
   ASSERT_TRUE(pilot.hands().ExitTheEndPanel(kPanelLimitSeconds));
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();

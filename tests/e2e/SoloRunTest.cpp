@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kHubScene = "\xD0\xA1itadel";
 constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
 constexpr const char* kStatisticsButton = "HUD/Statistic/StatisticPanel/frame/proceedButton";
+constexpr const char* kGuildOkButton = "HUD/Statistic/StatisticInfoPanel/frame/okButton";
 constexpr const char* kProceedButton = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr double kLevelLimitSeconds = 300.0;
 constexpr double kPanelLimitSeconds = 30.0;
@@ -102,8 +103,10 @@ TEST_F(LoneSoloRun, AHeroWhoFallsInAFightEndsTheRunInTheDefeatPanelWhoseButtonsL
   // The revive window counts down and gives up the run.
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().IsEndGame(); }); }, kPanelLimitSeconds));
   EXPECT_FALSE(world.In(0, [] { return run::GameManager::Get().IsWin(); }));
-  // The run's statistics, then the defeat panel with its tokens and experience.
+  // The run's statistics, its counters and guild progress, then the defeat panel with its tokens and
+  // experience.
   ASSERT_TRUE(ClickWhenShown(kStatisticsButton));
+  ASSERT_TRUE(ClickWhenShown(kGuildOkButton));
   ASSERT_TRUE(ClickWhenShown(kProceedButton));
   ASSERT_TRUE(pilot.hands().ExitTheEndPanel(kPanelLimitSeconds));
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();

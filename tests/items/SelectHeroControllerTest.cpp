@@ -29,6 +29,7 @@
 #include "src/perks/RunStartPerks.h"
 #include "src/player/roster/HeroManager.h"
 #include "src/player/stats/PlayerPerks.h"
+#include "src/ui/gamepad/ChooseHeroGamepadController.h"
 #include "src/ui/gamepad/HeroInfoTooltip.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
@@ -313,6 +314,54 @@ TEST_F(HeroPick, ChooseHandsTheOfferedPerksToTheRun) {
   std::vector<std::string> applied;
   for (const auto& [id, name] : heroPerks.perksNames()) applied.push_back(name);
   EXPECT_EQ(applied, Names(offered));
+}
+
+// The pad on the hero choice: the hero number goes round the icons, the perks row waits for the
+// shown hero's perks, and the perk index goes round them.
+TEST_F(HeroPick, ThePadsHeroNumberGoesRoundTheIconsAndThePerksWaitForTheShownHero) {
+  Open();
+  SelectHeroController& pick = Window();
+  pick.GenerateHeroes();
+  auto& pad = pick.gameObject().AddComponent<ui::ChooseHeroGamepadController>();
+  ASSERT_EQ(pick.heroIcons().size(), 3u);
+  const auto selected = [&] {
+    int found = -1;
+    for (std::size_t i = 0; i < pick.heroIcons().size(); ++i) {
+      if (pick.heroIcons()[i]->isSelected()) found = found == -1 ? static_cast<int>(i) : -2;
+    }
+    return found;
+  };
+  pad.set_curHeroNumber(5);
+  pad.HighlineHero();
+  EXPECT_EQ(pad.curHeroNumber(), 2);
+  EXPECT_EQ(selected(), 2) << "only icon 2";
+  pad.HighlineFirstHero();
+  EXPECT_EQ(selected(), 0);
+
+  // No hero shown to the pad yet: its perks row stays out of reach.
+  pad.SelectDifficult();
+  pad.SelectPerks();
+  EXPECT_TRUE(pad.isDifficultChoosing());
+  EXPECT_FALSE(pad.isPerkChoosing());
+
+  world.RunFor(3.0);  // the first hero shows
+  EXPECT_TRUE(pad.hasPerks());
+  pad.set_curHeroNumber(1);
+  pad.SelectHero();
+  EXPECT_FALSE(pad.hasPerks()) << "the new hero's perks come once it is shown";
+  world.RunFor(3.0);
+  ASSERT_TRUE(pad.hasPerks());
+  EXPECT_EQ(pad.curHeroNumber(), 1);
+  const std::vector<items::StartPerkInfoPanelController*>& perks = pick.heroInfoPanelController()->GetCurPerks();
+  ASSERT_FALSE(perks.empty());
+  pad.set_curPerk(-1);
+  pad.SelectPerks();
+  EXPECT_TRUE(pad.isPerkChoosing());
+  EXPECT_FALSE(pad.isDifficultChoosing() || pad.isHeroChoosing());
+  EXPECT_EQ(pad.curPerk(), static_cast<int>(perks.size()) - 1) << "before the first, the last";
+  for (std::size_t i = 0; i < perks.size(); ++i) EXPECT_EQ(perks[i]->isSelected(), i + 1 == perks.size()) << i;
+  pad.Deactivate();
+  for (const items::StartPerkInfoPanelController* perk : perks) EXPECT_FALSE(perk->isSelected());
 }
 
 }  // namespace

@@ -21,6 +21,10 @@
 #include "src/player/stats/PlayerLevelUpEvent.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/LevelProgressSave.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
+#include "src/ui/gamepad/LevelUpPerksJostik.h"
+#include "src/ui/gamepad/PadActions.h"
+#include "engine/input/InputState.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
@@ -126,6 +130,40 @@ TEST_F(LevelUpWindow, TwoLevelUpsOpenOneWindowThatReoffersAfterTheFirstPickAndCl
   EXPECT_EQ(hud->windowsOpenCount(), 0);
   EXPECT_EQ(selected, (std::vector<bool>{true, true}));
   EXPECT_EQ(run::LevelProgressSave::LoadHeroPerks().size(), 2u);
+}
+
+// With a pad connected the window's showing gives its pad the buttons: the highlight goes round
+// them and the pad's pick takes the highlighted perk; the window's closing lets the pad go.
+TEST_F(LevelUpWindow, ThePadsHighlightGoesRoundTheButtonsAndItsPickTakesTheHighlightedPerk) {
+  ui::PadActions::Register();
+  engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
+  engine::InputState::Get().SetGamepadConnected(true);
+  auto& pad = panel->gameObject().AddComponent<ui::LevelUpPerksJostik>();
+  world.Step();
+  LevelUp(2);
+  WaitForTheOffer();
+  ASSERT_TRUE(pad.isSelectingMode());
+  const std::vector<LevelupButtonController*> buttons = Buttons();
+  ASSERT_EQ(buttons.size(), 3u);
+  const auto lit = [&](std::size_t i) { return buttons[i]->transform().Find("Highlight")->gameObject().activeSelf(); };
+  EXPECT_TRUE(lit(0));
+  pad.set_currButton(-1);
+  pad.SelectCurrentButton();
+  EXPECT_EQ(pad.currButton(), 2) << "before the first, the last";
+  EXPECT_FALSE(lit(0) || lit(1));
+  EXPECT_TRUE(lit(2));
+  pad.set_currButton(3);
+  pad.SelectCurrentButton();
+  EXPECT_EQ(pad.currButton(), 0) << "past the last, the first";
+  pad.set_currButton(2);
+  pad.SelectCurrentButton();
+  const std::string picked = buttons[2]->buttonEffect()->stats->effectName;
+  pad.ApplyCurrentButton();
+  world.Step();
+  EXPECT_FALSE(panel->isShown());
+  EXPECT_FALSE(pad.isSelectingMode());
+  EXPECT_EQ(run::LevelProgressSave::LoadHeroPerks(), (std::vector<std::string>{picked}));
+  engine::InputState::Get().SetGamepadConnected(false);
 }
 
 TEST_F(LevelUpWindow, APickDuringARevealAndASecondPickOnOneSetAreIgnored) {

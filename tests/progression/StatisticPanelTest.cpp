@@ -12,7 +12,6 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/dungeon/npcs/Ifrit.h"
-#include "src/progression/OnGuildProgressEnd.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/QuestsPage.h"
@@ -89,20 +88,6 @@ TEST_F(EndOfRun, OpeningClearsTheShownIfritsSoThatABossRoomMayShowOneAgain) {
   EXPECT_EQ(NetworkPrefs::GetInt(dungeon::Ifrit::ifritKey, -1), 0);
   testing_support::SeedTosses(true);
   EXPECT_TRUE(dungeon::Ifrit::CanSpawn());
-}
-
-TEST_F(EndOfRun, TheGuildProgressEndsOnceASecondAfterItOpens) {
-  Start(kNoon, Today());
-  int ends = 0;
-  core::GlobalEventManager::Get().GetEvent<core::OnGuildProgressEnd>().Subscribe(
-      core::OnGuildProgressEnd::Handler::Bind(&ends, [count = &ends] { ++*count; }));
-  Open(run::GameModeType::adventure);
-  world.RunFor(0.9);
-  EXPECT_EQ(ends, 0);
-  world.RunFor(0.2);
-  EXPECT_EQ(ends, 1);
-  world.RunFor(2.0);
-  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(EndOfRun, FourMovedQuestsMakeTwoPagesAndTheirProgressReachesTheStore) {

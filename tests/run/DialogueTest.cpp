@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/data/DialogueData.h"
 #include "src/dungeon/objects/DialogueController.h"
+#include "src/hud/HUDManager.h"
 #include "src/ui/DialogueWindowController.h"
 #include "src/ui/gamepad/DialogueWindowGamepadController.h"
 #include "src/ui/gamepad/GamepadWindowManager.h"
@@ -25,11 +26,15 @@
 
 namespace {
 
-// A character that counts the ends of its dialogues.
+// A character that counts the ends of its dialogues; with chained, the first end starts the next.
 class TalkingCharacter final : public dungeon::DialogueController {
  public:
-  void OnDialogueEnd() override { ++ends; }
+  void OnDialogueEnd() override {
+    ++ends;
+    if (chained && ends == 1) StartDialogue(0);
+  }
   int ends = 0;
+  bool chained = false;
 };
 
 class Dialogue : public ::testing::Test {
@@ -103,6 +108,46 @@ TEST_F(Dialogue, ACharacterGoneBeforeTheWindowClosesIsNotCalled) {
   world.Step();
   window->Hide();  // would reach the freed character without its weak hold
   EXPECT_FALSE(window->isShown());
+}
+
+// The window counts once among the HUD's windows however many dialogues take it over; hidden
+// before the last sentence it ends its dialogue once and forgets it.
+TEST_F(Dialogue, HiddenEarlyTheDialogueEndsOnceAndTheHudCountsTheWindowOnce) {
+  auto& hud = engine::GameObject::Create("HUD").AddComponent<hud::HUDManager>();
+  TalkingCharacter& character = Character();
+  character.StartDialogue(0);
+  EXPECT_EQ(hud.windowsOpenCount(), 1);
+  window->OnContinueClick();
+  character.StartDialogue(0);
+  EXPECT_EQ(hud.windowsOpenCount(), 1) << "the shown window taken over";
+  window->OnContinueClick();
+  window->Hide();
+  EXPECT_EQ(character.ends, 1);
+  EXPECT_EQ(hud.windowsOpenCount(), 0);
+  EXPECT_EQ(window->sentenceIndex(), 0);
+  engine::Transform& shown = *window->transform().Find("dialogueWindow");
+  EXPECT_EQ(Widget<engine::Image>(shown, "characterIcon").sprite(), "");
+  window->Hide();
+  window->OnContinueClick();
+  EXPECT_EQ(character.ends, 1);
+  EXPECT_EQ(hud.windowsOpenCount(), 0);
+}
+
+// A character whose dialogue's end starts its next one: the window stays up with it.
+TEST_F(Dialogue, AnEndThatStartsTheNextDialogueKeepsTheWindowWithIt) {
+  auto& hud = engine::GameObject::Create("HUD").AddComponent<hud::HUDManager>();
+  TalkingCharacter& character = Character();
+  character.chained = true;
+  character.StartDialogue(0);
+  for (int i = 0; i < 3; ++i) window->OnContinueClick();
+  EXPECT_EQ(character.ends, 1);
+  ASSERT_TRUE(window->isShown());
+  EXPECT_EQ(window->sentenceIndex(), 0);
+  EXPECT_EQ(hud.windowsOpenCount(), 1);
+  for (int i = 0; i < 3; ++i) window->OnContinueClick();
+  EXPECT_EQ(character.ends, 2);
+  EXPECT_FALSE(window->isShown());
+  EXPECT_EQ(hud.windowsOpenCount(), 0);
 }
 
 TEST_F(Dialogue, WithAPadConnectedTheHintStandsForTheContinueButtonAndThePadsUseContinues) {

@@ -134,6 +134,9 @@
 #include "src/ui/gamepad/JoystickSelectUIButtonController.h"
 #include "src/ui/gamepad/PadActions.h"
 #include "src/hud/HUDManager.h"
+#include "src/heroes/TalantController.h"
+#include "src/progression/StatisticPanel.h"
+#include "src/progression/endofrun/StatisticInfoPanelController.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/NetFixture.h"
 #include "tests/support/PanelLayouts.h"
@@ -652,6 +655,49 @@ TEST_F(LevelFlow, AWinEndsTheRunOnceOnEveryClient) {
   EXPECT_TRUE(f.In(1, [] { return GameManager::Get().IsWin(); }));
   EXPECT_EQ(endLevels[0], 1);
   EXPECT_EQ(endLevels[1], 1);
+}
+
+// After a won run each player passes the statistics onto its own page of counters and guild
+// progress, which pours that account's points into its own level; the OK comes up when the bar is
+// done, but not for a player whose end-of-run window is already up, which has its own way out.
+TEST_F(LevelFlow, AfterAWinEachPlayersPageFillsItsOwnGuildLevelThenShowsItsOk) {
+  // The fixture's heroes keep no run counters, so the run adds nothing: each account's points wait
+  // from before, past the first level's 143 on client 0 only.
+  f.In(0, [] {
+    backend::NetworkPrefs::SetInt("GuildExp", 160);
+    engine::GameObject::Create("Talents").AddComponent<heroes::TalantController>();
+  });
+  f.In(1, [] { backend::NetworkPrefs::SetInt("GuildExp", 60); });
+  f.In(0, [] { GameManager::Get().Win(); });
+  ASSERT_TRUE(f.RunUntil([&] { return Ended(0) && Ended(1); }));
+  const auto statistics = [&](int i) { return Find<progression::StatisticPanel>(i); };
+  const auto page = [&](int i) { return f.In(i, [] { return progression::StatisticInfoPanelController::Get(); }); };
+  const auto shown = [&](int i) { return f.In(i, [&] { return page(i)->isShown(); }); };
+  const auto ok = [&](int i) { return f.In(i, [&] { return page(i)->isExitShown(); }); };
+  const auto stored = [&](int i, const char* key) { return f.In(i, [&] { return backend::NetworkPrefs::GetInt(key); }); };
+  ASSERT_TRUE(f.RunUntil([&] { return statistics(0)->isProceedShown() && statistics(1)->isProceedShown(); }, 20.0));
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] { statistics(i)->transform().Find("frame/proceedButton")->gameObject().GetComponent<engine::Button>()->Press(); });
+  }
+  f.world.RunFor(testing_support::kButtonPress);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(shown(i)) << "client " << i;
+    EXPECT_FALSE(ok(i)) << "client " << i;
+  }
+  // Client 1's end-of-run window is up before its bar is done.
+  f.In(1, [] { hud::EndGamePanel::SetEndGame(true); });
+  ASSERT_TRUE(f.RunUntil([&] { return ok(0); }, 15.0));
+  EXPECT_EQ(stored(0, "GuildLevel"), 2);
+  EXPECT_EQ(stored(0, "GuildExp"), 17);
+  EXPECT_EQ(stored(0, "TalantPoints"), 1);
+  EXPECT_EQ(stored(1, "GuildLevel"), 1);
+  EXPECT_EQ(stored(1, "GuildExp"), 60);
+  EXPECT_FALSE(ok(1)) << "the end-of-run window has its own way out";
+  f.In(0, [&] { page(0)->transform().Find("frame/okButton")->gameObject().GetComponent<engine::Button>()->Press(); });
+  f.world.RunFor(testing_support::kButtonPress);
+  EXPECT_FALSE(shown(0));
+  EXPECT_TRUE(f.In(0, [] { return engine::FindObjectOfType<hud::EndGamePanel>(true)->gameObject().activeSelf(); }));
+  f.In(1, [] { hud::EndGamePanel::SetEndGame(false); });
 }
 
 TEST_F(LevelFlow, ADefeatOfEitherPlayerEndsTheRunForBothAndStopsTheirMusic) {

@@ -747,6 +747,15 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "atlas-open", false,
      {{"SafeArea/AtlasWindow/Content/Title", "Atlas"}, {"Tabs/Mobs/Look/Name", "Monsters"}, {"Tabs/Spells/Look/Name", "Spells"},
       {"Tabs/PassiveSpells/Look/Name", "Passive"}, {"Tooltip/Line", "Fireball"}}},
+    // A run won with guild points waiting, its statistics passed: the run's counters, the own hero's
+    // cards and the guild bar filled past a level, with its OK.
+    {"GuildProgress", "Generated", false, 20,
+     {"Statistic/StatisticInfoPanel/frame/title", "frame/lines/StatisticLine/damageDeal", "otherStatLine/mobsCard/value",
+      "guildProgress/bar/fill", "guildProgress/levelBadge/levelText", "frame/okButton/Label"},
+     {}, {}, 0, "guild-progress", false,
+     {{"StatisticInfoPanel/frame/title", "Run statistics"}, {"otherStatLine/mobsCard/title", "Monsters slain"},
+      {"guildProgress/levelBadge/levelText", "2"}, {"guildProgress/bar/currentExp", "117/192"},
+      {"guildProgress/getExp", "+ 260"}, {"frame/okButton/Label", "Continue"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

@@ -12,7 +12,7 @@ namespace core {
 // Points that complete each guild level, by level index.
 struct GuildLevelMap {
   int maxLevel = 59;
-  std::vector<int> level;  // at least maxLevel entries
+  std::vector<int> level;  // maxLevel + 1 entries or more, each above 0
 
   static const GuildLevelMap& Get();
   static constexpr auto Fields() {

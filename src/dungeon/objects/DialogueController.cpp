@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/Ref.h"
-#include "engine/Singleton.h"
 #include "src/ui/DialogueWindowController.h"
 
 namespace dungeon {
@@ -16,7 +15,7 @@ void DialogueController::StartDialogue(int dialogIndex) {
   onDialogueEnd_ = [self = engine::Ref<DialogueController>(this)] {
     if (self) self->OnDialogueEnd();
   };
-  ui::DialogueWindowController* window = engine::Singleton<ui::DialogueWindowController>::Get();
+  ui::DialogueWindowController* window = ui::DialogueWindowController::Get();
   if (!window) {
     engine::Log::Error("DialogueController: the scene has no dialogue window");
     return;

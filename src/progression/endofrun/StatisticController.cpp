@@ -29,6 +29,7 @@ void StatisticController::AddPlayersStatistic(bool isWin) {
     engine::Log::Error("No local hero's counters at the run's end; no guild experience");
     return;
   }
+  own_ = own->counters();
   const int total = backend::NetworkPrefs::GetInt(kGuildExpKey, 0) + GuildExpOf(own->counters(), isWin);
   backend::NetworkPrefs::SetInt(kGuildExpKey, total);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -32,11 +33,14 @@ class StatisticController final : public engine::Component {
   // experience.
   void AddPlayersStatistic(bool isWin);
   const std::vector<player::PlayerStatisticCounters>& statList() const { return statList_; }
+  // The local hero's counters once the run has ended; null before.
+  const player::PlayerStatisticCounters* ownStatistic() const { return own_ ? &*own_ : nullptr; }
 
  private:
   void OnDungeonEnd(core::DungeonEndEventArgs* const&) {}
 
   std::vector<player::PlayerStatisticCounters> statList_;
+  std::optional<player::PlayerStatisticCounters> own_;
   core::Subscriptions subs_;
 };
 

@@ -11,6 +11,10 @@ class GamepadWindowController : public engine::Component {
   virtual void Deactivate() { isActive_ = false; }
   bool IsActive() const { return isActive_; }
 
+  // The window's showing (true) takes the pad while one is connected; its hiding gives the pad
+  // back to the main window and deactivates this controller.
+  void FollowWindow(bool shown);
+
  private:
   bool isActive_ = false;
 };
