@@ -25,6 +25,7 @@
 #include "src/heroes/talents/TalantKinds.h"
 #include "src/ui/gamepad/GamepadWindowManager.h"
 #include "src/ui/gamepad/SchemesGamepadController.h"
+#include "src/ui/widgets/CounterUI.h"
 
 namespace heroes {
 
