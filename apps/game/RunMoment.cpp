@@ -1820,7 +1820,7 @@ bool RunMoment::MobDeathPlayedOut() {
 
 bool RunMoment::PartyDefeatPlayedOut() const {
   run::GameManager& game = run::GameManager::Get();
-  if (game.IsEndGame()) return EndPanelPlayedOut();
+  if (game.IsEndGame()) return !LeaveGuildPage() && EndPanelPlayedOut();
   // The players' heroes: a bot of the room fights on for itself.
   int players = 0;
   bool allFallen = true;

@@ -87,17 +87,22 @@ void GuildProgressController::OnDestroy() {
 }
 
 void GuildProgressController::UpdateGuildLevel() {
+  // The points already poured are not in "GuildExp" until the end: a second pour would pay twice.
+  if (isRunning_) {
+    engine::Log::Warning("Guild progress: already filling; the update is ignored");
+    return;
+  }
   if (!fill_) Load();
-  if (routine_) StopCoroutine(routine_);
+  isRunning_ = true;
   isEnded_ = false;
   fullPoints_ = NetworkPrefs::GetInt(kExpKey, 0);
   if (!fill_) {
-    routine_ = StartCoroutine(End());
+    StartCoroutine(End());
     return;
   }
   fill_->SetTarget(fullPoints_);
   fill_->Show();
-  routine_ = StartCoroutine(Appear());
+  StartCoroutine(Appear());
 }
 
 engine::Routine GuildProgressController::Appear() {
@@ -113,10 +118,10 @@ void GuildProgressController::OnAppearAnimEnd() {
   if (fill_->atTop()) {
     fill_->ToTop();
     fill_->Show();
-    routine_ = StartCoroutine(End());
+    StartCoroutine(End());
     return;
   }
-  routine_ = StartCoroutine(Fill());
+  StartCoroutine(Fill());
 }
 
 engine::Routine GuildProgressController::Fill() {
@@ -161,6 +166,7 @@ engine::Routine GuildProgressController::End() {
     NetworkPrefs::SetInt(kExpKey, fill_->points());
   }
   co_await engine::WaitForSeconds{kEndDelay};
+  isRunning_ = false;
   isEnded_ = true;
   core::GlobalEventManager::Get().GetEvent<core::OnGuildProgressEnd>().Publish();
   if (dungeon::HostagesController* hostages = engine::Singleton<dungeon::HostagesController>::Get()) hostages->SendStates();

@@ -53,7 +53,7 @@ class GuildProgressController final : public engine::Component {
 
   // The level table; the stored level and points are taken again.
   void SetGuildLevelMap(const core::GuildLevelMap& map);
-  // Reads the points to reach from "GuildExp" and starts the appearance.
+  // Reads the points to reach from "GuildExp" and starts the appearance; ignored while a fill runs.
   void UpdateGuildLevel();
   // The appearance's end: the gain shows and the fill starts.
   void OnAppearAnimEnd();
@@ -73,6 +73,7 @@ class GuildProgressController final : public engine::Component {
   const core::GuildLevelMap* map_ = nullptr;
   std::unique_ptr<GuildLevelFill> fill_;
   int fullPoints_ = 0;
+  bool isRunning_ = false;
   bool isEnded_ = false;
   engine::Json guildLevelGotParams_ = engine::Json::object();
   engine::Ref<engine::CanvasGroup> canvasGroup_;
@@ -82,7 +83,6 @@ class GuildProgressController final : public engine::Component {
   engine::Ref<engine::Image> progressBar_;
   engine::Ref<StatisticInfoPanelController> panel_;
   std::uint64_t updateListener_ = 0;
-  engine::Coroutine routine_;
 };
 
 }  // namespace progression

@@ -19,6 +19,11 @@
 #include "src/skills/core/Skill.h"
 #include "src/skills/core/SkillController.h"
 #include "src/skills/core/UISpellInfo.h"
+#include "engine/input/GamepadButton.h"
+#include "engine/input/InputState.h"
+#include "src/ui/gamepad/GamepadWindowManager.h"
+#include "src/ui/gamepad/PadActions.h"
+#include "src/ui/gamepad/SkillLevelGamepadController.h"
 #include "tests/player/SkillFixture.h"
 #include "tests/support/PanelLayouts.h"
 
@@ -114,6 +119,33 @@ TEST_F(SkillLevelPanelTest, BooksRaiseTheMainSkillUpToItsHighestLevel) {
   In(0, [&] { panel->OnIncreaseSkillLevel(); });
   EXPECT_EQ(MainLevel(), 4);
   EXPECT_TRUE(Holds(last));
+}
+
+// With a pad connected the panel's showing hands it the pad a frame later on the improvement,
+// whose pad use raises the main skill; the closing takes the pad away.
+TEST_F(SkillLevelPanelTest, WithAPadTheImprovementIsHighlightedAndThePadsUseRaisesTheMainSkill) {
+  ui::SkillLevelGamepadController* pad = In(0, [&] {
+    ui::PadActions::Register();
+    engine::GameObject::Create("GamepadWindowManager").AddComponent<ui::GamepadWindowManager>();
+    engine::InputState::Get().SetGamepadConnected(true);
+    return &panel->gameObject().AddComponent<ui::SkillLevelGamepadController>();
+  });
+  Wait(0.05);
+  UseBook();
+  ASSERT_TRUE(panel->isOpen());
+  EXPECT_FALSE(In(0, [&] { return pad->IsActive(); })) << "a frame later";
+  Wait(0.05);
+  ASSERT_TRUE(In(0, [&] { return pad->IsActive(); }));
+  EXPECT_TRUE(panel->chooser()->isSelected());
+  In(0, [] { engine::InputState::Get().SetGamepadButton(engine::GamepadButton::South, true); });
+  Wait(0.05);
+  In(0, [] { engine::InputState::Get().SetGamepadButton(engine::GamepadButton::South, false); });
+  Wait(testing_support::kButtonPress + 0.05);
+  EXPECT_EQ(MainLevel(), 2);
+  EXPECT_FALSE(panel->isOpen());
+  EXPECT_FALSE(In(0, [&] { return pad->IsActive(); }));
+  EXPECT_FALSE(panel->chooser()->isSelected());
+  In(0, [] { engine::InputState::Get().SetGamepadConnected(false); });
 }
 
 // The other choice is the book's own effect: a random skill learned, and the book spent.

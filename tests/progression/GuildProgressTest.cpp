@@ -125,6 +125,19 @@ TEST_F(GuildProgress, PointsForTwoAndAHalfLevelsPayTwoTalentPointsASecondApartAn
   EXPECT_EQ(NetworkPrefs::GetInt("TalantPoints"), 5);
 }
 
+// The page shown again while the bar fills changes nothing: the points poured are paid once.
+TEST_F(GuildProgress, ASecondUpdateWhileTheBarFillsPaysNothingMore) {
+  Open(1, 0, 200 + 300);
+  world.RunFor(kFillStarts + 0.5);
+  panel->Show();
+  panel->UpdateStatistic({});
+  world.RunFor(3.0);
+  EXPECT_EQ(NetworkPrefs::GetInt("TalantPoints"), 5);
+  EXPECT_EQ(NetworkPrefs::GetInt("GuildLevel"), 3);
+  EXPECT_EQ(NetworkPrefs::GetInt("GuildExp"), 0);
+  EXPECT_EQ(ends, 1);
+}
+
 // What the bar stores and pays, from the account's level and points and the run's gain.
 TEST_F(GuildProgress, TheBarStoresTheReachedLevelAndItsPointsAndPaysAPointALevel) {
   struct Case {

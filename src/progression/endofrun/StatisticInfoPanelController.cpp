@@ -50,6 +50,7 @@ void StatisticInfoPanelController::SetShown(bool shown) {
 }
 
 void StatisticInfoPanelController::Show() {
+  if (isShown()) return;
   SetShown(true);
   okButton_->SetActive(false);
   const StatisticController* statistics = StatisticController::Get();
