@@ -2702,6 +2702,17 @@ void RunMoment::Update() {
       clearSince_ = -1;
       return;
     }
+    // The guild master is walked to once a hero is picked.
+    if (moment_ == "guild-master") {
+      items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+      if (choice && choice->IsOpen()) {
+        engine::Transform* confirm = choice->transform().Find("Window/Frame/Choose");
+        auto* button = confirm && !choice->animIsRun() ? confirm->GetComponent<engine::Button>() : nullptr;
+        if (button) button->Press();
+        clearSince_ = -1;
+        return;
+      }
+    }
     if (clearSince_ < 0) clearSince_ = engine::Time::unscaledTime();
     if (engine::Time::unscaledTime() - clearSince_ < kClearSeconds) return;
     engine::Log::Info("moment: " + moment_);

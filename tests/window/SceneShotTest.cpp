@@ -574,7 +574,7 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "disband-asked", false, {{"DisbandPanel/Frame/Question", "Disband your party"}}},
     // The hub's guild master window, opened by his zone: his choice of talent tree, schemes and
     // atlas, with the talent points to spend and the new scheme on their badges.
-    {"HubGuildMaster", "\xD0\xA1itadel", false, 10,
+    {"HubGuildMaster", "\xD0\xA1itadel", false, 20,
      {"GuildMasterPanel/choosePanel/title", "options/talentsBtn/text", "options/schemesBtn/text", "options/atlasBtn/text",
       "talentsBtn/badge/text", "schemesBtn/badge/text", "GuildMasterPanel/hidePanelButton"},
      {}, {}, 0, "guild-master", false,
