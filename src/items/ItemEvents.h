@@ -18,6 +18,8 @@ struct CharacterPanelCloseEvent final : core::GlobalEvent<> {};
 struct OnItemsLoadedEvent final : core::GlobalEvent<> {};
 // Owned items were changed outside a load (tutorial weapon, upgrades, grants).
 struct OnItemsListChangeEvent final : core::GlobalEvent<> {};
+// The season's old items were paid out, or there was nothing to pay.
+struct OnOldItemsConvertEvent final : core::GlobalEvent<> {};
 
 struct OnItemEquipEventArgs {
   ItemSlot* slot = nullptr;

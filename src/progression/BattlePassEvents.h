@@ -15,5 +15,7 @@ struct OnBattlePassDataUpdatedEvent final : core::GlobalEvent<> {};
 struct OnBattlePassSeasonUpdateEvent final : core::GlobalEvent<> {};
 // The explorer pass is over for good; the seasonal pass follows.
 struct OnExplorerPassCompleteEvent final : core::GlobalEvent<> {};
+// The explorer pass's track is used up while its premium is not bought.
+struct OnExplorerPassFinishedEvent final : core::GlobalEvent<> {};
 
 }  // namespace progression
