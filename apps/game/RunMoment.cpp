@@ -628,7 +628,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -673,7 +673,7 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "quests-tab") return QuestsTabPlayedOut();
   if (moment_ == "apply-items") return ApplyItemsTourPlayedOut();
-  if (moment_ == "battle-pass") {
+  if (moment_ == "battle-pass" || moment_ == "pass-track") {
     const auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
     return !pass || pass->content()->activeSelf();
   }
@@ -1965,6 +1965,17 @@ bool RunMoment::OpenBattlePass() {
   return true;
 }
 
+// Three tiers' tokens are banked, one tier at a time as runs would bring them.
+bool RunMoment::OpenPassTrack() {
+  progression::BattlePass* pass = progression::BattlePass::Get();
+  if (!pass || !MenuPopUpsClosed()) return false;
+  for (int i = 0; i < 3; ++i) {
+    shop::Tokens::SaveSimpleTokensGetted(pass->GetTokensToNextReward());
+    pass->UpdateBattlePass();
+  }
+  return OpenBattlePass();
+}
+
 // The first tier's tokens are banked, so its free reward waits; the play button leads into the tour.
 bool RunMoment::PressPlayForTheTour() {
   progression::BattlePass* pass = progression::BattlePass::Get();
@@ -2616,6 +2627,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "battle-pass") {
     played_ = OpenBattlePass();
+    return;
+  }
+  if (moment_ == "pass-track") {
+    played_ = OpenPassTrack();
     return;
   }
   if (moment_ == "apply-items") {

@@ -105,7 +105,8 @@ class TrainingDummyController;
 // button), "offer-three-in-one" (the three-in-one offer set and opened from its button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
 // quests move, the first daily one done, the hard mode's special quest placed: the battle pass
 // window's quests tab, scrolled down to its special and season quests), "battle-pass" (the battle
-// pass window opened from its button on its rewards tab, with the tiers' row), "apply-items" (a new
+// pass window opened from its button on its rewards tab, with the tiers' row), "pass-track" (three
+// tiers reached and none claimed: the window open on its track with the free sides waiting), "apply-items" (a new
 // account with a free pass reward waiting presses play: the tour's arrows at the pass's button and
 // on the reward's slot), "offer-shop" (with the
 // second world open, the player opens the shop from the side menu), "offer-resources" (the player
@@ -202,7 +203,7 @@ class RunMoment final : public engine::Component {
                                                               "hub-hero-picked", "hub-hero-pick", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
-                                                              "task-done", "quests-tab", "battle-pass", "apply-items", "offer-shop", "offer-more",
+                                                              "task-done", "quests-tab", "battle-pass", "pass-track", "apply-items", "offer-shop", "offer-more",
                                                               "modes-info", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
@@ -335,6 +336,7 @@ class RunMoment final : public engine::Component {
   // closed; false until then.
   bool OpenQuestsTab();
   bool OpenBattlePass();
+  bool OpenPassTrack();
   bool PressPlayForTheTour();
   bool ApplyItemsTourPlayedOut();
   // Expedition mode and the load of its scene in the run's room.

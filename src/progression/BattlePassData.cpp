@@ -63,6 +63,8 @@ void BattlePassData::ReadPassesData(const engine::Json& json, const std::string&
     const engine::DataReader reader(json, file);
     rewardCrystalsCost_ = reader.Optional("rewardCrystalsCost", 30);
     chestsNames_ = reader.List<std::string>("chestsNames");
+    tutorChest_ = reader.Optional("tutorChest", std::string());
+    secondTutorChest_ = reader.Optional("secondTutorChest", std::string());
     icons_ = reader.Required<RandomItemIcons>("randomItemIcons");
     BattlePassRewardReader tiers(chestsNames_, icons_, core::ItemsMap::Get(), HeroCatalogue());
     infinityReward_ = tiers.ReadTier(reader.Child("infinityReward"));

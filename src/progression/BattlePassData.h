@@ -49,6 +49,9 @@ class BattlePassData final : public engine::Component {
   std::optional<engine::TimeSpan> GetTimePassed() const;
   const BPRewardContent& infinityReward() const { return infinityReward_; }
   int rewardCrystalsCost() const { return rewardCrystalsCost_; }
+  // The chests the first two free tiers give while the tutorials run; empty when not authored.
+  const std::string& tutorChest() const { return tutorChest_; }
+  const std::string& secondTutorChest() const { return secondTutorChest_; }
   std::string GetItemsIcon(const BPItemReward& items) const { return icons_.Icon(items.itemQuality, items.itemType); }
 
   // The gold-quality items the battle pass grants (authored); empty when the pool cannot be read.
@@ -64,6 +67,8 @@ class BattlePassData final : public engine::Component {
 
   int rewardCrystalsCost_ = 30;
   std::vector<std::string> chestsNames_;
+  std::string tutorChest_;
+  std::string secondTutorChest_;
   RandomItemIcons icons_;
   BPRewardContent infinityReward_;
   std::vector<BPRewardContent> explorerPassRewards_;

@@ -268,6 +268,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("PlayerPanel", mapScreen);
   Layouts::Instantiate("OffersButtons", mapScreen);
   engine::GameObject* pass = Layouts::Instantiate("BattlePassPanel", mapScreen);
+  Layouts::Instantiate("BattlePassRewardsPanel", Layouts::Find(pass, "content/Frame/rewardsBody"));
   engine::GameObject* quests = Layouts::Instantiate("QuestsPanel", Layouts::Find(pass, "content/Frame/questsBody"));
   Layouts::Instantiate("DailyQuestsTimer", Layouts::Find(quests, "header/dailyTimer"));
   Layouts::Instantiate("SeasonQuestsTimer", Layouts::Find(quests, "header/seasonTimer"));

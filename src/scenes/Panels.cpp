@@ -21,6 +21,8 @@
 #include "src/settings/tutorial/TrainigDummyUI.h"
 #include "src/progression/BattlePassPanel.h"
 #include "src/progression/BattlePassRewardsPanel.h"
+#include "src/progression/battlepass/BPTirSkipGlow.h"
+#include "src/progression/battlepass/BattlePassRewardSlot.h"
 #include "src/scenes/ChestPanels.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/shop/BigAdsChest.h"
@@ -529,6 +531,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<offers::RewardsUIAnimationController>("RewardsUIAnimationController");
   Layouts::RegisterPanel<progression::BattlePassPanel>("BattlePassPanel");
   Layouts::RegisterPanel<progression::BattlePassRewardsPanel>("BattlePassRewardsPanel");
+  Layouts::RegisterPanel<progression::BattlePassRewardSlot>("BattlePassRewardSlot");
+  Layouts::RegisterPanel<progression::BPTirSkipGlow>("BPTirSkipGlow");
   Layouts::RegisterPanel<social::GroupPanelController>("GroupPanelController");
   Layouts::RegisterPanel<social::GroupSlotView>("GroupSlotView");
   Layouts::RegisterPanel<backend::AccountPanel>("AccountPanel");

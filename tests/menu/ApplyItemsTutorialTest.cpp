@@ -52,6 +52,7 @@ struct ApplyItemsMenu {
     shop::Tokens::SaveSimpleTokensGetted(runTokens);
     PublishApplyItems<shop::OnDailyRewardsCheckEvent>();
     window = &testing_support::InstantiatePanel<progression::BattlePassPanel>("BattlePassPanel");
+    engine::Layouts::Instantiate("BattlePassRewardsPanel", engine::Layouts::Find(&window->gameObject(), "content/Frame/rewardsBody"));
     engine::GameObject* controls = engine::Layouts::Instantiate("PlayControls", nullptr);
     play = engine::Layouts::Find(controls, "playButtonCanvas")->gameObject().GetComponent<ui::PlayButton>();
     arrowBattlepass = &engine::GameObject::Create("arrowBattlepass");

@@ -475,11 +475,15 @@ const SceneDraws kScenes[] = {
       {"SpetialQuestsPanel/QuestSlot/face/reward/value", "200"}, {"SeasonQuestsPanel/title", "Season quests"},
       {"SeasonQuestSlot/face/reward/value", "100"}}},
     // The battle pass window's rewards tab: the description over the row of the pass's tiers.
-    {"BattlePassRewards", "MainMenu", false, 10, {"content/Frame/Description", "rewardsBody/viewport/slots/tier0/Number"},
-     {}, {}, 0, "battle-pass", false, {{"slots/tier0/Number", "1"}}},
+    {"BattlePassRewards", "MainMenu", false, 10, {"content/Frame/Description", "scroll/content/tier0/numberText"},
+     {}, {}, 0, "battle-pass", false, {{"content/tier0/numberText", "1"}}},
+    // Three tiers reached and none claimed: the track's first free sides wait, the fourth tier
+    // offers its skip for crystals.
+    {"BattlePassTrack", "MainMenu", false, 10, {"content/tier0/free", "content/tier2/free", "tier3/skipButton/price"},
+     {}, {}, 0, "pass-track", false, {{"content/tier0/numberText", "1"}, {"content/tier3/numberText", "4"}, {"tier3/skipButton/price", "30"}}},
     // A new account's play with a free pass reward waiting: the tour's arrows at the pass's button
     // and on the first tier's slot of the window.
-    {"ApplyItemsTour", "MainMenu", false, 10, {"openButton/ApplyItemsArrow", "slots/tier0/ApplyItemsChestArrow"},
+    {"ApplyItemsTour", "MainMenu", false, 10, {"openButton/ApplyItemsArrow", "content/tier0/ApplyItemsChestArrow"},
      {}, {}, 0, "apply-items"},
     // Two new friends, one still online and one gone: the social screen's friends tab lists the
     // online one (Mira) above the offline one.

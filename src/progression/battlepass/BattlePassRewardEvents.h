@@ -14,6 +14,9 @@ struct TierSkipButtonClickEvent final : core::GlobalEvent<> {};
 // The gold-item pool's info button was pressed.
 struct OnInfoButtonGoldItemSlotClick final : core::GlobalEvent<> {};
 
+// Scroll the pass track to its hero reward.
+struct OnBattlePassUniqueRewardClickEvent final : core::GlobalEvent<> {};
+
 struct BattlePassItemInfoArgs {
   const core::Item* item = nullptr;
   int count = 0;
