@@ -50,7 +50,6 @@ void BattlePassRewardsPanel::BindWidgets(engine::WidgetTable& t) {
   using P = BattlePassRewardsPanel;
   t.Widget("", &P::body_);
   t.Widget("", &P::canvasGroup_);
-  t.Widget("scroll", &P::scrollRect_);
   t.Widget("scroll", &P::maskRectTransform_);
   t.Widget("scroll/content", &P::content_);
   t.Widget("currentRewardButton", &P::currentRewardButton_);
@@ -64,6 +63,7 @@ void BattlePassRewardsPanel::BindWidgets(engine::WidgetTable& t) {
 BattlePassRewardsPanel* BattlePassRewardsPanel::Get() { return engine::Singleton<BattlePassRewardsPanel>::Get(); }
 
 void BattlePassRewardsPanel::Awake() {
+  scrollRect_ = &maskRectTransform_->gameObject().AddComponent<engine::ScrollRect>();
   scrollRect_->set_content(content_.get());
   scrollRect_->set_vertical(false);
   scrollRect_->gameObject().AddComponent<ui::ScrollClip>();
@@ -235,12 +235,14 @@ void BattlePassRewardsPanel::UpdateSideStates() {
     BattlePassRewardSlot* slot = ref.get();
     if (!slot) continue;
     const int i = slot->number;
+    // Only the first claimable side of each track pulses and glows.
     if (i < n && i > f) {
       slot->SetFreeRewardAsCanGet();
       slot->SetFreeHighlight(firstFree);
       firstFree = false;
     } else {
       slot->ClearFreeCanGet();
+      slot->SetFreeHighlight(false);
       if (i <= f) slot->SetFreeRewardAsGot();
     }
     if (i < n && i > p) {
@@ -249,6 +251,7 @@ void BattlePassRewardsPanel::UpdateSideStates() {
       firstBP = false;
     } else {
       slot->ClearBPCanGet();
+      slot->SetBPHighlight(false);
       if (i <= p) slot->SetBPRewardAsGot();
     }
   }

@@ -75,7 +75,10 @@ struct Track : testing_support::RosterFixture {
   void Start(int reached, engine::Json prefs = engine::Json::object(), bool seasonal = true) {
     engine::Screen::SetSize(1280, 720);
     if (!prefs.contains("TutorialPassed")) prefs["TutorialPassed"] = 1;
-    if (seasonal) prefs["ExplorerPassFinished"] = 1;
+    if (seasonal) {
+      prefs["ExplorerPassFinished"] = 1;
+      prefs["BattlePassSeason"] = 1;  // not a new season, which would reset the pass
+    }
     prefs["isItemUpgradeTutorShow"] = 1;
     testing_support::LoadStore("a", std::move(prefs));
     engine::GameObject::Create("NetworkPrefs").AddComponent<backend::NetworkPrefs>();
