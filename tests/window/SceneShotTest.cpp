@@ -477,10 +477,10 @@ const SceneDraws kScenes[] = {
     // The battle pass window's rewards tab: the description over the row of the pass's tiers.
     {"BattlePassRewards", "MainMenu", false, 10, {"content/Frame/Description", "scroll/content/tier0/numberText"},
      {}, {}, 0, "battle-pass", false, {{"content/tier0/numberText", "1"}}},
-    // Three tiers reached and none claimed: the track's first free sides wait, the fourth tier
-    // offers its skip for crystals.
-    {"BattlePassTrack", "MainMenu", false, 10, {"content/tier0/free", "content/tier2/free", "tier3/skipButton/price"},
-     {}, {}, 0, "pass-track", false, {{"content/tier0/numberText", "1"}, {"content/tier3/numberText", "4"}, {"tier3/skipButton/price", "30"}}},
+    // Three tiers reached and none claimed: the track's free sides wait, the fourth tier offers its
+    // skip for crystals. Scrolled to the current tier, the third one from the left edge.
+    {"BattlePassTrack", "MainMenu", false, 10, {"content/tier2/free", "content/tier3/premium", "tier3/skipButton"},
+     {}, {}, 0, "pass-track", false, {{"content/tier2/numberText", "3"}, {"content/tier3/numberText", "4"}, {"tier3/skipButton/price", "30"}}},
     // A new account's play with a free pass reward waiting: the tour's arrows at the pass's button
     // and on the first tier's slot of the window.
     {"ApplyItemsTour", "MainMenu", false, 10, {"openButton/ApplyItemsArrow", "content/tier0/ApplyItemsChestArrow"},
