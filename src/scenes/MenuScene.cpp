@@ -296,8 +296,10 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("HeroSkinInfo", safeArea);
   Layouts::Instantiate("HeroSkinOfferInfo", safeArea);
   // The hero window's item screens over it, under the top bar: the information, the upgrade
-  // screen it opens, the deals' buy confirmation, and the upgrade tour above them all.
+  // screen it opens, the sale confirmation, the deals' buy confirmation, and the upgrade tour
+  // above them all.
   engine::GameObject* itemInfo = Layouts::Instantiate("ItemInfo", safeArea);
+  Layouts::Instantiate("SellItemPanel", safeArea);
   engine::GameObject* upgrade = Layouts::Instantiate("ItemUpgradePanel", safeArea);
   Layouts::Instantiate("ItemBuyPanel", safeArea);
   BuildItemUpgradeTutorial(safeArea, leftMenu, itemInfo, upgrade);

@@ -249,6 +249,7 @@
 #include "src/items/buy/ItemBuyPanel.h"
 #include "src/items/info/ItemInfo.h"
 #include "src/items/info/ItemInfoStats.h"
+#include "src/items/info/SellItemPanel.h"
 #include "src/items/upgrade/ItemBreakdownSlot.h"
 #include "src/items/upgrade/ItemResourceSlot.h"
 #include "src/items/upgrade/ItemUpgradePanel.h"
@@ -576,6 +577,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::ItemSlotMenu>("ItemSlotMenu");
   Layouts::RegisterPanel<items::ItemInfo>("ItemInfo");
   Layouts::RegisterPanel<items::ItemInfoStats>("ItemInfoStats");
+  Layouts::RegisterPanel<items::SellItemPanel>("SellItemPanel");
   Layouts::RegisterPanel<items::ItemUpgradePanel>("ItemUpgradePanel");
   Layouts::RegisterPanel<items::ItemUpgradeStats>("ItemUpgradeStats");
   Layouts::RegisterPanel<items::ItemsBreakdownList>("ItemsBreakdownList");
