@@ -357,6 +357,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("NotEnoughResourcesPanel", safeArea);
   // The offer frame's tabs stand over the window shown in it.
   Layouts::Instantiate("PopupOffersTabs", safeArea);
+  // The season update's payout for legacy items, before the new season's window.
+  Layouts::Instantiate("OldItemsConvertPanel", safeArea);
   // The heroes screen's windows, over the rewards, offers and screens that open them: the hero card
   // and its perk information, the hero window's stat sheet, the heroes panel's perk upgrade.
   for (const char* window : {"HeroInfo", "HeroPerkInfoPanel", "HeroStatsInfo", "HeroPerkUpgradePanel"}) {

@@ -250,6 +250,7 @@
 #include "src/items/info/ItemInfo.h"
 #include "src/items/info/ItemInfoStats.h"
 #include "src/items/info/SellItemPanel.h"
+#include "src/items/OldItemsConvertPanel.h"
 #include "src/items/upgrade/ItemBreakdownSlot.h"
 #include "src/items/upgrade/ItemResourceSlot.h"
 #include "src/items/upgrade/ItemUpgradePanel.h"
@@ -578,6 +579,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::ItemInfo>("ItemInfo");
   Layouts::RegisterPanel<items::ItemInfoStats>("ItemInfoStats");
   Layouts::RegisterPanel<items::SellItemPanel>("SellItemPanel");
+  Layouts::RegisterPanel<items::OldItemsConvertPanel>("OldItemsConvertPanel");
   Layouts::RegisterPanel<items::ItemUpgradePanel>("ItemUpgradePanel");
   Layouts::RegisterPanel<items::ItemUpgradeStats>("ItemUpgradeStats");
   Layouts::RegisterPanel<items::ItemsBreakdownList>("ItemsBreakdownList");
