@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -85,25 +86,30 @@ void OldItemsConvertPanel::OnConversionSaved() {
 }
 
 void OldItemsConvertPanel::OnGetClick() {
-  if (getButton_) getButton_->SetInteractable(false);
-  ui::PleaseWaitPanel::Show();
-  SendPayout();
-}
-
-void OldItemsConvertPanel::SendPayout() {
-  ItemsController* owned = ItemsController::Get();
-  backend::NetworkPrefs* prefs = engine::Singleton<backend::NetworkPrefs>::Get();
-  if (!owned || !prefs) {
-    engine::Log::Error("OldItemsConvertPanel: no store to pay the old items out with");
-    Retry([this] { SendPayout(); });
+  const ItemsController* owned = ItemsController::Get();
+  if (!owned) {
+    engine::Log::Error("OldItemsConvertPanel: no owned items to pay the old items out to");
     return;
   }
+  if (getButton_) getButton_->SetInteractable(false);
+  ui::PleaseWaitPanel::Show();
   const int resource = OldItemsConverter::GetResource();
-  // The payout adds to the item resource already held; the gold is read anew on every attempt.
-  prefs->SetPrefs({"ItemsList", "OldItemsResource", ItemsController::ITEM_RESOURCE, "Gold"},
-                  {engine::Json(""), engine::Json(0), engine::Json(owned->GetItemResource() + resource),
-                   engine::Json(shop::Gold::GetCurrentGold() + resource)},
-                  [this, resource] { OnPaid(resource); }, [this] { Retry([this] { SendPayout(); }); });
+  // Added to what is held. A failed write has already reached the local copy, so a retry sends
+  // these same values rather than adding again.
+  SendPayout(resource, {engine::Json(""), engine::Json(0), engine::Json(owned->GetItemResource() + resource),
+                        engine::Json(shop::Gold::GetCurrentGold() + resource)});
+}
+
+void OldItemsConvertPanel::SendPayout(int resource, std::vector<engine::Json> values) {
+  backend::NetworkPrefs* prefs = engine::Singleton<backend::NetworkPrefs>::Get();
+  const auto again = [this, resource, values] { Retry([this, resource, values] { SendPayout(resource, values); }); };
+  if (!prefs) {
+    engine::Log::Error("OldItemsConvertPanel: no store to pay the old items out with");
+    again();
+    return;
+  }
+  prefs->SetPrefs({"ItemsList", "OldItemsResource", ItemsController::ITEM_RESOURCE, "Gold"}, values,
+                  [this, resource] { OnPaid(resource); }, again);
 }
 
 void OldItemsConvertPanel::OnPaid(int resource) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Json.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
@@ -40,7 +42,7 @@ class OldItemsConvertPanel final : public engine::Component {
   engine::Routine SaveCheck();
   void SaveConversion();
   void OnConversionSaved();
-  void SendPayout();
+  void SendPayout(int resource, std::vector<engine::Json> values);
   void OnPaid(int resource);
   void Retry(std::function<void()> attempt);
   engine::Routine RetryLater(float seconds);

@@ -349,6 +349,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SpetialOfferPanel", safeArea);
   Layouts::Instantiate("NinjaPackOfferPanel", safeArea);
   Layouts::Instantiate("NinjaCopiesPackOfferPanel", safeArea);
+  Layouts::Instantiate("PigBankWindow", safeArea);
   // The entry sequence's step before the battle pass; a page of the offer frame too.
   Layouts::Instantiate("DailyRewardsPanel", safeArea);
   Layouts::Instantiate("BuyEnergyPanel", safeArea);

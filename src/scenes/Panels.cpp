@@ -140,6 +140,7 @@
 #include "src/ui/offers/FirstPurchaseBonusReward.h"
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
 #include "src/ui/offers/GoldOfferWindow.h"
+#include "src/ui/offers/PigBankWindow.h"
 #include "src/ui/offers/HeroUnlockOfferPanel.h"
 #include "src/ui/offers/HeroUpgradeOfferPanel.h"
 #include "src/ui/offers/NinjaPackOfferPanel.h"
@@ -692,6 +693,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::OffersButtons>("OffersButtons");
   Layouts::RegisterPanel<ui::OfferButton>("OfferButton");
   Layouts::RegisterPanel<ui::GoldOfferWindow>("GoldOfferWindow");
+  Layouts::RegisterPanel<ui::PigBankWindow>("PigBankWindow");
   Layouts::RegisterPanel<ui::FirstPurchaseBonusWindow>("FirstPurchaseBonusWindow");
   Layouts::RegisterPanel<ui::FirstPurchaseBonusReward>("FirstPurchaseBonusReward");
   Layouts::RegisterPanel<ui::ProgressPackOfferWindow>("ProgressPackOfferWindow");
