@@ -13,7 +13,6 @@
 #include "src/core/time/TimeManager.h"
 #include "src/hud/EndGameEvents.h"
 #include "src/offers/PigBankEvents.h"
-#include "src/shop/BuyCrystalsTrasaction.h"
 #include "src/shop/PurchaseEvents.h"
 
 namespace offers {
@@ -28,8 +27,6 @@ void PigBankController::Awake() {
   subs_.Add<OnPigBankWindowAppearEvent>(this, &PigBankController::OnWindowAppear);
   subs_.Add<OnPigBankBuyEvent>(this, &PigBankController::OnBuy);
 }
-
-PigBankController::~PigBankController() = default;
 
 PigBankData& PigBankController::bankData() {
   if (!isSetted_) Load();

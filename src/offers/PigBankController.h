@@ -6,10 +6,7 @@
 #include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/offers/PigBankData.h"
-
-namespace shop {
-class BuyCrystalsTrasaction;
-}
+#include "src/shop/BuyCrystalsTrasaction.h"
 
 namespace offers {
 
@@ -25,7 +22,6 @@ class PigBankController final : public engine::Component {
   static constexpr float kAnimationEndDelay = 1.6f;
 
   void Awake() override;
-  ~PigBankController() override;
 
   // The state, read from the record on first use.
   PigBankData& bankData();

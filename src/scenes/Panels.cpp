@@ -252,6 +252,7 @@
 #include "src/items/info/ItemInfoStats.h"
 #include "src/items/info/SellItemPanel.h"
 #include "src/items/OldItemsConvertPanel.h"
+#include "src/shop/HeroExpForAds.h"
 #include "src/items/upgrade/ItemBreakdownSlot.h"
 #include "src/items/upgrade/ItemResourceSlot.h"
 #include "src/items/upgrade/ItemUpgradePanel.h"
@@ -581,6 +582,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::ItemInfoStats>("ItemInfoStats");
   Layouts::RegisterPanel<items::SellItemPanel>("SellItemPanel");
   Layouts::RegisterPanel<items::OldItemsConvertPanel>("OldItemsConvertPanel");
+  Layouts::RegisterPanel<shop::HeroExpForAds>("HeroExpForAds");
   Layouts::RegisterPanel<items::ItemUpgradePanel>("ItemUpgradePanel");
   Layouts::RegisterPanel<items::ItemUpgradeStats>("ItemUpgradeStats");
   Layouts::RegisterPanel<items::ItemsBreakdownList>("ItemsBreakdownList");
