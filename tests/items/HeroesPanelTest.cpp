@@ -351,19 +351,22 @@ TEST_F(HeroesScreenAds, TheLastViewOfACycleStartsTheCooldownAndItsEndRestoresThe
   ASSERT_TRUE(Shown("content/hero/buttons/adsButton"));
   EXPECT_EQ(TextAt(Block("content/counter")), "3");
   EXPECT_EQ(TextAt(Block("content/experienceText")), "Get 50 exp");
-  const int power = Owned(0)->power;
+  ASSERT_EQ(Owned(0)->power, 0);
+  ASSERT_EQ(Owned(0)->powerLevel, 0);
   for (int view = 1; view <= 3; ++view) {
     Watch();
     EXPECT_EQ(backend::NetworkPrefs::GetInt("HeroExpAdsCount"), 3 - view);
   }
-  EXPECT_EQ(Owned(0)->power, power + 150);
+  // 150 experience: the first level's 100 and 50 towards the next.
+  EXPECT_EQ(Owned(0)->powerLevel, 1);
+  EXPECT_EQ(Owned(0)->power, 50);
   EXPECT_NEAR(backend::NetworkPrefs::GetLong("HeroGetExpTime"),
               core::TimeManager::GetUnixTimeSeconds(core::TimeManager::GetLocalTime()), 10);
   EXPECT_FALSE(Shown(Block("content")));
   EXPECT_TRUE(Shown(Block("timerContent")));
   EXPECT_EQ(TextAt(Block("timerContent/timerText")).substr(0, 4), "3h 5");
   Watch();  // no view left: no advertisement
-  EXPECT_EQ(Owned(0)->power, power + 150);
+  EXPECT_EQ(Owned(0)->power, 50);
 
   // The cooldown passed while the screen was away: a store load shows the views again.
   backend::NetworkPrefs::SetLong("HeroGetExpTime", core::TimeManager::GetUnixTimeSeconds(

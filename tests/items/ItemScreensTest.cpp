@@ -531,7 +531,7 @@ TEST_P(ItemSale, RemovesTheItemAndPaysItsQualitysPriceInOneBatchOnce) {
 
   panel.OnSellClick();
   panel.OnSellClick();
-  EXPECT_EQ(testing_support::WrittenKeys(), (std::vector<std::string>{"Gold", "Items"}));
+  EXPECT_EQ(testing_support::WrittenKeys(), (std::vector<std::string>{"Items", "Gold"}));
   EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 500 + price);
   EXPECT_EQ(store->GetItemData(id), nullptr);
   EXPECT_EQ(Json::parse(NetworkPrefs::GetString("Items")).size(), 1u);

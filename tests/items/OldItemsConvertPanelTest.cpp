@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "src/backend/store/ModifiedPrefsFile.h"
@@ -84,10 +85,11 @@ TEST(OldItemsPayout, NothingToPayShowsNoWindow) {
 TEST(OldItemsPayout, AFailingPayoutRetriesThenLiftsTheBlockAndRetriesAtTheNextStoreReady) {
   OldItemsPayout account(120);
   account.SeasonUpdate();
-  const std::filesystem::path file = backend::ModifiedPrefsFile().path();
-  std::filesystem::remove(file);
-  std::filesystem::create_directories(file);
-  std::ofstream(file / "x") << "x";
+  NetworkPrefs::SetInt("Opened", 1);  // the write queue has loaded the device's file
+  // A folder where the device's save writes its temporary file: no save can succeed.
+  const std::filesystem::path blocked = engine::Device::TemporaryFileOf(backend::ModifiedPrefsFile().path());
+  std::filesystem::create_directories(blocked);
+  std::ofstream(blocked / "x") << "x";
 
   account.panel->OnGetClick();
   EXPECT_TRUE(ui::PleaseWaitPanel::IsBlocking());
@@ -100,7 +102,7 @@ TEST(OldItemsPayout, AFailingPayoutRetriesThenLiftsTheBlockAndRetriesAtTheNextSt
   EXPECT_TRUE(account.panel->transform().Find("window/failText")->gameObject().activeSelf());
   EXPECT_EQ(account.converted, 0);
 
-  std::filesystem::remove_all(file);
+  std::filesystem::remove_all(blocked);
   core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
   EXPECT_EQ(account.converted, 1);
   EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 620);

@@ -106,6 +106,7 @@ TEST_F(PigBankMenu, AnEndedPeriodStartsAgainWithItsCrystalsAndABoughtBankIsNotAn
   EXPECT_EQ(Record()["crystals"], 120);
 
   ready = 0;
+  bar->RemoveButton(PopUpOfferType::pigBank);  // the bar of a new launch
   Open(120, 1, Ago(TimeSpan::FromDays(8)));
   EXPECT_EQ(ready, 0);
   EXPECT_EQ(bar->Find(PopUpOfferType::pigBank), nullptr);
