@@ -54,6 +54,16 @@ void HeroExpForAds::Start() {
   ContinueTimer();
 }
 
+void HeroExpForAds::OnApplicationPause(bool paused) {
+  if (!isAtive_) return;
+  if (!paused) {
+    ContinueTimer();
+    return;
+  }
+  if (timer_) StopCoroutine(timer_);
+  timer_ = {};
+}
+
 void HeroExpForAds::Load() {
   ContinueTimer();
   isAtive_ = true;

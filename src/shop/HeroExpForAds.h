@@ -57,6 +57,8 @@ class HeroExpForAds final : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  // Paused, the countdown stops; resumed, it is worked out again from the stored start.
+  void OnApplicationPause(bool paused) override;
 
   // The stored count, or a whole cycle when none (or an unreadable one) is stored.
   int GetAdsCount() const;
