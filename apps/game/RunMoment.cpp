@@ -61,7 +61,9 @@
 #include "src/hud/ObjectiveDoneAnim.h"
 #include "src/hud/ProgressPanel.h"
 #include "src/progression/RewardsTable.h"
+#include "src/offers/PigBankController.h"
 #include "src/offers/PigBankEndGameWindow.h"
+#include "src/offers/PigBankEvents.h"
 #include "src/items/ApplyItemsTutorial.h"
 #include "src/items/CharacterWindow.h"
 #include "src/items/Inventory.h"
@@ -238,6 +240,7 @@
 #include "src/ui/offers/NinjaPackOfferPanel.h"
 #include "src/ui/offers/OfferButton.h"
 #include "src/ui/offers/OffersButtons.h"
+#include "src/ui/offers/PigBankWindow.h"
 #include "src/ui/offers/PopupOffersTabs.h"
 #include "src/ui/offers/ProgressPackOfferWindow.h"
 #include "src/ui/offers/ThreeOffersInOneWindow.h"
@@ -628,7 +631,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -701,6 +704,10 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "offer-gold") {
     const auto* window = engine::FindObjectOfType<ui::GoldOfferWindow>();
+    return !window || window->isShown();
+  }
+  if (moment_ == "pig-bank-window") {
+    const auto* window = engine::FindObjectOfType<ui::PigBankWindow>();
     return !window || window->isShown();
   }
   if (moment_ == "offer-hero") {
@@ -2470,6 +2477,23 @@ bool RunMoment::OpenOffer() {
   return true;
 }
 
+// A bank past its buyable amount, short of its cap, opened from its offer button.
+bool RunMoment::OpenPigBank() {
+  constexpr int kCrystals = 180;
+  ui::OffersButtons* bar = ui::OffersButtons::Get();
+  offers::PigBankController* bank = engine::Singleton<offers::PigBankController>::Get();
+  if (!bar || !bank || !MenuPopUpsClosed()) return false;
+  if (bank->bankData().curCrystalsCount != kCrystals) {
+    bank->bankData().curCrystalsCount = kCrystals;
+    core::GlobalEventManager::Get().GetEvent<offers::OnPigBankWindowAppearEvent>().Publish();
+  }
+  ui::OfferButton* button = bar->Find(offers::PopUpOfferType::pigBank);
+  if (!button) return false;
+  engine::Log::Info("moment: " + moment_);
+  button->GetComponent<engine::Button>()->Press();
+  return true;
+}
+
 void RunMoment::OnBotHit(const player::MobDamageEventArgs&) { botHit_ = true; }
 
 void RunMoment::OnFirstShowsChecked() { firstShowsChecked_ = true; }
@@ -2619,6 +2643,10 @@ void RunMoment::Update() {
   }
   if (moment_.starts_with("offer-")) {
     played_ = OpenOffer();
+    return;
+  }
+  if (moment_ == "pig-bank-window") {
+    played_ = OpenPigBank();
     return;
   }
   if (moment_ == "quests-tab") {

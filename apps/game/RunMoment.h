@@ -102,7 +102,7 @@ class TrainingDummyController;
 // as "hub-hero-picked", then the hero window's opening turns the view to the hero stand). In the main
 // menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
 // "offer-gold" (a gold offer announced and opened from its
-// button), "offer-three-in-one" (the three-in-one offer set and opened from its button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
+// button), "pig-bank-window" (a buyable piggy bank opened from its offer button), "offer-three-in-one" (the three-in-one offer set and opened from its button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
 // quests move, the first daily one done, the hard mode's special quest placed: the battle pass
 // window's quests tab, scrolled down to its special and season quests), "battle-pass" (the battle
 // pass window opened from its button on its rewards tab, with the tiers' row), "pass-track" (three
@@ -191,7 +191,7 @@ class TrainingDummyController;
 // bar, held once the bar has filled and the OK shows).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 133> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -232,7 +232,8 @@ class RunMoment final : public engine::Component {
                                                               "spider-webs", "meteor-rain", "map-fog",
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
                                                               "perk-upgrade", "guild-schemes", "guild-talents",
-                                                              "atlas-open", "guild-master", "guild-progress"};
+                                                              "atlas-open", "guild-master", "guild-progress",
+                                                              "pig-bank-window"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -332,6 +333,7 @@ class RunMoment final : public engine::Component {
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
   // turn); false until then.
   bool OpenOffer();
+  bool OpenPigBank();
   // Moves the quests and presses the battle pass window's button once the menu's pop-ups are
   // closed; false until then.
   bool OpenQuestsTab();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "engine/Log.h"
@@ -278,6 +279,17 @@ bool ItemsController::UpgradeItem(ItemData& itemData, int addExperience, int res
     values.emplace_back(itemResource_);
   }
   prefs->SetPrefs(keys, values);
+  return true;
+}
+
+bool ItemsController::SellItem(int id, int gold) {
+  backend::NetworkPrefs* prefs = engine::Singleton<backend::NetworkPrefs>::Get();
+  if (saveBlocked_ || prefs == nullptr || GetItemData(id) == nullptr) {
+    engine::Log::Error("Items: item " + std::to_string(id) + " is not sold; it is not owned or the list cannot be written");
+    return false;
+  }
+  RemoveItemFromList(id);
+  prefs->SetPrefs({"Items", "Gold"}, {GetJsonForSave(), shop::Gold::GetCurrentGold() + gold});
   return true;
 }
 

@@ -93,6 +93,10 @@ class ItemsController final : public engine::Component {
   // added), "Items" and, when resource was spent, "itemResource" in one batch. The caller has
   // tested the gold. False, with nothing changed, while saves are blocked.
   bool UpgradeItem(ItemData& itemData, int addExperience, int resourceSpent, const std::vector<int>& idsToDelete);
+  // Removes the owned item and writes "Items" and "Gold" (plus the price) in one batch, so a sale
+  // can neither lose the item unpaid nor pay twice. False, with nothing changed, for an unknown id
+  // or while saves are blocked.
+  bool SellItem(int id, int gold);
   void SetEquiped(int slotNumber, int id);
   void SetUnequiped(int id);
   // The upgrade tutorial's weapon: equip the first owned one, or add the first catalogue weapon

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/DataAssets.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
+#include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/tutorial/TutorialManager.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/hud/EndGameEvents.h"
 #include "src/offers/PigBankEvents.h"
+#include "src/shop/PurchaseEvents.h"
 
 namespace offers {
 namespace {
@@ -21,6 +24,8 @@ void PigBankController::Awake() {
   if (!engine::Singleton<PigBankController>::KeepFirst(*this)) return;
   subs_.Add<hud::OnEndGameTokensApplyEvent>(this, &PigBankController::OnTokensApply);
   subs_.Add<hud::OnEndGamePanelAnimationsFinishEvent>(this, &PigBankController::OnEndGameAnimationsFinish);
+  subs_.Add<OnPigBankWindowAppearEvent>(this, &PigBankController::OnWindowAppear);
+  subs_.Add<OnPigBankBuyEvent>(this, &PigBankController::OnBuy);
 }
 
 PigBankData& PigBankController::bankData() {
@@ -30,6 +35,7 @@ PigBankData& PigBankController::bankData() {
 
 void PigBankController::Load() {
   isSetted_ = true;
+  bankData_ = engine::DataAssets::Load<PigBankData>("rewards/PigBank.json");
   if (!NetworkPrefs::HasKey(kKey)) {
     bankData_.time = core::TimeManager::GetUtcNow();
     Save();
@@ -48,13 +54,15 @@ void PigBankController::Load() {
   bankData_.time = time ? engine::DateTime::FromUnixSeconds(time->get<std::int64_t>()) : core::TimeManager::GetUtcNow();
 }
 
-void PigBankController::Save() const {
+std::string PigBankController::Record(bool isBought) const {
   engine::Json record = engine::Json::object();
   record["crystals"] = bankData_.curCrystalsCount;
-  record["isBought"] = bankData_.isBought ? 1 : 0;
+  record["isBought"] = isBought ? 1 : 0;
   record["Time"] = bankData_.time.ToUnixSeconds();
-  NetworkPrefs::SetString(kKey, record.dump());
+  return record.dump();
 }
+
+void PigBankController::Save() const { NetworkPrefs::SetString(kKey, Record(bankData_.isBought)); }
 
 void PigBankController::OnTokensApply(const int& tokens) {
   if (!isSetted_) Load();
@@ -69,6 +77,44 @@ void PigBankController::OnTokensApply(const int& tokens) {
 
 void PigBankController::OnEndGameAnimationsFinish() {
   core::GlobalEventManager::Get().GetEvent<OnPigBankStateCheckEvent>().Publish(&bankData());
+}
+
+void PigBankController::OnWindowAppear() {
+  if (!isSetted_) Load();
+  if (bankData_.isBought) return;
+  const engine::DateTime now = core::TimeManager::GetUtcNow();
+  // A period that ended unbought starts again; the crystals stay.
+  if (bankData_.EndTime() < now) {
+    bankData_.time = now;
+    Save();
+  }
+  core::GlobalEventManager::Get().GetEvent<OnPigBankReadyEvent>().Publish(&bankData_);
+}
+
+void PigBankController::OnBuy() {
+  if (!isSetted_) Load();
+  if (buying_ || bankData_.isBought) return;
+  buying_ = true;
+  // A finished transaction is dropped only here, never inside its own callbacks.
+  transaction_ = std::make_unique<shop::BuyCrystalsTrasaction>(
+      bankData_.curCrystalsCount, kProductPack, bankData_.price, [this] { buying_ = false; },
+      [this](int crystals) { OnBought(crystals); });
+  // The bought flag goes in the grant's own write, so crystals are never granted twice.
+  transaction_->AddPurchaseData(kKey, Record(true));
+  transaction_->StartTransaction();
+}
+
+void PigBankController::OnBought(int crystals) {
+  buying_ = false;
+  bankData_.isBought = true;
+  core::GlobalEventManager::Get().GetEvent<OnPigBankBuySuccessEvent>().Publish(crystals);
+  backend::GameAnalytics::SendEvent("BuyPigBankCrystals", "buy_pig_bank_crystals", crystals, true);
+  StartCoroutine(AnimationEndLater());
+}
+
+engine::Routine PigBankController::AnimationEndLater() {
+  co_await engine::WaitForSeconds{kAnimationEndDelay};
+  core::GlobalEventManager::Get().GetEvent<shop::OnInAppPurchaseAnimationEndEvent>().Publish();
 }
 
 }  // namespace offers

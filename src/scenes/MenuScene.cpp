@@ -297,8 +297,10 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("HeroSkinInfo", safeArea);
   Layouts::Instantiate("HeroSkinOfferInfo", safeArea);
   // The hero window's item screens over it, under the top bar: the information, the upgrade
-  // screen it opens, the deals' buy confirmation, and the upgrade tour above them all.
+  // screen it opens, the sale confirmation, the deals' buy confirmation, and the upgrade tour
+  // above them all.
   engine::GameObject* itemInfo = Layouts::Instantiate("ItemInfo", safeArea);
+  Layouts::Instantiate("SellItemPanel", safeArea);
   engine::GameObject* upgrade = Layouts::Instantiate("ItemUpgradePanel", safeArea);
   Layouts::Instantiate("ItemBuyPanel", safeArea);
   BuildItemUpgradeTutorial(safeArea, leftMenu, itemInfo, upgrade);
@@ -348,6 +350,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SpetialOfferPanel", safeArea);
   Layouts::Instantiate("NinjaPackOfferPanel", safeArea);
   Layouts::Instantiate("NinjaCopiesPackOfferPanel", safeArea);
+  Layouts::Instantiate("PigBankWindow", safeArea);
   // The entry sequence's step before the battle pass; a page of the offer frame too.
   Layouts::Instantiate("DailyRewardsPanel", safeArea);
   Layouts::Instantiate("BuyEnergyPanel", safeArea);
@@ -356,6 +359,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("NotEnoughResourcesPanel", safeArea);
   // The offer frame's tabs stand over the window shown in it.
   Layouts::Instantiate("PopupOffersTabs", safeArea);
+  // The season update's payout for legacy items, before the new season's window.
+  Layouts::Instantiate("OldItemsConvertPanel", safeArea);
   // The heroes screen's windows, over the rewards, offers and screens that open them: the hero card
   // and its perk information, the hero window's stat sheet, the heroes panel's perk upgrade.
   for (const char* window : {"HeroInfo", "HeroPerkInfoPanel", "HeroStatsInfo", "HeroPerkUpgradePanel"}) {

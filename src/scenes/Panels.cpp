@@ -142,6 +142,7 @@
 #include "src/ui/offers/FirstPurchaseBonusReward.h"
 #include "src/ui/offers/FirstPurchaseBonusWindow.h"
 #include "src/ui/offers/GoldOfferWindow.h"
+#include "src/ui/offers/PigBankWindow.h"
 #include "src/ui/offers/HeroUnlockOfferPanel.h"
 #include "src/ui/offers/HeroUpgradeOfferPanel.h"
 #include "src/ui/offers/NinjaPackOfferPanel.h"
@@ -251,6 +252,9 @@
 #include "src/items/buy/ItemBuyPanel.h"
 #include "src/items/info/ItemInfo.h"
 #include "src/items/info/ItemInfoStats.h"
+#include "src/items/info/SellItemPanel.h"
+#include "src/items/OldItemsConvertPanel.h"
+#include "src/shop/HeroExpForAds.h"
 #include "src/items/upgrade/ItemBreakdownSlot.h"
 #include "src/items/upgrade/ItemResourceSlot.h"
 #include "src/items/upgrade/ItemUpgradePanel.h"
@@ -580,6 +584,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::ItemSlotMenu>("ItemSlotMenu");
   Layouts::RegisterPanel<items::ItemInfo>("ItemInfo");
   Layouts::RegisterPanel<items::ItemInfoStats>("ItemInfoStats");
+  Layouts::RegisterPanel<items::SellItemPanel>("SellItemPanel");
+  Layouts::RegisterPanel<items::OldItemsConvertPanel>("OldItemsConvertPanel");
+  Layouts::RegisterPanel<shop::HeroExpForAds>("HeroExpForAds");
   Layouts::RegisterPanel<items::ItemUpgradePanel>("ItemUpgradePanel");
   Layouts::RegisterPanel<items::ItemUpgradeStats>("ItemUpgradeStats");
   Layouts::RegisterPanel<items::ItemsBreakdownList>("ItemsBreakdownList");
@@ -692,6 +699,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::OffersButtons>("OffersButtons");
   Layouts::RegisterPanel<ui::OfferButton>("OfferButton");
   Layouts::RegisterPanel<ui::GoldOfferWindow>("GoldOfferWindow");
+  Layouts::RegisterPanel<ui::PigBankWindow>("PigBankWindow");
   Layouts::RegisterPanel<ui::FirstPurchaseBonusWindow>("FirstPurchaseBonusWindow");
   Layouts::RegisterPanel<ui::FirstPurchaseBonusReward>("FirstPurchaseBonusReward");
   Layouts::RegisterPanel<ui::ProgressPackOfferWindow>("ProgressPackOfferWindow");

@@ -1,5 +1,6 @@
 #include "src/shop/BuyCrystalsTrasaction.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/Log.h"
@@ -13,6 +14,13 @@ BuyCrystalsTrasaction::BuyCrystalsTrasaction(int crystals, Failure onTransaction
       onTransactionFailure_(std::move(onTransactionFailure)),
       onTransactionSuccess_(std::move(onTransactionSuccess)) {
   ClaimSlot();
+}
+
+BuyCrystalsTrasaction::BuyCrystalsTrasaction(int crystals, std::string pack, SpecialOfferType tier,
+                                             Failure onTransactionFailure, Success onTransactionSuccess)
+    : BuyCrystalsTrasaction(crystals, std::move(onTransactionFailure), std::move(onTransactionSuccess)) {
+  pack_ = std::move(pack);
+  tier_ = tier;
 }
 
 std::string BuyCrystalsTrasaction::ProductId(int crystals) {
@@ -29,25 +37,33 @@ void BuyCrystalsTrasaction::StartTransaction() {
     Fail();
     return;
   }
+  if (tier_) {
+    if (crystals_ <= 0) {
+      engine::Log::Error("BuyCrystalsTrasaction: " + pack_ + " sells no crystals");
+      Fail();
+      return;
+    }
+    BuyTier(pack_, *tier_, [this] { Grant(); }, [this] { Fail(); });
+    return;
+  }
   const std::string product = ProductId(crystals_);
   if (product.empty()) {
     engine::Log::Error("BuyCrystalsTrasaction: no pack of " + std::to_string(crystals_) + " crystals is sold");
     Fail();
     return;
   }
-  BuyProduct(
-      product, PriceText(crystals_),
-      [this] {
-        Add("Crystals", Crystals::GetBuyedCrystals() + crystals_);
-        WriteBatch();
-        const Success success = std::move(onTransactionSuccess_);
-        onTransactionFailure_ = {};
-        const int crystals = crystals_;
-        RunThenFinish([&] {
-          if (success) success(crystals);
-        });
-      },
-      [this] { Fail(); });
+  BuyProduct(product, PriceText(crystals_), [this] { Grant(); }, [this] { Fail(); });
+}
+
+void BuyCrystalsTrasaction::Grant() {
+  Add("Crystals", Crystals::GetBuyedCrystals() + crystals_);
+  WriteBatch();
+  const Success success = std::move(onTransactionSuccess_);
+  onTransactionFailure_ = {};
+  const int crystals = crystals_;
+  RunThenFinish([&] {
+    if (success) success(crystals);
+  });
 }
 
 void BuyCrystalsTrasaction::Fail() {

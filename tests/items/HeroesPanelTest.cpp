@@ -5,15 +5,21 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "services/AdsMediationSdk.h"
 #include "engine/Transform.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "src/backend/services/ADSController.h"
+#include "src/backend/services/AdsEvents.h"
+#include "src/backend/services/AppLovinManager.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/core/time/TimeManager.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/heroes/HeroesControllerEvents.h"
 #include "src/heroes/HeroesPanel.h"
@@ -319,3 +325,69 @@ TEST_F(HeroesScreen, OpensAndClosesOnTheMenuScreenStack) {
 }
 
 }  // namespace
+
+// The screen's advertisement block over a device that shows advertisements, each one watched to
+// its end: a default cycle of three views of 50 experience, then a four-hour cooldown.
+struct HeroesScreenAds : HeroesScreen {
+  HeroesScreenAds() {
+    services::AdsMediationSdk::Get().SetShowOutcome(services::AdsMediationSdk::ShowOutcome::Finish);
+    engine::GameObject& ads = engine::GameObject::Create("Ads");
+    ads.AddComponent<backend::AppLovinManager>();
+    ads.AddComponent<backend::ADSController>().set_canShowAds(true);
+    core::GlobalEventManager::Get().GetEvent<backend::OnPrivacyPolicyAcceptEvent>().Publish(true);
+    engine::Localization::SetCurrentLanguage("English");
+  }
+  void Watch() {
+    Press("content/hero/buttons/adsButton");
+    world.RunFor(5.0);
+  }
+  static constexpr const char* kBlock = "content/hero/buttons/adsButton/HeroExpForAds";
+  std::string Block(const std::string& path) { return std::string(kBlock) + "/" + path; }
+};
+
+TEST_F(HeroesScreenAds, TheLastViewOfACycleStartsTheCooldownAndItsEndRestoresTheViews) {
+  Open();
+  world.RunFor(1.0);
+  ASSERT_TRUE(Shown("content/hero/buttons/adsButton"));
+  EXPECT_EQ(TextAt(Block("content/counter")), "3");
+  EXPECT_EQ(TextAt(Block("content/experienceText")), "Get 50 exp");
+  ASSERT_EQ(Owned(0)->power, 0);
+  ASSERT_EQ(Owned(0)->powerLevel, 0);
+  for (int view = 1; view <= 3; ++view) {
+    Watch();
+    EXPECT_EQ(backend::NetworkPrefs::GetInt("HeroExpAdsCount"), 3 - view);
+  }
+  // 150 experience: the first level's 100 and 50 towards the next.
+  EXPECT_EQ(Owned(0)->powerLevel, 1);
+  EXPECT_EQ(Owned(0)->power, 50);
+  EXPECT_NEAR(backend::NetworkPrefs::GetLong("HeroGetExpTime"),
+              core::TimeManager::GetUnixTimeSeconds(core::TimeManager::GetLocalTime()), 10);
+  EXPECT_FALSE(Shown(Block("content")));
+  EXPECT_TRUE(Shown(Block("timerContent")));
+  EXPECT_EQ(TextAt(Block("timerContent/timerText")).substr(0, 4), "3h 5");
+  Watch();  // no view left: no advertisement
+  EXPECT_EQ(Owned(0)->power, 50);
+
+  // The cooldown passed while the screen was away: a store load shows the views again.
+  backend::NetworkPrefs::SetLong("HeroGetExpTime", core::TimeManager::GetUnixTimeSeconds(
+                                                       core::TimeManager::GetLocalTime() - engine::TimeSpan::FromHours(5)));
+  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
+  EXPECT_EQ(backend::NetworkPrefs::GetInt("HeroExpAdsCount"), 3);
+  EXPECT_TRUE(Shown(Block("content")));
+  EXPECT_EQ(TextAt(Block("content/counter")), "3");
+}
+
+TEST_F(HeroesScreenAds, AHeroNotOwnedOrAnUnreadableCountGetsNoWrongView) {
+  backend::NetworkPrefs::SetString("HeroExpAdsCount", "two");
+  Open();
+  world.RunFor(1.0);
+  EXPECT_EQ(TextAt(Block("content/counter")), "3");
+  core::GlobalEventManager::Get().GetEvent<heroes::OnHeroExperienceAdsButtonClickEvent>().Publish(
+      &roster().GetLockedHeroData(Hero(1)));
+  world.RunFor(5.0);
+  EXPECT_EQ(backend::NetworkPrefs::GetString("HeroExpAdsCount"), "two");
+  // A skipped advertisement uses no view.
+  services::AdsMediationSdk::Get().SetShowOutcome(services::AdsMediationSdk::ShowOutcome::Skip);
+  Watch();
+  EXPECT_EQ(backend::NetworkPrefs::GetString("HeroExpAdsCount"), "two");
+}

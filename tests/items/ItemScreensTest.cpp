@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -28,6 +29,7 @@
 #include "src/items/info/ItemInfo.h"
 #include "src/items/info/ItemInfoStats.h"
 #include "src/items/info/ItemLevelOneStats.h"
+#include "src/items/info/SellItemPanel.h"
 #include "src/items/upgrade/ItemBreakdownSlot.h"
 #include "src/items/upgrade/ItemResourceSlot.h"
 #include "src/items/upgrade/ItemUpgradeEvents.h"
@@ -39,6 +41,7 @@
 #include "src/items/ItemEvents.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/shop/CrystalsEvents.h"
+#include "src/shop/Gold.h"
 #include "src/shop/GoldEvents.h"
 #include "src/ui/widgets/SButton.h"
 #include "tests/support/LoadedStore.h"
@@ -504,3 +507,38 @@ TEST_F(ItemScreens, AFreeDailyOfferShowsItsMarkAndIsHandedToTheOffers) {
 }
 
 }  // namespace
+
+// A sale removes the item and pays its price in one batch of "Items" and "Gold", once however
+// often the button is pressed; the wallet's coins land, and the information window hears the end.
+// The owned item on sale (0 common, 1 rare) and its price.
+struct ItemSale : ItemScreens, ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ItemSale, RemovesTheItemAndPaysItsQualitysPriceInOneBatchOnce) {
+  const auto [id, price] = GetParam();
+  necklace.itemQuality = core::ItemQuality::rare;
+  catalogue = core::ItemsMap{{weaponA, weaponB, necklace}};
+  Load({{"Gold", 500},
+        {"Items", Json::array({ScreensRecord("tkTestItem1", 0, -1, 0), ScreensRecord("tkTestItem3", 0, -1, 1)}).dump()}});
+  testing_support::InstantiatePanel<shop::Gold>("Gold");
+  auto& panel = testing_support::InstantiatePanel<items::SellItemPanel>("SellItemPanel");
+  auto& tile = testing_support::InstantiatePanel<items::ItemSlot>("ItemSlot");
+  tile.SetID(id);
+  ItemScreensPublished<items::OnItemSellEvent> sold;
+  core::GlobalEventManager::Get().GetEvent<items::OnSellItemButtonClickEvent>().Publish(&tile);
+  world.RunFor(1);
+  ASSERT_TRUE(panel.isShown());
+  EXPECT_EQ(TextAt(panel, "Window/Frame/goldPanel/goldCountText"), "<size=30>x</size>" + std::to_string(price));
+
+  panel.OnSellClick();
+  panel.OnSellClick();
+  EXPECT_EQ(testing_support::WrittenKeys(), (std::vector<std::string>{"Items", "Gold"}));
+  EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 500 + price);
+  EXPECT_EQ(store->GetItemData(id), nullptr);
+  EXPECT_EQ(Json::parse(NetworkPrefs::GetString("Items")).size(), 1u);
+  world.RunFor(2);
+  EXPECT_EQ(sold.count, 1);
+  EXPECT_FALSE(panel.isShown());
+  EXPECT_EQ(NetworkPrefs::GetLong("Gold"), 500 + price);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonAndRare, ItemSale, ::testing::Values(std::pair{0, 12}, std::pair{1, 113}));

@@ -56,7 +56,8 @@ TEST(PigBank, ARunsTokensDropCrystalsAtTheRateBeforeTheRunUpToTheCap) {
     int added;
   };
   for (const Case c : {Case{0, 100, 0, true, 25}, Case{149, 100, 0, true, 25}, Case{150, 100, 0, true, 100},
-                       Case{280, 100, 0, true, 20}, Case{300, 50, 0, true, 0}, Case{100, 100, 1, true, 0},
+                       Case{280, 100, 0, true, 20}, Case{295, 20, 0, true, 5},
+                       Case{149, 40, 0, true, 10}, Case{300, 50, 0, true, 0}, Case{100, 100, 1, true, 0},
                        Case{100, 100, 0, false, 0}}) {
     SCOPED_TRACE(testing::Message() << c.held << " held, " << c.tokens << " tokens, bought " << c.bought);
     PigBankWorld bank(Stored(c.held, c.bought), c.tutorialPassed);

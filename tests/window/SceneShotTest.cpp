@@ -434,6 +434,15 @@ const SceneDraws kScenes[] = {
       "PopupOfferTab/body/timer"},
      {}, {}, 0, "offer-gold", false,
      {{"Frame/timerText", "Ends in"}, {"Frame/goldText", "x20000"}, {"buyButton/price", "4.99$"}}},
+    // A piggy bank past its buyable amount opened from its offer button: its crystals on the bar
+    // between the buyable amount and the cap, its period's countdown and its price.
+    {"PigBankWindow", "MainMenu", false, 10,
+     {"PigBankWindow/Window/Frame/title", "Frame/pig", "progress/bar", "progress/currentCrystalsCount",
+      "progress/crystalsValueFirst", "progress/crystalsValueLast", "Frame/descriptionFirstRewardText", "Frame/timerText",
+      "buyButton/price", "Frame/closeButton"},
+     {}, {}, 0, "pig-bank-window", false,
+     {{"progress/currentCrystalsCount", "180"}, {"progress/crystalsValueFirst", "150"},
+      {"progress/crystalsValueLast", "300"}, {"Frame/timerText", "Ends in"}, {"buyButton/price", "2.99$"}}},
     // The first-purchase bonus opened from its button: its three rewards and, before a purchase, a close button.
     {"FirstPurchaseBonus", "MainMenu", false, 10,
      {"FirstPurchaseBonusWindow/Window/Frame/title", "Frame/rewards/FirstPurchaseBonusReward/gold",

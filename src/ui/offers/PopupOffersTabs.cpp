@@ -13,6 +13,7 @@
 #include "src/offers/GoldOfferEvents.h"
 #include "src/offers/HeroUnlockOfferEvents.h"
 #include "src/offers/HeroUpgradeOfferEvents.h"
+#include "src/offers/PigBankEvents.h"
 #include "src/offers/ProgressPackOfferEvents.h"
 #include "src/offers/ProgressiveOfferEvents.h"
 #include "src/offers/ThreeInOneOfferEvents.h"
@@ -56,6 +57,7 @@ void PopupOffersTabs::Awake() {
       this, &PopupOffersTabs::OnOfferButtonClick<PopUpOfferType::progressiveOffer>);
   s.Add<offers::OnThreeInOneOfferButtonClickEvent>(
       this, &PopupOffersTabs::OnOfferButtonClick<PopUpOfferType::threeInOneOffer>);
+  s.Add<offers::OnPigBankButtonClickEvent>(this, &PopupOffersTabs::OnOfferButtonClick<PopUpOfferType::pigBank>);
   s.Add<offers::OnFirstPurchaseBonusOpenEvent>(this, &PopupOffersTabs::OnFirstPurchaseBonusOpen);
 }
 
