@@ -119,7 +119,8 @@ class TrainingDummyController;
 // the side menu, then its language list), "item-upgrade" (two more copies of the first weapon and
 // item resource: the upgrade screen of one, the other selected to feed it), "chest-opening" (a silver chest opened and its cards pressed
 // on to the item card, caught mid-reveal; the gold card when the chest gave no item), "shop-chests" (the player opens the shop from the side
-// menu and its chests tab: the crystal chests' tiles), "menu-tutorial-equip" (an account past the tutorial level only, its name entered:
+// menu and its chests tab: the crystal chests' tiles), "daily-deals" (an account of level 1 opens the shop and its daily
+// deals tab: the six deals drawn at its first start and their countdown), "menu-tutorial-equip" (an account past the tutorial level only, its name entered:
 // the menu tutorial's hero window opened from the hero button, only its first item open, the arrow on it), "daily-rewards" (the offer
 // bar's daily rewards window: the week's tiles and the countdown), "token-chests" (a run's 23 tokens fly into the
 // common token chest's counter up to its price; the gold one beside it), "energy-panel" (the
@@ -190,7 +191,7 @@ class TrainingDummyController;
 // bar, held once the bar has filled and the OK shows).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 132> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 133> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -208,7 +209,7 @@ class RunMoment final : public engine::Component {
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "world-tasks", "settings-open", "skill-tooltip", "pad-help",
                                                               "offer-resources", "item-upgrade",
-                                                              "character-window", "chest-opening", "shop-chests",
+                                                              "character-window", "chest-opening", "shop-chests", "daily-deals",
                                                               "quality-low", "quality-high", "menu-tutorial-equip",
                                                               "offer-three-in-one", "daily-rewards", "token-chests", "energy-panel",
                                                               "loading-world", "connection-lost", "exit-asked",
@@ -375,6 +376,7 @@ class RunMoment final : public engine::Component {
   // Presses the opening panel's next button on to the first item card.
   void PressTheChestOn();
   bool ChestOpeningPlayedOut() const;
+  // The shop's chests, or its daily deals for "daily-deals": the tab pressed, then the strip at rest.
   bool OpenShopChests();
   bool ShopChestsPlayedOut() const;
   // "daily-rewards", "token-chests", "energy-panel".

@@ -6,6 +6,7 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/account/AccountLevel.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/offers/DailyOffersEvents.h"
 #include "src/offers/OffersEvents.h"
 #include "src/shop/GoldEvents.h"
 #include "src/shop/ShopEvents.h"
@@ -50,6 +51,9 @@ void ShopTabs::Awake() {
   subs_.Add<OnGoldAdsActiveEvent>(this, &ShopTabs::OnGoldAdsActive);
   subs_.Add<OnResourceTabActiveEvent>(this, &ShopTabs::OnResourceTabActive);
   subs_.Add<OnOpenShopResourcesEvent>(this, &ShopTabs::ShowResourceTab);
+  subs_.Add<offers::OnDailyOffersLoadEvent>(this, &ShopTabs::OnDailyOffersLoad);
+  subs_.Add<offers::OnHeroesSkinsShopPanelShowEvent>(this, &ShopTabs::OnSkinsPanelShow);
+  subs_.Add<offers::OnHeroesSkinsShopPanelHideEvent>(this, &ShopTabs::OnSkinsPanelHide);
   Highlight(kOffers);
 }
 
@@ -85,6 +89,7 @@ void ShopTabs::SetOffersState(bool state) { specialOffersTab_->gameObject().SetA
 
 bool ShopTabs::offersAlertShown() const { return offersAlert_->activeSelf(); }
 bool ShopTabs::resourcesAlertShown() const { return resourcesAlert_->activeSelf(); }
+bool ShopTabs::skinsTabShown() const { return skinsTab_->gameObject().activeSelf(); }
 
 // Every tab click sounds, lights its tab and asks for its section.
 template <class Event>
@@ -104,5 +109,8 @@ void ShopTabs::OnResourcesClick() { Clicked<OnResourcesTabClickEvent>(kResources
 void ShopTabs::OnNewOffersFind(bool found) { offersAlert_->SetActive(found); }
 void ShopTabs::OnGoldAdsActive() { resourcesAlert_->SetActive(true); }
 void ShopTabs::OnResourceTabActive() { resourcesAlert_->SetActive(false); }
+void ShopTabs::OnDailyOffersLoad() { dailyDealsTab_->gameObject().SetActive(backend::AccountLevel::GetCurLevel() > 0); }
+void ShopTabs::OnSkinsPanelShow() { skinsTab_->gameObject().SetActive(true); }
+void ShopTabs::OnSkinsPanelHide() { skinsTab_->gameObject().SetActive(false); }
 
 }  // namespace shop

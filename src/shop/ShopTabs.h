@@ -35,6 +35,7 @@ class ShopTabs final : public engine::Component {
   int activeTab() const { return activeTab_; }
   bool offersAlertShown() const;
   bool resourcesAlertShown() const;
+  bool skinsTabShown() const;
 
  private:
   void Highlight(int tab);
@@ -48,6 +49,9 @@ class ShopTabs final : public engine::Component {
   void OnNewOffersFind(bool found);
   void OnGoldAdsActive();
   void OnResourceTabActive();
+  void OnDailyOffersLoad();
+  void OnSkinsPanelShow();
+  void OnSkinsPanelHide();
 
   engine::Image* Tab(int tab) const;
 
