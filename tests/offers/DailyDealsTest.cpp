@@ -140,6 +140,11 @@ TEST_F(DailyDeals, AFirstStartDrawsSixDealsAtOnceWithAnEpicInSlotOneThatSurviveA
     ASSERT_EQ(offers.size(), 6u);
     std::set<std::string> heroes;
     for (const OfferInfo& offer : offers) {
+      // Four catalogue items and one hero fill five slots at most; the rest stays empty, taken.
+      if (!offer.item && offer.heroName.empty()) {
+        EXPECT_TRUE(offer.isBuyed);
+        continue;
+      }
       EXPECT_EQ(offer.isGold + offer.isCrystals + offer.isFree, 1) << "one currency per deal";
       if (offer.item) {
         EXPECT_NE(offer.item->itemQuality, core::ItemQuality::gold);
@@ -188,7 +193,7 @@ TEST_F(DailyDeals, TenHeroCopiesCost2500GoldOr40Or30Or25Crystals) {
   ASSERT_EQ(controller->offers()[0].heroName, "tkMage");
   EXPECT_EQ(controller->offers()[0].count, 10);
   EXPECT_EQ(controller->offers()[0].cost, 2500);
-  EXPECT_TRUE(controller->offers()[1].isBuyed) << "one hero, one deal: with no item drawn the slot stays empty";
+  for (std::size_t i = 1; i < 6; ++i) EXPECT_TRUE(controller->offers()[i].item || controller->offers()[i].isBuyed) << "one deal per hero";
 
   const offers::DailyDealsData crystals = HeroesOnly(offers::DailyDealSlot::crystals);
   controller->SetData(&crystals);
@@ -277,7 +282,7 @@ TEST_F(DailyDeals, BuyingChargesTheBalanceStoresTheMarkWithTheGrantAndShiftsTheP
   ASSERT_EQ(storedAtGrant->second.size(), 1u);
   EXPECT_EQ(storedAtGrant->second[0]["itemName"], "tkTestItem1");
   Buy(controller->offers()[0]);
-  EXPECT_EQ(items::ItemsController::Get()->GetAllPlayersItems().size(), 1u) << "a taken deal is not granted twice";
+  EXPECT_EQ(Json::parse(NetworkPrefs::GetString("Items")).size(), 1u) << "a taken deal is not granted twice";
 
   // The rest moved one place to the left.
   EXPECT_EQ(panel.slots()[0]->offer().item, catalogue.GetByID(3));

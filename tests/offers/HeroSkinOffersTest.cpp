@@ -46,7 +46,7 @@ player::HeroSkinConfig RareSkin(const char* model, const char* name, bool isOpen
 }
 
 // tkMage owns tkMageMoonSkin and may be offered tkMageSunSkin and tkMageStarSkin; his open rare
-// skin and the pass's tkMagePassSkin are never offered; tkRobot, not owned, has tkRobotGoldSkin.
+// skin and the pass's tkMageWinterSkin are never offered; tkRobot, not owned, has tkRobotGoldSkin.
 class SkinOffers : public testing_support::RosterFixture {
  protected:
   SkinOffers() {
@@ -55,12 +55,13 @@ class SkinOffers : public testing_support::RosterFixture {
     mage.push_back(RareSkin("MageStar", "tkMageStarSkin"));
     mage.push_back(RareSkin("MageMoon", "tkMageMoonSkin"));
     mage.push_back(RareSkin("MageOpen", "tkMageOpenSkin", true));
-    mage.push_back(RareSkin("MagePass", "tkMagePassSkin"));
+    // The pass's skin, rare here so that only the pass keeps it out.
+    mage[1].skinQuality = player::HeroSkinQuality::rare;
     configs.configs[2].skins.push_back(RareSkin("RobotGold", "tkRobotGoldSkin"));
     core::TimeManager::SetServerTime(kSkinsNow);
     pass = &engine::GameObject::Create("BattlePassData").AddComponent<progression::BattlePassData>();
     pass->SetSeasonConfig(R"([{"seasonNumber": 1, "startDate": "01.03.2024", "endDate": "01.04.2024", "rewards": [
-      {"tokensCost": 1, "freeReward": {}, "battlepassReward": {"skin": {"name": "tkMage", "skinName": "tkMagePassSkin"}}}]}])",
+      {"tokensCost": 1, "freeReward": {}, "battlepassReward": {"skin": {"name": "tkMage", "skinName": "tkMageWinterSkin"}}}]}])",
                           engine::DateTime::FromUnixSeconds(kSkinsNow));
     subs.Add<offers::OnHeroSkinsOffersUpdateEvent>(this, &SkinOffers::OnUpdate);
     subs.Add<offers::OnHeroesSkinsShopPanelHideEvent>(this, &SkinOffers::OnHide);
