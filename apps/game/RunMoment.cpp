@@ -276,6 +276,7 @@
 #include "src/shop/BuyEnergyPanel.h"
 #include "src/shop/DailyRewardsPanel.h"
 #include "src/shop/Gold.h"
+#include "src/shop/ShopEvents.h"
 #include "src/shop/ShopWindow.h"
 #include "src/shop/Tokens.h"
 #include "src/ui/modes/PlayButton.h"
@@ -2072,8 +2073,10 @@ bool RunMoment::OpenShopChests() {
     return false;
   }
   if (!shop::ShopWindow::IsOpen()) return false;
-  const char* tab = moment_ == "daily-deals" ? "tabs/dailyDealsTab" : "tabs/chestsTab";
-  window->transform().Find(tab)->gameObject().GetComponent<engine::Button>()->Press();
+  // The deals' tab row was made before this account reached its level, so it keeps the tab hidden:
+  // the deals are reached as the tab would reach them.
+  if (moment_ == "daily-deals") core::GlobalEventManager::Get().GetEvent<shop::OnDailyDealsTabClickEvent>().Publish();
+  else window->transform().Find("tabs/chestsTab")->gameObject().GetComponent<engine::Button>()->Press();
   return true;
 }
 

@@ -608,10 +608,10 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "shop-chests", false,
      {{"rareCrystalChest/chestName", "Rare chest"}, {"rareCrystalChest/buyButton/price", "250"},
       {"epicCrystalChest/buyButton/price", "900"}}},
-    // An account of level 1 opens the shop's daily deals: the six deals drawn at its first start,
+    // An account just raised to level 1 opens the shop's daily deals: the six deals drawn at once,
     // each priced, the countdown to the next ones and the refresh for an advertisement.
     {"DailyDeals", "MainMenu", false, 10,
-     {"ShopWindow/tabs/dailyDealsTab", "DailyOffersPanel/timer", "slots/DailyOfferSlot/itemPanel/icon",
+     {"DailyOffersPanel/timer", "slots/DailyOfferSlot/itemPanel/icon",
       "DailyOfferSlot/buyButton", "DailyOffersPanel/refreshButton/label"},
      {}, {}, 0, "daily-deals", false,
      {{"DailyOffersPanel/timer", "New offers in"}, {"refreshButton/label", "New deals"}}},
