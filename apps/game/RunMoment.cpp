@@ -211,6 +211,7 @@
 #include "src/dungeon/traders/TraderPanelController.h"
 #include "src/dungeon/traders/VendorInteract.h"
 #include "src/shop/GoldController.h"
+#include "src/offers/DailyOffersController.h"
 #include "src/run/SceneChanger.h"
 #include "src/core/data/SkillDescription.h"
 #include "src/skills/core/Skill.h"
@@ -278,6 +279,7 @@
 #include "src/shop/BuyEnergyPanel.h"
 #include "src/shop/DailyRewardsPanel.h"
 #include "src/shop/Gold.h"
+#include "src/shop/ShopEvents.h"
 #include "src/shop/ShopWindow.h"
 #include "src/shop/Tokens.h"
 #include "src/ui/modes/PlayButton.h"
@@ -632,7 +634,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
   if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" ||
-      moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || InMenuTutorial(moment) ||
+      moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
       !MenuFriends::For(moment).empty()) {
@@ -728,7 +730,7 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "offer-shop" || moment_ == "offer-resources") return shop::ShopWindow::IsOpen();
   if (moment_ == "chest-opening") return ChestOpeningPlayedOut();
-  if (moment_ == "shop-chests") return ShopChestsPlayedOut();
+  if (moment_ == "shop-chests" || moment_ == "daily-deals") return ShopChestsPlayedOut();
   if (moment_ == "daily-rewards" || moment_ == "token-chests" || moment_ == "energy-panel") return MenuWindowPlayedOut();
   if (moment_ == "level-map") return LevelMapPlayedOut();
   if (moment_ == "settings-open") {
@@ -2078,12 +2080,21 @@ bool RunMoment::OpenShopChests() {
   if (!menu || !window || !MenuPopUpsClosed()) return false;
   if (!shopOpened_) {
     engine::Log::Info("moment: " + moment_);
+    // A new account reaches the first level, at which its deals are drawn.
+    offers::DailyOffersController* deals = offers::DailyOffersController::Get();
+    if (moment_ == "daily-deals" && deals && deals->offers().empty()) {
+      backend::AccountLevel::SetCurLevel(1);
+      deals->LoadOrGenerate();
+    }
     menu->transform().Find("shopButton")->gameObject().GetComponent<engine::Button>()->Press();
     shopOpened_ = true;
     return false;
   }
   if (!shop::ShopWindow::IsOpen()) return false;
-  window->transform().Find("tabs/chestsTab")->gameObject().GetComponent<engine::Button>()->Press();
+  // The deals' tab row was made before this account reached its level, so it keeps the tab hidden:
+  // the deals are reached as the tab would reach them.
+  if (moment_ == "daily-deals") core::GlobalEventManager::Get().GetEvent<shop::OnDailyDealsTabClickEvent>().Publish();
+  else window->transform().Find("tabs/chestsTab")->gameObject().GetComponent<engine::Button>()->Press();
   return true;
 }
 
@@ -2091,7 +2102,8 @@ bool RunMoment::OpenShopChests() {
 bool RunMoment::ShopChestsPlayedOut() const {
   const shop::ShopWindow* window = shop::ShopWindow::Get();
   if (!window) return true;
-  const engine::Transform* chests = window->transform().Find("Viewport/content/chests");
+  const engine::Transform* chests =
+      window->transform().Find(moment_ == "daily-deals" ? "Viewport/content/dailyDeals" : "Viewport/content/chests");
   const auto* section = chests ? chests->gameObject().GetComponent<engine::RectTransform>() : nullptr;
   if (!section) return true;
   return std::abs(window->contentRectTransform()->anchoredPosition().x - window->SectionOffset(*section)) < 1.0f;
@@ -2724,7 +2736,7 @@ void RunMoment::Update() {
     played_ = true;
     return;
   }
-  if (moment_ == "shop-chests") {
+  if (moment_ == "shop-chests" || moment_ == "daily-deals") {
     played_ = OpenShopChests();
     return;
   }

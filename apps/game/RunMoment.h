@@ -120,7 +120,8 @@ class TrainingDummyController;
 // the side menu, then its language list), "item-upgrade" (two more copies of the first weapon and
 // item resource: the upgrade screen of one, the other selected to feed it), "chest-opening" (a silver chest opened and its cards pressed
 // on to the item card, caught mid-reveal; the gold card when the chest gave no item), "shop-chests" (the player opens the shop from the side
-// menu and its chests tab: the crystal chests' tiles), "menu-tutorial-equip" (an account past the tutorial level only, its name entered:
+// menu and its chests tab: the crystal chests' tiles), "daily-deals" (a new account raised to level 1 opens the shop on its
+// daily deals: the six deals drawn at once and their countdown), "menu-tutorial-equip" (an account past the tutorial level only, its name entered:
 // the menu tutorial's hero window opened from the hero button, only its first item open, the arrow on it), "daily-rewards" (the offer
 // bar's daily rewards window: the week's tiles and the countdown), "token-chests" (a run's 23 tokens fly into the
 // common token chest's counter up to its price; the gold one beside it), "energy-panel" (the
@@ -209,7 +210,7 @@ class RunMoment final : public engine::Component {
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "world-tasks", "settings-open", "skill-tooltip", "pad-help",
                                                               "offer-resources", "item-upgrade",
-                                                              "character-window", "chest-opening", "shop-chests",
+                                                              "character-window", "chest-opening", "shop-chests", "daily-deals",
                                                               "quality-low", "quality-high", "menu-tutorial-equip",
                                                               "offer-three-in-one", "daily-rewards", "token-chests", "energy-panel",
                                                               "loading-world", "connection-lost", "exit-asked",
@@ -379,6 +380,7 @@ class RunMoment final : public engine::Component {
   // Presses the opening panel's next button on to the first item card.
   void PressTheChestOn();
   bool ChestOpeningPlayedOut() const;
+  // The shop's chests, or its daily deals for "daily-deals": the tab pressed, then the strip at rest.
   bool OpenShopChests();
   bool ShopChestsPlayedOut() const;
   // "daily-rewards", "token-chests", "energy-panel".

@@ -1,6 +1,7 @@
 #include "src/offers/OfferTimerText.h"
 
 #include <array>
+#include <string>
 
 #include "engine/loc/Localization.h"
 
@@ -31,6 +32,12 @@ std::string OfferTimerText::Build(engine::TimeSpan left, std::string_view separa
 
 std::string OfferTimerText::HoursAndMinutes(engine::TimeSpan left, std::string_view separator) {
   return Two(left.Hours(), 1, left.Minutes(), 2, separator);
+}
+
+std::string OfferTimerText::DailySlotsTime(engine::TimeSpan left) {
+  std::string text = engine::Localization::Translate("tkDailyDealsSlotsTime");
+  engine::Localization::ReplaceAll(text, "[TIME]", " <color=#FEE306FF>" + HoursAndMinutes(left, " "));
+  return text;
 }
 
 }  // namespace offers

@@ -30,3 +30,15 @@ struct OnNewOffersFindEvent final : core::GlobalEvent<bool> {};
 struct OnPopUpOffersCheckEvent final : core::GlobalEvent<> {};
 
 }  // namespace offers
+
+namespace offers {
+
+// The skin offers were topped up or drawn anew; the shop's skins panel rebuilds.
+struct OnHeroSkinsOffersUpdateEvent final : core::GlobalEvent<> {};
+// The developer tools' redraw of the skin offers.
+struct OnRegenerateSkinsOffersClickEvent final : core::GlobalEvent<> {};
+// The shop's skins panel holds slots (show) or none (hide); the skins tab follows.
+struct OnHeroesSkinsShopPanelShowEvent final : core::GlobalEvent<> {};
+struct OnHeroesSkinsShopPanelHideEvent final : core::GlobalEvent<> {};
+
+}  // namespace offers

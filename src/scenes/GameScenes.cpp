@@ -32,6 +32,7 @@
 #include "src/offers/HeroUpgradeOfferController.h"
 #include "src/offers/NinjaPackOfferController.h"
 #include "src/offers/SpecialOffersController.h"
+#include "src/offers/HeroesSkinsOffersController.h"
 #include "src/offers/PopUpOffersController.h"
 #include "src/offers/ProgressPackOfferController.h"
 #include "src/offers/ProgressiveOfferController.h"
@@ -189,6 +190,7 @@ void BuildControllers() {
   go.AddComponent<offers::NinjaPackOfferController>();
   go.AddComponent<offers::NinjaCopiesPackOfferController>();
   go.AddComponent<offers::SpecialOffersController>();
+  go.AddComponent<offers::HeroesSkinsOffersController>();
   // Hears the hero window in every scene; asks through the store's review prompt.
   go.AddComponent<backend::GoogleReviewManager>();
   go.AddComponent<ui::RateUsOpenController>();

@@ -288,6 +288,8 @@ void BuildMainMenu(engine::Scene&) {
   engine::Transform* offersSection = Layouts::Find(shop, "Viewport/content/offers");
   Layouts::Instantiate("ShopStarterPack", offersSection);
   Layouts::Instantiate("SpecialOffersShopPanel", offersSection);
+  Layouts::Instantiate("DailyOffersPanel", Layouts::Find(shop, "Viewport/content/dailyDeals"));
+  Layouts::Instantiate("HeroesSkinsShopPanel", Layouts::Find(shop, "Viewport/content/skins"));
   BuildChestSections(shop);
   // The left bar's hero button opens it; under the top bar, as the shop.
   engine::GameObject* heroWindow = Layouts::Instantiate("CharacterWindow", safeArea);

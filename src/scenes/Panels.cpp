@@ -262,6 +262,9 @@
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/items/upgrade/ItemsBreakdownList.h"
 #include "src/offers/DailyOfferSlot.h"
+#include "src/offers/DailyOffersPanel.h"
+#include "src/offers/HeroSkinOfferSlot.h"
+#include "src/offers/HeroesSkinsShopPanel.h"
 #include "src/items/UIItemSlot.h"
 #include "src/hud/EndGamePanel.h"
 #include "src/offers/PigBankEndGameWindow.h"
@@ -595,6 +598,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<items::ItemUpgradeTutorial>("ItemUpgradeTutorial");
   Layouts::RegisterPanel<items::ItemBuyPanel>("ItemBuyPanel");
   Layouts::RegisterPanel<offers::DailyOfferSlot>("DailyOfferSlot");
+  Layouts::RegisterPanel<offers::DailyOffersPanel>("DailyOffersPanel");
+  Layouts::RegisterPanel<offers::HeroSkinOfferSlot>("HeroSkinOfferSlot");
+  Layouts::RegisterPanel<offers::HeroesSkinsShopPanel>("HeroesSkinsShopPanel");
   Layouts::RegisterPanel<hud::EndGamePanel>("EndGamePanel");
   Layouts::RegisterPanel<offers::PigBankEndGameWindow>("PigBankEndGameWindow");
   Layouts::RegisterPanel<heroes::HeroProgressPanel>("HeroProgressPanel");

@@ -6,6 +6,8 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/account/AccountLevel.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/offers/DailyOffersController.h"
+#include "src/offers/DailyOffersEvents.h"
 #include "src/offers/OffersEvents.h"
 #include "src/shop/GoldEvents.h"
 #include "src/shop/ShopEvents.h"
@@ -35,6 +37,7 @@ void ShopTabs::BindWidgets(engine::WidgetTable& t) {
   t.Widget("resourcesTab", &ShopTabs::resourcesTab_);
   t.Widget("specialOffersTab/offersAlert", &ShopTabs::offersAlert_);
   t.Widget("resourcesTab/resourcesAlert", &ShopTabs::resourcesAlert_);
+  t.Widget("dailyDealsTab/dailyDealsAlert", &ShopTabs::dailyDealsAlert_);
   t.Click("specialOffersTab", &ShopTabs::OnSpecialOffersClick);
   t.Click("dailyDealsTab", &ShopTabs::OnDailyDealsClick);
   t.Click("skinsTab", &ShopTabs::OnSkinsClick);
@@ -50,6 +53,10 @@ void ShopTabs::Awake() {
   subs_.Add<OnGoldAdsActiveEvent>(this, &ShopTabs::OnGoldAdsActive);
   subs_.Add<OnResourceTabActiveEvent>(this, &ShopTabs::OnResourceTabActive);
   subs_.Add<OnOpenShopResourcesEvent>(this, &ShopTabs::ShowResourceTab);
+  subs_.Add<offers::OnDailyOffersLoadEvent>(this, &ShopTabs::OnDailyOffersChange);
+  subs_.Add<offers::OnDailyOffersChangeEvent>(this, &ShopTabs::OnDailyOffersChange);
+  subs_.Add<offers::OnHeroesSkinsShopPanelShowEvent>(this, &ShopTabs::OnSkinsPanelShow);
+  subs_.Add<offers::OnHeroesSkinsShopPanelHideEvent>(this, &ShopTabs::OnSkinsPanelHide);
   Highlight(kOffers);
 }
 
@@ -85,6 +92,8 @@ void ShopTabs::SetOffersState(bool state) { specialOffersTab_->gameObject().SetA
 
 bool ShopTabs::offersAlertShown() const { return offersAlert_->activeSelf(); }
 bool ShopTabs::resourcesAlertShown() const { return resourcesAlert_->activeSelf(); }
+bool ShopTabs::dailyDealsAlertShown() const { return dailyDealsAlert_ && dailyDealsAlert_->activeSelf(); }
+bool ShopTabs::skinsTabShown() const { return skinsTab_->gameObject().activeSelf(); }
 
 // Every tab click sounds, lights its tab and asks for its section.
 template <class Event>
@@ -96,7 +105,11 @@ void ShopTabs::Clicked(int tab) {
 }
 
 void ShopTabs::OnSpecialOffersClick() { Clicked<OnSpecialOffersTabClickEvent>(kOffers); }
-void ShopTabs::OnDailyDealsClick() { Clicked<OnDailyDealsTabClickEvent>(kDailyDeals); }
+void ShopTabs::OnDailyDealsClick() {
+  Clicked<OnDailyDealsTabClickEvent>(kDailyDeals);
+  isShowDailyDeals_ = false;
+  if (engine::GameObject* alert = dailyDealsAlert_.get()) alert->SetActive(false);
+}
 void ShopTabs::OnSkinsClick() { Clicked<OnSkinsTabClickEvent>(kSkins); }
 void ShopTabs::OnChestsClick() { Clicked<OnChestsTabClickEvent>(kChests); }
 void ShopTabs::OnResourcesClick() { Clicked<OnResourcesTabClickEvent>(kResources); }
@@ -104,5 +117,13 @@ void ShopTabs::OnResourcesClick() { Clicked<OnResourcesTabClickEvent>(kResources
 void ShopTabs::OnNewOffersFind(bool found) { offersAlert_->SetActive(found); }
 void ShopTabs::OnGoldAdsActive() { resourcesAlert_->SetActive(true); }
 void ShopTabs::OnResourceTabActive() { resourcesAlert_->SetActive(false); }
+// A free deal is pointed out once per tab row: at the first change or load that finds one.
+void ShopTabs::OnDailyOffersChange() {
+  const bool show = isShowDailyDeals_ && offers::DailyOffersController::HasFreeOffer();
+  if (show) isShowDailyDeals_ = false;
+  if (engine::GameObject* alert = dailyDealsAlert_.get()) alert->SetActive(show);
+}
+void ShopTabs::OnSkinsPanelShow() { skinsTab_->gameObject().SetActive(true); }
+void ShopTabs::OnSkinsPanelHide() { skinsTab_->gameObject().SetActive(false); }
 
 }  // namespace shop

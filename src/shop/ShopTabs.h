@@ -35,6 +35,8 @@ class ShopTabs final : public engine::Component {
   int activeTab() const { return activeTab_; }
   bool offersAlertShown() const;
   bool resourcesAlertShown() const;
+  bool dailyDealsAlertShown() const;
+  bool skinsTabShown() const;
 
  private:
   void Highlight(int tab);
@@ -48,6 +50,9 @@ class ShopTabs final : public engine::Component {
   void OnNewOffersFind(bool found);
   void OnGoldAdsActive();
   void OnResourceTabActive();
+  void OnDailyOffersChange();
+  void OnSkinsPanelShow();
+  void OnSkinsPanelHide();
 
   engine::Image* Tab(int tab) const;
 
@@ -58,6 +63,8 @@ class ShopTabs final : public engine::Component {
   engine::Ref<engine::Image> resourcesTab_;
   engine::Ref<engine::GameObject> offersAlert_;
   engine::Ref<engine::GameObject> resourcesAlert_;
+  engine::Ref<engine::GameObject> dailyDealsAlert_;
+  bool isShowDailyDeals_ = true;
   int activeTab_ = 0;
   core::Subscriptions subs_;
 };

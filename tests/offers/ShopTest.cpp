@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "services/PurchaseStore.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/offers/DailyOffersController.h"
+#include "src/offers/DailyOffersEvents.h"
 #include "src/offers/OffersEvents.h"
 #include "src/offers/ShopStarterPack.h"
 #include "src/progression/WorldsData.h"
@@ -177,6 +179,23 @@ TEST_F(Shop, HidesItsOffersSectionWhenNoPackIsLeftUntilAWorldChange) {
 TEST_F(Shop, ShowsNoDailyDealsTabToAnAccountOfLevelZero) {
   Open(1, {}, 0);
   EXPECT_FALSE(window->transform().Find("tabs/dailyDealsTab")->gameObject().activeSelf());
+}
+
+TEST_F(Shop, TheDailyDealsTabPointsOutAFreeDealOnceAndTheSkinsTabFollowsItsPanel) {
+  Open(1, {});
+  auto& deals = engine::GameObject::Create("Deals").AddComponent<offers::DailyOffersController>();
+  deals.Init();
+  deals.LoadOffers(R"([{"count": 1, "isFree": 1, "itemID": 1}])");
+  Publish<offers::OnDailyOffersLoadEvent>();
+  EXPECT_TRUE(window->tabs()->dailyDealsAlertShown());
+  Publish<offers::OnDailyOffersChangeEvent>();
+  EXPECT_FALSE(window->tabs()->dailyDealsAlertShown()) << "once per tab row";
+
+  EXPECT_FALSE(window->tabs()->skinsTabShown());
+  Publish<offers::OnHeroesSkinsShopPanelShowEvent>();
+  EXPECT_TRUE(window->tabs()->skinsTabShown());
+  Publish<offers::OnHeroesSkinsShopPanelHideEvent>();
+  EXPECT_FALSE(window->tabs()->skinsTabShown());
 }
 
 TEST_F(Shop, TheCarouselHoldsTheUnboughtPacksAndKeepsItsMarkUntilEachWasInView) {

@@ -621,6 +621,13 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "shop-chests", false,
      {{"rareCrystalChest/chestName", "Rare chest"}, {"rareCrystalChest/buyButton/price", "250"},
       {"epicCrystalChest/buyButton/price", "900"}}},
+    // An account just raised to level 1 opens the shop's daily deals: the six deals drawn at once,
+    // each priced, the countdown to the next ones and the refresh for an advertisement.
+    {"DailyDeals", "MainMenu", false, 10,
+     {"DailyOffersPanel/timer", "slots/DailyOfferSlot/itemPanel/icon",
+      "DailyOfferSlot/buyButton", "DailyOffersPanel/refreshButton/label"},
+     {}, {}, 0, "daily-deals", false,
+     {{"DailyOffersPanel/timer", "New offers in"}, {"refreshButton/label", "New deals"}}},
     // The offer bar's daily rewards window: the week's seven tiles, their days and chests, and the countdown.
     {"DailyRewards", "MainMenu", false, 10,
      {"DailyRewardsPanel/content/title", "content/slots/DailyRewardSlot/day", "DailyRewardSlot/chestImage",

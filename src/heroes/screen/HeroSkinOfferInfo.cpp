@@ -76,11 +76,7 @@ void HeroSkinOfferInfo::OnHeroSkinOfferClick(const offers::HeroSkinOfferData& of
 std::string HeroSkinOfferInfo::TimerText() const {
   engine::TimeSpan left = offers::HeroesSkinsOffersController::GetOffersStartTime() + engine::TimeSpan::FromDays(1) -
                           core::TimeManager::GetUtcNow();
-  left = std::max(left, engine::TimeSpan::Zero);
-  std::string text = engine::Localization::Translate("tkDailyDealsSlotsTime");
-  engine::Localization::ReplaceAll(text, "[TIME]",
-                                   " <color=#FEE306FF>" + offers::OfferTimerText::HoursAndMinutes(left, " "));
-  return text;
+  return offers::OfferTimerText::DailySlotsTime(std::max(left, engine::TimeSpan::Zero));
 }
 
 void HeroSkinOfferInfo::OnCloseClick() {
@@ -105,8 +101,12 @@ void HeroSkinOfferInfo::OnBuyClick() {
   // Paid before anything is granted: a grant never goes out unpaid.
   shop::Crystals::ReduceCrystals(offerData_.price);
   shop::Crystals::UpdateCrystals();
-  OnNewHeroSkinOpenEventArgs open{hero, skin_};
-  bus.GetEvent<OnNewHeroSkinOpenEvent>().Publish(&open);
+  // The shop's set writes the skin with its bought mark; an offer outside it opens the skin alone.
+  offers::HeroesSkinsOffersController* skinOffers = offers::HeroesSkinsOffersController::Get();
+  if (!skinOffers || !skinOffers->GrantOffer(offerData_)) {
+    OnNewHeroSkinOpenEventArgs open{hero, skin_};
+    bus.GetEvent<OnNewHeroSkinOpenEvent>().Publish(&open);
+  }
   bus.GetEvent<shop::OnHeroSkinUnlockEvent>().Publish(shop::HeroSkinUnlock{hero, skin_});
   bus.GetEvent<OnHeroesDataUpdateEvent>().Publish();
   backend::GameAnalytics::SendEvent("HeroSkinOfferBuy", "hero_skin_offer_buy",
