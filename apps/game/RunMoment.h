@@ -190,7 +190,7 @@ class TrainingDummyController;
 // bar, held once the bar has filled and the OK shows).
 class RunMoment final : public engine::Component {
  public:
-  static constexpr std::array<std::string_view, 132> kMoments = {"hero-dies", "run-lost", "boss-fight",
+  static constexpr std::array<std::string_view, 134> kMoments = {"hero-dies", "run-lost", "boss-fight",
                                                               "boss-cooldown", "run-quests", "network-statistics",
                                                               "party-open", "potion-drunk", "skill-refused",
                                                               "wave-rest", "elite-zone", "options-open", "run-won",
@@ -231,7 +231,8 @@ class RunMoment final : public engine::Component {
                                                               "spider-webs", "meteor-rain", "map-fog",
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
                                                               "perk-upgrade", "guild-schemes", "guild-talents",
-                                                              "atlas-open", "guild-master", "guild-progress"};
+                                                              "atlas-open", "guild-master", "guild-progress",
+                                                              "pass-buy", "explorer-end"};
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -335,6 +336,9 @@ class RunMoment final : public engine::Component {
   // closed; false until then.
   bool OpenQuestsTab();
   bool OpenBattlePass();
+  // The pass window open, then its buy panel asked for; the explorer pass's finish window asked for.
+  bool OpenPassBuyPanel();
+  bool OpenExplorerEnd();
   bool PressPlayForTheTour();
   bool ApplyItemsTourPlayedOut();
   // Expedition mode and the load of its scene in the run's room.

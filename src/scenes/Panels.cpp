@@ -22,6 +22,7 @@
 #include "src/progression/BattlePassPanel.h"
 #include "src/progression/BattlePassRewardsPanel.h"
 #include "src/scenes/ChestPanels.h"
+#include "src/scenes/PassWindows.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/shop/BigAdsChest.h"
 #include "src/shop/BuyEnergyPanel.h"
@@ -730,6 +731,7 @@ void RegisterPanels() {
 void RegisterLayouts() {
   RegisterPanels();
   RegisterChestPanels();
+  RegisterPassWindows();
   // There are no textures: the full-screen backdrops take the 2:1 shape their fitters expect.
   for (const char* backdrop : {"LoadingBackground", "MenuBackground"}) {
     engine::Image::RegisterSpriteSize(backdrop, {2048, 1024});
