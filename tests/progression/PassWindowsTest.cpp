@@ -32,6 +32,8 @@
 #include "src/progression/battlepass/ExplorerPassFinishWindow.h"
 #include "src/progression/battlepass/ExplorerPassLeftPanel.h"
 #include "src/progression/battlepass/ExplorerPassSummary.h"
+#include "src/progression/battlepass/GoldItemSlot.h"
+#include "src/progression/battlepass/GoldItemsCollectionPanel.h"
 #include "src/progression/battlepass/PassSeasonContent.h"
 #include "tests/support/BattlePassFixture.h"
 #include "tests/support/LoadedStore.h"
@@ -419,6 +421,29 @@ TEST(PassWindows, TheItemInfoShowsLevelOneStatsAndItsGetButtonClaims) {
   w.world.RunFor(0.5);
   EXPECT_FALSE(info.getButton()->activeSelf());
   EXPECT_TRUE(info.okButton()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PassWindows, TheGoldItemsCollectionShowsTheSeasonsGoldItems) {
+  Windows w;
+  auto& collection = testing_support::InstantiatePanel<progression::GoldItemsCollectionPanel>("GoldItemsCollectionPanel");
+  const std::vector<const core::Item*>& gold = w.data->goldItems();
+  ASSERT_FALSE(gold.empty());
+  GlobalEventManager::Get().GetEvent<progression::OnInfoButtonGoldItemSlotClick>().Publish();
+  w.world.RunFor(0.5);
+  EXPECT_TRUE(collection.isShown());
+  for (std::size_t i = 0; i < collection.goldItemsSlots().size(); ++i) {
+    const progression::GoldItemSlot& slot = *collection.goldItemsSlots()[i];
+    ASSERT_EQ(slot.gameObject().activeSelf(), i < gold.size()) << i;
+    if (i >= gold.size()) continue;
+    EXPECT_EQ(slot.icon()->sprite(), gold[i]->icon) << i;
+    EXPECT_FALSE(slot.itemGotPanel()->activeSelf()) << i << ": nothing is owned";
+  }
+  w.Press(collection, "Window/Frame/closeButton");
+  EXPECT_FALSE(collection.isShown());
 }
 
 }  // namespace
