@@ -105,7 +105,9 @@ class TrainingDummyController;
 // button), "offer-three-in-one" (the three-in-one offer set and opened from its button), "offer-hero" (the pop-up queue's turn of the hero unlock offer), "quests-tab" (the
 // quests move, the first daily one done, the hard mode's special quest placed: the battle pass
 // window's quests tab, scrolled down to its special and season quests), "battle-pass" (the battle
-// pass window opened from its button on its rewards tab, with the tiers' row), "apply-items" (a new
+// pass window opened from its button on its rewards tab, with the tiers' row), "pass-buy" (the
+// pass's buy panel over that window, for a new account's explorer pass), "explorer-end" (the
+// explorer pass used up without its premium: the finish window's summary), "apply-items" (a new
 // account with a free pass reward waiting presses play: the tour's arrows at the pass's button and
 // on the reward's slot), "offer-shop" (with the
 // second world open, the player opens the shop from the side menu), "offer-resources" (the player
