@@ -341,6 +341,9 @@ TEST(PassWindows, TheFinishWindowSumsUpTheTrackAndItsSkipEndsTheExplorerPass) {
   w.world.RunFor(0.1);
   EXPECT_FALSE(regular.activeSelf()) << "the explorer pass is current";
   EXPECT_TRUE(left.explorerPassButton()->activeSelf());
+  w.Press(left, "explorerPassButton");
+  EXPECT_TRUE(w.buy->isShown()) << "the advert's buy button asks for the buy panel";
+  w.Press(*w.buy, "Window/Frame/closeButton");
 
   GlobalEventManager::Get().GetEvent<progression::OnExplorerPassFinishedEvent>().Publish();
   w.world.RunFor(0.5);

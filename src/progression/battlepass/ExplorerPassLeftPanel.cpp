@@ -12,6 +12,7 @@ namespace progression {
 void ExplorerPassLeftPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("explorerPassButton", &ExplorerPassLeftPanel::explorerPassButton_);
   t.Click("explorerPassButton", &ExplorerPassLeftPanel::OnButtonClick);
+  t.Click("openButton", &ExplorerPassLeftPanel::OnOpenClick);
 }
 
 void ExplorerPassLeftPanel::Start() {
@@ -27,6 +28,10 @@ void ExplorerPassLeftPanel::Start() {
 
 void ExplorerPassLeftPanel::OnButtonClick() {
   core::GlobalEventManager::Get().GetEvent<OnOpenBattlePassBuyPanelClickEvent>().Publish();
+}
+
+void ExplorerPassLeftPanel::OnOpenClick() {
+  core::GlobalEventManager::Get().GetEvent<OnOpenBattlePassPanelClickEvent>().Publish();
 }
 
 void ExplorerPassLeftPanel::OnActivate(bool) { explorerPassButton_->SetActive(false); }

@@ -11,7 +11,8 @@ class WidgetTable;
 namespace progression {
 
 // The main menu's left-hand advert of the explorer pass while it is the current pass; the regular
-// pass's left panel takes its place once it ends. Its button asks for the buy panel.
+// pass's left panel takes its place once it ends. It opens the pass window; its buy button, shown
+// while the explorer pass is not bought, asks for the buy panel.
 class ExplorerPassLeftPanel final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -22,6 +23,7 @@ class ExplorerPassLeftPanel final : public engine::Component {
 
   void Start() override;
   void OnButtonClick();
+  void OnOpenClick();
 
  private:
   void OnActivate(bool explorerPass);
