@@ -41,8 +41,11 @@ void BuildPassWindows(engine::Transform* windows, engine::GameObject* shop, engi
   }
   if (!leftMenu) return;
   engine::GameObject* advert = Layouts::Instantiate("ExplorerPassLeftPanel", &leftMenu->transform());
+  if (!advert) return;
   engine::Transform* regular = Layouts::Find(leftMenu, "BattlePassButton");
-  if (advert) advert->GetComponent<progression::ExplorerPassLeftPanel>()->set_battlePassLeftPanel(regular ? &regular->gameObject() : nullptr);
+  // Beside the regular pass's button in the bar, so that one stands in the other's cell.
+  if (regular && &regular->parent()->gameObject() == leftMenu) advert->transform().SetSiblingIndex(regular->GetSiblingIndex() + 1);
+  advert->GetComponent<progression::ExplorerPassLeftPanel>()->set_battlePassLeftPanel(regular ? &regular->gameObject() : nullptr);
 }
 
 }  // namespace scenes
