@@ -189,6 +189,10 @@
 #include "src/player/roster/HeroData.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/BattlePassPanel.h"
+#include "src/progression/BattlePassEvents.h"
+#include "src/progression/BattlePassPanelEvents.h"
+#include "src/progression/battlepass/BattlePassBuyPanel.h"
+#include "src/progression/battlepass/ExplorerPassFinishWindow.h"
 #include "src/run/GameModeType.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/SeasonQuestData.h"
@@ -633,7 +637,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -681,6 +685,14 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "battle-pass" || moment_ == "pass-track") {
     const auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
     return !pass || pass->content()->activeSelf();
+  }
+  if (moment_ == "pass-buy") {
+    const auto* buy = engine::FindObjectOfType<progression::BattlePassBuyPanel>();
+    return !buy || buy->isShown();
+  }
+  if (moment_ == "explorer-end") {
+    const auto* finish = engine::FindObjectOfType<progression::ExplorerPassFinishWindow>();
+    return !finish || finish->isShown();
   }
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
@@ -1985,6 +1997,21 @@ bool RunMoment::OpenPassTrack() {
   return OpenBattlePass();
 }
 
+// The window opened, then its buy panel asked for.
+bool RunMoment::OpenPassBuyPanel() {
+  if (!OpenBattlePass()) return false;
+  core::GlobalEventManager::Get().GetEvent<progression::OnOpenBattlePassBuyPanelClickEvent>().Publish();
+  return true;
+}
+
+// A new account's explorer pass, not bought: the summary is its authored premium track's.
+bool RunMoment::OpenExplorerEnd() {
+  if (!MenuPopUpsClosed() || !engine::FindObjectOfType<progression::ExplorerPassFinishWindow>()) return false;
+  engine::Log::Info("moment: " + moment_);
+  core::GlobalEventManager::Get().GetEvent<progression::OnExplorerPassFinishedEvent>().Publish();
+  return true;
+}
+
 // The first tier's tokens are banked, so its free reward waits; the play button leads into the tour.
 bool RunMoment::PressPlayForTheTour() {
   progression::BattlePass* pass = progression::BattlePass::Get();
@@ -2671,6 +2698,14 @@ void RunMoment::Update() {
   }
   if (moment_ == "pass-track") {
     played_ = OpenPassTrack();
+    return;
+  }
+  if (moment_ == "pass-buy") {
+    played_ = OpenPassBuyPanel();
+    return;
+  }
+  if (moment_ == "explorer-end") {
+    played_ = OpenExplorerEnd();
     return;
   }
   if (moment_ == "apply-items") {

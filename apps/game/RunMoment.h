@@ -106,7 +106,9 @@ class TrainingDummyController;
 // quests move, the first daily one done, the hard mode's special quest placed: the battle pass
 // window's quests tab, scrolled down to its special and season quests), "battle-pass" (the battle
 // pass window opened from its button on its rewards tab, with the tiers' row), "pass-track" (three
-// tiers reached and none claimed: the window open on its track with the free sides waiting), "apply-items" (a new
+// tiers reached and none claimed: the window open on its track with the free sides waiting), "pass-buy" (the
+// pass's buy panel over that window, for a new account's explorer pass), "explorer-end" (the
+// explorer pass used up without its premium: the finish window's summary), "apply-items" (a new
 // account with a free pass reward waiting presses play: the tour's arrows at the pass's button and
 // on the reward's slot), "offer-shop" (with the
 // second world open, the player opens the shop from the side menu), "offer-resources" (the player
@@ -234,7 +236,7 @@ class RunMoment final : public engine::Component {
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
                                                               "perk-upgrade", "guild-schemes", "guild-talents",
                                                               "atlas-open", "guild-master", "guild-progress",
-                                                              "pig-bank-window"});
+                                                              "pig-bank-window", "pass-buy", "explorer-end"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -340,6 +342,9 @@ class RunMoment final : public engine::Component {
   bool OpenQuestsTab();
   bool OpenBattlePass();
   bool OpenPassTrack();
+  // The pass window open, then its buy panel asked for; the explorer pass's finish window asked for.
+  bool OpenPassBuyPanel();
+  bool OpenExplorerEnd();
   bool PressPlayForTheTour();
   bool ApplyItemsTourPlayedOut();
   // Expedition mode and the load of its scene in the run's room.

@@ -42,6 +42,7 @@
 #include "src/ui/menu/MenuFrameData.h"
 #include "src/ui/modes/PlayButton.h"
 #include "src/ui/widgets/SButton.h"
+#include "src/scenes/PassWindows.h"
 
 namespace scenes {
 namespace {
@@ -341,6 +342,8 @@ void BuildMainMenu(engine::Scene&) {
   // The friend rows' and party rows' action list, over the social windows.
   Layouts::Instantiate("ContextMenu", safeArea);
   Layouts::Instantiate("WaitADSPanel", safeArea);
+  // The pass's purchase, explorer end and reward info windows, over the pass window and the shop.
+  BuildPassWindows(safeArea, shop, leftMenu);
   // The offers' windows, over the menu and under its warnings and options.
   Layouts::Instantiate("GoldOfferWindow", safeArea);
   Layouts::Instantiate("FirstPurchaseBonusWindow", safeArea);

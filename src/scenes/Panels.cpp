@@ -24,6 +24,7 @@
 #include "src/progression/battlepass/BPTirSkipGlow.h"
 #include "src/progression/battlepass/BattlePassRewardSlot.h"
 #include "src/scenes/ChestPanels.h"
+#include "src/scenes/PassWindows.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/shop/BigAdsChest.h"
 #include "src/shop/BuyEnergyPanel.h"
@@ -748,6 +749,7 @@ void RegisterPanels() {
 void RegisterLayouts() {
   RegisterPanels();
   RegisterChestPanels();
+  RegisterPassWindows();
   // There are no textures: the full-screen backdrops take the 2:1 shape their fitters expect.
   for (const char* backdrop : {"LoadingBackground", "MenuBackground"}) {
     engine::Image::RegisterSpriteSize(backdrop, {2048, 1024});

@@ -776,6 +776,23 @@ const SceneDraws kScenes[] = {
      {{"StatisticInfoPanel/frame/title", "Run statistics"}, {"otherStatLine/mobsCard/title", "Monsters slain"},
       {"guildProgress/levelBadge/levelText", "2"}, {"guildProgress/bar/currentExp", "117/192"},
       {"guildProgress/getExp", "+ 260"}, {"frame/okButton/Label", "Continue"}}},
+    // The pass's buy panel over its window, for a new account's explorer pass: the season's
+    // picture, bonuses and unique line, and the price.
+    {"PassBuy", "MainMenu", false, 10,
+     {"BattlePassBuyPanel/Window/Frame/rewardsImage", "Frame/explorerPassContent/title", "Frame/seasonText",
+      "bonuses/energyBonus", "bonuses/uniqueItem", "Frame/buyButton/price"},
+     {}, {}, 0, "pass-buy", false,
+     {{"Frame/explorerPassContent/title", "Explorer pass"}, {"Frame/seasonText", "Unlock the rewards of season"},
+      {"bonuses/droprateBonus", "Equipment drop rate"}, {"bonuses/uniqueItem", "- A unique item with a pet"},
+      {"Frame/buyButton/price", "9.99$"}}},
+    // The explorer pass used up without its premium: the finish window sums up its premium track
+    // (the gold first) and offers to buy or skip.
+    {"ExplorerEnd", "MainMenu", false, 10,
+     {"ExplorerPassFinishWindow/Window/Frame/title", "Frame/slots/slot0/icon", "Frame/slots/slot0/count",
+      "Frame/skipButton/text", "Frame/buyButton/price"},
+     {}, {}, 0, "explorer-end", false,
+     {{"ExplorerPassFinishWindow/Window/Frame/title", "Explorer pass"}, {"Frame/slots/slot0/count", "x2500"},
+      {"Frame/skipButton/text", "Skip"}, {"Frame/buyButton/price", "9.99$"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

@@ -18,6 +18,7 @@
 #include "src/items/ItemsController.h"
 #include "src/items/buy/ItemBuyEvents.h"
 #include "src/items/info/ItemLevelOneStats.h"
+#include "src/items/info/StatRowsView.h"
 #include "src/offers/DailyOffersEvents.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/shop/Crystals.h"
@@ -77,25 +78,7 @@ void ItemBuyPanel::ShowItem(const core::Item& item, int count) {
   SetStats(item);
 }
 
-void ItemBuyPanel::ClearStats() {
-  engine::Transform* content = statsContent_.get();
-  if (!content) return;
-  for (int i = content->childCount() - 1; i >= 0; --i) {
-    engine::GameObject& row = content->GetChild(i).gameObject();
-    row.SetActive(false);
-    engine::Destroy(row);
-  }
-}
-
-void ItemBuyPanel::SetStats(const core::Item& item) {
-  ClearStats();
-  for (const auto& [name, value] : ItemLevelOneStats(item, true)) {
-    engine::GameObject* row = engine::Layouts::Instantiate("ItemStatsItem", statsContent_.get());
-    if (!row) continue;
-    if (engine::Transform* at = engine::Layouts::Find(row, "statName")) at->gameObject().GetComponent<engine::Text>()->set_text(name);
-    if (engine::Transform* at = engine::Layouts::Find(row, "statVal")) at->gameObject().GetComponent<engine::Text>()->set_text(value);
-  }
-}
+void ItemBuyPanel::SetStats(const core::Item& item) { ShowStatRows(statsContent_.get(), ItemLevelOneStats(item, true)); }
 
 void ItemBuyPanel::OnBuyItemClick(const OfferItemsPack& pack) {
   if (!pack.item) return;

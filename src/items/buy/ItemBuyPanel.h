@@ -45,7 +45,6 @@ class ItemBuyPanel final : public engine::Component {
  private:
   void ShowItem(const core::Item& item, int count);
   void SetStats(const core::Item& item);
-  void ClearStats();
 
   std::optional<OfferItemsPack> itemsPack_;
   std::optional<offers::OfferInfo> offerInfo_;

@@ -1,0 +1,51 @@
+#include "src/scenes/PassWindows.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Layouts.h"
+#include "src/offers/ExplorerPassRewardSlot.h"
+#include "src/progression/battlepass/BattlePassBuyPanel.h"
+#include "src/progression/battlepass/BattlePassItemInfo.h"
+#include "src/progression/battlepass/BattlePassNewSeasonPanel.h"
+#include "src/progression/battlepass/BattlePassShop.h"
+#include "src/progression/battlepass/ExplorerPassFinishWindow.h"
+#include "src/progression/battlepass/ExplorerPassLeftPanel.h"
+#include "src/progression/battlepass/GoldItemSlot.h"
+#include "src/progression/battlepass/GoldItemsCollectionPanel.h"
+#include "src/progression/battlepass/PassSeasonContent.h"
+
+namespace scenes {
+
+using engine::Layouts;
+
+void RegisterPassWindows() {
+  Layouts::RegisterPanel<progression::PassSeasonContent>("PassSeasonContent");
+  Layouts::RegisterPanel<progression::BattlePassBuyPanel>("BattlePassBuyPanel");
+  Layouts::RegisterPanel<progression::BattlePassNewSeasonPanel>("BattlePassNewSeasonPanel");
+  Layouts::RegisterPanel<progression::BattlePassShop>("BattlePassShop");
+  Layouts::RegisterPanel<offers::ExplorerPass::RewardSlot>("ExplorerPassRewardSlot");
+  Layouts::RegisterPanel<progression::ExplorerPassFinishWindow>("ExplorerPassFinishWindow");
+  Layouts::RegisterPanel<progression::ExplorerPassLeftPanel>("ExplorerPassLeftPanel");
+  Layouts::RegisterPanel<progression::BattlePassItemInfo>("BattlePassItemInfo");
+  Layouts::RegisterPanel<progression::GoldItemSlot>("GoldItemSlot");
+  Layouts::RegisterPanel<progression::GoldItemsCollectionPanel>("GoldItemsCollectionPanel");
+}
+
+void BuildPassWindows(engine::Transform* windows, engine::GameObject* shop, engine::GameObject* leftMenu) {
+  for (const char* window : {"BattlePassBuyPanel", "BattlePassNewSeasonPanel", "ExplorerPassFinishWindow",
+                             "BattlePassItemInfo", "GoldItemsCollectionPanel"}) {
+    Layouts::Instantiate(window, windows);
+  }
+  if (engine::Transform* section = Layouts::Find(shop, "Viewport/content/battlepass")) {
+    Layouts::Instantiate("BattlePassShop", section);
+  }
+  if (!leftMenu) return;
+  engine::GameObject* advert = Layouts::Instantiate("ExplorerPassLeftPanel", &leftMenu->transform());
+  if (!advert) return;
+  engine::Transform* regular = Layouts::Find(leftMenu, "BattlePassButton");
+  // Beside the regular pass's button in the bar, so that one stands in the other's cell.
+  if (regular && &regular->parent()->gameObject() == leftMenu) advert->transform().SetSiblingIndex(regular->GetSiblingIndex() + 1);
+  advert->GetComponent<progression::ExplorerPassLeftPanel>()->set_battlePassLeftPanel(regular ? &regular->gameObject() : nullptr);
+}
+
+}  // namespace scenes
