@@ -21,6 +21,10 @@
 #include "src/settings/tutorial/TrainigDummyUI.h"
 #include "src/progression/BattlePassPanel.h"
 #include "src/progression/BattlePassRewardsPanel.h"
+#include "src/progression/battlepass/BattlePassBonusSlotTooltip.h"
+#include "src/progression/battlepass/BattlePassButton.h"
+#include "src/progression/battlepass/BattlePassPanelTop.h"
+#include "src/progression/battlepass/BattlePassTabs.h"
 #include "src/scenes/ChestPanels.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/shop/BigAdsChest.h"
@@ -529,6 +533,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<offers::RewardsUIAnimationController>("RewardsUIAnimationController");
   Layouts::RegisterPanel<progression::BattlePassPanel>("BattlePassPanel");
   Layouts::RegisterPanel<progression::BattlePassRewardsPanel>("BattlePassRewardsPanel");
+  Layouts::RegisterPanel<progression::BattlePassPanelTop>("BattlePassPanelTop");
+  Layouts::RegisterPanel<progression::BattlePassTabs>("BattlePassTabs");
+  Layouts::RegisterPanel<progression::BattlePassButton>("BattlePassButton");
+  Layouts::RegisterPanel<progression::BattlePassBonusSlotTooltip>("BattlePassBonusSlotTooltip");
   Layouts::RegisterPanel<social::GroupPanelController>("GroupPanelController");
   Layouts::RegisterPanel<social::GroupSlotView>("GroupSlotView");
   Layouts::RegisterPanel<backend::AccountPanel>("AccountPanel");
