@@ -28,7 +28,7 @@ void BattlePassPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("content/Frame/top", &BattlePassPanel::topPanel_);
   t.Widget("content/Frame/tabs", &BattlePassPanel::tabs_);
   t.Widget("content/Frame/Description", &BattlePassPanel::description_);
-  t.Widget("content/Frame/rewardsBody", &BattlePassPanel::rewardsBody_);
+  t.Widget("content/Frame/rewardsBody", &BattlePassPanel::rewardsBodyObject_);
   t.Widget("content/Frame/questsBody", &BattlePassPanel::questsBody_);
 }
 
@@ -37,6 +37,9 @@ BattlePassPanel* BattlePassPanel::Get() { return engine::Singleton<BattlePassPan
 void BattlePassPanel::Awake() {
   engine::Singleton<BattlePassPanel>::Remembered() = this;
   canvasGroup_->SetShown(false);
+  // The track's body is shown and hidden through a group of its own, so it keeps its state.
+  rewardsBody_ = rewardsBodyObject_->GetComponent<engine::CanvasGroup>();
+  if (!rewardsBody_) rewardsBody_ = &rewardsBodyObject_->AddComponent<engine::CanvasGroup>();
   subs_.Add<OnOpenBattlePassPanelClickEvent>(this, &BattlePassPanel::Open);
   subs_.Add<OnBattlePassRewardsTabClickEvent>(this, &BattlePassPanel::ShowRewards);
   subs_.Add<OnBattlePassQuestsTabClickEvent>(this, &BattlePassPanel::ShowQuests);
@@ -65,6 +68,9 @@ void BattlePassPanel::Show() {
 void BattlePassPanel::Hide() {
   if (ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get()) top->SetBattleState(false);
   canvasGroup_->SetShown(false);
+  // The track's body is shown and hidden through a group of its own, so it keeps its state.
+  rewardsBody_ = rewardsBodyObject_->GetComponent<engine::CanvasGroup>();
+  if (!rewardsBody_) rewardsBody_ = &rewardsBodyObject_->AddComponent<engine::CanvasGroup>();
   ui::MainMenuScreensManager::RemoveFromActiveScreens(*canvasGroup_);
   core::GlobalEventManager::Get().GetEvent<OnCloseBattlePassPanelClickEvent>().Publish();
 }
@@ -117,7 +123,7 @@ void BattlePassPanel::UpdateQuests() {
 }
 
 engine::Transform* BattlePassPanel::GetFirstFreeCangetSlot() {
-  auto* track = rewardsBody_->gameObject().GetComponentInChildren<BattlePassRewardsPanel>();
+  auto* track = rewardsBodyObject_->GetComponentInChildren<BattlePassRewardsPanel>();
   return track ? track->GetFirstCanGetSlot() : nullptr;
 }
 

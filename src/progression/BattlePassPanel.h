@@ -66,6 +66,7 @@ class BattlePassPanel final : public engine::Component {
   engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::GameObject> description_;
+  engine::Ref<engine::GameObject> rewardsBodyObject_;
   engine::Ref<engine::CanvasGroup> rewardsBody_;
   engine::Ref<engine::GameObject> questsBody_;
   engine::Ref<engine::GameObject> openBuyPanelButton_;
