@@ -477,9 +477,17 @@ const SceneDraws kScenes[] = {
     // The battle pass window's rewards tab: the description over the row of the pass's tiers.
     {"BattlePassRewards", "MainMenu", false, 10, {"content/Frame/Description", "rewardsBody/viewport/slots/tier0/Number"},
      {}, {}, 0, "battle-pass", false, {{"slots/tier0/Number", "1"}}},
+    // The same window's top bar and tabs on a new account's explorer pass, and the left bar's pass
+    // button that opened it.
+    {"BattlePassWindow", "MainMenu", false, 10,
+     {"content/Frame/top/explorerPassText", "top/progress/text", "tabs/rewardsTab/label", "Frame/openBuyPanelButton/label",
+      "LeftMenu/BattlePassButton/content/season", "BattlePassButton/content/progressBar/text"},
+     {}, {}, 0, "battle-pass", false,
+     {{"top/explorerPassText", "Explorer pass"}, {"top/progress/text", "0/"}, {"tabs/rewardsTab/label", "Rewards"},
+      {"BattlePassButton/content/season", "Explorer pass"}, {"BattlePassButton/content/progressBar/text", "0/"}}},
     // A new account's play with a free pass reward waiting: the tour's arrows at the pass's button
     // and on the first tier's slot of the window.
-    {"ApplyItemsTour", "MainMenu", false, 10, {"openButton/ApplyItemsArrow", "slots/tier0/ApplyItemsChestArrow"},
+    {"ApplyItemsTour", "MainMenu", false, 10, {"BattlePassButton/ApplyItemsArrow", "slots/tier0/ApplyItemsChestArrow"},
      {}, {}, 0, "apply-items"},
     // Two new friends, one still online and one gone: the social screen's friends tab lists the
     // online one (Mira) above the offline one.

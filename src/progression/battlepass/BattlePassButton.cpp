@@ -66,7 +66,13 @@ void BattlePassButton::Start() {
   subs_.Add<OnQuestPanelOpenEvent>(this, &BattlePassButton::OnQuestPanelOpen);
   subs_.Add<OnQuestsDataUpdateEvent>(this, &BattlePassButton::OnQuestsDataUpdate);
   if (BattlePass::IsExplorerPass()) ticket_->set_sprite(kExplorerSprite);
-  UpdateButtonUI();
+  // Before the pass's first update its tier is unknown; the update then shows it.
+  const BattlePass* pass = BattlePass::Get();
+  if (pass && pass->GetTirNumber() >= 0) {
+    UpdateButtonUI();
+  } else {
+    SetSeasonName();
+  }
 }
 
 void BattlePassButton::OpenPanel() {
