@@ -186,6 +186,7 @@
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
 #include "src/progression/BattlePass.h"
+#include "src/offers/RewardsUIAnimationController.h"
 #include "src/progression/BattlePassPanel.h"
 #include "src/progression/battlepass/BattlePassButton.h"
 #include "src/progression/battlepass/BattlePassTabs.h"
@@ -1991,6 +1992,9 @@ bool RunMoment::ApplyItemsTourPlayedOut() {
   auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
   if (!tour || !pass || !items::ApplyItemsTutorial::IsActive()) return !tour || items::ApplyItemsTutorial::IsPassed();
   if (tour->arrowChest()) return true;
+  // The run's tokens fly into the pass button first.
+  const auto* flights = offers::RewardsUIAnimationController::Get();
+  if (flights && flights->flyingIcons() > 0) return false;
   if (!pass->isShown()) {
     PressBattlePassButton();
   }

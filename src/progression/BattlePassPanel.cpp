@@ -52,7 +52,7 @@ void BattlePassPanel::Awake() {
 }
 
 void BattlePassPanel::Start() {
-  if (BattlePass::IsBattlePassActive()) HideBuyButton();
+  canBuy_ = !BattlePass::IsBattlePassActive();
   ShowRewards();
 }
 
@@ -99,8 +99,16 @@ void BattlePassPanel::OpenBuyPanel() {
 void BattlePassPanel::OnBattlePassActivate(bool) { HideBuyButton(); }
 void BattlePassPanel::UpdateProgress() { topPanel_->UpdateProgress(); }
 
-void BattlePassPanel::ShowBuyButton() { openBuyPanelButton_->SetActive(true); }
-void BattlePassPanel::HideBuyButton() { openBuyPanelButton_->SetActive(false); }
+void BattlePassPanel::ShowBuyButton() {
+  canBuy_ = true;
+  UpdateBuyButton();
+}
+void BattlePassPanel::HideBuyButton() {
+  canBuy_ = false;
+  UpdateBuyButton();
+}
+// The button stands over the track, so it goes with the rewards body.
+void BattlePassPanel::UpdateBuyButton() { openBuyPanelButton_->SetActive(canBuy_ && rewardsBody_->shown()); }
 
 // The scene places the quests tab's body after the window is built.
 QuestsPanel* BattlePassPanel::quests() const { return questsBody_->GetComponentInChildren<QuestsPanel>(); }
@@ -109,12 +117,14 @@ QuestsPanel* BattlePassPanel::quests() const { return questsBody_->GetComponentI
 void BattlePassPanel::ShowRewards() {
   description_->SetActive(true);
   rewardsBody_->SetShown(true);
+  UpdateBuyButton();
   if (QuestsPanel* panel = quests()) panel->Hide();
 }
 
 void BattlePassPanel::ShowQuests() {
   description_->SetActive(false);
   rewardsBody_->SetShown(false);
+  UpdateBuyButton();
   if (QuestsPanel* panel = quests()) panel->Show();
 }
 

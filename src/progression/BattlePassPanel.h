@@ -61,6 +61,7 @@ class BattlePassPanel final : public engine::Component {
   void UpdateProgress();
   void ShowBuyButton();
   void HideBuyButton();
+  void UpdateBuyButton();
   QuestsPanel* quests() const;
 
   engine::Ref<engine::GameObject> content_;
@@ -72,6 +73,7 @@ class BattlePassPanel final : public engine::Component {
   engine::Ref<engine::GameObject> openBuyPanelButton_;
   engine::Ref<BattlePassPanelTop> topPanel_;
   engine::Ref<BattlePassTabs> tabs_;
+  bool canBuy_ = true;
   core::Subscriptions subs_;
 };
 

@@ -179,7 +179,7 @@ void BuildApplyItemsTutorial(engine::GameObject* mainScreen, engine::GameObject*
   using engine::Layouts;
   engine::Transform* play = Layouts::Find(mainScreen, "PlayControls/playButtonCanvas");
   auto& tutorial = engine::GameObject::Create("ApplyItemsTutorial").AddComponent<items::ApplyItemsTutorial>();
-  tutorial.SetSceneParts({Layouts::Instantiate("ApplyItemsArrow", Layouts::Find(leftMenu, "BattlePassButton")),
+  tutorial.SetSceneParts({Layouts::Instantiate("ApplyItemsArrowBelow", Layouts::Find(leftMenu, "BattlePassButton")),
                           Layouts::Instantiate("ApplyItemsArrow", Layouts::Find(leftMenu, "characterButton")),
                           play ? play->gameObject().GetComponent<ui::PlayButton>() : nullptr});
 }
