@@ -24,6 +24,7 @@
 #include "src/progression/battlepass/BattlePassButton.h"
 #include "src/progression/battlepass/BattlePassPanelTop.h"
 #include "src/progression/battlepass/BattlePassTabs.h"
+#include "src/progression/battlepass/LowerCaseText.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/ShopEvents.h"
 #include "src/shop/Tokens.h"
@@ -194,8 +195,20 @@ TEST_F(PassMenu, TheQuestsTabWaitsForTheQuestsUnlockThenSwapsTheBodies) {
   press("questsTab");
   EXPECT_EQ(questsTabs, 1);
   EXPECT_FALSE(window->isRewardsShown());
+  EXPECT_FALSE(window->openBuyPanelButton()->activeSelf()) << "the buy button goes with the track";
   press("rewardsTab");
   EXPECT_TRUE(window->isRewardsShown());
+  EXPECT_TRUE(window->openBuyPanelButton()->activeSelf());
+  Publish<progression::OnBattlePassActivateEvent>(false);
+  EXPECT_FALSE(window->openBuyPanelButton()->activeSelf()) << "an owned pass offers no purchase";
+}
+
+TEST(SeasonCaption, TheSeasonWordIsLowerCasedInEveryAlphabetOfTheGame) {
+  const struct {
+    const char* text;
+    const char* lower;
+  } cases[] = {{"Season", "season"}, {"Сезон", "сезон"}, {"ÉTÉ Ёж", "été ёж"}, {"시즌 3", "시즌 3"}, {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(progression::LowerCaseText(c.text), c.lower) << c.text;
 }
 
 TEST_F(PassMenu, ARunWithoutTokensFliesNoneAndEndsHalfASecondLater) {
