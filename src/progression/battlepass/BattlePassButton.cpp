@@ -27,7 +27,6 @@
 namespace progression {
 
 void BattlePassButton::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("content", &BattlePassButton::content_);
   t.Widget("content", &BattlePassButton::bg_);
   t.Click("content", &BattlePassButton::OpenPanel);
   t.Widget("content/glow", &BattlePassButton::glow_);
@@ -199,9 +198,6 @@ engine::Routine BattlePassButton::EndAnimation() {
 void BattlePassButton::BackUnderParent() {
   if (parent_ && transform().parent() != parent_.get()) transform().SetParent(parent_.get(), false);
 }
-
-void BattlePassButton::ShowContent() { content_->SetActive(true); }
-void BattlePassButton::HideContent() { content_->SetActive(false); }
 
 void BattlePassButton::OnClosePanel() { questsAlert_->SetActive(false); }
 

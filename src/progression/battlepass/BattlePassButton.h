@@ -40,8 +40,6 @@ class BattlePassButton final : public engine::Component {
   void StartGetTokensAnimation(int tokensGetted, engine::Vector3 point, std::function<void()> onSpawnEnd);
   void OnTokenFlyEnd(int price, bool isLast);
   void OnNoNewTokens();
-  void ShowContent();
-  void HideContent();
 
   int curTokens() const { return curTokens_; }
   int curTirNumber() const { return curTirNumber_; }
@@ -65,7 +63,6 @@ class BattlePassButton final : public engine::Component {
   engine::Routine EndAnimation();
   void BackUnderParent();
 
-  engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::GameObject> alert_;
   engine::Ref<engine::GameObject> questsAlert_;
   engine::Ref<engine::GameObject> completeQuestAlert_;
