@@ -188,11 +188,14 @@
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
 #include "src/progression/BattlePass.h"
+#include "src/offers/RewardsUIAnimationController.h"
 #include "src/progression/BattlePassPanel.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/progression/BattlePassPanelEvents.h"
 #include "src/progression/battlepass/BattlePassBuyPanel.h"
 #include "src/progression/battlepass/ExplorerPassFinishWindow.h"
+#include "src/progression/battlepass/BattlePassButton.h"
+#include "src/progression/battlepass/BattlePassTabs.h"
 #include "src/run/GameModeType.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/SeasonQuestData.h"
@@ -566,6 +569,12 @@ void AskToSell(engine::GameObject& hero) {
     return;
   }
 }
+// As the player does: the left bar's pass button opens the pass window.
+void PressBattlePassButton() {
+  progression::BattlePassButton* button = progression::BattlePassButton::Get();
+  engine::Transform* content = button ? button->transform().Find("content") : nullptr;
+  if (content) content->gameObject().GetComponent<engine::Button>()->Press();
+}
 }  // namespace
 
 // The collision check takes a jump for a pass through walls: it restarts from the new place.
@@ -684,7 +693,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "apply-items") return ApplyItemsTourPlayedOut();
   if (moment_ == "battle-pass" || moment_ == "pass-track") {
     const auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
-    return !pass || pass->content()->activeSelf();
+    return !pass || pass->isShown();
   }
   if (moment_ == "pass-buy") {
     const auto* buy = engine::FindObjectOfType<progression::BattlePassBuyPanel>();
@@ -1974,7 +1983,7 @@ bool RunMoment::OpenQuestsTab() {
   MoveQuests();
   core::WorldsData::SetHardmodeMapNumber(0);
   quests->AddNewModeSpecialQuest(run::GameModeType::hard, true);
-  if (engine::Transform* open = pass->transform().Find("openButton")) open->gameObject().GetComponent<engine::Button>()->Press();
+  PressBattlePassButton();
   return true;
 }
 
@@ -1982,7 +1991,7 @@ bool RunMoment::OpenBattlePass() {
   auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
   if (!pass || !MenuPopUpsClosed()) return false;
   engine::Log::Info("moment: " + moment_);
-  if (engine::Transform* open = pass->transform().Find("openButton")) open->gameObject().GetComponent<engine::Button>()->Press();
+  PressBattlePassButton();
   return true;
 }
 
@@ -2030,8 +2039,11 @@ bool RunMoment::ApplyItemsTourPlayedOut() {
   auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
   if (!tour || !pass || !items::ApplyItemsTutorial::IsActive()) return !tour || items::ApplyItemsTutorial::IsPassed();
   if (tour->arrowChest()) return true;
-  if (!pass->content()->activeSelf()) {
-    if (engine::Transform* open = pass->transform().Find("openButton")) open->gameObject().GetComponent<engine::Button>()->Press();
+  // The run's tokens fly into the pass button first.
+  const auto* flights = offers::RewardsUIAnimationController::Get();
+  if (flights && flights->flyingIcons() > 0) return false;
+  if (!pass->isShown()) {
+    PressBattlePassButton();
   }
   return false;
 }
@@ -2040,8 +2052,8 @@ bool RunMoment::ApplyItemsTourPlayedOut() {
 bool RunMoment::QuestsTabPlayedOut() const {
   auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
   if (!pass) return true;
-  if (!pass->content()->activeSelf()) return false;
-  pass->ShowQuestsTab();
+  if (!pass->isShown()) return false;
+  if (progression::BattlePassTabs* tabs = pass->tabs()) tabs->OnQuestsClick();
   // Down to the lists under the daily quests.
   if (engine::Transform* lists = pass->transform().Find("content/Frame/questsBody/QuestsPanel/viewport")) {
     if (auto* scroll = lists->gameObject().GetComponent<engine::ScrollRect>()) scroll->set_verticalNormalizedPosition(0.0f);

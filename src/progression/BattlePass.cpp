@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
@@ -12,6 +13,7 @@
 #include "src/devtools/CheatPanel.h"
 #include "src/progression/BattlePassData.h"
 #include "src/progression/BattlePassEvents.h"
+#include "src/progression/battlepass/BattlePassButton.h"
 #include "src/shop/ShopEvents.h"
 #include "src/shop/Tokens.h"
 
@@ -177,15 +179,19 @@ bool BattlePass::CanOpenFreeChest() const { return GetFreeRewardGetted() < nextT
 void BattlePass::UpdateBattlePass() {
   engine::Log::Info("Update battlepass");
   const BattlePassData* data = BattlePassData::Get();
+  BattlePassButton* button = BattlePassButton::Get();
   if (!data || !data->currentSeason()) {
     // The run's tokens wait for a later update.
     engine::Log::Info("Battle pass: no current season; nothing updated");
+    if (button) button->gameObject().SetActive(false);
     return;
   }
   const int newTokens = shop::Tokens::GetSimpleTokensGetted();
   const int prevTokens = shop::Tokens::GetSimpleTokens();
+  const int prevRewardsCount = GetRewardsCount();
   shop::Tokens::SaveSimpleTokensGetted(0);
-  nextTirNumber_ = GetNextTirNumber();
+  const int prevTir = GetNextTirNumber();
+  nextTirNumber_ = prevTir;
   const int tierCount = static_cast<int>(GetRewards().size());
   int tokens = newTokens + prevTokens;
   int bonus = 0;
@@ -210,6 +216,14 @@ void BattlePass::UpdateBattlePass() {
   SetNextTirNumber(nextTirNumber_);
   engine::Log::Info("Battle pass: " + std::to_string(nextTirNumber_) + " tiers reached, " + std::to_string(tokens) +
                     " tokens banked");
+  if (button) {
+    if (newTokens < 1) {
+      button->UpdateButtonUI();
+      button->OnNoNewTokens();
+    } else {
+      button->PlayNewTokensAnimation(prevTir, prevTokens, newTokens, prevRewardsCount);
+    }
+  }
   core::GlobalEventManager::Get().GetEvent<OnBattlePassDataUpdatedEvent>().Publish();
 }
 

@@ -4,43 +4,76 @@
 #include "src/core/events/Subscriptions.h"
 
 namespace engine {
+class CanvasGroup;
+class GameObject;
+class Transform;
 class WidgetTable;
-}
+}  // namespace engine
 
 namespace progression {
 
+class BattlePassPanelTop;
+class BattlePassTabs;
 class QuestsPanel;
 
-// The battle pass window with its rewards (the description over the tiers' row) and quests tabs,
-// and the menu's button that opens it;
-// the button's mark tells of a quest waiting for its claim.
+// The battle pass screen: its top bar, its two tabs, and the reward track or the quests under them.
+// It opens on OnOpenBattlePassPanelClickEvent and may then pop up the buy panel by itself, by a
+// rule kept in three store keys; on the explorer pass it starts the pass's end once its track is
+// used up.
 class BattlePassPanel final : public engine::Component {
  public:
+  static constexpr const char* kBuyShowedKey = "IsBattlePassBuyShowed";
+  static constexpr const char* kBuyShowedByTimeKey = "IsBattlePassBuyShowedByTime";
+  static constexpr const char* kShowGameCountKey = "BattlePassShowGameCount";
+  // Days a season runs before the buy panel pops up once more in it.
+  static constexpr int kLateSeasonDays = 3;
+
   static void BindWidgets(engine::WidgetTable& t);
+  static BattlePassPanel* Get();
   // Counts the games in which the buy panel may show, while it has never shown.
   static void UpdateBattlePassShowBuyPanelCounter();
+  // Whether opening the window pops up the buy panel; records what it decided.
+  static bool CanShowBuyWindow();
 
   void Awake() override;
+  void Start() override;
 
+  bool isShown() const;
   engine::GameObject* content() const { return content_.get(); }
-  bool isAlertShown() const { return alert_->activeSelf(); }
+  BattlePassPanelTop* topPanel() const { return topPanel_.get(); }
+  BattlePassTabs* tabs() const { return tabs_.get(); }
+  engine::GameObject* openBuyPanelButton() const { return openBuyPanelButton_.get(); }
+  bool isRewardsShown() const;
 
+  void Show();
   void Hide();
-  void ShowRewardsTab();
-  // Ignored while quests are locked.
-  void ShowQuestsTab();
+  void UpdateQuests();
+  // The first tier slot whose free reward waits; none when none does.
+  engine::Transform* GetFirstFreeCangetSlot();
 
  private:
   void Open();
-  void UpdateAlert();
-  void HideAlert();
+  void CheckExplorerPassEnd();
+  void OpenBuyPanel();
+  void ShowRewards();
+  void ShowQuests();
+  void OnBattlePassActivate(bool isExplorerPass);
+  void UpdateProgress();
+  void ShowBuyButton();
+  void HideBuyButton();
+  void UpdateBuyButton();
   QuestsPanel* quests() const;
 
   engine::Ref<engine::GameObject> content_;
-  engine::Ref<engine::GameObject> alert_;
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::GameObject> description_;
-  engine::Ref<engine::GameObject> rewardsBody_;
+  engine::Ref<engine::GameObject> rewardsBodyObject_;
+  engine::Ref<engine::CanvasGroup> rewardsBody_;
   engine::Ref<engine::GameObject> questsBody_;
+  engine::Ref<engine::GameObject> openBuyPanelButton_;
+  engine::Ref<BattlePassPanelTop> topPanel_;
+  engine::Ref<BattlePassTabs> tabs_;
+  bool canBuy_ = true;
   core::Subscriptions subs_;
 };
 

@@ -24,6 +24,7 @@
 #include "src/progression/BattlePassData.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/progression/BattlePassRewardsPanel.h"
+#include "src/progression/battlepass/BattlePassButton.h"
 #include "src/progression/battlepass/BattlePassRewardSlot.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/Crystals.h"
@@ -255,6 +256,7 @@ void BattlePassRewardsPanel::ApplyBonusReward(bool isBattlePassReward) {
 
 void BattlePassRewardsPanel::EndClaim(bool isBattlePassReward) {
   claiming_[isBattlePassReward ? 1 : 0] = false;
+  if (BattlePassButton* button = BattlePassButton::Get()) button->UpdateButtonUI();
   UpdateSlots();
   const BattlePass* pass = BattlePass::Get();
   if (!pass || !BattlePass::IsExplorerPass() || !pass->IsLastTier() || !pass->IsAllFreeRewardsGetted()) return;

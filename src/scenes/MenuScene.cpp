@@ -176,11 +176,11 @@ void BuildMainMenuTutorial(engine::GameObject* screen, engine::GameObject* leftM
 }
 // The first-run tour to the battle pass's free reward and the hero window: its arrows stand beside
 // the two buttons, and the play button asks it before a run.
-void BuildApplyItemsTutorial(engine::GameObject* mainScreen, engine::GameObject* leftMenu, engine::GameObject* pass) {
+void BuildApplyItemsTutorial(engine::GameObject* mainScreen, engine::GameObject* leftMenu) {
   using engine::Layouts;
   engine::Transform* play = Layouts::Find(mainScreen, "PlayControls/playButtonCanvas");
   auto& tutorial = engine::GameObject::Create("ApplyItemsTutorial").AddComponent<items::ApplyItemsTutorial>();
-  tutorial.SetSceneParts({Layouts::Instantiate("ApplyItemsArrow", Layouts::Find(pass, "openButton")),
+  tutorial.SetSceneParts({Layouts::Instantiate("ApplyItemsArrowBelow", Layouts::Find(leftMenu, "BattlePassButton")),
                           Layouts::Instantiate("ApplyItemsArrow", Layouts::Find(leftMenu, "characterButton")),
                           play ? play->gameObject().GetComponent<ui::PlayButton>() : nullptr});
 }
@@ -264,6 +264,8 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* leftMenu = Layouts::Instantiate("LeftMenu", mapScreen);
   // The reminder of unspent talent points hangs beside the hero button.
   Layouts::Instantiate("UnusedTalantsTooltip", Layouts::Find(leftMenu, "characterButton"));
+  // The pass's button sits in the left bar; it opens the pass window.
+  Layouts::Instantiate("BattlePassButton", leftMenu ? &leftMenu->transform() : nullptr);
   // The map screen's profile panel and offer buttons come before the battle pass, whose window
   // opens over them.
   Layouts::Instantiate("PlayerPanel", mapScreen);
@@ -307,7 +309,7 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* upgrade = Layouts::Instantiate("ItemUpgradePanel", safeArea);
   Layouts::Instantiate("ItemBuyPanel", safeArea);
   BuildItemUpgradeTutorial(safeArea, leftMenu, itemInfo, upgrade);
-  BuildApplyItemsTutorial(mainScreen, leftMenu, pass);
+  BuildApplyItemsTutorial(mainScreen, leftMenu);
 
   engine::GameObject* top = Layouts::Instantiate("TopPanel", safeArea);
   Layouts::Instantiate("AccountIcon", Layouts::Find(top, "Account"));

@@ -23,6 +23,10 @@
 #include "src/progression/BattlePassRewardsPanel.h"
 #include "src/progression/battlepass/BPTirSkipGlow.h"
 #include "src/progression/battlepass/BattlePassRewardSlot.h"
+#include "src/progression/battlepass/BattlePassBonusSlotTooltip.h"
+#include "src/progression/battlepass/BattlePassButton.h"
+#include "src/progression/battlepass/BattlePassPanelTop.h"
+#include "src/progression/battlepass/BattlePassTabs.h"
 #include "src/scenes/ChestPanels.h"
 #include "src/scenes/PassWindows.h"
 #include "src/progression/RewardsWindow.h"
@@ -541,6 +545,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::BattlePassRewardsPanel>("BattlePassRewardsPanel");
   Layouts::RegisterPanel<progression::BattlePassRewardSlot>("BattlePassRewardSlot");
   Layouts::RegisterPanel<progression::BPTirSkipGlow>("BPTirSkipGlow");
+  Layouts::RegisterPanel<progression::BattlePassPanelTop>("BattlePassPanelTop");
+  Layouts::RegisterPanel<progression::BattlePassTabs>("BattlePassTabs");
+  Layouts::RegisterPanel<progression::BattlePassButton>("BattlePassButton");
+  Layouts::RegisterPanel<progression::BattlePassBonusSlotTooltip>("BattlePassBonusSlotTooltip");
   Layouts::RegisterPanel<social::GroupPanelController>("GroupPanelController");
   Layouts::RegisterPanel<social::GroupSlotView>("GroupSlotView");
   Layouts::RegisterPanel<backend::AccountPanel>("AccountPanel");

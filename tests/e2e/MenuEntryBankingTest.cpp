@@ -13,8 +13,10 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/progression/BattlePass.h"
+#include "src/progression/battlepass/BattlePassButton.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/LocalServers.h"
+#include "src/shop/ChestEvents.h"
 #include "src/shop/ShopEvents.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/LocalGameServer.h"
@@ -66,8 +68,22 @@ class MenuEntryBanking : public ::testing::Test {
       engine::DeviceSettings::SetInt("SimpleTokensGetted", 50);
       core::GlobalEventManager::Get().GetEvent<shop::OnDailyRewardsCheckEvent>().Subscribe(
           shop::OnDailyRewardsCheckEvent::Handler::Bind(this, [this] { ++dailyChecks; }));
+      core::GlobalEventManager::Get().GetEvent<shop::TokenAnimationEndEvent>().Subscribe(
+          shop::TokenAnimationEndEvent::Handler::Bind(this, [this] { ++tokenFlightsEnded; }));
     });
     ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  }
+  // The left bar's pass button, once the run's tokens have flown into it, shows the pass's tier.
+  void ExpectTheButtonMetThePass(int flights) {
+    ASSERT_TRUE(world.RunUntil([&] { return tokenFlightsEnded >= flights; }, kChainLimitSeconds))
+        << "the tokens' flight into the pass button never ended";
+    world.In(0, [] {
+      const progression::BattlePassButton* button = progression::BattlePassButton::Get();
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->curTirNumber(), BattlePass::Get()->GetTirNumber());
+      EXPECT_EQ(button->curTokens(), NetworkPrefs::GetInt("SimpleTokens"));
+      EXPECT_EQ(button->rewardsCount(), BattlePass::Get()->GetRewardsCount());
+    });
   }
   bool RunUntilDailyChecks(int count) {
     return world.RunUntil([&] { return dailyChecks >= count; }, kChainLimitSeconds);
@@ -87,6 +103,7 @@ class MenuEntryBanking : public ::testing::Test {
   scenes::LocalServers firstServers;
   scenes::LocalServers secondServers;
   int dailyChecks = 0;
+  int tokenFlightsEnded = 0;
   testing_support::TestWorld world{1};
   testing_support::LaunchedClient game{world};
   testing_support::RunPilot pilot{world, 0};
@@ -104,6 +121,8 @@ TEST_F(MenuEntryBanking, EachEntryToTheMenuRunsItsChainToTheEndOnceAndThePassBan
     EXPECT_EQ(BattlePass::Get()->GetTirNumber(), 2);
     EXPECT_EQ(engine::DeviceSettings::GetInt("SimpleTokensGetted"), 0);
   });
+  ASSERT_NO_FATAL_FAILURE(ExpectTheButtonMetThePass(1));
+  world.In(0, [] { EXPECT_EQ(progression::BattlePassButton::Get()->curTirNumber(), 2) << "moved by the run's 50 tokens"; });
   ASSERT_TRUE(game.RunUntilSaved());
 
   // A lone run lost, and back through the end panel: the menu's next entry checks once more.
@@ -127,6 +146,7 @@ TEST_F(MenuEntryBanking, EachEntryToTheMenuRunsItsChainToTheEndOnceAndThePassBan
     EXPECT_GE(NetworkPrefs::GetInt("SimpleTokens"), 20);
     EXPECT_EQ(engine::DeviceSettings::GetInt("SimpleTokensGetted"), 0);
   });
+  ASSERT_NO_FATAL_FAILURE(ExpectTheButtonMetThePass(2));
 }
 
 }  // namespace

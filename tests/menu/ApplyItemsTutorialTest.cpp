@@ -17,6 +17,7 @@
 #include "src/progression/BattlePass.h"
 #include "src/progression/BattlePassData.h"
 #include "src/progression/BattlePassPanel.h"
+#include "src/progression/BattlePassPanelEvents.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/ShopEvents.h"
 #include "src/shop/Tokens.h"
@@ -65,10 +66,9 @@ struct ApplyItemsMenu {
   void OnRunStart() { ++runs; }
   // The menu's battle pass button opens the window; its close button shuts it.
   void OpenAndClosePass() {
-    for (const char* path : {"openButton", "content/Frame/closeButton"}) {
-      engine::Layouts::Find(&window->gameObject(), path)->gameObject().GetComponent<engine::Button>()->Press();
-      world.RunFor(testing_support::kButtonPress);
-    }
+    PublishApplyItems<progression::OnOpenBattlePassPanelClickEvent>();
+    engine::Layouts::Find(&window->gameObject(), "content/Frame/closeButton")->gameObject().GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
   }
   bool PlayInteractable() const {
     return engine::Layouts::Find(&play->gameObject(), "PlayButton")->gameObject().GetComponent<engine::Button>()->interactable();

@@ -19,6 +19,8 @@
 #include "src/hud/ProgressPanel.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/BattlePassPanel.h"
+#include "src/progression/BattlePassPanelEvents.h"
+#include "src/progression/battlepass/BattlePassTabs.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/DailyQuestsTimer.h"
 #include "src/progression/quests/QuestData.h"
@@ -134,7 +136,8 @@ struct QuestsTab : testing_support::QuestsFixture {
     special = &testing_support::InstantiatePanel<progression::SpetialQuestsPanel>("SpetialQuestsPanel", panel->lists());
     if (unlocked) quests->LoadQuests();
     // The tab wakes with the window it sits in.
-    Press(*window, "openButton");
+    core::GlobalEventManager::Get().GetEvent<progression::OnOpenBattlePassPanelClickEvent>().Publish();
+    world.RunFor(testing_support::kButtonPress);
   }
   ~QuestsTab() override {
     engine::Localization::SetCurrentLanguage("English");
@@ -155,7 +158,7 @@ struct QuestsTab : testing_support::QuestsFixture {
 TEST_F(QuestsTab, OpeningTheTabFillsTheSlotsAndStartsItsTimer) {
   Build();
   EXPECT_FALSE(panel->isShown()) << "the window opens on its rewards";
-  Press(*window, "content/Frame/questsTab");
+  Press(*window, "content/Frame/tabs/questsTab");
   ASSERT_TRUE(panel->isShown());
   EXPECT_FALSE(PanelActive(*window, "content/Frame/Description"));
   EXPECT_TRUE(PanelActive(*panel, "viewport/content/twoQuests"));
@@ -165,7 +168,7 @@ TEST_F(QuestsTab, OpeningTheTabFillsTheSlotsAndStartsItsTimer) {
   // Noon, less the presses' half second.
   EXPECT_EQ(timer->GetComponent<engine::Text>()->text(), "Refreshes in:<color=#FDE200FF>\n12h 59m");
 
-  Press(*window, "content/Frame/rewardsTab");
+  Press(*window, "content/Frame/tabs/rewardsTab");
   EXPECT_FALSE(panel->isShown());
   EXPECT_TRUE(PanelActive(*window, "content/Frame/Description"));
 }
@@ -181,7 +184,7 @@ TEST_F(QuestsTab, ALanguageChangeRewritesTheDescriptionWithTheWorldName) {
 
 TEST_F(QuestsTab, LockedQuestsKeepTheTabClosedAndTheirTextsAlone) {
   Build(false);
-  Press(*window, "content/Frame/questsTab");
+  Press(*window, "content/Frame/tabs/questsTab");
   EXPECT_FALSE(panel->isShown());
   EXPECT_TRUE(PanelActive(*window, "content/Frame/Description"));
   engine::Localization::SetCurrentLanguage("Russian");
@@ -189,19 +192,17 @@ TEST_F(QuestsTab, LockedQuestsKeepTheTabClosedAndTheirTextsAlone) {
   EXPECT_EQ(PanelText(Slot(1), "completeBg/getRewardButton/label"), "");
 }
 
-TEST_F(QuestsTab, AClaimBanksTheRewardOnceAndTheMenuMarkFollowsTheWaitingQuests) {
+TEST_F(QuestsTab, AClaimBanksTheRewardOnceAndTheTabMarkFollowsTheWaitingQuests) {
   Build();
-  EXPECT_TRUE(window->isAlertShown()) << "a complete quest waits";
+  EXPECT_TRUE(window->tabs()->isAlertShown()) << "a complete quest waits";
   const int before = shop::Tokens::GetSimpleTokens();
-  Press(*window, "content/Frame/questsTab");
-  EXPECT_FALSE(window->isAlertShown()) << "seen";
-  quests->LoadQuests();
-  EXPECT_TRUE(window->isAlertShown()) << "the quest still waits";
+  Press(*window, "content/Frame/tabs/questsTab");
+  EXPECT_TRUE(window->tabs()->isAlertShown()) << "the quest still waits once the tab is open";
   Press(Slot(1), "completeBg/getRewardButton");
   EXPECT_EQ(shop::Tokens::GetSimpleTokens(), before + 100);
   EXPECT_EQ(NetworkPrefs::GetInt("QuestData_isCollected_1"), 1);
   EXPECT_TRUE(PanelActive(Slot(1), "emptyBg"));
-  EXPECT_FALSE(window->isAlertShown());
+  EXPECT_FALSE(window->tabs()->isAlertShown());
   Slot(1).UpdateQuest(QuestController::questData()[1], progression::QuestsConfig::Get());
   EXPECT_FALSE(PanelActive(Slot(1), "completeBg")) << "a claimed quest offers no second claim";
 }
@@ -213,7 +214,7 @@ TEST_F(QuestsTab, TheSpecialListHoldsTheUnclaimedSpecialQuestsAndAClaimedOneLeav
     Stored(prefs, 6, QuestType::KillBossesHard, 1, "", "complete");
     prefs["QuestData_isCollected_6"] = 1;
   });
-  Press(*window, "content/Frame/questsTab");
+  Press(*window, "content/Frame/tabs/questsTab");
   const auto nums = [&] {
     std::vector<int> shown;
     for (const QuestSlot* slot : special->quests()) shown.push_back(slot->num());
@@ -241,7 +242,7 @@ TEST_F(QuestsTab, TheSpecialListHoldsTheUnclaimedSpecialQuestsAndAClaimedOneLeav
 
 TEST_F(QuestsTab, TheSpecialTitleGoesWithTheLastSpecialQuest) {
   Build(true, [](engine::Json& prefs) { Stored(prefs, 4, QuestType::KillMobsExpedition, 1, "", "complete"); });
-  Press(*window, "content/Frame/questsTab");
+  Press(*window, "content/Frame/tabs/questsTab");
   ASSERT_EQ(special->quests().size(), 1u);
   EXPECT_TRUE(special->isTitleShown());
   Press(*special->quests()[0], "completeBg/getRewardButton");

@@ -98,8 +98,8 @@ class MainMenuTutorManagerTest : public ::testing::Test {
     parts.closeButton = &GameObject::Create<engine::RectTransform>("close", &menu->transform()).AddComponent<engine::Button>();
     parts.equipButton->set_interactable(false);
     tutor->Setup(parts);
-    battlePassPanel = testing_support::InstantiatePanel<progression::BattlePassPanel>("BattlePassPanel").content();
-    battlePassPanel->SetActive(true);  // open, as the player leaves it in this step
+    battlePassPanel = &testing_support::InstantiatePanel<progression::BattlePassPanel>("BattlePassPanel");
+    battlePassPanel->Show();  // open, as the player leaves it in this step
     world.Step();
     // Two owned items' tiles after the list's empty place.
     for (int id = 0; id < static_cast<int>(ownedItems.size()); ++id) {
@@ -128,7 +128,7 @@ class MainMenuTutorManagerTest : public ::testing::Test {
   testing_support::TestWorld world{1};
   engine::ContextScope scope{world.client(0)};
   GameObject* menu = nullptr;
-  GameObject* battlePassPanel = nullptr;  // the panel's window
+  progression::BattlePassPanel* battlePassPanel = nullptr;
   std::vector<engine::Ref<GameObject>> slots;
   std::vector<core::Item> ownedItems{Named("Sword"), Named("Shield")};
   MainMenuTutorManager* tutor = nullptr;
@@ -179,7 +179,7 @@ TEST_F(MainMenuTutorManagerTest, NewPlayerStepsThroughEveryStageOnTheMenuEvents)
   EXPECT_TRUE(Shown(tutor->parts().charButtonTip));
   EXPECT_FALSE(Shown(tutor->parts().bpPanels[0]));
   EXPECT_FALSE(Shown(tutor->parts().bpRewardTip));
-  EXPECT_FALSE(battlePassPanel->activeSelf()) << "the battle pass panel is hidden through its static action";
+  EXPECT_FALSE(battlePassPanel->isShown()) << "the battle pass panel is hidden through its static action";
 
   Publish<items::CharacterButtonClickEvent>();
   EXPECT_EQ(Stored("TutorCharacterPanelOpened"), 1);

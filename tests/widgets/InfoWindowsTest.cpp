@@ -48,7 +48,7 @@ TEST_F(InfoWindows, AnInfoButtonOpensEveryWindowOfItsTypeAndNoOther) {
   InfoWindow& track = Window("ProgressPassInfoWindow", InfoWindowType::ProgressPass);
   world.Step();
   EXPECT_FALSE(first.isShown() || second.isShown() || track.isShown());
-  Press(pass, "openButton");
+  pass.Show();
   Press(pass, "content/Frame/infoButton");
   EXPECT_TRUE(first.isShown());
   EXPECT_TRUE(second.isShown());

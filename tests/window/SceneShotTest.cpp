@@ -490,9 +490,17 @@ const SceneDraws kScenes[] = {
     // skip for crystals. Scrolled to the current tier, the third one from the left edge.
     {"BattlePassTrack", "MainMenu", false, 10, {"content/tier2/free", "content/tier3/premium", "tier3/skipButton"},
      {}, {}, 0, "pass-track", false, {{"content/tier2/numberText", "3"}, {"content/tier3/numberText", "4"}, {"tier3/skipButton/price", "30"}}},
+    // The same window's top bar and tabs on a new account's explorer pass, and the left bar's pass
+    // button that opened it.
+    {"BattlePassWindow", "MainMenu", false, 10,
+     {"content/Frame/top/explorerPassText", "top/progress/text", "tabs/rewardsTab/label", "Frame/openBuyPanelButton/label",
+      "LeftMenu/BattlePassButton/content/season", "BattlePassButton/content/progressBar/text"},
+     {}, {}, 0, "battle-pass", false,
+     {{"top/explorerPassText", "Explorer pass"}, {"top/progress/text", "0/"}, {"tabs/rewardsTab/label", "Rewards"},
+      {"BattlePassButton/content/season", "Explorer pass"}, {"BattlePassButton/content/progressBar/text", "0/"}}},
     // A new account's play with a free pass reward waiting: the tour's arrows at the pass's button
     // and on the first tier's slot of the window.
-    {"ApplyItemsTour", "MainMenu", false, 10, {"openButton/ApplyItemsArrow", "content/tier0/ApplyItemsChestArrow"},
+    {"ApplyItemsTour", "MainMenu", false, 10, {"BattlePassButton/ApplyItemsArrow", "content/tier0/ApplyItemsChestArrow"},
      {}, {}, 0, "apply-items"},
     // Two new friends, one still online and one gone: the social screen's friends tab lists the
     // online one (Mira) above the offline one.

@@ -4,11 +4,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/abtests/ABTestManager.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/QuestController.h"
+#include "src/progression/battlepass/BattlePassPanelTop.h"
 #include "src/progression/quests/QuestEvents.h"
 #include "src/progression/quests/QuestData.h"
 #include "src/progression/quests/QuestDescription.h"
@@ -70,7 +72,10 @@ void QuestSlot::SetIcon(const QuestData& quest) {
 void QuestSlot::OnGetRewardClick() {
   // Paid only for a claim the quests accepted, so a second tap pays nothing.
   if (!QuestController::CollectQuestReward(num_)) return;
-  shop::Tokens::SaveSimpleTokens(shop::Tokens::GetSimpleTokens() + Reward(quest_));
+  const int tokens = Reward(quest_);
+  shop::Tokens::SaveSimpleTokens(shop::Tokens::GetSimpleTokens() + tokens);
+  // The pass turns them into tiers once they have flown into its bar.
+  if (BattlePassPanelTop* top = BattlePassPanelTop::Get()) top->PlayNewTokensAnimation(tokens, transform().position());
   ShowState(State::empty);
   if (quest_.isSpecial) core::GlobalEventManager::Get().GetEvent<OnSpetialQuestRewardCollectEvent>().Publish(num_);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
@@ -10,6 +11,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/QuestController.h"
+#include "src/progression/battlepass/BattlePassPanelTop.h"
 #include "src/progression/quests/QuestDescription.h"
 #include "src/progression/quests/QuestEvents.h"
 #include "src/shop/Tokens.h"
@@ -70,7 +72,10 @@ void SeasonQuestSlot::OnGetRewardClick() {
   if (!QuestController::SetFinish(quest_.ID)) return;
   ShowState(State::empty);
   getRewardButton_->set_interactable(false);
-  shop::Tokens::SaveSimpleTokens(shop::Tokens::GetSimpleTokens() + backend::ABTestManager::state().seasonQuestReward);
+  const int tokens = backend::ABTestManager::state().seasonQuestReward;
+  shop::Tokens::SaveSimpleTokens(shop::Tokens::GetSimpleTokens() + tokens);
+  // The pass turns them into tiers once they have flown into its bar.
+  if (BattlePassPanelTop* top = BattlePassPanelTop::Get()) top->PlayNewTokensAnimation(tokens, transform().position());
   core::GlobalEventManager::Get().GetEvent<OnQuestRewardCollectedEvent>().Publish();
 }
 
