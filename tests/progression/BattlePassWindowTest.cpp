@@ -42,7 +42,7 @@ using engine::DateTimeKind;
 using engine::Json;
 
 // Season 3 from 1 March 2024 to 1 April with three tiers of 30 tokens.
-constexpr const char* kSeason = R"([
+constexpr const char* kWindowSeason = R"([
   {"seasonNumber": 3, "startDate": "01.03.2024", "endDate": "01.04.2024", "rewards": [
     {"tokensCost": 30, "freeReward": {"gold": 1}, "battlepassReward": {"gold": 2}},
     {"tokensCost": 30, "freeReward": {"gold": 3}, "battlepassReward": {"gold": 4}},
@@ -64,7 +64,7 @@ struct PassMenu : ::testing::Test {
     data = &engine::GameObject::Create("BattlePassData").AddComponent<progression::BattlePassData>();
     data->ReadPassesData(testing_support::TwoTierPassesData(), "fixture");
     pass = &engine::GameObject::Create("BattlePass").AddComponent<progression::BattlePass>();
-    data->SetSeasonConfig(kSeason, now);
+    data->SetSeasonConfig(kWindowSeason, now);
     Publish<core::LoginNetPrefsReadyEvent>();
     window = &testing_support::InstantiatePanel<progression::BattlePassPanel>("BattlePassPanel");
     button = &testing_support::InstantiatePanel<progression::BattlePassButton>("BattlePassButton");
