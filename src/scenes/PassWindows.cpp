@@ -43,9 +43,8 @@ void BuildPassWindows(engine::Transform* windows, engine::GameObject* shop, engi
   engine::GameObject* advert = Layouts::Instantiate("ExplorerPassLeftPanel", &leftMenu->transform());
   if (!advert) return;
   engine::Transform* regular = Layouts::Find(leftMenu, "BattlePassButton");
-  // Beside the regular pass's button in the bar, so that one stands in the other's cell.
+  // Beside the pass button in the bar.
   if (regular && &regular->parent()->gameObject() == leftMenu) advert->transform().SetSiblingIndex(regular->GetSiblingIndex() + 1);
-  advert->GetComponent<progression::ExplorerPassLeftPanel>()->set_battlePassLeftPanel(regular ? &regular->gameObject() : nullptr);
 }
 
 }  // namespace scenes

@@ -76,10 +76,13 @@
 #include "src/core/data/SpellCard.h"
 #include "src/core/data/StartPerkCard.h"
 #include "src/core/data/StarterPacks.h"
+#include "src/offers/DailyDealsData.h"
 #include "src/offers/OfferPacks.h"
+#include "src/offers/PigBankData.h"
 #include "src/offers/SpecialOffersData.h"
 #include "src/core/data/Traders.h"
 #include "src/core/data/stored/ABTestQuestsData.h"
+#include "src/shop/HeroExpForAds.h"
 #include "src/core/data/stored/FeaturesMap.h"
 #include "src/core/data/stored/ProjectileOnHitFeatureData.h"
 #include "src/core/data/stored/MobsConfigsList.h"
@@ -165,6 +168,9 @@ const std::map<std::string, std::function<void()>>& Loaders() {
          }
        }},
       {"rewards/CurrencyShopSlots.json", [] { shop::CurrencyShopSlotsData::Get(); }},
+      {"rewards/DailyDeals.json", [] { offers::DailyDealsData::Get(); }},
+      {"rewards/PigBank.json", [] { engine::DataAssets::Load<offers::PigBankData>("rewards/PigBank.json"); }},
+      {"heroes/HeroExpForAds.json", [] { engine::DataAssets::Load<shop::HeroExpForAdsConfig>("heroes/HeroExpForAds.json"); }},
       {"account/AccountLevelData.json", [] { core::AccountLevelData::Get(); }},
       {"bosses/BossConfigs.json", [] { core::BossConfigs::Get(); }},
       {"bosses/BossLists.json", [] { core::BossLists::Get(); }},

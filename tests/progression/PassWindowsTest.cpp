@@ -336,10 +336,7 @@ TEST(PassWindows, TheFinishWindowSumsUpTheTrackAndItsSkipEndsTheExplorerPass) {
   Windows w;
   auto& finish = testing_support::InstantiatePanel<progression::ExplorerPassFinishWindow>("ExplorerPassFinishWindow");
   auto& left = testing_support::InstantiatePanel<progression::ExplorerPassLeftPanel>("ExplorerPassLeftPanel");
-  engine::GameObject& regular = engine::GameObject::Create("BattlePassButton");
-  left.set_battlePassLeftPanel(&regular);
   w.world.RunFor(0.1);
-  EXPECT_FALSE(regular.activeSelf()) << "the explorer pass is current";
   EXPECT_TRUE(left.explorerPassButton()->activeSelf());
   w.Press(left, "explorerPassButton");
   EXPECT_TRUE(w.buy->isShown()) << "the advert's buy button asks for the buy panel";
@@ -361,7 +358,6 @@ TEST(PassWindows, TheFinishWindowSumsUpTheTrackAndItsSkipEndsTheExplorerPass) {
   EXPECT_EQ(w.completes, 1);
   EXPECT_FALSE(finish.isShown());
   EXPECT_FALSE(BattlePass::IsExplorerPass());
-  EXPECT_TRUE(regular.activeSelf());
   EXPECT_FALSE(left.gameObject().activeSelf());
 }
 

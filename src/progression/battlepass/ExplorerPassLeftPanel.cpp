@@ -22,7 +22,6 @@ void ExplorerPassLeftPanel::Start() {
     gameObject().SetActive(false);
     return;
   }
-  if (battlePassLeftPanel_) battlePassLeftPanel_->SetActive(false);
   explorerPassButton_->SetActive(!BattlePass::IsBattlePassActive());
 }
 
@@ -37,7 +36,6 @@ void ExplorerPassLeftPanel::OnOpenClick() {
 void ExplorerPassLeftPanel::OnActivate(bool) { explorerPassButton_->SetActive(false); }
 
 void ExplorerPassLeftPanel::OnExplorerPassComplete() {
-  if (battlePassLeftPanel_) battlePassLeftPanel_->SetActive(true);
   gameObject().SetActive(false);
 }
 

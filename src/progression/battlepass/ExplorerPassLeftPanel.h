@@ -10,15 +10,14 @@ class WidgetTable;
 
 namespace progression {
 
-// The main menu's left-hand advert of the explorer pass while it is the current pass; the regular
-// pass's left panel takes its place once it ends. It opens the pass window; its buy button, shown
-// while the explorer pass is not bought, asks for the buy panel.
+// The main menu's left-hand advert of the explorer pass while it is the current pass, beside the
+// pass button, which names the explorer pass and takes its tokens meanwhile; it goes once the
+// explorer pass ends. It opens the pass window; its buy button, shown while the explorer pass is not
+// bought, asks for the buy panel.
 class ExplorerPassLeftPanel final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
 
-  // The regular pass's panel; none leaves only this panel to switch.
-  void set_battlePassLeftPanel(engine::GameObject* panel) { battlePassLeftPanel_ = panel; }
   engine::GameObject* explorerPassButton() const { return explorerPassButton_.get(); }
 
   void Start() override;
@@ -29,7 +28,6 @@ class ExplorerPassLeftPanel final : public engine::Component {
   void OnActivate(bool explorerPass);
   void OnExplorerPassComplete();
 
-  engine::Ref<engine::GameObject> battlePassLeftPanel_;
   engine::Ref<engine::GameObject> explorerPassButton_;
   core::Subscriptions subs_;
 };
