@@ -188,6 +188,7 @@
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
 #include "src/progression/BattlePass.h"
+#include "src/progression/BattlePassData.h"
 #include "src/offers/RewardsUIAnimationController.h"
 #include "src/progression/BattlePassPanel.h"
 #include "src/progression/BattlePassEvents.h"
@@ -570,7 +571,9 @@ void AskToSell(engine::GameObject& hero) {
   }
 }
 // As the player does: the left bar's pass button opens the pass window.
+// The moment shows the window itself: the season's own pop-up of the buy panel counts as seen.
 void PressBattlePassButton() {
+  backend::NetworkPrefs::SetInt(progression::BattlePassPanel::kBuyShowedByTimeKey, progression::BattlePassData::GetBattlePassSeasonNumber());
   progression::BattlePassButton* button = progression::BattlePassButton::Get();
   engine::Transform* content = button ? button->transform().Find("content") : nullptr;
   if (content) content->gameObject().GetComponent<engine::Button>()->Press();
@@ -1999,10 +2002,16 @@ bool RunMoment::OpenBattlePass() {
 bool RunMoment::OpenPassTrack() {
   progression::BattlePass* pass = progression::BattlePass::Get();
   if (!pass || !MenuPopUpsClosed()) return false;
-  for (int i = 0; i < 3; ++i) {
-    shop::Tokens::SaveSimpleTokensGetted(pass->GetTokensToNextReward());
-    pass->UpdateBattlePass();
+  if (!passTokensBanked_) {
+    for (int i = 0; i < 3; ++i) {
+      shop::Tokens::SaveSimpleTokensGetted(pass->GetTokensToNextReward());
+      pass->UpdateBattlePass();
+    }
+    passTokensBanked_ = true;
   }
+  // The tokens fly into the pass button, and their amounts fade, before the window opens.
+  auto* flights = offers::RewardsUIAnimationController::Get();
+  if (flights && (flights->flyingIcons() > 0 || flights->transform().Find("RewardText"))) return false;
   return OpenBattlePass();
 }
 

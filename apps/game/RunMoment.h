@@ -476,6 +476,7 @@ class RunMoment final : public engine::Component {
   engine::Ref<player::MobHealth> killed_;       // "mob-death"'s mob
   bool loadingFaded_ = false;
   bool played_ = false;
+  bool passTokensBanked_ = false;
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;
   engine::Ref<engine::GameObject> tank_;

@@ -42,9 +42,8 @@ void BuildPassWindows(engine::Transform* windows, engine::GameObject* shop, engi
   if (!leftMenu) return;
   engine::GameObject* advert = Layouts::Instantiate("ExplorerPassLeftPanel", &leftMenu->transform());
   if (!advert) return;
-  engine::Transform* regular = Layouts::Find(leftMenu, "BattlePassButton");
-  // Beside the pass button in the bar.
-  if (regular && &regular->parent()->gameObject() == leftMenu) advert->transform().SetSiblingIndex(regular->GetSiblingIndex() + 1);
+  // At the head of the bar, so that the cell under the pass button stays free for its tour's arrow.
+  advert->transform().SetSiblingIndex(0);
 }
 
 }  // namespace scenes

@@ -315,8 +315,9 @@ void BattlePassRewardSlot::UpdateGlow() {
     glow->Hide();
     return;
   }
+  // Its height on the row is authored; only its place along the row follows the skip button.
   engine::Transform& at = glow->transform();
-  at.SetParent(&skipProgressButton->transform(), false);
+  at.SetParent(&skipProgressButton->transform(), true);
   if (auto* rect = dynamic_cast<engine::RectTransform*>(&at)) {
     rect->set_anchoredPosition({kSkipGlowX, rect->anchoredPosition().y});
   }
