@@ -32,7 +32,7 @@ TEST(TextParametersTest, EveryPlaceholderIsKnownAndEveryListedNameResolvesInEver
   engine::ContextScope scope{context};
   testing_support::LogLines log;
   auto& manager = engine::GameObject::Create("LocalizationManager").AddComponent<LocalizationManager>();
-  ASSERT_EQ(LocalizationManager::KnownNames().size(), 289u);
+  ASSERT_EQ(LocalizationManager::KnownNames().size(), 290u);
 
   std::set<std::string> used;
   const engine::Json languages = engine::DataAssets::LoadJson("loc/languages.json");

@@ -46,6 +46,7 @@
 #include "src/perks/SaveGoldStartPerk.h"
 #include "src/perks/SetSkillOnStart.h"
 #include "src/player/stats/PlayerParams.h"
+#include "src/progression/BattlePassData.h"
 #include "src/run/GameManager.h"
 #include "src/settings/localisation/LocalizationRules.h"
 #include "src/skills/core/UISpellDatabase.h"
@@ -366,6 +367,10 @@ void AddHeroRules(RuleMap& rules) {
     run::GameManager* director = engine::Singleton<run::GameManager>::Get();
     if (!director) throw ParamFailure{};
     return director->GetParameterValue(c.name);
+  });
+  // The pass season's number reads the same in every text, in or out of the pass windows.
+  AddRule(rules, {"SEASON_NUMBER"}, [](RuleContext&) -> Text {
+    return Integer(progression::BattlePassData::GetBattlePassSeasonNumber());
   });
 }
 
