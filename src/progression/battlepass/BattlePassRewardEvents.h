@@ -11,6 +11,8 @@ namespace progression {
 struct OnGetBattlePassRewarClick final : core::GlobalEvent<bool> {};
 // The next tier's skip button was pressed.
 struct TierSkipButtonClickEvent final : core::GlobalEvent<> {};
+// A tier skip was paid; the pass adds the tier.
+struct SkipTierApplyEvent final : core::GlobalEvent<> {};
 // The gold-item pool's info button was pressed.
 struct OnInfoButtonGoldItemSlotClick final : core::GlobalEvent<> {};
 

@@ -9,6 +9,8 @@ struct ProgressReward;
 
 namespace progression {
 
+class PremiumProgressPassBuyWindow;
+
 // The progress pass track changed; true: slide the track view afterwards.
 struct OnLevelsRewardsChangeEvent final : core::GlobalEvent<bool> {};
 // A premium reward of the progress pass was collected.
@@ -21,6 +23,12 @@ struct GetPremiumRewardEvent final : core::GlobalEvent<const core::ProgressRewar
 struct OnPremiumPassBuyButtonClickEvent final : core::GlobalEvent<> {};
 // The progress pass opened a new highest world; the payload is its number.
 struct OnWorldChangedEvent final : core::GlobalEvent<int> {};
+// The first slot's premium buy button was pressed.
+struct OnPremiumPassOpenPurchaceWindowClickEvent final : core::GlobalEvent<> {};
+// A premium reward was pressed before its slot's task was complete.
+struct OnLockedPremiumRewardClickEvent final : core::GlobalEvent<> {};
+// The premium pass's buy window has started; the pass keeps it.
+struct OnPremiumProgressPassBuyWindowAppearEvent final : core::GlobalEvent<PremiumProgressPassBuyWindow*> {};
 // A progress pass task was completed; the payload is its store key.
 struct OnTaskCompleteEvent final : core::GlobalEvent<std::string> {};
 
