@@ -208,6 +208,7 @@
 #include "src/ui/modes/AdventureModeInfo.h"
 #include "src/ui/modes/ModesAndPlayButtons.h"
 #include "src/modes/GameModePanel.h"
+#include "src/modes/RewardUI.h"
 #include "src/ui/panels/SteamAuthPanelController.h"
 #include "src/ui/menu/StartMenuController.h"
 #include "src/ui/widgets/Tab.h"
@@ -319,6 +320,7 @@
 #include "src/progression/quests/QuestSlot.h"
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/progression/quests/SeasonQuestsTimer.h"
+#include "src/progression/progresspass/ProgressPassPremiumReward.h"
 #include "src/progression/quests/SeasonQuestSlot.h"
 #include "src/progression/quests/SeasonQuestsPanel.h"
 #include "src/progression/quests/SpetialQuestsPanel.h"
@@ -554,6 +556,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::AccountPanel>("AccountPanel");
   Layouts::RegisterPanel<backend::AccountTabs>("AccountTabs");
   Layouts::RegisterPanel<progression::RewardsWindow>("RewardsWindow");
+  Layouts::RegisterPanel<progression::ProgressPassPremiumReward>("ProgressPassPremiumReward");
+  Layouts::RegisterPanel<modes::RewardUI>("RewardUI");
   Layouts::RegisterPanel<backend::SelectIconPanel>("SelectIconPanel");
   Layouts::RegisterPanel<backend::AccountIconElement>("AccountIconElement");
   Layouts::RegisterPanel<backend::ChooseAccountPanel>("ChooseAccountPanel");
