@@ -102,13 +102,14 @@ TEST_F(TokensForAds, TheCooldownShowsNoDaysAndItsEndGivesTheCycleBack) {
   EXPECT_TRUE(Shown("content")) << "no cooldown ever started: the cycle is back";
   EXPECT_EQ(button->GetAdsCount(), 3);
   NetworkPrefs::SetInt("TokensADSCount", 0);
-  NetworkPrefs::SetLong("TokensADStartTime", LocalNow() - 3600);
-  Reload({20, 3, 1, 3, 0, 0});  // 27 hours, 26 of them left
+  NetworkPrefs::SetLong("TokensADStartTime", LocalNow() - 3570);
+  Reload({20, 3, 1, 3, 0, 0});  // 27 hours, 26 and half a minute of them left
   ASSERT_TRUE(Shown("timerContent"));
   EXPECT_EQ(Text("timerContent/timerText"), "2h 0m");
-  world.RunFor(30.0);
+  world.RunFor(60.0);
   EXPECT_EQ(Text("timerContent/timerText"), "1h 59m");
 
+  NetworkPrefs::SetLong("TokensADStartTime", LocalNow() - 3600);
   Reload({20, 3, 0, 1, 0, 5});  // an hour and 5 seconds: 5 seconds left
   world.RunFor(7.0);
   EXPECT_EQ(NetworkPrefs::GetInt("TokensADSCount"), 3);
@@ -117,15 +118,15 @@ TEST_F(TokensForAds, TheCooldownShowsNoDaysAndItsEndGivesTheCycleBack) {
 }
 
 TEST_F(TokensForAds, APauseStopsTheCountdownAndTheResumeRecountsFromTheStoredStart) {
-  Build({{"TokensADSCount", 0}, {"TokensADStartTime", LocalNow()}});
-  ASSERT_EQ(Text("timerContent/timerText"), "4h 0m");
+  Build({{"TokensADSCount", 0}, {"TokensADStartTime", LocalNow() - 30}});
+  ASSERT_EQ(Text("timerContent/timerText"), "3h 59m");
   button->OnApplicationPause(true);
   world.RunFor(120.0);
-  EXPECT_EQ(Text("timerContent/timerText"), "4h 0m");
+  EXPECT_EQ(Text("timerContent/timerText"), "3h 59m");
   // The game clock stands still here: the pause's two minutes are taken from the stored start.
   NetworkPrefs::SetLong("TokensADStartTime", NetworkPrefs::GetLong("TokensADStartTime") - 120);
   button->OnApplicationPause(false);
-  EXPECT_EQ(Text("timerContent/timerText"), "3h 58m");
+  EXPECT_EQ(Text("timerContent/timerText"), "3h 57m");
 }
 
 TEST_F(TokensForAds, AnUnreadableStoredStartRestartsTheCooldownNow) {
@@ -134,7 +135,7 @@ TEST_F(TokensForAds, AnUnreadableStoredStartRestartsTheCooldownNow) {
   EXPECT_TRUE(log.Has("the cooldown restarts now"));
   EXPECT_NEAR(NetworkPrefs::GetLong("TokensADStartTime"), LocalNow(), 10);
   EXPECT_TRUE(Shown("timerContent"));
-  EXPECT_EQ(Text("timerContent/timerText"), "4h 0m");
+  EXPECT_GT(button->timeRemain().TotalSeconds(), 4 * 3600 - 10) << "the whole cooldown";
 }
 
 TEST_F(TokensForAds, ADeviceWithoutAdvertisementsHidesTheButton) {

@@ -38,7 +38,7 @@ void GetTokensButton::BindWidgets(engine::WidgetTable& t) {
 }
 
 void GetTokensButton::Awake() {
-  config_ = engine::DataAssets::Load<GetTokensButtonConfig>("battlepass/GetTokensButton.json");
+  config_ = engine::DataAssets::Load<GetTokensButtonConfig>("rewards/GetTokensButton.json");
   const backend::ADSController* ads = engine::Singleton<backend::ADSController>::Get();
   if (!ads || !ads->canShowAds()) gameObject().SetActive(false);
   isAtive_ = false;

@@ -19,7 +19,7 @@ class WidgetTable;
 
 namespace progression {
 
-// A cycle of rewarded advertisements for pass tokens, from "battlepass/GetTokensButton.json".
+// A cycle of rewarded advertisements for pass tokens, from "rewards/GetTokensButton.json".
 struct GetTokensButtonConfig {
   int tokens = 20;
   int adsCount = 3;
