@@ -36,13 +36,6 @@ std::optional<int> SkipTierPanel::CurrentPrice() {
   return TierSkipPrice(pass->GetNextTirProgressPercent(), pass->GetPassTirPrice());
 }
 
-bool SkipTierPanel::SetSkipPrice(float progress, int maxPrice) {
-  const std::optional<int> found = TierSkipPrice(progress, maxPrice);
-  if (!found) return false;
-  WritePrice(*found);
-  return true;
-}
-
 void SkipTierPanel::WritePrice(int price) {
   price_ = price;
   priceText_->set_text(std::to_string(price_));

@@ -25,8 +25,6 @@ class SkipTierPanel final : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  // Stores and shows the price the rule finds; false, changing nothing, when it finds none.
-  bool SetSkipPrice(float progress, int maxPrice);
   void OnTierSkipButtonClick();
   void OnApplyClick();
   void OnCloseClick() { Hide(); }
@@ -38,7 +36,8 @@ class SkipTierPanel final : public engine::Component {
   const engine::Text* priceText() const { return priceText_.get(); }
 
  private:
-  // The price of the pass's next tier now; none at the last tier or without a pass.
+  // The price rule over the pass's next tier now; none at the last tier, without a pass, or
+  // when the rule finds none.
   static std::optional<int> CurrentPrice();
   void WritePrice(int price);
 
