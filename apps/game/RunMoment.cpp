@@ -197,6 +197,8 @@
 #include "src/progression/battlepass/ExplorerPassFinishWindow.h"
 #include "src/progression/battlepass/BattlePassButton.h"
 #include "src/progression/battlepass/BattlePassTabs.h"
+#include "src/progression/battlepass/BattlePassRewardEvents.h"
+#include "src/progression/battlepass/SkipTierPanel.h"
 #include "src/run/GameModeType.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/SeasonQuestData.h"
@@ -649,7 +651,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -701,6 +703,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "pass-buy") {
     const auto* buy = engine::FindObjectOfType<progression::BattlePassBuyPanel>();
     return !buy || buy->isShown();
+  }
+  if (moment_ == "tier-skip") {
+    const auto* skip = engine::FindObjectOfType<progression::SkipTierPanel>();
+    return !skip || skip->isShown();
   }
   if (moment_ == "explorer-end") {
     const auto* finish = engine::FindObjectOfType<progression::ExplorerPassFinishWindow>();
@@ -2022,6 +2028,22 @@ bool RunMoment::OpenPassBuyPanel() {
   return true;
 }
 
+// Half the next tier's tokens are banked, so the skip costs 20 of the 30 crystals.
+bool RunMoment::OpenTierSkip() {
+  progression::BattlePass* pass = progression::BattlePass::Get();
+  if (!pass || !MenuPopUpsClosed()) return false;
+  if (!passTokensBanked_) {
+    shop::Tokens::SaveSimpleTokensGetted(pass->GetTokensToNextReward() / 2);
+    pass->UpdateBattlePass();
+    passTokensBanked_ = true;
+  }
+  auto* flights = offers::RewardsUIAnimationController::Get();
+  if (flights && (flights->flyingIcons() > 0 || flights->transform().Find("RewardText"))) return false;
+  if (!OpenBattlePass()) return false;
+  core::GlobalEventManager::Get().GetEvent<progression::TierSkipButtonClickEvent>().Publish();
+  return true;
+}
+
 // A new account's explorer pass, not bought: the summary is its authored premium track's.
 bool RunMoment::OpenExplorerEnd() {
   if (!MenuPopUpsClosed() || !engine::FindObjectOfType<progression::ExplorerPassFinishWindow>()) return false;
@@ -2727,6 +2749,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "explorer-end") {
     played_ = OpenExplorerEnd();
+    return;
+  }
+  if (moment_ == "tier-skip") {
+    played_ = OpenTierSkip();
     return;
   }
   if (moment_ == "apply-items") {

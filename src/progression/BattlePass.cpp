@@ -14,6 +14,7 @@
 #include "src/progression/BattlePassData.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/progression/battlepass/BattlePassButton.h"
+#include "src/progression/battlepass/BattlePassRewardEvents.h"
 #include "src/shop/ShopEvents.h"
 #include "src/shop/Tokens.h"
 
@@ -40,6 +41,7 @@ void BattlePass::Awake() {
   subs_.Add<OnBattlePassDataReadyEvent>(this, &BattlePass::OnLoginNetPrefsReady);
   subs_.Add<shop::OnDailyRewardsCheckEvent>(this, &BattlePass::OnDailyRewardsCheck);
   subs_.Add<OnExplorerPassCompleteEvent>(this, &BattlePass::OnExplorerPassComplete);
+  subs_.Add<SkipTierApplyEvent>(this, &BattlePass::OnSkipTierApply);
 }
 
 std::string BattlePass::SeasonKey(const char* prefix) {
@@ -255,6 +257,20 @@ void BattlePass::OnExplorerPassComplete() {
   SetExplorerPassAsPassed();
   nextTirNumber_ = -1;
   StartCoroutine(UpdateNextFrame());
+}
+
+void BattlePass::OnSkipTierApply() {
+  // Before the first update the tiers reached are only in the store.
+  const int reached = nextTirNumber_ >= 0 ? nextTirNumber_ : GetNextTirNumber();
+  if (reached >= static_cast<int>(GetRewards().size())) {
+    engine::Log::Error("Battle pass: a tier skip past the last tier adds nothing");
+    return;
+  }
+  nextTirNumber_ = reached + 1;
+  SetNextTirNumber(nextTirNumber_);
+  engine::Log::Info("Battle pass: tier skipped, " + std::to_string(nextTirNumber_) + " tiers reached");
+  if (BattlePassButton* button = BattlePassButton::Get()) button->UpdateButtonUI();
+  core::GlobalEventManager::Get().GetEvent<OnBattlePassDataUpdatedEvent>().Publish();
 }
 
 engine::Routine BattlePass::UpdateNextFrame() {

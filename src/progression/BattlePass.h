@@ -91,6 +91,8 @@ class BattlePass final : public engine::Component {
   void OnLoginNetPrefsReady();
   void OnDailyRewardsCheck();
   void OnExplorerPassComplete();
+  // A paid skip adds the next tier.
+  void OnSkipTierApply();
   engine::Routine UpdateNextFrame();
   static std::string SeasonKey(const char* prefix);
 

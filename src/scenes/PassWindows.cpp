@@ -10,9 +10,11 @@
 #include "src/progression/battlepass/BattlePassShop.h"
 #include "src/progression/battlepass/ExplorerPassFinishWindow.h"
 #include "src/progression/battlepass/ExplorerPassLeftPanel.h"
+#include "src/progression/battlepass/GetTokensButton.h"
 #include "src/progression/battlepass/GoldItemSlot.h"
 #include "src/progression/battlepass/GoldItemsCollectionPanel.h"
 #include "src/progression/battlepass/PassSeasonContent.h"
+#include "src/progression/battlepass/SkipTierPanel.h"
 
 namespace scenes {
 
@@ -29,11 +31,13 @@ void RegisterPassWindows() {
   Layouts::RegisterPanel<progression::BattlePassItemInfo>("BattlePassItemInfo");
   Layouts::RegisterPanel<progression::GoldItemSlot>("GoldItemSlot");
   Layouts::RegisterPanel<progression::GoldItemsCollectionPanel>("GoldItemsCollectionPanel");
+  Layouts::RegisterPanel<progression::SkipTierPanel>("SkipTierPanel");
+  Layouts::RegisterPanel<progression::GetTokensButton>("GetTokensButton");
 }
 
 void BuildPassWindows(engine::Transform* windows, engine::GameObject* shop, engine::GameObject* leftMenu) {
   for (const char* window : {"BattlePassBuyPanel", "BattlePassNewSeasonPanel", "ExplorerPassFinishWindow",
-                             "BattlePassItemInfo", "GoldItemsCollectionPanel"}) {
+                             "BattlePassItemInfo", "GoldItemsCollectionPanel", "SkipTierPanel"}) {
     Layouts::Instantiate(window, windows);
   }
   if (engine::Transform* section = Layouts::Find(shop, "Viewport/content/battlepass")) {

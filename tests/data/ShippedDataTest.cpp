@@ -83,6 +83,7 @@
 #include "src/core/data/Traders.h"
 #include "src/core/data/stored/ABTestQuestsData.h"
 #include "src/shop/HeroExpForAds.h"
+#include "src/progression/battlepass/GetTokensButton.h"
 #include "src/core/data/stored/FeaturesMap.h"
 #include "src/core/data/stored/ProjectileOnHitFeatureData.h"
 #include "src/core/data/stored/MobsConfigsList.h"
@@ -171,6 +172,8 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"rewards/DailyDeals.json", [] { offers::DailyDealsData::Get(); }},
       {"rewards/PigBank.json", [] { engine::DataAssets::Load<offers::PigBankData>("rewards/PigBank.json"); }},
       {"heroes/HeroExpForAds.json", [] { engine::DataAssets::Load<shop::HeroExpForAdsConfig>("heroes/HeroExpForAds.json"); }},
+      {"rewards/GetTokensButton.json",
+       [] { engine::DataAssets::Load<progression::GetTokensButtonConfig>("rewards/GetTokensButton.json"); }},
       {"account/AccountLevelData.json", [] { core::AccountLevelData::Get(); }},
       {"bosses/BossConfigs.json", [] { core::BossConfigs::Get(); }},
       {"bosses/BossLists.json", [] { core::BossLists::Get(); }},

@@ -16,6 +16,7 @@
 #include "src/progression/BattlePass.h"
 #include "src/progression/BattlePassData.h"
 #include "src/progression/BattlePassEvents.h"
+#include "src/progression/battlepass/BattlePassRewardEvents.h"
 #include "src/shop/BuyBattlePassTransaction.h"
 #include "src/shop/ShopEvents.h"
 #include "src/shop/Tokens.h"
@@ -88,6 +89,28 @@ struct Pass : ::testing::Test {
 struct SeasonalPass : Pass {
   SeasonalPass() : Pass({{"ExplorerPassFinished", 1}}) {}
 };
+
+// One of the explorer's two tiers reached in an earlier launch; no update in this one yet.
+struct StoredTier : Pass {
+  StoredTier() : Pass({{"BPExplorerNextTir", 1}}) {
+    subs.Add<progression::OnBattlePassDataUpdatedEvent>(this, &StoredTier::OnUpdated);
+  }
+  void OnUpdated() { ++updates; }
+  static void Skip() { GlobalEventManager::Get().GetEvent<progression::SkipTierApplyEvent>().Publish(); }
+  int updates = 0;
+};
+
+TEST_F(StoredTier, ASkipAddsOneTierToTheStoredOnesAndNoneAtTheLastTier) {
+  Login(kMarch);
+  Skip();
+  EXPECT_EQ(pass->GetNextTirNumber(), 2) << "counted from the store, not from the -1 before the first update";
+  EXPECT_EQ(pass->GetTirNumber(), 2);
+  EXPECT_EQ(updates, 1);
+  Skip();
+  EXPECT_EQ(pass->GetNextTirNumber(), 2);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(log.errors, std::vector<std::string>{"Battle pass: a tier skip past the last tier adds nothing"});
+}
 
 TEST_F(Pass, ASeasonIsCurrentFromItsFirstMidnightUpToNotIncludingItsEnd) {
   const struct {

@@ -6,9 +6,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
@@ -21,8 +23,11 @@
 #include "src/progression/BattlePassRewardsPanel.h"
 #include "src/progression/battlepass/BattlePassRewardEvents.h"
 #include "src/progression/battlepass/BattlePassRewardSlot.h"
+#include "src/progression/battlepass/SkipTierPanel.h"
 #include "src/progression/battlepass/TierSkipPrice.h"
 #include "src/shop/ChestEvents.h"
+#include "src/shop/Crystals.h"
+#include "src/shop/CrystalsEvents.h"
 #include "src/shop/GoldEvents.h"
 #include "src/shop/ShopEvents.h"
 #include "src/shop/Tokens.h"
@@ -86,6 +91,7 @@ struct Track : testing_support::RosterFixture {
     data = &engine::GameObject::Create("BattlePassData").AddComponent<progression::BattlePassData>();
     engine::Json passes = testing_support::TwoTierPassesData();
     passes["tutorChest"] = "GoldChest";
+    passes["rewardCrystalsCost"] = crystalsCost;
     passes["infinityReward"]["freeReward"] = {{"chest", "SilverChest"}};
     data->ReadPassesData(passes, "fixture");
     data->SetSeasonConfig(kSeason, engine::DateTime(2024, 3, 10, engine::DateTimeKind::Utc));
@@ -107,6 +113,7 @@ struct Track : testing_support::RosterFixture {
   float ContentX() const { return panel->content()->anchoredPosition().x; }
   static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
+  int crystalsCost = 30;
   progression::BattlePassData* data = nullptr;
   BattlePass* pass = nullptr;
   engine::GameObject* body = nullptr;
@@ -246,8 +253,110 @@ TEST(TierSkipPrice, FallsInStepsOfTenWithTheProgress) {
     float progress;
     int maxPrice;
     std::optional<int> price;
-  } cases[] = {{0, 30, 30}, {0.25f, 30, 30}, {0.5f, 30, 20}, {0.8f, 30, 10}, {0.99f, 30, 10}, {0, 5, std::nullopt}};
+  } cases[] = {{0, 30, 30}, {0.25f, 30, 30}, {0.5f, 30, 20}, {0.8f, 30, 10}, {0.99f, 30, 10}, {0, 5, std::nullopt}, {0, 25, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(progression::TierSkipPrice(c.progress, c.maxPrice), c.price) << c.progress;
 }
+
+// The track with the skip window beside it; two tiers reached and half the third one's tokens banked.
+struct TierSkip : Track {
+  void Open(engine::Json prefs) {
+    Start(2, std::move(prefs));
+    Bank(5);
+    skip = &testing_support::InstantiatePanel<progression::SkipTierPanel>("SkipTierPanel");
+    subs.Add<shop::OnPurchaseForCrystalsFailEvent>(this, &TierSkip::OnFail);
+    subs.Add<progression::SkipTierApplyEvent>(this, &TierSkip::OnApply);
+    world.Step();
+  }
+  void OnFail() { ++fails; }
+  void OnApply() { ++applies; }
+  void PressSkip(int tier) {
+    Slot(tier).skipProgressButton->GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress + 0.5);  // the press, then the window's appearance
+  }
+  void Confirm() {
+    skip->transform().Find("Window/Frame/applyButton")->gameObject().GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+  }
+  std::string Price() const { return skip->priceText()->text(); }
+
+  progression::SkipTierPanel* skip = nullptr;
+  core::Subscriptions subs;
+  int fails = 0, applies = 0;
+};
+
+TEST_F(TierSkip, APaidSkipReachesTheTierSpendingBoughtCrystalsFirstAndDropsTheBank) {
+  Open({{"Crystals", 15}, {"CrystalsEarned", 10}});
+  ASSERT_TRUE(Shown(Slot(2).skipProgressButton));
+  EXPECT_EQ(Slot(2).skipPriceText->text(), "20");
+  PressSkip(2);
+  ASSERT_TRUE(skip->isShown());
+  EXPECT_EQ(Price(), "20");
+  Confirm();
+  EXPECT_FALSE(skip->isShown());
+  EXPECT_EQ(applies, 1);
+  EXPECT_EQ(fails, 0);
+  EXPECT_EQ(shop::Crystals::GetBuyedCrystals(), 0);
+  EXPECT_EQ(shop::Crystals::GetEarnedCrystals(), 5);
+  EXPECT_EQ(shop::Tokens::GetSimpleTokens(), 0);
+  EXPECT_EQ(pass->GetNextTirNumber(), 3);
+  EXPECT_EQ(pass->GetTirNumber(), 3);
+  EXPECT_TRUE(Slot(2).canGetFreeReward) << "the skipped tier's reward waits";
+  EXPECT_FALSE(Shown(Slot(2).skipProgressButton));
+  ASSERT_TRUE(Shown(Slot(3).skipProgressButton)) << "the skip moves on to the next tier";
+  EXPECT_EQ(Slot(3).skipPriceText->text(), "30");
+}
+
+TEST_F(TierSkip, TooFewCrystalsChangeNoWalletAndNoTier) {
+  Open({{"Crystals", 12}, {"CrystalsEarned", 7}});
+  PressSkip(2);
+  Confirm();
+  EXPECT_EQ(fails, 1);
+  EXPECT_EQ(applies, 0);
+  EXPECT_FALSE(skip->isShown());
+  EXPECT_EQ(shop::Crystals::GetBuyedCrystals(), 12);
+  EXPECT_EQ(shop::Crystals::GetEarnedCrystals(), 7);
+  EXPECT_EQ(shop::Tokens::GetSimpleTokens(), 5);
+  EXPECT_EQ(pass->GetNextTirNumber(), 2);
+}
+
+// What is paid is the price at the confirmation: never more than the window showed.
+TEST_F(TierSkip, TheConfirmationPaysThePriceOfTheBankThen) {
+  Open({{"Crystals", 100}});
+  PressSkip(2);
+  ASSERT_EQ(Price(), "20");
+  shop::Tokens::SaveSimpleTokens(0);  // the bank went while the window was open
+  Confirm();
+  EXPECT_EQ(applies, 0) << "30 is above the 20 shown";
+  EXPECT_TRUE(skip->isShown());
+  EXPECT_EQ(Price(), "30");
+  EXPECT_EQ(shop::Crystals::GetBuyedCrystals(), 100);
+  shop::Tokens::SaveSimpleTokens(8);
+  Confirm();
+  EXPECT_EQ(applies, 1);
+  EXPECT_EQ(shop::Crystals::GetBuyedCrystals(), 90) << "the lower price of the bank at the confirmation";
+  EXPECT_EQ(pass->GetNextTirNumber(), 3);
+}
+
+struct NoSkipCase {
+  int crystalsCost;
+  int reached;
+};
+struct NoSkip : Track, ::testing::WithParamInterface<NoSkipCase> {};
+
+// With no price the rule finds (25 covers no progress of 0), or at the last tier, no skip is
+// offered: no skip button, and the window stays shut and pays nothing.
+TEST_P(NoSkip, NoButtonNoWindowNoPayment) {
+  crystalsCost = GetParam().crystalsCost;
+  Start(GetParam().reached, {{"Crystals", 100}});
+  auto& skip = testing_support::InstantiatePanel<progression::SkipTierPanel>("SkipTierPanel");
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(Shown(Slot(i).skipProgressButton)) << i;
+  GlobalEventManager::Get().GetEvent<progression::TierSkipButtonClickEvent>().Publish();
+  EXPECT_FALSE(skip.isShown());
+  skip.OnApplyClick();
+  EXPECT_EQ(shop::Crystals::GetBuyedCrystals(), 100);
+  EXPECT_EQ(pass->GetNextTirNumber(), GetParam().reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Track, NoSkip, ::testing::Values(NoSkipCase{25, 2}, NoSkipCase{30, 6}));
 
 }  // namespace

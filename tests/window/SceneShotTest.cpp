@@ -801,6 +801,15 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "explorer-end", false,
      {{"ExplorerPassFinishWindow/Window/Frame/title", "Explorer pass"}, {"Frame/slots/slot0/count", "x2500"},
       {"Frame/skipButton/text", "Skip"}, {"Frame/buyButton/price", "9.99$"}}},
+    // Half the next tier's tokens banked and its skip pressed: the skip window over the pass
+    // window asks 20 of the 30 crystals; beside the track, the offer of tokens for advertisements.
+    {"SkipTierPanel", "MainMenu", false, 10,
+     {"SkipTierPanel/Window/Frame/title", "Frame/description", "Frame/applyButton/icon", "Frame/applyButton/price",
+      "Frame/getTokensButton/content/tokensCount", "getTokensButton/content/counter"},
+     {}, {}, 0, "tier-skip", false,
+     {{"SkipTierPanel/Window/Frame/title", "Skip tier"}, {"Frame/description", "Reach the next tier now"},
+      {"Frame/applyButton/price", "20"}, {"getTokensButton/content/tokensCount", "Get 20"},
+      {"getTokensButton/content/counter", "3"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

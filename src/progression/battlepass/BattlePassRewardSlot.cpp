@@ -303,7 +303,13 @@ void BattlePassRewardSlot::SetBPHighlight(bool on) {
 }
 
 void BattlePassRewardSlot::SetSkipPrice(float progress, int maxPrice) {
-  if (const std::optional<int> price = TierSkipPrice(progress, maxPrice)) SetText(skipPriceText, std::to_string(*price));
+  if (const std::optional<int> price = TierSkipPrice(progress, maxPrice)) {
+    SetText(skipPriceText, std::to_string(*price));
+    return;
+  }
+  // No price, no skip: the button and its glow go.
+  SetShown(skipProgressButton, false);
+  if (BPTirSkipGlow* glow = BPTirSkipGlow::Get()) glow->Hide();
 }
 
 void BattlePassRewardSlot::UpdateGlow() {

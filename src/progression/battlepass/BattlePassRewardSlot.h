@@ -61,7 +61,7 @@ class BattlePassRewardSlot final : public engine::Component {
   void SetBPRewardAsGot();
   void ClearFreeCanGet() { canGetFreeReward = false; }
   void ClearBPCanGet() { canGetBPReward = false; }
-  // Keeps the label when the price rule finds no price.
+  // Hides the skip button when the price rule finds no price.
   void SetSkipPrice(float progress, int maxPrice);
   // Moves the skip glow behind this slot's skip button while it shows.
   void UpdateGlow();
