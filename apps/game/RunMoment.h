@@ -236,7 +236,8 @@ class RunMoment final : public engine::Component {
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
                                                               "perk-upgrade", "guild-schemes", "guild-talents",
                                                               "atlas-open", "guild-master", "guild-progress",
-                                                              "pig-bank-window", "pass-buy", "explorer-end"});
+                                                              "pig-bank-window", "pass-buy", "explorer-end",
+                                                              "progress-pass"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -345,6 +346,8 @@ class RunMoment final : public engine::Component {
   // The pass window open, then its buy panel asked for; the explorer pass's finish window asked for.
   bool OpenPassBuyPanel();
   bool OpenExplorerEnd();
+  // A boss task done: the progress pass screen opens on its current reward once the track refreshed.
+  bool OpenProgressPass();
   bool PressPlayForTheTour();
   bool ApplyItemsTourPlayedOut();
   // Expedition mode and the load of its scene in the run's room.
@@ -477,6 +480,7 @@ class RunMoment final : public engine::Component {
   bool loadingFaded_ = false;
   bool played_ = false;
   bool passTokensBanked_ = false;
+  bool passTaskDone_ = false;
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;
   engine::Ref<engine::GameObject> tank_;
