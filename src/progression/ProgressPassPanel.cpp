@@ -27,10 +27,11 @@ void ProgressPassPanel::BindWidgets(engine::WidgetTable& t) {
   using P = ProgressPassPanel;
   t.Widget("content", &P::content_);
   t.Widget("content", &P::canvasGroup_);
-  t.Widget("content", &P::mainCanvasRectTransform_);
-  t.Widget("content/track/rewardsLine", &P::rewardsLine_);
-  t.Widget("content/track/rewardsLine/slots", &P::slotsContent_);
-  t.Click("content/closeButton", &P::OnCloseClick);
+  // The track's view spans the canvas's width.
+  t.Widget("content/Frame/track", &P::mainCanvasRectTransform_);
+  t.Widget("content/Frame/track/rewardsLine", &P::rewardsLine_);
+  t.Widget("content/Frame/track/rewardsLine/slots", &P::slotsContent_);
+  t.Click("content/Frame/closeButton", &P::OnCloseClick);
 }
 
 int ProgressPassPanel::GetRewardNumber() { return DeviceSettings::GetInt(kRewardNumberKey); }

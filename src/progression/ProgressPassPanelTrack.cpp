@@ -137,6 +137,9 @@ void ProgressPassPanel::UpdateSlots(bool isScrolling) {
   linePoint_ = mainCanvasRectTransform_->width() * 0.5f - Width(*slots_.front());
   slots_.front()->UpdateSlotUI();
   const bool levelStarted = run::GameManager::levelRuns() >= 1;
+  // A hero level reached ahead of an open task leaves a done slot past it: only the leading done
+  // slots move the track, so it centres on the first reward not yet collected.
+  bool leading = true;
   for (std::size_t i = 1; i < slots_.size(); ++i) {
     ProgressPassSlot* slot = slots_[i].get();
     if (!slot || !slot->rewardData()) continue;
@@ -151,6 +154,7 @@ void ProgressPassPanel::UpdateSlots(bool isScrolling) {
         slot->ShowChecker();
         slot->HideObjective();
         if (ProgressPassSlot* before = slots_[i - 1].get()) before->ShowRightProgressBar();
+        if (!leading) break;
         if (i + 1 == slots_.size()) {
           linePoint_ = -rewardsLine_->width();
           nextRewardSlot_ = nullptr;
@@ -164,16 +168,19 @@ void ProgressPassPanel::UpdateSlots(bool isScrolling) {
         slot->ShowLeftProgressBar();
         slot->HideObjective();
         if (ProgressPassSlot* before = slots_[i - 1].get()) before->ShowRightProgressBar();
+        leading = false;
         linePoint_ -= 0.5f * Width(*slot);
         currentRewardSlot_ = slot;
         slot->PlayCurrentRewardAnimation();
         if (recordable) SetRewardNumber(static_cast<int>(i));
         break;
       case LevelRewardState::canGet:
+        leading = false;
         if (recordable) SetRewardNumber(static_cast<int>(i));
         break;
       case LevelRewardState::notReached:
       case LevelRewardState::next:
+        leading = false;
         break;
     }
   }

@@ -172,6 +172,9 @@ TEST_F(PassPanel, LinePointCentresTheCurrentOrNextRewardAndTheOpenedTrackSlidesT
       {"nothing done", engine::Json::object(), -1, 0},
       {"the chest current", {{"CompleteRewardTask_2", 0}}, 1, 0},
       {"the chest done, quests next", {{"CompleteRewardTask_2", 1}}, -1, 2},
+      // A task done ahead of the current one moves the track no further.
+      {"the chest current, the quests done after it", {{"CompleteRewardTask_2", 0}, {"CompleteRewardTask_3", 1}}, 1, 0},
+      {"the chest next, the quests done after it", {{"CompleteRewardTask_3", 1}}, -1, 0},
   };
   for (const auto& c : cases) {
     GlobalEventManager::Get().GetEvent<backend::OnChooseOldSaveEvent>().Publish();

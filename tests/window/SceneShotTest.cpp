@@ -801,6 +801,12 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "explorer-end", false,
      {{"ExplorerPassFinishWindow/Window/Frame/title", "Explorer pass"}, {"Frame/slots/slot0/count", "x2500"},
       {"Frame/skipButton/text", "Skip"}, {"Frame/buyButton/price", "9.99$"}}},
+    // The progress pass screen on its track: the first slot, the collected rewards, and the current
+    // one, the first world's second boss's item, slid to the middle.
+    {"ProgressPassPanel", "MainMenu", false, 10,
+     {"ProgressPassPanel/content/Frame/title", "rewardsLine/slots/ProgressPassFirstSlot/icon",
+      "rewardsLine/slots/ProgressPassItemSlot/icon", "ProgressPassPanel/content/Frame/closeButton"},
+     {}, {}, 0, "progress-pass", false, {{"ProgressPassPanel/content/Frame/title", "Progress pass"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
