@@ -5,6 +5,8 @@
 #include "engine/Singleton.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/account/AccountIconEvents.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
@@ -16,6 +18,7 @@
 #include "src/ui/LanguageEvents.h"
 #include "src/ui/TopPanel.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
+#include "src/ui/widgets/ScrollClip.h"
 
 namespace progression {
 
@@ -44,6 +47,11 @@ ProgressPassPanel::~ProgressPassPanel() = default;
 
 void ProgressPassPanel::Awake() {
   content_->SetActive(false);
+  // The player may drag the strip; only slots wholly in view show.
+  auto& scroll = mainCanvasRectTransform_->gameObject().AddComponent<engine::ScrollRect>();
+  scroll.set_content(rewardsLine_.get());
+  scroll.set_vertical(false);
+  scroll.gameObject().AddComponent<ui::ScrollClip>();
   subs_.Add<hud::OnContinuePlayPanelCheckedEvent>(this, &ProgressPassPanel::OnContinuePlayPanelChecked);
   subs_.Add<OnLevelsRewardsChangeEvent>(this, &ProgressPassPanel::OnLevelsRewardChange);
   subs_.Add<OnPremiumRewardsChangeEvent>(this, &ProgressPassPanel::OnPremiumRewardsChange);

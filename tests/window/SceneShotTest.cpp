@@ -801,10 +801,10 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "explorer-end", false,
      {{"ExplorerPassFinishWindow/Window/Frame/title", "Explorer pass"}, {"Frame/slots/slot0/count", "x2500"},
       {"Frame/skipButton/text", "Skip"}, {"Frame/buyButton/price", "9.99$"}}},
-    // The progress pass screen on its track: the first slot, the collected rewards, and the current
-    // one, the first world's second boss's item, slid to the middle.
+    // The progress pass screen on its track: the collected rewards, and the current one, the first
+    // world's second boss's item, slid to the middle.
     {"ProgressPassPanel", "MainMenu", false, 10,
-     {"ProgressPassPanel/content/Frame/title", "rewardsLine/slots/ProgressPassFirstSlot/icon",
+     {"ProgressPassPanel/content/Frame/title", "rewardsLine/slots/ProgressPassChestSlot/icon",
       "rewardsLine/slots/ProgressPassItemSlot/icon", "ProgressPassPanel/content/Frame/closeButton"},
      {}, {}, 0, "progress-pass", false, {{"ProgressPassPanel/content/Frame/title", "Progress pass"}}},
 };
