@@ -285,6 +285,8 @@
 #include "src/ui/SettingsWindow.h"
 #include "src/ui/panels/SelectLanguagePanel.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
+#include "src/progression/ProgressPassPanel.h"
+#include "src/progression/LevelRewardsController.h"
 #include "src/backend/account/EnergyEvents.h"
 #include "src/shop/BuyEnergyPanel.h"
 #include "src/shop/DailyRewardsPanel.h"
@@ -327,6 +329,9 @@ const std::map<std::string, offers::PopUpOfferType, std::less<>> QueueTurnOffers
     {"offer-hero", offers::PopUpOfferType::heroUnlock},
     {"offer-ninja", offers::PopUpOfferType::ninjaPack},
     {"offer-ninja-copies", offers::PopUpOfferType::ninjaCopiesPack}};
+// "progress-pass"'s boss task in the shipped rewards table: world 0's second boss.
+constexpr int kPassBossRewardID = 4;
+constexpr int kPassBossNumber = 2;
 // The "guild-progress" account's points from before its run: with the run's win they pass a level.
 constexpr int kGuildPointsWaiting = 200;
 // An elite of the first world, and the number of its defiling feature in the feature map.
@@ -658,6 +663,9 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
+  if (moment == "progress-pass") {
+    started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
+  }
 }
 
 // Lasts however fast the frames go: until what it brings is up.
@@ -707,6 +715,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "tier-skip") {
     const auto* skip = engine::FindObjectOfType<progression::SkipTierPanel>();
     return !skip || skip->isShown();
+  }
+  if (moment_ == "progress-pass") {
+    const auto* panel = engine::FindObjectOfType<progression::ProgressPassPanel>();
+    return !panel || (panel->isOpen() && panel->rewardsLine()->anchoredPosition().x == panel->linePoint());
   }
   if (moment_ == "explorer-end") {
     const auto* finish = engine::FindObjectOfType<progression::ExplorerPassFinishWindow>();
@@ -2044,6 +2056,25 @@ bool RunMoment::OpenTierSkip() {
   return true;
 }
 
+// The first world's second boss killed: its hero-level tasks are done with it and its reward is the
+// current one. The screen opens once the track has refreshed, itself rather than through the rewards
+// event, which opens the account window over it.
+bool RunMoment::OpenProgressPass() {
+  auto* panel = engine::FindObjectOfType<progression::ProgressPassPanel>();
+  progression::LevelRewardsController* pass = progression::LevelRewardsController::Get();
+  if (!panel || !pass || !MenuPopUpsClosed()) return false;
+  if (!passTaskDone_) {
+    pass->SetCompleteTask(kPassBossRewardID, kPassBossNumber);
+    core::GlobalEventManager::Get().GetEvent<progression::OnLevelsRewardsChangeEvent>().Publish(true);
+    passTaskDone_ = true;
+    return false;
+  }
+  if (!panel->currentRewardSlot()) return false;
+  engine::Log::Info("moment: " + moment_);
+  panel->OnOpenProgressPassClick();
+  return true;
+}
+
 // A new account's explorer pass, not bought: the summary is its authored premium track's.
 bool RunMoment::OpenExplorerEnd() {
   if (!MenuPopUpsClosed() || !engine::FindObjectOfType<progression::ExplorerPassFinishWindow>()) return false;
@@ -2753,6 +2784,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "tier-skip") {
     played_ = OpenTierSkip();
+    return;
+  }
+  if (moment_ == "progress-pass") {
+    played_ = OpenProgressPass();
     return;
   }
   if (moment_ == "apply-items") {

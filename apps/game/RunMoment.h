@@ -238,7 +238,7 @@ class RunMoment final : public engine::Component {
                                                               "perk-upgrade", "guild-schemes", "guild-talents",
                                                               "atlas-open", "guild-master", "guild-progress",
                                                               "pig-bank-window", "pass-buy", "explorer-end",
-                                                              "tier-skip"});
+                                                              "tier-skip", "progress-pass"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -349,6 +349,8 @@ class RunMoment final : public engine::Component {
   bool OpenExplorerEnd();
   // Half the next tier's tokens banked: the pass window open, then its next tier's skip window.
   bool OpenTierSkip();
+  // A boss task done: the progress pass screen opens on its current reward once the track refreshed.
+  bool OpenProgressPass();
   bool PressPlayForTheTour();
   bool ApplyItemsTourPlayedOut();
   // Expedition mode and the load of its scene in the run's room.
@@ -481,6 +483,7 @@ class RunMoment final : public engine::Component {
   bool loadingFaded_ = false;
   bool played_ = false;
   bool passTokensBanked_ = false;
+  bool passTaskDone_ = false;
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;
   engine::Ref<engine::GameObject> tank_;

@@ -19,6 +19,7 @@
 #include "src/progression/RewardsTable.h"
 #include "src/progression/WorldsData.h"
 #include "src/progression/progresspass/PremiumProgressDocument.h"
+#include "src/progression/progresspass/PremiumProgressPassBuyWindow.h"
 #include "src/progression/progresspass/PremiumRewardGrant.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/run/GameModeController.h"
@@ -94,6 +95,9 @@ void LevelRewardsController::Init() {
   subs_.Add<GetRewardEvent>(this, &LevelRewardsController::OnRewardGetted);
   subs_.Add<GetPremiumRewardEvent>(this, &LevelRewardsController::OnGetPremiumRewardClick);
   subs_.Add<backend::OnChooseOldSaveEvent>(this, &LevelRewardsController::OnChooseOldSave);
+  subs_.Add<OnPremiumProgressPassBuyWindowAppearEvent>(this, &LevelRewardsController::OnBuyWindowAppear);
+  subs_.Add<OnPremiumPassOpenPurchaceWindowClickEvent>(this, &LevelRewardsController::ShowBuyWindow);
+  subs_.Add<OnLockedPremiumRewardClickEvent>(this, &LevelRewardsController::ShowBuyWindow);
   if (!rewardsTable_) {
     try {
       rewardsTable_ = &core::RewardsTable::Get();
@@ -298,7 +302,7 @@ void LevelRewardsController::SavePremiumData() const {
 
 void LevelRewardsController::OnGetPremiumRewardClick(const core::ProgressReward* const& reward) {
   if (!isPremium_) {
-    engine::Log::Info("Progress pass: a premium reward pressed without the premium pass");
+    ShowBuyWindow();
     return;
   }
   for (LevelRewardsData& world : levelsRewardsData_) {
@@ -320,8 +324,23 @@ void LevelRewardsController::OnPremiumPassBuyButtonClick() {
       [this] {
         isPremium_ = true;
         core::GlobalEventManager::Get().GetEvent<OnLevelsRewardsChangeEvent>().Publish(false);
+        if (PremiumProgressPassBuyWindow* window = buyWindow_.get()) window->Hide();
       });
   transaction_->StartTransaction();
+}
+
+void LevelRewardsController::OnBuyWindowAppear(PremiumProgressPassBuyWindow* const& window) {
+  buyWindow_ = window;
+  if (window && rewardsTable_) window->UpdateUI(rewardsTable_->worldsRewards);
+}
+
+void LevelRewardsController::ShowBuyWindow() {
+  if (isPremium_) return;
+  if (PremiumProgressPassBuyWindow* window = buyWindow_.get()) {
+    window->Show();
+  } else {
+    engine::Log::Error("Progress pass: the premium pass is offered before its window started");
+  }
 }
 
 }  // namespace progression

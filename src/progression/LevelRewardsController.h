@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/progression/progresspass/LevelRewardsData.h"
 #include "src/run/GameModeType.h"
@@ -17,6 +18,8 @@ class BuyProgressPassTransaction;
 }
 
 namespace progression {
+
+class PremiumProgressPassBuyWindow;
 
 // The progress pass: every world's rewards in track order (worlds in order, each world's rewards
 // in list order), each earned by a task of the player's own runs and collected in that order. Task
@@ -40,6 +43,8 @@ class LevelRewardsController final : public engine::Component {
 
   const std::vector<LevelRewardsData>& GetRewards() const { return levelsRewardsData_; }
   bool IsPremium() const { return isPremium_; }
+  // The menu's premium buy window once it has started; none outside the menu.
+  PremiumProgressPassBuyWindow* buyWindow() const { return buyWindow_.get(); }
 
   // The task of reward ID is complete: bossNum is the killed boss's number within its world, or -1
   // for a hero level. Adventure runs only.
@@ -73,6 +78,9 @@ class LevelRewardsController final : public engine::Component {
   void OnRewardGetted(const core::ProgressReward* const& reward);
   void OnGetPremiumRewardClick(const core::ProgressReward* const& reward);
   void OnPremiumPassBuyButtonClick();
+  void OnBuyWindowAppear(PremiumProgressPassBuyWindow* const& window);
+  // Offers the premium pass while it is not bought.
+  void ShowBuyWindow();
   void SavePremiumData() const;
   // Every open hero-level task of the world is done and its key 1.
   void CompleteHeroLevelTasks(int world);
@@ -86,6 +94,7 @@ class LevelRewardsController final : public engine::Component {
   bool isInited_ = false;
   bool isPremium_ = false;
   std::unique_ptr<shop::BuyProgressPassTransaction> transaction_;
+  engine::Ref<PremiumProgressPassBuyWindow> buyWindow_;
   core::Subscriptions subs_;
 };
 

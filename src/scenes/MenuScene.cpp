@@ -24,7 +24,6 @@
 #include "src/modes/SurvivalModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
-#include "src/progression/ProgressPassPanel.h"
 #include "src/ui/info/InfoButton.h"
 #include "src/ui/info/InfoWindow.h"
 #include "src/progression/quests/QuestsPanel.h"
@@ -281,6 +280,8 @@ void BuildMainMenu(engine::Scene&) {
   }
   // Over the map screen's strip, bars and buttons; the modes bar's button opens it on the screen stack.
   Layouts::Instantiate("GameModePanel", mapScreen);
+  // The progress pass screen, opened with the account window, which stands over it.
+  Layouts::Instantiate("ProgressPassPanel", mapScreen);
   // The battle pass window's info button explains the pass, over the window.
   BuildInfoWindow(ui::InfoWindowType::BattlePass, "BattlePassInfoWindow", Layouts::Find(pass, "content/Frame/infoButton"),
                   mapScreen);
@@ -326,6 +327,8 @@ void BuildMainMenu(engine::Scene&) {
   // The rewards track's info button explains it, in the account's variant of the pass.
   BuildInfoWindow(ui::InfoWindowType::ProgressPass, "ProgressPassInfoWindow",
                   Layouts::Find(account, "Tabs/content/Frame/rewardsTab/infoButton"), safeArea);
+  // The pass screen's premium rewards offer the premium pass, over the screen and the account window.
+  Layouts::Instantiate("PremiumProgressPassBuyWindow", safeArea);
   Layouts::Instantiate("SelectIconPanel", safeArea);
   Layouts::Instantiate("ChooseAccountPanel", safeArea);
   Layouts::Instantiate("DeleteAccountPanel", safeArea);
@@ -403,8 +406,7 @@ void BuildMainMenu(engine::Scene&) {
   // Converts an account's legacy items once the owned items have loaded.
   menu.AddComponent<items::OldItemsConverter>();
   menu.AddComponent<ui::MainMenuUIStateLoader>();
-  // The entry sequence's steps between the resumed-run check and the pop-up offers.
-  menu.AddComponent<progression::ProgressPassPanel>();
+  // The entry sequence's steps between the resumed-run check (the progress pass screen's) and the pop-up offers.
   menu.AddComponent<events::GameEventChestIntroPopup>();
   menu.AddComponent<events::GameEventFinishPanel>();
 }

@@ -321,6 +321,9 @@
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/progression/quests/SeasonQuestsTimer.h"
 #include "src/progression/progresspass/ProgressPassPremiumReward.h"
+#include "src/progression/progresspass/ProgressPassSlot.h"
+#include "src/progression/ProgressPassPanel.h"
+#include "src/progression/progresspass/PremiumProgressPassBuyWindow.h"
 #include "src/progression/quests/SeasonQuestSlot.h"
 #include "src/progression/quests/SeasonQuestsPanel.h"
 #include "src/progression/quests/SpetialQuestsPanel.h"
@@ -557,6 +560,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::AccountTabs>("AccountTabs");
   Layouts::RegisterPanel<progression::RewardsWindow>("RewardsWindow");
   Layouts::RegisterPanel<progression::ProgressPassPremiumReward>("ProgressPassPremiumReward");
+  Layouts::RegisterPanel<progression::ProgressPassSlot>("ProgressPassSlot");
+  Layouts::RegisterPanel<progression::ProgressPassPanel>("ProgressPassPanel");
+  Layouts::RegisterPanel<progression::PremiumProgressPassBuyWindow>("PremiumProgressPassBuyWindow");
   Layouts::RegisterPanel<modes::RewardUI>("RewardUI");
   Layouts::RegisterPanel<backend::SelectIconPanel>("SelectIconPanel");
   Layouts::RegisterPanel<backend::AccountIconElement>("AccountIconElement");

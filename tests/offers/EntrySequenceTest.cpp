@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 #include "tests/offers/OffersFixture.h"
+#include "tests/support/PanelLayouts.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ struct EntrySequence : testing_support::OffersFixture {
     controllers.AddComponent<offers::FirstPurchaseBonusController>();
     controllers.AddComponent<offers::PopUpOffersController>();
     controllers.AddComponent<events::GameEventChestController>();
+    passPanel = &testing_support::InstantiatePanel<ProgressPassPanel>("ProgressPassPanel");
     engine::GameObject& menu = engine::GameObject::Create("Menu");
-    menu.AddComponent<ProgressPassPanel>();
     menu.AddComponent<events::GameEventChestIntroPopup>();
     menu.AddComponent<events::GameEventFinishPanel>();
     testing_support::InstantiatePanel<ui::FirstPurchaseBonusWindow>("FirstPurchaseBonusWindow");
@@ -53,8 +54,9 @@ struct EntrySequence : testing_support::OffersFixture {
   void OnOffersChecked() { ++offersChecked; }
   void OnRewardsOpened() { ++rewardsOpened; }
   void MenuEntry() { core::GlobalEventManager::Get().GetEvent<hud::OnContinuePlayPanelCheckedEvent>().Publish(); }
-  void CloseRewards() { core::GlobalEventManager::Get().GetEvent<backend::OnRewardpanelCloseEvent>().Publish(); }
+  void CloseRewards() { passPanel->OnCloseClick(); }
 
+  ProgressPassPanel* passPanel = nullptr;
   int offersChecked = 0, rewardsOpened = 0;
 };
 

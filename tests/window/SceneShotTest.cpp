@@ -810,6 +810,12 @@ const SceneDraws kScenes[] = {
      {{"SkipTierPanel/Window/Frame/title", "Skip tier"}, {"Frame/description", "Reach the next tier now"},
       {"Frame/applyButton/price", "20"}, {"getTokensButton/content/tokensCount", "Get 20"},
       {"getTokensButton/content/counter", "3"}}},
+    // The progress pass screen on its track: the collected rewards, and the current one, the first
+    // world's second boss's item, slid to the middle.
+    {"ProgressPassPanel", "MainMenu", false, 10,
+     {"ProgressPassPanel/content/Frame/title", "rewardsLine/slots/ProgressPassChestSlot/icon",
+      "rewardsLine/slots/ProgressPassItemSlot/icon", "ProgressPassPanel/content/Frame/closeButton"},
+     {}, {}, 0, "progress-pass", false, {{"ProgressPassPanel/content/Frame/title", "Progress pass"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
