@@ -283,9 +283,11 @@ TEST_F(ProgressPassSlots, AHeroRewardNamingNoHeroIsLoggedAndNotCollected) {
 
 TEST_F(ProgressPassSlots, AWorldSlotCollectsItselfWhenMarkedCurrentAndOnlyOnce) {
   engine::Json prefs = CompletedTasks();
-  for (int ID = 1; ID < kWorldReward; ++ID) prefs["CompleteRewardTask_" + std::to_string(ID)] = 1;
+  for (int ID = 1; ID < kWorldReward - 1; ++ID) prefs["CompleteRewardTask_" + std::to_string(ID)] = 1;
   Load(prefs);
+  GlobalEventManager::Get().GetEvent<progression::GetRewardEvent>().Publish(table.GetReward(kWorldReward - 1));
   ASSERT_EQ(Entry(kWorldReward).state, LevelRewardState::current);
+  published.clear();
   const auto& perks = core::WorldsData::Get().worlds.at(kShownWorld).perks;
   for (const auto& perk : perks) NetworkPrefs::SetInt(perk.stats->effectName + "_locked", 1);
   run::GameModeController::SetHardMode();

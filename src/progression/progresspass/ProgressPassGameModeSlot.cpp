@@ -12,7 +12,6 @@
 #include "src/modes/GameModeLook.h"
 #include "src/run/GameModeEvents.h"
 #include "src/run/GameModeType.h"
-#include "src/ui/widgets/PopupAnimation.h"
 
 namespace progression {
 
@@ -23,7 +22,7 @@ void ProgressPassGameModeSlot::BindWidgets(engine::WidgetTable& t) {
   BindGlow(t);
   t.Widget("content/modeIcon", &S::modeIcon_);
   t.Widget("modeNameText", &S::modeNameText_);
-  t.Widget("tip", &S::tipAnimation_);
+  BindTip(t);
   t.Widget("tip/tipText", &S::tipText_);
 }
 
@@ -51,10 +50,6 @@ bool ProgressPassGameModeSlot::Grant() {
   core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(
       static_cast<run::GameModeType>(reward()->modeType));
   return true;
-}
-
-void ProgressPassGameModeSlot::OnInfoClick() {
-  if (tipAnimation_) tipAnimation_->ShowAnimation();
 }
 
 }  // namespace progression

@@ -5,9 +5,6 @@
 namespace engine {
 class Image;
 }
-namespace ui {
-class PopupAnimation;
-}
 
 namespace progression {
 
@@ -20,7 +17,7 @@ class ProgressPassGameModeSlot final : public ProgressPassRewardSlot {
   void ShowReward() override;
   void ChangeRewardLanguage() override;
   bool Grant() override;
-  void OnInfoClick() override;
+  void OnInfoClick() override { ToggleTip(); }
 
  private:
   void ShowTexts();
@@ -28,7 +25,6 @@ class ProgressPassGameModeSlot final : public ProgressPassRewardSlot {
   engine::Ref<engine::Image> modeIcon_;
   engine::Ref<engine::Text> modeNameText_;
   engine::Ref<engine::Text> tipText_;
-  engine::Ref<ui::PopupAnimation> tipAnimation_;
 };
 
 }  // namespace progression

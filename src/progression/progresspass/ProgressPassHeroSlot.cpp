@@ -49,8 +49,9 @@ void ProgressPassHeroSlot::SetRewardData(const LevelRewardData* data) {
 }
 
 void ProgressPassHeroSlot::ShowReward() {
-  if (!hero_) return;
-  if (heroImage_) heroImage_->set_sprite(heroes::HeroesController::Get()->GetHeroImage(hero_->heroName));
+  const heroes::HeroesController* roster = heroes::HeroesController::Get();
+  if (!hero_ || !roster) return;
+  if (heroImage_) heroImage_->set_sprite(roster->GetHeroImage(hero_->heroName));
   ShowName();
 }
 

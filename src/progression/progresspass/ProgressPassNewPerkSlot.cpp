@@ -22,6 +22,10 @@ void ProgressPassNewPerkSlot::BindWidgets(engine::WidgetTable& t) {
   t.Widget("tooltip/perkDescription", &S::perkDescription_);
 }
 
+void ProgressPassNewPerkSlot::Awake() {
+  if (popupAnimation_) popupAnimation_->transform().set_localScale(engine::Vector3(0.0f));
+}
+
 void ProgressPassNewPerkSlot::SetPerk(const core::LevelUpEffect& perk) {
   if (perkImage_) perkImage_->set_sprite(perk.icon);
   if (perkName_) perkName_->set_text(perk.stats ? engine::Localization::Translate(perk.stats->effectName) : "");

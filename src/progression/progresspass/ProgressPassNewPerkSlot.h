@@ -25,6 +25,8 @@ class ProgressPassNewPerkSlot final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
 
+  // The description waits for the info button.
+  void Awake() override;
   void SetPerk(const core::LevelUpEffect& perk);
   void OnInfoClik();
 

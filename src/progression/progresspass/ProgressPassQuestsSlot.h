@@ -2,10 +2,6 @@
 #include "engine/Ref.h"
 #include "src/progression/progresspass/ProgressPassRewardSlot.h"
 
-namespace ui {
-class PopupAnimation;
-}
-
 namespace progression {
 
 // The track's reward that unlocks the quests; its info button pops the reward's tip up.
@@ -16,10 +12,7 @@ class ProgressPassQuestsSlot final : public ProgressPassRewardSlot {
  protected:
   void ShowReward() override;
   bool Grant() override;
-  void OnInfoClick() override;
-
- private:
-  engine::Ref<ui::PopupAnimation> tipAnimation_;
+  void OnInfoClick() override { ToggleTip(); }
 };
 
 }  // namespace progression

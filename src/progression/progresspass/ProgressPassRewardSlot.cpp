@@ -9,6 +9,7 @@
 #include "src/progression/progresspass/LevelRewardData.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/ui/widgets/ChangeScaleAnimation.h"
+#include "src/ui/widgets/PopupAnimation.h"
 #include "src/ui/widgets/SButton.h"
 
 namespace progression {
@@ -37,10 +38,17 @@ void ProgressPassRewardSlot::BindInfoButton(engine::WidgetTable& t) {
 
 void ProgressPassRewardSlot::BindGlow(engine::WidgetTable& t) { t.Widget("glow", &ProgressPassRewardSlot::glow_); }
 
-// The pulse waits for the slot to become the current reward.
+void ProgressPassRewardSlot::BindTip(engine::WidgetTable& t) { t.Widget("tip", &ProgressPassRewardSlot::tipAnimation_); }
+
+void ProgressPassRewardSlot::ToggleTip() {
+  if (tipAnimation_) tipAnimation_->ShowAnimation();
+}
+
+// The pulse waits for the slot to become the current reward, the tip for the info button.
 void ProgressPassRewardSlot::Awake() {
   ProgressPassSlot::Awake();
   if (changeScaleAnimation_) changeScaleAnimation_->set_enabled(false);
+  if (tipAnimation_) tipAnimation_->transform().set_localScale(engine::Vector3(0.0f));
 }
 
 void ProgressPassRewardSlot::ShowChecker() { SetShown(checker_, true); }

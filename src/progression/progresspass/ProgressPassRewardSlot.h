@@ -9,6 +9,7 @@ class Sequence;
 }
 namespace ui {
 class ChangeScaleAnimation;
+class PopupAnimation;
 class SButton;
 }  // namespace ui
 
@@ -38,6 +39,9 @@ class ProgressPassRewardSlot : public ProgressPassTaskSlot {
   // Slots with an info button and a glow bind them in their own tables.
   static void BindInfoButton(engine::WidgetTable& t);
   static void BindGlow(engine::WidgetTable& t);
+  // The pop-up tip of the reward ("tip"), hidden until the info button toggles it.
+  static void BindTip(engine::WidgetTable& t);
+  void ToggleTip();
 
   // Shows the reward's own look; the task's text is shown by the slot.
   virtual void ShowReward() = 0;
@@ -55,6 +59,7 @@ class ProgressPassRewardSlot : public ProgressPassTaskSlot {
   engine::Ref<engine::GameObject> checker_;
   engine::Ref<engine::GameObject> glow_;
   engine::Ref<ui::ChangeScaleAnimation> changeScaleAnimation_;
+  engine::Ref<ui::PopupAnimation> tipAnimation_;
   std::shared_ptr<engine::Sequence> nextRewardPulse_;
 };
 
