@@ -80,7 +80,7 @@ core::RewardsTable Table() {
   add(4, ProgressRewardType::resource);
   add(5, ProgressRewardType::quests);
   add(6, ProgressRewardType::gameMode).modeType = static_cast<int>(run::GameModeType::adventure);
-  add(7, ProgressRewardType::hero).heroName = "tkRobot";
+  add(7, ProgressRewardType::hero).heroName = "Robot";  // the catalogue's name of the roster's tkRobot
   add(8, ProgressRewardType::hero).heroName = "tkNobody";
   add(9, ProgressRewardType::items).item = core::ItemsMap::Get().GetByName("tkTombRingRare");
   first.back().itemsCount = 2;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/ProgressReward.h"
+#include "src/hud/ProgressPanelTutorial.h"
 #include "src/progression/progresspass/LevelRewardData.h"
 
 namespace progression {
@@ -37,8 +37,9 @@ void ProgressPassTaskSlot::SetNumber(int number) { SetText(numberText_, std::to_
 const core::ProgressReward* ProgressPassTaskSlot::reward() const { return rewardData_ ? rewardData_->reward : nullptr; }
 
 void ProgressPassTaskSlot::ShowCondition() {
+  // The same words as the run's objective line, which writes a hero level into its text.
   const core::ProgressReward* shown = reward();
-  SetText(conditionText_, shown && !shown->task.condition.empty() ? engine::Localization::Translate(shown->task.condition) : "");
+  SetText(conditionText_, shown && !shown->task.condition.empty() ? hud::ProgressPanelTutorial::ObjectiveText(*shown) : "");
 }
 
 }  // namespace progression
