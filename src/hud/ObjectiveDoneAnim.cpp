@@ -14,16 +14,12 @@
 #include "src/core/data/Chest.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ProgressReward.h"
-#include "src/eventmodes/HeroicChallengeGameEvent.h"
-#include "src/eventmodes/LastStandGameEvent.h"
 #include "src/heroes/HeroesController.h"
 #include "src/items/Items.h"
-#include "src/modes/ExpeditionController.h"
-#include "src/modes/TrialsModeController.h"
+#include "src/modes/GameModeLook.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/progression/RewardsTable.h"
 #include "src/run/GameModeController.h"
-#include "src/run/HardModeController.h"
 
 namespace hud {
 
@@ -152,41 +148,9 @@ bool ObjectiveDoneAnim::ShowReward(const core::ProgressReward& reward) {
 
 // The unlocked mode's picture and name, as the mode itself presents them; a mode with neither shows none.
 void ObjectiveDoneAnim::ShowGameMode(int modeType) {
-  using run::GameModeType;
-  std::string icon;
-  std::string name;
-  switch (static_cast<GameModeType>(modeType)) {
-    case GameModeType::hard:
-      if (const run::HardModeController* hard = engine::Singleton<run::HardModeController>::Get()) {
-        icon = hard->GetModeIcon();
-        name = hard->GetModeName();
-      }
-      break;
-    case GameModeType::expedition:
-      icon = modes::ExpeditionController::GetModeIcon();
-      name = modes::ExpeditionController::GetModeName();
-      break;
-    case GameModeType::time:
-      if (const auto* heroic = eventmodes::HeroicChallengeGameEvent::Get()) {
-        icon = heroic->eventIcon();
-        name = heroic->GetEventName();
-      }
-      break;
-    case GameModeType::survival:
-      if (const auto* lastStand = eventmodes::LastStandGameEvent::Get()) {
-        icon = lastStand->eventIcon();
-        name = lastStand->GetEventName();
-      }
-      break;
-    case GameModeType::trials:
-      icon = modes::TrialsModeController::eventIcon();
-      name = modes::TrialsModeController::GetEventName();
-      break;
-    default:
-      break;
-  }
-  if (!icon.empty()) Show(*gameModeImage_, icon);
-  rewardName_->set_text(name);
+  const modes::GameModeLook look = modes::GetGameModeLook(static_cast<run::GameModeType>(modeType));
+  if (!look.icon.empty()) Show(*gameModeImage_, look.icon);
+  rewardName_->set_text(look.name);
 }
 
 engine::Routine ObjectiveDoneAnim::ShowRoutine() {

@@ -321,9 +321,19 @@
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/progression/quests/SeasonQuestsTimer.h"
 #include "src/progression/progresspass/ProgressPassPremiumReward.h"
-#include "src/progression/progresspass/ProgressPassSlot.h"
 #include "src/progression/ProgressPassPanel.h"
 #include "src/progression/progresspass/PremiumProgressPassBuyWindow.h"
+#include "src/progression/progresspass/ProgressPassFirstSlot.h"
+#include "src/progression/progresspass/ProgressPassChestSlot.h"
+#include "src/progression/progresspass/ProgressPassGameModeSlot.h"
+#include "src/progression/progresspass/ProgressPassHeroSlot.h"
+#include "src/progression/progresspass/ProgressPassItemSlot.h"
+#include "src/progression/progresspass/ProgressPassQuestsSlot.h"
+#include "src/progression/progresspass/ProgressPassResourceSlot.h"
+#include "src/progression/progresspass/ProgressPassWorldSlot.h"
+#include "src/progression/progresspass/ProgressPassLastSlot.h"
+#include "src/progression/progresspass/ProgressPassNewPerkSlot.h"
+#include "src/progression/progresspass/ProgressPassNewItemSlot.h"
 #include "src/progression/quests/SeasonQuestSlot.h"
 #include "src/progression/quests/SeasonQuestsPanel.h"
 #include "src/progression/quests/SpetialQuestsPanel.h"
@@ -560,10 +570,20 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::AccountTabs>("AccountTabs");
   Layouts::RegisterPanel<progression::RewardsWindow>("RewardsWindow");
   Layouts::RegisterPanel<progression::ProgressPassPremiumReward>("ProgressPassPremiumReward");
-  Layouts::RegisterPanel<progression::ProgressPassSlot>("ProgressPassSlot");
   Layouts::RegisterPanel<progression::ProgressPassPanel>("ProgressPassPanel");
   Layouts::RegisterPanel<progression::PremiumProgressPassBuyWindow>("PremiumProgressPassBuyWindow");
   Layouts::RegisterPanel<modes::RewardUI>("RewardUI");
+  Layouts::RegisterPanel<progression::ProgressPassFirstSlot>("ProgressPassFirstSlot");
+  Layouts::RegisterPanel<progression::ProgressPassChestSlot>("ProgressPassChestSlot");
+  Layouts::RegisterPanel<progression::ProgressPassGameModeSlot>("ProgressPassGameModeSlot");
+  Layouts::RegisterPanel<progression::ProgressPassHeroSlot>("ProgressPassHeroSlot");
+  Layouts::RegisterPanel<progression::ProgressPassItemSlot>("ProgressPassItemSlot");
+  Layouts::RegisterPanel<progression::ProgressPassQuestsSlot>("ProgressPassQuestsSlot");
+  Layouts::RegisterPanel<progression::ProgressPassResourceSlot>("ProgressPassResourceSlot");
+  Layouts::RegisterPanel<progression::ProgressPassWorldSlot>("ProgressPassWorldSlot");
+  Layouts::RegisterPanel<progression::ProgressPassLastSlot>("ProgressPassLastSlot");
+  Layouts::RegisterPanel<progression::ProgressPassNewPerkSlot>("ProgressPassNewPerkSlot");
+  Layouts::RegisterPanel<progression::ProgressPassNewItemSlot>("ProgressPassNewItemSlot");
   Layouts::RegisterPanel<backend::SelectIconPanel>("SelectIconPanel");
   Layouts::RegisterPanel<backend::AccountIconElement>("AccountIconElement");
   Layouts::RegisterPanel<backend::ChooseAccountPanel>("ChooseAccountPanel");

@@ -15,10 +15,11 @@ namespace progression {
 void ProgressPassPremiumReward::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &ProgressPassPremiumReward::button_);
   t.Click("", &ProgressPassPremiumReward::OnButtonClick);
-  t.Widget("slot", &ProgressPassPremiumReward::slot_);
+  // The pulse holds the reward's picture: one component per object.
+  t.Widget("pulse", &ProgressPassPremiumReward::scaleAnimation_);
+  t.Widget("pulse/slot", &ProgressPassPremiumReward::slot_);
   t.Widget("locker", &ProgressPassPremiumReward::locker_);
   t.Widget("checker", &ProgressPassPremiumReward::checker_);
-  t.Widget("slot", &ProgressPassPremiumReward::scaleAnimation_);
 }
 
 // The pulse waits for the slot's task.

@@ -1,5 +1,13 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace progression {
 
@@ -32,9 +40,16 @@ class ProgressPassSlot : public engine::Component {
   virtual void StopCurrentRewardAnimation() {}
 
   const LevelRewardData* rewardData() const { return rewardData_; }
+  // The entry's task is complete and its reward not yet collected, here or in the rewards window:
+  // the pass records a collection only then, so a slot grants only then.
+  bool IsCollectable() const;
   ProgressPassPremiumReward* premiumReward() const { return premiumReward_; }
 
  protected:
+  // A slot's widgets may be missing from a hand-made slot; these skip what is not there.
+  static void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
+  static void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+
   const LevelRewardData* rewardData_ = nullptr;
 
  private:
