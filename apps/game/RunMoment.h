@@ -108,7 +108,8 @@ class TrainingDummyController;
 // pass window opened from its button on its rewards tab, with the tiers' row), "pass-track" (three
 // tiers reached and none claimed: the window open on its track with the free sides waiting), "pass-buy" (the
 // pass's buy panel over that window, for a new account's explorer pass), "explorer-end" (the
-// explorer pass used up without its premium: the finish window's summary), "apply-items" (a new
+// explorer pass used up without its premium: the finish window's summary), "reward-tooltip" (the
+// first world's second boss reward ready to collect: the world progress bar's tooltip popped), "apply-items" (a new
 // account with a free pass reward waiting presses play: the tour's arrows at the pass's button and
 // on the reward's slot), "offer-shop" (with the
 // second world open, the player opens the shop from the side menu), "offer-resources" (the player
@@ -236,7 +237,8 @@ class RunMoment final : public engine::Component {
                                                               "talent-reveal", "hero-unlocked", "heroes-panel",
                                                               "perk-upgrade", "guild-schemes", "guild-talents",
                                                               "atlas-open", "guild-master", "guild-progress",
-                                                              "pig-bank-window", "pass-buy", "explorer-end"});
+                                                              "pig-bank-window", "pass-buy", "explorer-end",
+                                                              "reward-tooltip"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -345,6 +347,9 @@ class RunMoment final : public engine::Component {
   // The pass window open, then its buy panel asked for; the explorer pass's finish window asked for.
   bool OpenPassBuyPanel();
   bool OpenExplorerEnd();
+  // The current world's second boss reward made ready to collect; the world progress's tooltip pops.
+  bool ReadyWorldReward();
+  bool RewardTooltipPlayedOut() const;
   bool PressPlayForTheTour();
   bool ApplyItemsTourPlayedOut();
   // Expedition mode and the load of its scene in the run's room.
