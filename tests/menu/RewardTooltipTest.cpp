@@ -11,6 +11,7 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/shop/chests/RewardTooltip.h"
 #include "tests/menu/MenuSounds.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -51,7 +52,14 @@ TEST(RewardTooltip, TheNextRewardShrinksIntoTheSmallTooltipWhosePressOpensTheRew
   EXPECT_EQ(sounds.Count("rewardTooltipBig"), 1);
   engine::Transform* big = find("next/animation/tooltip");
   engine::Transform* small = find("next/animation/smallTooltip");
-  world.RunFor(0.12);
+  world.Step();
+  {
+    // Once the pop runs, its frames scale the tooltip without allocating.
+    CountedAllocations counted;
+    world.RunFor(0.05);
+    EXPECT_EQ(counted.count(), 0u);
+  }
+  world.RunFor(0.05);
   EXPECT_GT(big->localScale().x, 1.0f);  // overshooting
   world.RunFor(0.05);
   EXPECT_EQ(big->localScale().x, 1.0f);
