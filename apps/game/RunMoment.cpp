@@ -287,6 +287,8 @@
 #include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/progression/ProgressPassPanel.h"
 #include "src/progression/LevelRewardsController.h"
+#include "src/shop/chests/RewardTooltip.h"
+#include "src/ui/menu/WorldProgress.h"
 #include "src/backend/account/EnergyEvents.h"
 #include "src/shop/BuyEnergyPanel.h"
 #include "src/shop/DailyRewardsPanel.h"
@@ -663,7 +665,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
-  if (moment == "progress-pass") {
+  if (moment == "progress-pass" || moment == "reward-tooltip") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -724,6 +726,7 @@ bool RunMoment::PlayedOut() {
     const auto* finish = engine::FindObjectOfType<progression::ExplorerPassFinishWindow>();
     return !finish || finish->isShown();
   }
+  if (moment_ == "reward-tooltip") return RewardTooltipPlayedOut();
   if (moment_ == "wave-rest") return WaveRestPlayedOut();
   if (moment_ == "elite-zone") return !elite_ || !mobskills::MobsVoids::GetVoids().empty();
   if (moment_ == "mob-shots") return !elite_ || !mobskills::MobsProjectiles::GetProjectiles().empty();
@@ -2076,6 +2079,40 @@ bool RunMoment::OpenProgressPass() {
 }
 
 // A new account's explorer pass, not bought: the summary is its authored premium track's.
+// As a run would: the first boss task's reward collected, the second's task done.
+bool RunMoment::ReadyWorldReward() {
+  progression::LevelRewardsController* pass = progression::LevelRewardsController::Get();
+  if (!MenuPopUpsClosed() || !pass || !pass->isLoaded() || !pass->rewardsTable()) return false;
+  std::vector<const core::ProgressReward*> bosses;
+  const core::RewardsTable& table = *pass->rewardsTable();
+  const int world = core::WorldsData::GetCurrentWorldNumber();
+  if (world >= 0 && world < static_cast<int>(table.worldsRewards.size())) {
+    for (const core::ProgressReward& reward : table.worldsRewards[static_cast<std::size_t>(world)].rewards) {
+      if (reward.task.taskType == core::Task::TaskType::killBoss) bosses.push_back(&reward);
+    }
+  }
+  if (bosses.size() < 2) {
+    engine::Log::Error("moment: " + moment_ + " finds fewer than two boss rewards in world " + std::to_string(world));
+    return true;
+  }
+  engine::Log::Info("moment: " + moment_);
+  run::GameModeController::SetAdventureMode();
+  pass->SetCompleteTask(bosses[0]->ID, bosses[0]->task.bossNumber);
+  core::GlobalEventManager::Get().GetEvent<progression::GetRewardEvent>().Publish(bosses[0]);
+  pass->SetCompleteTask(bosses[1]->ID, bosses[1]->task.bossNumber);
+  core::GlobalEventManager::Get().GetEvent<progression::OnLevelsRewardsChangeEvent>().Publish(false);
+  return true;
+}
+
+// Once the big tooltip has popped to its full size.
+bool RunMoment::RewardTooltipPlayedOut() const {
+  const auto* progress = engine::FindObjectOfType<ui::WorldProgress>();
+  const shop::RewardTooltip* tooltip = progress ? progress->getRewardTooltip() : nullptr;
+  if (!tooltip) return true;
+  const engine::Transform* big = tooltip->transform().Find("next/animation/tooltip");
+  return tooltip->isShown() && big && big->localScale().x >= 0.999f && big->localScale().x <= 1.001f;
+}
+
 bool RunMoment::OpenExplorerEnd() {
   if (!MenuPopUpsClosed() || !engine::FindObjectOfType<progression::ExplorerPassFinishWindow>()) return false;
   engine::Log::Info("moment: " + moment_);
@@ -2788,6 +2825,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "progress-pass") {
     played_ = OpenProgressPass();
+    return;
+  }
+  if (moment_ == "reward-tooltip") {
+    played_ = ReadyWorldReward();
     return;
   }
   if (moment_ == "apply-items") {

@@ -109,7 +109,8 @@ class TrainingDummyController;
 // tiers reached and none claimed: the window open on its track with the free sides waiting), "pass-buy" (the
 // pass's buy panel over that window, for a new account's explorer pass), "explorer-end" (the
 // explorer pass used up without its premium: the finish window's summary), "tier-skip" (half a tier's tokens
-// banked: the skip window over the pass window, at the price of 20 crystals), "apply-items" (a new
+// banked: the skip window over the pass window, at the price of 20 crystals), "reward-tooltip" (the
+// first world's second boss reward ready to collect: the world progress bar's tooltip popped), "apply-items" (a new
 // account with a free pass reward waiting presses play: the tour's arrows at the pass's button and
 // on the reward's slot), "offer-shop" (with the
 // second world open, the player opens the shop from the side menu), "offer-resources" (the player
@@ -238,7 +239,7 @@ class RunMoment final : public engine::Component {
                                                               "perk-upgrade", "guild-schemes", "guild-talents",
                                                               "atlas-open", "guild-master", "guild-progress",
                                                               "pig-bank-window", "pass-buy", "explorer-end",
-                                                              "tier-skip", "progress-pass"});
+                                                              "tier-skip", "progress-pass", "reward-tooltip"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -351,6 +352,9 @@ class RunMoment final : public engine::Component {
   bool OpenTierSkip();
   // A boss task done: the progress pass screen opens on its current reward once the track refreshed.
   bool OpenProgressPass();
+  // The current world's second boss reward made ready to collect; the world progress's tooltip pops.
+  bool ReadyWorldReward();
+  bool RewardTooltipPlayedOut() const;
   bool PressPlayForTheTour();
   bool ApplyItemsTourPlayedOut();
   // Expedition mode and the load of its scene in the run's room.

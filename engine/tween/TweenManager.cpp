@@ -31,9 +31,10 @@ void TweenManager::KillAll(bool complete) {
 
 void TweenManager::Tick() {
   const TimeState& time = context_.time();
-  // Callbacks may start or kill tweens: walk a copy.
-  const auto playing = tweens_;
-  for (const auto& t : playing) t->Advance(t->unscaled() ? time.unscaledDeltaTime : time.deltaTime);
+  // Callbacks may start or kill tweens: walk a copy, in storage reused so a frame allocates nothing.
+  walking_.assign(tweens_.begin(), tweens_.end());
+  for (const auto& t : walking_) t->Advance(t->unscaled() ? time.unscaledDeltaTime : time.deltaTime);
+  walking_.clear();
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
 }
 

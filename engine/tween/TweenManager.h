@@ -31,6 +31,8 @@ class TweenManager {
   Context& context_;
   std::uint64_t hook_;
   std::vector<std::shared_ptr<Tween>> tweens_;
+  // The copy a frame walks, kept so that its storage is reused from frame to frame.
+  std::vector<std::shared_ptr<Tween>> walking_;
 };
 
 }  // namespace engine

@@ -35,10 +35,12 @@
 #include "src/shop/ShopADSChestController.h"
 #include "src/shop/TokensChestSlot.h"
 #include "src/shop/TreasureChestSlot.h"
+#include "src/shop/chests/RewardTooltip.h"
 #include "src/social/PlayerName.h"
 #include "src/ui/menu/MainMenuCameraController.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
 #include "src/ui/menu/MenuFrameData.h"
+#include "src/ui/menu/WorldProgress.h"
 #include "src/ui/modes/PlayButton.h"
 #include "src/ui/widgets/SButton.h"
 #include "src/scenes/PassWindows.h"
@@ -256,6 +258,11 @@ void BuildMainMenu(engine::Scene&) {
   BuildLevelMap(mainScreen, safeArea);
   Layouts::Instantiate("PlayControls", &mainScreen->transform());
   Layouts::Instantiate("PlayersCount", &mainScreen->transform());
+  // Over the world strip: the world's progress pass bar, its reward tooltip in its frame.
+  if (engine::GameObject* progress = Layouts::Instantiate("WorldProgress", &mainScreen->transform())) {
+    engine::GameObject* tooltip = Layouts::Instantiate("RewardTooltip", Layouts::Find(progress, "tooltipPlace"));
+    if (tooltip) progress->GetComponent<ui::WorldProgress>()->set_getRewardTooltip(tooltip->GetComponent<shop::RewardTooltip>());
+  }
   // The run's tokens are banked here when the menu's resumed-run check is done.
   if (engine::GameObject* tokenChests = Layouts::Instantiate("TokenChests", &mainScreen->transform())) {
     shop::TokensChestSlot::BuildPair(&tokenChests->transform());
@@ -318,6 +325,8 @@ void BuildMainMenu(engine::Scene&) {
   engine::GameObject* gold = Layouts::Instantiate("Gold", Layouts::Find(top, "Currencies"));
   if (gold) gold->GetComponent<shop::Gold>()->set_levelPoint(Layouts::Find(top, "Account"));
   Layouts::Instantiate("Energy", Layouts::Find(top, "Currencies"));
+  // In the energy's place: the free tokens variant turns energy off.
+  Layouts::Instantiate("FreeTokens", Layouts::Find(top, "Currencies"));
   // The shop's chest pop-up, over the shop and its top bar.
   Layouts::Instantiate("BuyChestPanel", safeArea);
   // Opened from the side menu; the account panels it opens (choose account, deletion) and the

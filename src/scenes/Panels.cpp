@@ -11,6 +11,10 @@
 #include "src/backend/account/ChooseAccountPanel.h"
 #include "src/backend/account/DeleteAccountPanel.h"
 #include "src/backend/account/Energy.h"
+#include "src/progression/FreeTokens.h"
+#include "src/progression/progresspass/NextRewardTooltipAnimation.h"
+#include "src/ui/menu/WorldProgress.h"
+#include "src/ui/widgets/Timer.h"
 #include "src/backend/account/SelectIconPanel.h"
 #include "src/backend/config/CheckVersionPanel.h"
 #include "src/backend/services/PrivacyPolicyPanel.h"
@@ -548,6 +552,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::UIRectFitter>("UIRectFitter");
   Layouts::RegisterPanel<backend::AccountIcon>("AccountIcon");
   Layouts::RegisterPanel<backend::Energy>("Energy");
+  Layouts::RegisterPanel<progression::FreeTokens>("FreeTokens");
+  Layouts::RegisterPanel<ui::Timer>("Timer");
+  Layouts::RegisterPanel<ui::WorldProgress>("WorldProgress");
+  Layouts::RegisterPanel<progression::NextRewardTooltipAnimation>("NextRewardTooltipAnimation");
   Layouts::RegisterPanel<shop::Gold>("Gold");
   Layouts::RegisterPanel<shop::Crystals>("Crystals");
   Layouts::RegisterPanel<shop::Tokens>("Tokens");

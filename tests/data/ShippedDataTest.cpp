@@ -107,6 +107,7 @@
 #include "src/player/hero/HeroLevels.h"
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/player/voice/HeroVoiceLines.h"
+#include "src/progression/FreeTokens.h"
 #include "src/progression/RewardsTable.h"
 #include "src/progression/WorldsData.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
@@ -269,6 +270,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       // Loaded directly: MenuFrameData::Get logs and swallows a malformed file.
       {"menu/MenuFrame.json", [] { engine::DataAssets::Load<ui::MenuFrameData>("menu/MenuFrame.json"); }},
       {"menu/ContinuePlayMaps.json", [] { hud::ContinuePlayMaps::Get(); }},
+      {"menu/FreeTokens.json", [] { engine::DataAssets::Load<progression::FreeTokensConfig>("menu/FreeTokens.json"); }},
       {"menu/ModeButtonAnimator.json", [] { engine::DataAssets::Load<engine::AnimatorController>("menu/ModeButtonAnimator.json"); }},
       {"menu/NotEnoughPointsTooltipAnimator.json",
        [] { engine::DataAssets::Load<engine::AnimatorController>("menu/NotEnoughPointsTooltipAnimator.json"); }},

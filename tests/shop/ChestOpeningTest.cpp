@@ -402,14 +402,16 @@ TEST(RewardTooltipAnimation, ThePopShakesTheIconAfterItsWaitAndTheTakeOpensTheRe
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};
   auto& tooltip = testing_support::InstantiatePanel<shop::RewardTooltip>("RewardTooltip");
-  shop::GetRewardTooltipAnimation& animation = *tooltip.animation();
+  shop::GetRewardTooltipAnimation& animation = *tooltip.getReawardTooltipAnimation();
   RewardWindowOpens opens;
   core::Subscriptions subs;
   subs.Add<backend::OpenRewardWindowEvent>(&opens, &RewardWindowOpens::On);
   world.Step();
 
-  tooltip.ShowReward("OfferIcon");
-  engine::Transform* icon = engine::Layouts::Find(&tooltip.gameObject(), "animation/icon");
+  tooltip.ChooseChest();
+  tooltip.ShowGetRewardAnimation();
+  EXPECT_TRUE(tooltip.isShown());
+  engine::Transform* icon = &tooltip.iconRect()->transform();
   EXPECT_TRUE(icon->gameObject().activeSelf());
   const double popped = animation.startScaleTime() + animation.toNormalScaleTime();
   world.RunFor(popped + animation.showTime() - 0.2);
@@ -417,14 +419,14 @@ TEST(RewardTooltipAnimation, ThePopShakesTheIconAfterItsWaitAndTheTakeOpensTheRe
   world.RunFor(0.4);
   EXPECT_TRUE(animation.iconShaking());
 
-  engine::Transform* small = engine::Layouts::Find(&tooltip.gameObject(), "animation/smallTooltip");
-  engine::Layouts::Find(&tooltip.gameObject(), "animation/smallTooltip/getRewardButton")
+  engine::Transform* small = engine::Layouts::Find(&tooltip.gameObject(), "next/animation/smallTooltip");
+  engine::Layouts::Find(&tooltip.gameObject(), "next/animation/tooltip/getRewardButton")
       ->gameObject().GetComponent<engine::Button>()->Press();
   world.RunFor(testing_support::kButtonPress + animation.startScaleTime() + 0.2);
   EXPECT_EQ(opens.count, 1);
   EXPECT_FALSE(animation.iconShaking());
   EXPECT_EQ(small->localScale(), engine::Vector3(1));
-  EXPECT_EQ(engine::Layouts::Find(&tooltip.gameObject(), "animation/tooltip")->localScale().x, 0.0f);
+  EXPECT_EQ(engine::Layouts::Find(&tooltip.gameObject(), "next/animation/tooltip")->localScale().x, 0.0f);
   world.RunFor(1.0);
   EXPECT_EQ(opens.count, 1);
 }
