@@ -283,6 +283,9 @@
 #include "src/ui/SettingsWindow.h"
 #include "src/ui/panels/SelectLanguagePanel.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
+#include "src/progression/LevelRewardsController.h"
+#include "src/backend/account/AccountPanel.h"
+#include "src/ui/TopPanel.h"
 #include "src/backend/account/EnergyEvents.h"
 #include "src/shop/BuyEnergyPanel.h"
 #include "src/shop/DailyRewardsPanel.h"
@@ -649,7 +652,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "rewards-window" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -701,6 +704,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "pass-buy") {
     const auto* buy = engine::FindObjectOfType<progression::BattlePassBuyPanel>();
     return !buy || buy->isShown();
+  }
+  if (moment_ == "rewards-window") {
+    const auto* account = engine::FindObjectOfType<backend::AccountPanel>();
+    return !account || (account->content() && account->content()->activeSelf());
   }
   if (moment_ == "explorer-end") {
     const auto* finish = engine::FindObjectOfType<progression::ExplorerPassFinishWindow>();
@@ -2633,6 +2640,37 @@ bool RunMoment::OpenLevelMap() {
   return true;
 }
 
+bool RunMoment::OpenRewardsWindow() {
+  progression::LevelRewardsController* pass = progression::LevelRewardsController::Get();
+  ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get();
+  if (!MenuPopUpsClosed() || !pass || !pass->isLoaded() || !top) return false;
+  if (rewardsMovedAt_ < 0) {
+    std::vector<const core::ProgressReward*> bosses;
+    if (!pass->GetRewards().empty()) {
+      for (const progression::LevelRewardData& entry : pass->GetRewards().front().rewardsData) {
+        if (entry.reward->task.taskType == core::Task::TaskType::killBoss) bosses.push_back(entry.reward);
+      }
+    }
+    if (bosses.size() < 2) {
+      engine::Log::Error("moment: " + moment_ + " finds fewer than two boss tasks in the first world");
+      return true;
+    }
+    engine::Log::Info("moment: " + moment_);
+    core::WorldsData::SetCurrentWorldNumber(0);
+    run::GameModeController::SetAdventureMode();
+    pass->SetCompleteTask(bosses[0]->ID, bosses[0]->task.bossNumber);
+    core::GlobalEventManager::Get().GetEvent<progression::GetRewardEvent>().Publish(bosses[0]);
+    pass->SetCompleteTask(bosses[1]->ID, bosses[1]->task.bossNumber);
+    rewardsMovedAt_ = engine::Time::unscaledTime();
+    return false;
+  }
+  // The line refreshes a second after the pass moves.
+  if (engine::Time::unscaledTime() - rewardsMovedAt_ < 1.5f) return false;
+  engine::Transform* button = top->transform().Find("rewardsButton");
+  if (auto* press = button ? button->gameObject().GetComponent<engine::Button>() : nullptr) press->Press();
+  return true;
+}
+
 bool RunMoment::LevelMapPlayedOut() {
   const run::LevelCreateController* map = nullptr;
   for (auto* found : engine::FindObjectsOfType<run::LevelCreateController>()) {
@@ -2727,6 +2765,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "explorer-end") {
     played_ = OpenExplorerEnd();
+    return;
+  }
+  if (moment_ == "rewards-window") {
+    played_ = OpenRewardsWindow();
     return;
   }
   if (moment_ == "apply-items") {

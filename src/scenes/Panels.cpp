@@ -30,6 +30,8 @@
 #include "src/scenes/ChestPanels.h"
 #include "src/scenes/PassWindows.h"
 #include "src/progression/RewardsWindow.h"
+#include "src/progression/progresspass/LevelRewardChunk.h"
+#include "src/progression/progresspass/RewardSlot.h"
 #include "src/shop/BigAdsChest.h"
 #include "src/shop/BuyEnergyPanel.h"
 #include "src/shop/DailyRewardSlot.h"
@@ -556,6 +558,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::AccountPanel>("AccountPanel");
   Layouts::RegisterPanel<backend::AccountTabs>("AccountTabs");
   Layouts::RegisterPanel<progression::RewardsWindow>("RewardsWindow");
+  Layouts::RegisterPanel<progression::LevelRewardChunk>("LevelRewardChunk");
+  Layouts::RegisterPanel<progression::RewardSlot>("RewardSlot");
   Layouts::RegisterPanel<progression::ProgressPassPremiumReward>("ProgressPassPremiumReward");
   Layouts::RegisterPanel<modes::RewardUI>("RewardUI");
   Layouts::RegisterPanel<backend::SelectIconPanel>("SelectIconPanel");

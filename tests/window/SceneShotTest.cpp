@@ -801,6 +801,15 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "explorer-end", false,
      {{"ExplorerPassFinishWindow/Window/Frame/title", "Explorer pass"}, {"Frame/slots/slot0/count", "x2500"},
       {"Frame/skipButton/text", "Skip"}, {"Frame/buyButton/price", "9.99$"}}},
+    // The first world's two bosses killed and the first one's reward collected: the top bar's
+    // rewards button opens the account window on its line, the second boss's crystals to collect
+    // in the middle and the checked rewards before it.
+    {"RewardsWindow", "MainMenu", false, 60,
+     {"rewardsTab/RewardsWindow/viewport/rewardsLine/progressGradient", "LevelRewardChunk/slots/slot7/content/getButton",
+      "slot7/content/icons/crystalIcon", "slot6/content/checkImage"},
+     {}, {}, 0, "rewards-window", false,
+     {{"rewardsTab/Title", "Rewards"}, {"slot7/content/texts/rewardText", "x50"}, {"slot7/content/objectivesText", "Objective 7"},
+      {"slot7/content/getButton/Label", "Get"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
