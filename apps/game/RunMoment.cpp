@@ -284,8 +284,8 @@
 #include "src/ui/panels/SelectLanguagePanel.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
 #include "src/progression/LevelRewardsController.h"
+#include "src/backend/account/AccountIconEvents.h"
 #include "src/backend/account/AccountPanel.h"
-#include "src/ui/TopPanel.h"
 #include "src/backend/account/EnergyEvents.h"
 #include "src/shop/BuyEnergyPanel.h"
 #include "src/shop/DailyRewardsPanel.h"
@@ -2642,8 +2642,7 @@ bool RunMoment::OpenLevelMap() {
 
 bool RunMoment::OpenRewardsWindow() {
   progression::LevelRewardsController* pass = progression::LevelRewardsController::Get();
-  ui::TopPanel* top = engine::Singleton<ui::TopPanel>::Get();
-  if (!MenuPopUpsClosed() || !pass || !pass->isLoaded() || !top) return false;
+  if (!MenuPopUpsClosed() || !pass || !pass->isLoaded()) return false;
   if (rewardsMovedAt_ < 0) {
     std::vector<const core::ProgressReward*> bosses;
     if (!pass->GetRewards().empty()) {
@@ -2664,10 +2663,10 @@ bool RunMoment::OpenRewardsWindow() {
     rewardsMovedAt_ = engine::Time::unscaledTime();
     return false;
   }
-  // The line refreshes a second after the pass moves.
+  // The line refreshes a second after the pass moves. Opened as the menu's reward tooltip opens it:
+  // the top bar's own button also shifts the bar aside.
   if (engine::Time::unscaledTime() - rewardsMovedAt_ < 1.5f) return false;
-  engine::Transform* button = top->transform().Find("rewardsButton");
-  if (auto* press = button ? button->gameObject().GetComponent<engine::Button>() : nullptr) press->Press();
+  core::GlobalEventManager::Get().GetEvent<backend::OpenRewardWindowEvent>().Publish();
   return true;
 }
 

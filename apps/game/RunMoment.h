@@ -192,8 +192,8 @@ class TrainingDummyController;
 // master opens his window, his choice with its two badges). At a run's end: "guild-progress" (the
 // run is won with guild points waiting and its statistics passed: the run's counters and the guild
 // bar, held once the bar has filled and the OK shows). In the main menu again: "rewards-window" (the
-// world's first two bosses killed and the first one's reward collected: the top bar's rewards
-// button opens the account window on its rewards line, the second boss's reward to collect).
+// world's first two bosses killed and the first one's reward collected: the account window opens on
+// its rewards line, the second boss's reward to collect).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -396,7 +396,7 @@ class RunMoment final : public engine::Component {
   bool MenuWindowPlayedOut();
   bool OpenLevelMap();
   bool LevelMapPlayedOut();
-  // The progress pass moved as a run moves it, then, once its line has refreshed, the rewards button.
+  // The progress pass moved as a run moves it, then, once its line has refreshed, the window opened.
   bool OpenRewardsWindow();
   // Invites each online friend once from its row, in MenuFriends' order (both are online first);
   // done once the party has a member and a pending invitation and the party panel shows them.

@@ -801,9 +801,9 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "explorer-end", false,
      {{"ExplorerPassFinishWindow/Window/Frame/title", "Explorer pass"}, {"Frame/slots/slot0/count", "x2500"},
       {"Frame/skipButton/text", "Skip"}, {"Frame/buyButton/price", "9.99$"}}},
-    // The first world's two bosses killed and the first one's reward collected: the top bar's
-    // rewards button opens the account window on its line, the second boss's crystals to collect
-    // in the middle and the checked rewards before it.
+    // The first world's two bosses killed and the first one's reward collected: the account window
+    // open on its rewards line, the second boss's crystals to collect in the middle and the checked
+    // rewards before it.
     {"RewardsWindow", "MainMenu", false, 60,
      {"rewardsTab/RewardsWindow/viewport/rewardsLine/progressGradient", "LevelRewardChunk/slots/slot7/content/getButton",
       "slot7/content/icons/crystalIcon", "slot6/content/checkImage"},
@@ -822,6 +822,8 @@ const std::pair<const char*, const char*> kLayoutExempt[] = {
                         "the hero's bar, and the small map's names lie over its chunk pictures"},
     {"PowerupBanner", "the power-up banner slides over the HUD's corner map and counters for a few seconds and takes no "
                       "press"},
+    {"RewardsWindow", "the rewards line runs on past both sides of its masked view, so the slots at its edges show only "
+                      "part of their texts"},
 };
 
 bool LayoutExempt(const SceneDraws& scene) {
