@@ -31,6 +31,7 @@
 #include "src/run/GameModeController.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/GoldEvents.h"
+#include "src/ui/LanguageEvents.h"
 #include "src/ui/widgets/SButton.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
@@ -193,7 +194,7 @@ TEST_F(RewardsWindowFixture, TheLineHasAChunkPerWorldAndGrowsWithTheOpenedWorlds
 }
 
 // Each slot shows what it gives; gold with crystals shows both amounts; a kind the line does not
-// grant shows only its texts and offers no button; an unknown kind is logged.
+// grant shows only its texts and offers no button; an unknown kind is logged. Texts follow the language.
 TEST_F(RewardsWindowFixture, SlotsShowWhatTheyGive) {
   core::ProgressReward unknown = Reward(99, static_cast<Type>(42), 1);
   table.worldsRewards[1].rewards[1] = unknown;
@@ -225,6 +226,13 @@ TEST_F(RewardsWindowFixture, SlotsShowWhatTheyGive) {
   EXPECT_NE(Slot(0, 2).chestIcon->sprite(), "");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("unknown kind"), std::string::npos);
+
+  // A change of language writes the texts again.
+  for (auto* text : {Slot(0, 2).rewardText.get(), Slot(0, 2).conditionText.get(), Slot(0, 2).objectivesText.get()}) text->set_text("-");
+  GlobalEventManager::Get().GetEvent<ui::OnLanguageChangeEvent>().Publish();
+  EXPECT_EQ(Slot(0, 2).rewardText->text(), chestWord);
+  EXPECT_EQ(Slot(0, 2).conditionText->text(), engine::Localization::Translate("tkObjectiveKillBoss"));
+  EXPECT_EQ(Slot(0, 2).objectivesText->text(), engine::Localization::Translate("tkObjective") + " 2");
 }
 
 // The current reward's button grants gold and crystals once and the pass records it; the line

@@ -48,8 +48,6 @@ class RewardSlot final : public engine::Component {
   engine::RectTransform* GetRectTransform();
   int GetNumber() const { return slotNum_; }
   bool isGetted() const { return isGetted_; }
-  bool isWorld() const { return isWorld_; }
-  bool canBeCollected() const;
 
   engine::Ref<engine::GameObject> nextReward, rewardBg, canGetBg, checkImage, glowAnimation;
   engine::Ref<ui::SButton> getButton;
@@ -63,6 +61,8 @@ class RewardSlot final : public engine::Component {
  private:
   // The kinds this line grants itself; the others are collected from the progress pass panel.
   bool GrantsHere() const;
+  // The pass still holds the entry as waiting to be collected.
+  bool canBeCollected() const;
   void ShowTexts();
   void SetObjectivesColor(int look);
   void SetPulse(bool on);
