@@ -289,6 +289,8 @@
 #include "src/progression/LevelRewardsController.h"
 #include "src/shop/chests/RewardTooltip.h"
 #include "src/ui/menu/WorldProgress.h"
+#include "src/backend/account/AccountIconEvents.h"
+#include "src/backend/account/AccountPanel.h"
 #include "src/backend/account/EnergyEvents.h"
 #include "src/shop/BuyEnergyPanel.h"
 #include "src/shop/DailyRewardsPanel.h"
@@ -658,7 +660,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -721,6 +723,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "progress-pass") {
     const auto* panel = engine::FindObjectOfType<progression::ProgressPassPanel>();
     return !panel || (panel->isOpen() && panel->rewardsLine()->anchoredPosition().x == panel->linePoint());
+  }
+  if (moment_ == "rewards-window") {
+    const auto* account = engine::FindObjectOfType<backend::AccountPanel>();
+    return !account || (account->content() && account->content()->activeSelf());
   }
   if (moment_ == "explorer-end") {
     const auto* finish = engine::FindObjectOfType<progression::ExplorerPassFinishWindow>();
@@ -2723,6 +2729,36 @@ bool RunMoment::OpenLevelMap() {
   return true;
 }
 
+bool RunMoment::OpenRewardsWindow() {
+  progression::LevelRewardsController* pass = progression::LevelRewardsController::Get();
+  if (!MenuPopUpsClosed() || !pass || !pass->isLoaded()) return false;
+  if (rewardsMovedAt_ < 0) {
+    std::vector<const core::ProgressReward*> bosses;
+    if (!pass->GetRewards().empty()) {
+      for (const progression::LevelRewardData& entry : pass->GetRewards().front().rewardsData) {
+        if (entry.reward->task.taskType == core::Task::TaskType::killBoss) bosses.push_back(entry.reward);
+      }
+    }
+    if (bosses.size() < 2) {
+      engine::Log::Error("moment: " + moment_ + " finds fewer than two boss tasks in the first world");
+      return true;
+    }
+    engine::Log::Info("moment: " + moment_);
+    core::WorldsData::SetCurrentWorldNumber(0);
+    run::GameModeController::SetAdventureMode();
+    pass->SetCompleteTask(bosses[0]->ID, bosses[0]->task.bossNumber);
+    core::GlobalEventManager::Get().GetEvent<progression::GetRewardEvent>().Publish(bosses[0]);
+    pass->SetCompleteTask(bosses[1]->ID, bosses[1]->task.bossNumber);
+    rewardsMovedAt_ = engine::Time::unscaledTime();
+    return false;
+  }
+  // The line refreshes a second after the pass moves. Opened as the menu's reward tooltip opens it:
+  // the top bar's own button also shifts the bar aside.
+  if (engine::Time::unscaledTime() - rewardsMovedAt_ < 1.5f) return false;
+  core::GlobalEventManager::Get().GetEvent<backend::OpenRewardWindowEvent>().Publish();
+  return true;
+}
+
 bool RunMoment::LevelMapPlayedOut() {
   const run::LevelCreateController* map = nullptr;
   for (auto* found : engine::FindObjectsOfType<run::LevelCreateController>()) {
@@ -2829,6 +2865,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "reward-tooltip") {
     played_ = ReadyWorldReward();
+    return;
+  }
+  if (moment_ == "rewards-window") {
+    played_ = OpenRewardsWindow();
     return;
   }
   if (moment_ == "apply-items") {

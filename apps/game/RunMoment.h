@@ -193,7 +193,9 @@ class TrainingDummyController;
 // frames it, its tooltip up), "guild-master" (three talent points and a new scheme: the hub's guild
 // master opens his window, his choice with its two badges). At a run's end: "guild-progress" (the
 // run is won with guild points waiting and its statistics passed: the run's counters and the guild
-// bar, held once the bar has filled and the OK shows).
+// bar, held once the bar has filled and the OK shows). In the main menu again: "rewards-window" (the
+// world's first two bosses killed and the first one's reward collected: the account window opens on
+// its rewards line, the second boss's reward to collect).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -239,7 +241,8 @@ class RunMoment final : public engine::Component {
                                                               "perk-upgrade", "guild-schemes", "guild-talents",
                                                               "atlas-open", "guild-master", "guild-progress",
                                                               "pig-bank-window", "pass-buy", "explorer-end",
-                                                              "tier-skip", "progress-pass", "reward-tooltip"});
+                                                              "tier-skip", "progress-pass", "reward-tooltip",
+                                                              "rewards-window"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -403,6 +406,8 @@ class RunMoment final : public engine::Component {
   bool MenuWindowPlayedOut();
   bool OpenLevelMap();
   bool LevelMapPlayedOut();
+  // The progress pass moved as a run moves it, then, once its line has refreshed, the window opened.
+  bool OpenRewardsWindow();
   // Invites each online friend once from its row, in MenuFriends' order (both are online first);
   // done once the party has a member and a pending invitation and the party panel shows them.
   bool PartyInvitePlayedOut();
@@ -519,6 +524,7 @@ class RunMoment final : public engine::Component {
   bool powerRayAsked_ = false;
   bool powerRayCast_ = false;
   bool tokensFlew_ = false;
+  float rewardsMovedAt_ = -1;
   int padStep_ = 0;
   bool botHit_ = false;
   bool resumeAnswered_ = false;

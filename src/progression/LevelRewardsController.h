@@ -56,6 +56,8 @@ class LevelRewardsController final : public engine::Component {
   const core::ProgressReward* GetCurrentReward() const;
   // The last of each world's leading done entries, a later world's replacing an earlier one's.
   const core::ProgressReward* GetLastDoneReward() const;
+  // The entry of that reward waits to be collected (canGet or current).
+  bool CanCollect(const core::ProgressReward* reward) const;
   // True for a track without entries.
   bool IsAllRewardsGot() const;
   // Position among its world's entries whose task is not a hero level: from 0 in world 0, from 1 in

@@ -47,6 +47,15 @@ const core::ProgressReward* LevelRewardsController::GetLastDoneReward() const {
   return last;
 }
 
+bool LevelRewardsController::CanCollect(const core::ProgressReward* reward) const {
+  for (const LevelRewardsData& world : levelsRewardsData_) {
+    for (const LevelRewardData& entry : world.rewardsData) {
+      if (entry.reward == reward) return entry.state == LevelRewardState::canGet || entry.state == LevelRewardState::current;
+    }
+  }
+  return false;
+}
+
 bool LevelRewardsController::IsAllRewardsGot() const {
   for (const LevelRewardsData& world : levelsRewardsData_) {
     for (const LevelRewardData& entry : world.rewardsData) {

@@ -34,6 +34,8 @@
 #include "src/scenes/ChestPanels.h"
 #include "src/scenes/PassWindows.h"
 #include "src/progression/RewardsWindow.h"
+#include "src/progression/progresspass/LevelRewardChunk.h"
+#include "src/progression/progresspass/RewardSlot.h"
 #include "src/shop/BigAdsChest.h"
 #include "src/shop/BuyEnergyPanel.h"
 #include "src/shop/DailyRewardSlot.h"
@@ -577,6 +579,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<backend::AccountPanel>("AccountPanel");
   Layouts::RegisterPanel<backend::AccountTabs>("AccountTabs");
   Layouts::RegisterPanel<progression::RewardsWindow>("RewardsWindow");
+  Layouts::RegisterPanel<progression::LevelRewardChunk>("LevelRewardChunk");
+  Layouts::RegisterPanel<progression::RewardSlot>("RewardSlot");
   Layouts::RegisterPanel<progression::ProgressPassPremiumReward>("ProgressPassPremiumReward");
   Layouts::RegisterPanel<progression::ProgressPassPanel>("ProgressPassPanel");
   Layouts::RegisterPanel<progression::PremiumProgressPassBuyWindow>("PremiumProgressPassBuyWindow");

@@ -137,48 +137,35 @@ TEST_F(AccountWindowFixture, TheRewardWindowOpensOnTheRewardsTab) {
   core::GlobalEventManager::Get().GetEvent<backend::OnRewardpanelCloseEvent>().Unsubscribe(&closed, &Closed::On);
 }
 
-// The line is laid out from where the current reward stands once the window has shown, so a
-// position set in the frame the window opens counts; it aims at the middle of the 1280-wide canvas,
-// while the highlight moves under its reward and keeps its height. Closing tells the top bar.
+// The line is laid out once the window has shown for two frames: with no track yet it slides back
+// to its start and the highlight to 0, each keeping its height. Closing tells the top bar.
 TEST_F(AccountWindowFixture, ShowingScrollsTheRewardsLineAndClosingResetsTheTopBar) {
-  struct Case {
-    float linePoint;
-    float lineX;
-    float gradientX;
-  };
-  const Case cases[] = {{300, 0, 463}, {640, 0, 0}, {1000, -360, 1163}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.linePoint);
-    engine::GameObject& canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    auto& top = testing_support::InstantiatePanel<ui::TopPanel>("TopPanel", &canvas.transform());
-    top.SetRewardsState(true);
-    auto& panel = testing_support::InstantiatePanel<backend::AccountPanel>("AccountWindow", &canvas.transform());
-    auto& rewards = *panel.gameObject().GetComponentInChildren<progression::RewardsWindow>(true);
-    auto* line = dynamic_cast<engine::RectTransform*>(rewards.transform().Find("rewardsLine"));
-    ASSERT_NE(line, nullptr);
-    line->set_anchoredPosition({-50, 7});
-    auto* gradient = dynamic_cast<engine::RectTransform*>(line->Find("progressGradient"));
-    ASSERT_NE(gradient, nullptr);
-    gradient->set_anchoredPosition({5, 9});
+  engine::GameObject& canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  auto& top = testing_support::InstantiatePanel<ui::TopPanel>("TopPanel", &canvas.transform());
+  top.SetRewardsState(true);
+  auto& panel = testing_support::InstantiatePanel<backend::AccountPanel>("AccountWindow", &canvas.transform());
+  auto& rewards = *panel.gameObject().GetComponentInChildren<progression::RewardsWindow>(true);
+  auto* line = dynamic_cast<engine::RectTransform*>(rewards.transform().Find("viewport/rewardsLine"));
+  ASSERT_NE(line, nullptr);
+  line->set_anchoredPosition({-50, 7});
+  auto* gradient = dynamic_cast<engine::RectTransform*>(line->Find("progressGradient"));
+  ASSERT_NE(gradient, nullptr);
+  gradient->set_anchoredPosition({5, 9});
 
-    Publish<backend::OpenRewardWindowEvent>();
-    rewards.SetLinePoint(c.linePoint);
-    rewards.SetGradientPoint(c.gradientX);
-    world.Step();
-    EXPECT_EQ(line->anchoredPosition().x, -50);
-    world.RunFor(0.6);
-    EXPECT_EQ(gradient->anchoredPosition().x, c.gradientX);
-    EXPECT_EQ(gradient->anchoredPosition().y, 9);
-    EXPECT_FLOAT_EQ(line->anchoredPosition().x, c.lineX);
-    EXPECT_EQ(line->anchoredPosition().y, 7);
+  Publish<backend::OpenRewardWindowEvent>();
+  world.Step();
+  EXPECT_EQ(line->anchoredPosition().x, -50);
+  EXPECT_EQ(gradient->anchoredPosition().x, 5);
+  world.RunFor(0.6);
+  EXPECT_EQ(gradient->anchoredPosition().x, 0);
+  EXPECT_EQ(gradient->anchoredPosition().y, 9);
+  EXPECT_FLOAT_EQ(line->anchoredPosition().x, 0);
+  EXPECT_EQ(line->anchoredPosition().y, 7);
 
-    panel.closeButton()->Press();
-    world.RunFor(testing_support::kButtonPress);
-    EXPECT_FALSE(top.isRewardsOpen());
-    engine::Destroy(canvas);
-    world.Step();
-  }
+  panel.closeButton()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_FALSE(top.isRewardsOpen());
 }
 
 // The top bar's rewards button opens the window on the rewards tab and marks it open.

@@ -816,6 +816,15 @@ const SceneDraws kScenes[] = {
      {"ProgressPassPanel/content/Frame/title", "rewardsLine/slots/ProgressPassChestSlot/icon",
       "rewardsLine/slots/ProgressPassItemSlot/icon", "ProgressPassPanel/content/Frame/closeButton"},
      {}, {}, 0, "progress-pass", false, {{"ProgressPassPanel/content/Frame/title", "Progress pass"}}},
+    // The first world's two bosses killed and the first one's reward collected: the account window
+    // open on its rewards line, the second boss's crystals to collect in the middle and the checked
+    // rewards before it.
+    {"RewardsWindow", "MainMenu", false, 60,
+     {"rewardsTab/RewardsWindow/viewport/rewardsLine/progressGradient", "LevelRewardChunk/slots/slot7/content/getButton",
+      "slot7/content/icons/crystalIcon", "slot6/content/checkImage"},
+     {}, {}, 0, "rewards-window", false,
+     {{"rewardsTab/Title", "Rewards"}, {"slot7/content/texts/rewardText", "x50"}, {"slot7/content/objectivesText", "Objective 7"},
+      {"slot7/content/getButton/Label", "Get"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
@@ -828,6 +837,8 @@ const std::pair<const char*, const char*> kLayoutExempt[] = {
                         "the hero's bar, and the small map's names lie over its chunk pictures"},
     {"PowerupBanner", "the power-up banner slides over the HUD's corner map and counters for a few seconds and takes no "
                       "press"},
+    {"RewardsWindow", "the rewards line runs on past both sides of its masked view, so the slots at its edges show only "
+                      "part of their texts"},
 };
 
 bool LayoutExempt(const SceneDraws& scene) {
