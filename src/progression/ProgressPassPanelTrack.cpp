@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"

@@ -45,7 +45,7 @@ core::ProgressReward Free(int ID, core::Task::TaskType task) {
 }
 
 // Two worlds whose premium line holds two chests of 3, gold 100 and 50, ingots 7 and crystals 500.
-core::RewardsTable Table() {
+core::RewardsTable PremiumTable() {
   using core::RewardType;
   using TaskType = core::Task::TaskType;
   core::WorldReward first{{Free(1, TaskType::empty), Free(2, TaskType::killBoss), Free(3, TaskType::killBoss)},
@@ -89,7 +89,7 @@ struct BuyWindow : ::testing::Test {
 
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};
-  core::RewardsTable table = Table();
+  core::RewardsTable table = PremiumTable();
   progression::LevelRewardsController* pass = nullptr;
   PremiumProgressPassBuyWindow* window = nullptr;
   int granted = 0;

@@ -59,7 +59,7 @@ core::WorldReward World(std::vector<core::ProgressReward> rewards) {
 
 // World 0 opens with the track's empty entry, then a chest and a quests reward; every later world
 // has a hero reward and its new map. Eight worlds: the last one's new map ends the track.
-core::RewardsTable Table() {
+core::RewardsTable TrackTable() {
   std::vector<core::WorldReward> worlds;
   worlds.push_back(World({Reward(1, Type::empty, 0), Reward(2, Type::chest, 1), Reward(3, Type::quests, 2)}));
   for (int w = 1; w < 8; ++w) {
@@ -124,7 +124,7 @@ struct PassPanel : ::testing::Test {
 
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};
-  core::RewardsTable table = Table();
+  core::RewardsTable table = TrackTable();
   progression::LevelRewardsController* pass = nullptr;
   engine::GameObject* canvas = nullptr;
   ProgressPassPanel* panel = nullptr;

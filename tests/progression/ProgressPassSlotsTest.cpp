@@ -41,7 +41,7 @@
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/RosterFixture.h"
 
-namespace {
+namespace progress_pass_slots {
 
 using backend::NetworkPrefs;
 using core::GlobalEventManager;
@@ -69,7 +69,7 @@ items::Reward PremiumGold(int count) {
 
 // Every task is a boss already killed: the first reward is current, the others wait as canGet, so
 // each slot may collect its own.
-core::RewardsTable Table() {
+core::RewardsTable SlotsTable() {
   std::vector<core::ProgressReward> first;
   auto add = [&](int ID, ProgressRewardType type) -> core::ProgressReward& { return first.emplace_back(Reward(ID, type)); };
   add(1, ProgressRewardType::resource).gold = 100;
@@ -175,7 +175,7 @@ struct ProgressPassSlots : testing_support::RosterFixture {
     return slot.transform().Find(path)->gameObject().GetComponent<engine::Text>()->text();
   }
 
-  core::RewardsTable table = Table();
+  core::RewardsTable table = SlotsTable();
   progression::LevelRewardsController* pass = nullptr;
   std::vector<std::string> published;
   int errors = 0;
@@ -352,4 +352,4 @@ TEST_F(ProgressPassSlots, APremiumRewardPressedTwiceBeforeTheRefreshIsGrantedOnc
   EXPECT_EQ(NetworkPrefs::GetString("ProgressPassPremium"), R"({"isPremium":1,"collected_rewards":[1]})");
 }
 
-}  // namespace
+}  // namespace progress_pass_slots

@@ -37,7 +37,7 @@
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
-namespace {
+namespace rewards_window {
 
 using backend::NetworkPrefs;
 using core::GlobalEventManager;
@@ -71,7 +71,7 @@ core::WorldReward World(std::vector<core::ProgressReward> rewards) {
 
 // World 0: 1 its map, 2 gold and crystals, 3 a chest, 4 an item, 5 crystals.
 // World 1: 6 its map, 7 neither gold nor crystals, 8 gold. World 2: 9 its map, 10 gold.
-core::RewardsTable Table() {
+core::RewardsTable LineTable() {
   core::WorldReward first = World({Reward(1, Type::newMap, 0), Reward(2, Type::resource, 1, 100, 10), Reward(3, Type::chest, 2),
                                    Reward(4, Type::items, 3), Reward(5, Type::resource, 4, 0, 20)});
   first.rewards[2].chest = "SilverChest";
@@ -143,7 +143,7 @@ struct RewardsWindowFixture : ::testing::Test {
 
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};
-  core::RewardsTable table = Table();
+  core::RewardsTable table = LineTable();
   progression::LevelRewardsController* pass = nullptr;
   progression::RewardsWindow* window = nullptr;
   engine::GameObject* canvas = nullptr;
@@ -386,4 +386,4 @@ TEST_F(RewardsWindowFixture, EachChangeRefreshesOnceASecondLater) {
   }
 }
 
-}  // namespace
+}  // namespace rewards_window
