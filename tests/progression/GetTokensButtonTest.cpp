@@ -53,7 +53,7 @@ struct TokensForAds : ::testing::Test {
     core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
     auto& window = testing_support::InstantiatePanel<progression::BattlePassPanel>("BattlePassPanel");
     window.Show();
-    root = window.transform().Find("content/Frame/getTokensButton");
+    root = window.transform().Find("content/Frame/rewardsBody/getTokensButton");
     button = root->gameObject().GetComponent<progression::GetTokensButton>();
     world.Step();
   }

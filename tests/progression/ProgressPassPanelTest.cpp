@@ -47,6 +47,7 @@ core::ProgressReward Reward(int ID, Type type, int boss) {
   reward.rewardType = type;
   reward.task.taskType = boss == 0 ? TaskType::empty : TaskType::killBoss;
   reward.task.bossNumber = boss;
+  if (type == Type::chest) reward.chest = "SilverChest";
   return reward;
 }
 
@@ -58,12 +59,12 @@ core::WorldReward World(std::vector<core::ProgressReward> rewards) {
 }
 
 // World 0 opens with the track's empty entry, then a chest and a quests reward; every later world
-// has a hero reward and its new map. Eight worlds: the last one's new map ends the track.
+// has a quests reward and its new map. Eight worlds: the last one's new map ends the track.
 core::RewardsTable TrackTable() {
   std::vector<core::WorldReward> worlds;
   worlds.push_back(World({Reward(1, Type::empty, 0), Reward(2, Type::chest, 1), Reward(3, Type::quests, 2)}));
   for (int w = 1; w < 8; ++w) {
-    worlds.push_back(World({Reward(w * 10, Type::newMap, w * 4 + 1), Reward(w * 10 + 1, Type::hero, w * 4 + 2)}));
+    worlds.push_back(World({Reward(w * 10, Type::newMap, w * 4 + 1), Reward(w * 10 + 1, Type::quests, w * 4 + 2)}));
     worlds.back().rewards[0].worldNum = w;
   }
   return core::RewardsTable(std::move(worlds));

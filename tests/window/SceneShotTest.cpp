@@ -805,7 +805,7 @@ const SceneDraws kScenes[] = {
     // window asks 20 of the 30 crystals; beside the track, the offer of tokens for advertisements.
     {"SkipTierPanel", "MainMenu", false, 10,
      {"SkipTierPanel/Window/Frame/title", "Frame/description", "Frame/applyButton/icon", "Frame/applyButton/price",
-      "Frame/getTokensButton/content/tokensCount", "getTokensButton/content/counter"},
+      "rewardsBody/getTokensButton/content/tokensCount", "getTokensButton/content/counter"},
      {}, {}, 0, "tier-skip", false,
      {{"SkipTierPanel/Window/Frame/title", "Skip tier"}, {"Frame/description", "Reach the next tier now"},
       {"Frame/applyButton/price", "20"}, {"getTokensButton/content/tokensCount", "Get 20"},
@@ -813,9 +813,11 @@ const SceneDraws kScenes[] = {
     // The progress pass screen on its track: the collected rewards, and the current one, the first
     // world's second boss's item, slid to the middle.
     {"ProgressPassPanel", "MainMenu", false, 10,
-     {"ProgressPassPanel/content/Frame/title", "rewardsLine/slots/ProgressPassChestSlot/icon",
-      "rewardsLine/slots/ProgressPassItemSlot/icon", "ProgressPassPanel/content/Frame/closeButton"},
-     {}, {}, 0, "progress-pass", false, {{"ProgressPassPanel/content/Frame/title", "Progress pass"}}},
+     {"ProgressPassPanel/content/Frame/title", "ProgressPassChestSlot/content/chestIcon",
+      "ProgressPassItemSlot/content/itemIcon", "ProgressPassPanel/content/Frame/closeButton"},
+     {}, {}, 0, "progress-pass", false,
+     {{"ProgressPassPanel/content/Frame/title", "Progress pass"},
+      {"ProgressPassItemSlot/conditionText", "Defeat the second boss"}, {"ProgressPassItemSlot/getButton/label", "Get"}}},
     // The first world's two bosses killed and the first one's reward collected: the account window
     // open on its rewards line, the second boss's crystals to collect in the middle and the checked
     // rewards before it.
