@@ -61,9 +61,6 @@ const DateTime kSeasonThree(2024, 4, 10, DateTimeKind::Utc);
 std::string TextAt(const engine::Component& panel, const std::string& path) {
   return panel.transform().Find(path)->gameObject().GetComponent<engine::Text>()->text();
 }
-bool ActiveAt(const engine::Component& panel, const std::string& path) {
-  return panel.transform().Find(path)->gameObject().activeSelf();
-}
 
 // The pass over a loaded store, the windows built as the menu builds them, and the bus's answers counted.
 struct Windows {

@@ -183,7 +183,9 @@ TEST_F(RewardsWindowFixture, TheLineHasAChunkPerWorldAndGrowsWithTheOpenedWorlds
       SCOPED_TRACE(testing::Message() << i << "/" << j);
       const bool used = j < numbers[i].size();
       EXPECT_EQ(Shown(&Slot(i, j)), used);
-      if (used) EXPECT_EQ(Slot(i, j).GetNumber(), numbers[i][j]);
+      if (used) {
+        EXPECT_EQ(Slot(i, j).GetNumber(), numbers[i][j]);
+      }
     }
   }
   // A map's slot hides its objective only at number 0.
@@ -220,7 +222,9 @@ TEST_F(RewardsWindowFixture, SlotsShowWhatTheyGive) {
     EXPECT_EQ(Shown(slot.getButton.get()), c.button);
     EXPECT_EQ(slot.rewardText->text(), c.text);
     EXPECT_EQ(Shown(slot.crystalsText.get()), c.crystalsText != nullptr);
-    if (c.crystalsText) EXPECT_EQ(slot.crystalsText->text(), c.crystalsText);
+    if (c.crystalsText) {
+      EXPECT_EQ(slot.crystalsText->text(), c.crystalsText);
+    }
     EXPECT_EQ(slot.conditionText->text(), engine::Localization::Translate("tkObjectiveKillBoss"));
   }
   EXPECT_NE(Slot(0, 2).chestIcon->sprite(), "");
@@ -345,7 +349,9 @@ TEST_F(RewardsWindowFixture, TheLineScrollsToTheTargetAndTheHighlightFollows) {
     EXPECT_EQ(Line().anchoredPosition().y, 7);
     for (std::size_t i = 0; i < window->chunks().size(); ++i) {
       for (RewardSlot* slot : Chunk(i).slots()) {
-        if (slot->GetReward()) EXPECT_EQ(Shown(slot->nextReward.get()), slot->GetReward()->ID == c.pulsing) << slot->GetReward()->ID;
+        if (slot->GetReward()) {
+          EXPECT_EQ(Shown(slot->nextReward.get()), slot->GetReward()->ID == c.pulsing) << slot->GetReward()->ID;
+        }
       }
     }
   }

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
