@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Json.h"
+#include "src/eventmodes/HeroicChallengeGameEventData.h"
 
 namespace eventmodes {
 
@@ -15,6 +18,10 @@ class HeroicChallengeGameEvent final : public engine::Component {
 
   const std::string& eventIcon() const;
   std::string GetEventName() const;
+
+  // The record of one heroic entry of the events configuration, its stored pass state read in;
+  // nullptr (logged) for an entry that cannot be built.
+  static std::shared_ptr<HeroicChallengeGameEventData> AddEvent(const engine::Json& entry);
 };
 
 }  // namespace eventmodes

@@ -1,5 +1,6 @@
 #include "src/events/GameEventsManager.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/Json.h"
@@ -44,7 +45,7 @@ void GameEventsManager::SendFinish(int resendsLeft) {
 }
 
 void GameEventsManager::SetHeroicPassActive() {
-  if (currentEventData_) currentEventData_->isHeroicPassActive = 1;
+  if (currentEventData_) currentEventData_->isHeroicPassActive = true;
 }
 
 void GameEventsManager::AddPoints(int points) {
@@ -64,33 +65,63 @@ void GameEventsManager::ResetWinStreak() {
 }
 
 void GameEventsManager::SetSpecialTicketsOfferBought() {
-  if (currentEventData_) currentEventData_->isSpecialTicketsOfferBought = 1;
+  if (currentEventData_) currentEventData_->isSpecialTicketsOfferBought = true;
 }
 
-std::pair<std::string, std::string> GameEventsManager::Record(int isSpecialTicketsOfferBought,
-                                                              int isHeroicPassActive) const {
+std::pair<std::string, std::string> GameEventsManager::Record(bool isSpecialTicketsOfferBought,
+                                                              bool isHeroicPassActive) const {
   const GameEventChallengeData& data = *currentEventData_;
   const std::string key = "heroicPass_" + std::to_string(data.eventNumber);
   engine::Json record = engine::Json::parse(backend::NetworkPrefs::GetString(key), nullptr, false);
   if (!record.is_object()) record = engine::Json::object();
-  record["isSpecialTicketsOfferBought"] = isSpecialTicketsOfferBought;
-  record["isHeroicPassActive"] = isHeroicPassActive;
+  record["isSpecialTicketsOfferBought"] = isSpecialTicketsOfferBought ? 1 : 0;
+  record["isHeroicPassActive"] = isHeroicPassActive ? 1 : 0;
   record["points"] = data.points + kHeroicPassPoints;
   record["freeRewardNumber"] = data.freeRewardNumber;
   record["heroicPassRewardNumber"] = data.heroicPassRewardNumber;
-  record["isNewEvent"] = data.isNewEvent;
+  record["isNewEvent"] = data.isNewEvent ? 1 : 0;
   return {key, record.dump()};
 }
 
 std::optional<std::pair<std::string, std::string>> GameEventsManager::GetNewHeroicPassJsonDataForTransaction() const {
   if (!currentEventData_) return std::nullopt;
-  return Record(currentEventData_->isSpecialTicketsOfferBought, 1);
+  return Record(currentEventData_->isSpecialTicketsOfferBought, true);
 }
 
 std::optional<std::pair<std::string, std::string>> GameEventsManager::GetSpecialTicketsOfferJsonDataForTransaction()
     const {
   if (!currentEventData_) return std::nullopt;
-  return Record(1, currentEventData_->isHeroicPassActive);
+  return Record(true, currentEventData_->isHeroicPassActive);
+}
+
+}  // namespace events
+
+namespace events {
+
+HeroicPassData GameEventsManager::GetHeroicPassData(int eventNumber) {
+  HeroicPassData data;
+  const std::string text = backend::NetworkPrefs::GetString("heroicPass_" + std::to_string(eventNumber));
+  if (text.empty()) return data;
+  const engine::Json record = engine::Json::parse(text, nullptr, false);
+  if (!record.is_object()) {
+    engine::Log::Error("heroicPass_" + std::to_string(eventNumber) + " is no JSON object; read as a new event");
+    return data;
+  }
+  const auto number = [&](const char* key) -> std::optional<int> {
+    const auto found = record.find(key);
+    if (found == record.end() || !found->is_number_integer()) return std::nullopt;
+    return found->get<int>();
+  };
+  const auto flag = [&](const char* key) { return number(key) == 1; };
+  data.isSpecialTicketsOfferBought = flag("isSpecialTicketsOfferBought");
+  data.isHeroicPassActive = flag("isHeroicPassActive");
+  data.points = number("points").value_or(0);
+  data.freeRewardNumber = number("freeRewardNumber").value_or(-1);
+  data.heroicPassRewardNumber = number("heroicPassRewardNumber").value_or(-1);
+  data.isNewEvent = flag("isNewEvent");
+  data.winStreakGameState = number("winStreakGameState");
+  data.winStreakCount = number("winStreakCount");
+  return data;
 }
 
 }  // namespace events

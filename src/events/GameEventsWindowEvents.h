@@ -3,7 +3,8 @@
 
 namespace events {
 
-// The list of game events (trials) was opened from the menu.
+// The events list is asked to open; the payload is empty or a boxed int, the x position its
+// scrolled line moves to.
 struct OnGameEventsButtonClickEvent final : core::GlobalEvent<> {};
 
 }  // namespace events

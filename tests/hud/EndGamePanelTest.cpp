@@ -400,7 +400,7 @@ TEST_P(EndOfEventRun, TheWinStreakBonusIsCountedOnce) {
   event.winStreakGameState = c.state;
   event.winStreakCount = c.streak;
   event.winStreakCoefs = {{1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 2.0f}};
-  events::GameEventsManager::Get().SetCurrentEvent(event);
+  events::GameEventsManager::Get().SetCurrentEvent(std::make_shared<events::GameEventChallengeData>(event));
   testing_support::InstantiatePanel<shop::Tokens>("Tokens");
   GlobalEventManager::Get().GetEvent<modes::OnPointsGotEvent>().Publish(c.points);
   subs.Add<events::OnGameEventLevelFinishEvent>(this, &EndOfEventRun::OnFinished);

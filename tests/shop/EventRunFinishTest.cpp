@@ -64,7 +64,7 @@ TEST_F(EventRunFinish, TheRunsScoreIsRecordedOnceAndARefusedFinishIsSentAgainAFe
       events::GameEventChallengeData event;
       event.eventName = c.eventName;
       event.eventNumber = number;
-      events::GameEventsManager::Get().SetCurrentEvent(event);
+      events::GameEventsManager::Get().SetCurrentEvent(std::make_shared<events::GameEventChallengeData>(event));
       core::GlobalEventManager::Get().GetEvent<events::OnGameEventLevelFinishEvent>().Publish(37);
       EXPECT_EQ(events::GameEventsManager::Get().currentEventData()->newPoints, 37) << suffix;
     }

@@ -43,7 +43,7 @@ class TicketsOffer : public ::testing::Test {
     event.eventName = "heroic";
     event.eventNumber = 3;
     event.points = 120;
-    events::GameEventsManager::Get().SetCurrentEvent(event);
+    events::GameEventsManager::Get().SetCurrentEvent(std::make_shared<events::GameEventChallengeData>(event));
   }
   int Refusals(const testing_support::LogRecord& log) {
     int refusals = 0;

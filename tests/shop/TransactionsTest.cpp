@@ -164,7 +164,7 @@ TEST_F(Transactions, AHeroicPassBoughtAt120PointsShowsAndStores920AndKeepsTheRes
   event.eventNumber = 3;
   event.points = 120;
   event.isSpecialTicketsOfferBought = 1;
-  events::GameEventsManager::Get().SetCurrentEvent(event);
+  events::GameEventsManager::Get().SetCurrentEvent(std::make_shared<events::GameEventChallengeData>(event));
   NetworkPrefs::SetString("heroicPass_3", R"({"winStreak":4,"isSpecialTicketsOfferBought":1,"points":120})");
   int succeeded = 0;
   shop::BuyHeroicPassTransaction buy({}, [&] { ++succeeded; });

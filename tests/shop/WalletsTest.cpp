@@ -208,7 +208,7 @@ TEST(TokensWallet, EventPointsCountUpToTheEventsCapAndThenStayMarked) {
   testing_support::LoadStore("a");
   events::GameEventChallengeData event;
   event.maxPointsOnMap = 250;
-  events::GameEventsManager::Get().SetCurrentEvent(event);
+  events::GameEventsManager::Get().SetCurrentEvent(std::make_shared<events::GameEventChallengeData>(event));
   auto& tokens = testing_support::InstantiatePanel<shop::Tokens>("Tokens");
   auto& points = GlobalEventManager::Get().GetEvent<modes::OnPointsGotEvent>();
   struct Step {
