@@ -124,7 +124,8 @@ class HeroesController final : public engine::Component {
   std::vector<const player::HeroSkinConfig*> GetHeroSkinConfigs(const std::vector<std::string>& skinNames,
                                                                 bool useFilter, bool ownStatus);
   const HeroConfig* GetHeroConfigForSkin(std::string_view skinName) const;
-  // The catalogue's hero of that name; none without one or without a catalogue.
+  // The catalogue's hero of that name term, or of that asset name as the reward tables name heroes
+  // ("Demon"); none without one or without a catalogue.
   const HeroConfig* GetHeroConfig(std::string_view heroName) const;
   const player::HeroSkinConfig* GetHeroSkinConfigByName(std::string_view skinName) const;
   std::pair<const HeroConfig*, const player::HeroSkinConfig*> GetHeroAndSkinConfigByName(std::string_view skinName) const;

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/heroes/HeroesControllerEvents.h"
+#include "src/heroes/HeroesMap.h"
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/progression/BattlePassData.h"
 #include "src/progression/QuestController.h"
@@ -45,7 +46,7 @@ void HeroesController::OnNewHeroOpen(OnNewHeroOpenEventArgs* const& args) {
 }
 
 void HeroesController::OpenIfNotOwned(const std::string& heroName) {
-  const HeroConfig* config = heroConfigs_ ? heroConfigs_->GetHeroConfig(heroName) : nullptr;
+  const HeroConfig* config = GetHeroConfig(heroName);
   if (!config) {
     engine::Log::Error("No hero named \"" + heroName + "\" to open");
     return;
@@ -230,7 +231,10 @@ std::vector<const player::HeroSkinConfig*> HeroesController::GetHeroSkinConfigs(
 }
 
 const player::HeroConfig* HeroesController::GetHeroConfig(std::string_view heroName) const {
-  return heroConfigs_ ? heroConfigs_->GetHeroConfig(heroName) : nullptr;
+  if (!heroConfigs_) return nullptr;
+  if (const HeroConfig* config = heroConfigs_->GetHeroConfig(heroName)) return config;
+  const core::HeroDefinition* definition = core::HeroesMap::Get().Find(heroName);
+  return definition ? heroConfigs_->GetHeroConfig(definition->nameLocalizationKey) : nullptr;
 }
 
 const player::HeroConfig* HeroesController::GetHeroConfigForSkin(std::string_view skinName) const {

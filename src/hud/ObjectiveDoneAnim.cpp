@@ -136,7 +136,7 @@ bool ObjectiveDoneAnim::ShowReward(const core::ProgressReward& reward) {
         Show(*heroBg_, config->qualityBg);
         Show(*heroIcon_, config->icon);
       }
-      rewardName_->set_text(engine::Localization::Translate(reward.heroName));
+      rewardName_->set_text(engine::Localization::Translate(config ? config->heroName : reward.heroName));
       return true;
     }
     case ProgressRewardType::empty:

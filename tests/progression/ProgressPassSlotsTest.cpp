@@ -19,6 +19,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/heroes/HeroesControllerEvents.h"
+#include "src/player/roster/HeroConfig.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/RewardsTable.h"
 #include "src/progression/WorldsData.h"
@@ -279,6 +280,18 @@ TEST_F(ProgressPassSlots, AHeroRewardNamingNoHeroIsLoggedAndNotCollected) {
   EXPECT_TRUE(published.empty());
   EXPECT_EQ(Key(8), 0);
   EXPECT_GE(errors, 1);
+}
+
+// The table names the hero by its catalogue name; a collected hero reward opens the roster's hero
+// again at every load.
+TEST_F(ProgressPassSlots, ACollectedHeroRewardNamedByItsCatalogueNameOpensTheHeroAtLoad) {
+  engine::Json prefs = CompletedTasks();
+  prefs["CompleteRewardTask_7"] = 1;
+  Load(prefs);
+  const player::HeroConfig* robot = roster().GetHeroConfig("Robot");
+  ASSERT_TRUE(robot);
+  EXPECT_EQ(robot->heroName, "tkRobot");
+  EXPECT_TRUE(roster().IsHeroOpen(*robot));
 }
 
 TEST_F(ProgressPassSlots, AWorldSlotCollectsItselfWhenMarkedCurrentAndOnlyOnce) {

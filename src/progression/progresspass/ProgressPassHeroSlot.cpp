@@ -10,9 +10,7 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/ProgressReward.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/heroes/HeroDefinition.h"
 #include "src/heroes/HeroScreenEvents.h"
-#include "src/heroes/HeroesMap.h"
 #include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesControllerEvents.h"
 #include "src/player/roster/HeroConfig.h"
@@ -33,13 +31,6 @@ engine::Color QualityColor(const heroes::HeroesController& roster, player::HeroQ
   return engine::Color::white;
 }
 
-// The table names a hero by its catalogue name ("Demon"); the roster knows it by its name term.
-const player::HeroConfig* RewardHero(const heroes::HeroesController& roster, const std::string& name) {
-  if (const player::HeroConfig* config = roster.GetHeroConfig(name)) return config;
-  const core::HeroDefinition* definition = core::HeroesMap::Get().Find(name);
-  return definition ? roster.GetHeroConfig(definition->nameLocalizationKey) : nullptr;
-}
-
 }  // namespace
 
 void ProgressPassHeroSlot::BindWidgets(engine::WidgetTable& t) {
@@ -52,7 +43,7 @@ void ProgressPassHeroSlot::BindWidgets(engine::WidgetTable& t) {
 
 void ProgressPassHeroSlot::SetRewardData(const LevelRewardData* data) {
   const heroes::HeroesController* roster = heroes::HeroesController::Get();
-  hero_ = roster && data && data->reward ? RewardHero(*roster, data->reward->heroName) : nullptr;
+  hero_ = roster && data && data->reward ? roster->GetHeroConfig(data->reward->heroName) : nullptr;
   if (data && data->reward && !hero_) engine::Log::Error("Progress pass: hero reward names no hero \"" + data->reward->heroName + "\"");
   ProgressPassRewardSlot::SetRewardData(data);
 }
