@@ -53,9 +53,15 @@ EventsDocument::EventsDocument(engine::Json document, std::optional<std::int64_t
   }
 }
 
+std::int64_t EventsDocument::Today(double now) { return static_cast<std::int64_t>(std::floor(now / kSecondsPerDay)); }
+
+std::string EventsDocument::Version(const std::string& configVersion, double now) const {
+  return writtenOnDay_ ? configVersion + "-" + std::to_string(Today(now)) : configVersion;
+}
+
 std::string EventsDocument::Text(double now) const {
   if (!writtenOnDay_ || !document_.is_array()) return document_.dump();
-  const std::int64_t today = static_cast<std::int64_t>(std::floor(now / kSecondsPerDay));
+  const std::int64_t today = Today(now);
   const double shiftDays = static_cast<double>(today - *writtenOnDay_);
   engine::Json dated = document_;
   for (engine::Json& entry : dated) {

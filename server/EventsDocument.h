@@ -31,6 +31,9 @@ class EventsDocument {
 
   // The document as compact text, dated for the server time now (seconds since the epoch).
   std::string Text(double now) const;
+  // The configuration's version as served: a dated document is a new one each day, and the game
+  // downloads the documents again only when the version changes.
+  std::string Version(const std::string& configVersion, double now) const;
   // The points event of that name and number, written as decimal digits; none when unknown.
   const PointsEvent* Find(const std::string& name, const std::string& number) const;
 
@@ -38,6 +41,8 @@ class EventsDocument {
   static std::optional<std::int64_t> DayOf(const std::string& text);
 
  private:
+  static std::int64_t Today(double now);
+
   engine::Json document_ = engine::Json::array();
   std::optional<std::int64_t> writtenOnDay_;
   std::vector<PointsEvent> events_;

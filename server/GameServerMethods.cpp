@@ -295,7 +295,7 @@ engine::Json GameServerMethods::Document(const engine::Json& params, const std::
 }
 
 engine::Json GameServerMethods::GetConfigVersion(const engine::Json& params) {
-  return Document(params, documents_.configVersion);
+  return Document(params, documents_.events.Version(documents_.configVersion, Now()));
 }
 
 engine::Json GameServerMethods::GetExpeditionConfigVersion(const engine::Json& params) {

@@ -275,10 +275,13 @@ TEST_F(EventMethodsTest, RatingsComeInPlaceOrderInPagesAndNameTheirPlayers) {
 }
 
 // The shipped document runs on whatever day the server's clock shows, the shift of the game's
-// --date counted in.
+// --date counted in; each day's document comes with a version of its own, so a game that keeps
+// the documents of a version downloads the new day's.
 TEST(ServedEventsTest, TheShippedEventsAreDatedFromTheServersDayWithTheirSpacingKept) {
+  std::atomic<double> wall{1798632000.0};  // 30.12.2026 12:00 UTC
   server::GameServerOptions options;
-  options.wallClock = [] { return 1798632000.0; };  // 30.12.2026 12:00 UTC
+  options.wallClock = [&wall] { return wall.load(); };
+  options.sessionIdleSeconds = 30 * 24 * 3600.0;
   options.clockShiftSeconds = 24 * 3600;
   server::GameServer server(options);
   server.Start();
@@ -310,6 +313,14 @@ TEST(ServedEventsTest, TheShippedEventsAreDatedFromTheServersDayWithTheirSpacing
   const Json start = call("startPlayEvent", Json::array({session, kHeroic, "12"}));
   EXPECT_EQ(start["code"], 0);
   EXPECT_EQ(start["data"], 4);
+
+  const Json version = call("getConfigVersion", Json::array({session}))["data"][0];
+  wall = wall.load() + 6 * 3600;
+  EXPECT_EQ(call("getConfigVersion", Json::array({session}))["data"][0], version) << "the same day";
+  wall = wall.load() + 12 * 3600;
+  EXPECT_NE(call("getConfigVersion", Json::array({session}))["data"][0], version);
+  const Json nextDay = Json::parse(call("getEventsConfig", Json::array({session}))["data"][0].get<std::string>());
+  EXPECT_EQ(nextDay[0]["statDate"], "31.12.2026");
 }
 
 }  // namespace
