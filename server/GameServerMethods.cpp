@@ -1,7 +1,5 @@
 #include "server/GameServerMethods.h"
 
-#include <cstdint>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "server/GameServerOptions.h"
+#include "server/MethodParams.h"
 #include "server/RpcFault.h"
 #include "server/ServerDocuments.h"
 #include "server/TokenRevocations.h"
@@ -19,46 +18,12 @@ namespace server {
 
 namespace {
 
-constexpr std::int64_t kEnergySmallTickets = 2;     // golden tickets of one "buyEnergySmall"
-constexpr std::size_t kMaxTextBytes = 256;          // ids, keys, rank names and values
 constexpr std::size_t kMaxValueBytes = 64u << 10;   // one stored value as JSON text
 constexpr std::size_t kMaxBatch = 1000;             // pairs of one setProps, ids of one getOnline
 // Far above what the game writes; it keeps one account from filling the disk or slowing its reads.
 constexpr ServerDatabase::StoreCap kStoreCap{10000, 8u << 20};
 
 using Identity = ServerDatabase::Identity;
-
-engine::Json Result(int code, engine::Json data = nullptr) {
-  engine::Json result = engine::Json::object();
-  result["code"] = code;
-  result["data"] = std::move(data);
-  return result;
-}
-
-const engine::Json& Param(const engine::Json& params, std::size_t index) {
-  if (index >= params.size()) throw RpcFault(RpcFault::kInvalidParams, "parameter " + std::to_string(index) + " is missing");
-  return params[index];
-}
-
-std::string Text(const engine::Json& params, std::size_t index) {
-  const engine::Json& value = Param(params, index);
-  if (!value.is_string()) throw RpcFault(RpcFault::kInvalidParams, "parameter " + std::to_string(index) + " must be a string");
-  std::string text = value.get<std::string>();
-  if (text.empty() || text.size() > kMaxTextBytes) {
-    throw RpcFault(RpcFault::kInvalidParams,
-                   "parameter " + std::to_string(index) + " must have 1 to " + std::to_string(kMaxTextBytes) + " bytes");
-  }
-  return text;
-}
-
-// An event's number, part of the keys its records are stored under.
-std::string EventNumber(const engine::Json& params, std::size_t index) {
-  std::string number = Text(params, index);
-  if (number.find_first_not_of("0123456789") != std::string::npos) {
-    throw RpcFault(RpcFault::kInvalidParams, "the event number must be digits");
-  }
-  return number;
-}
 
 const engine::Json& Array(const engine::Json& params, std::size_t index) {
   const engine::Json& value = Param(params, index);
@@ -132,9 +97,22 @@ GameServerMethods::GameServerMethods(ServerDatabase& database, const ServerDocum
       {"acceptFriendRequest", &GameServerMethods::AcceptFriendRequest},
       {"declineFriendRequest", &GameServerMethods::DeclineFriendRequest},
       {"withdrawFriendRequest", &GameServerMethods::WithdrawFriendRequest},
+      {"getEventEnergy", &GameServerMethods::GetEventEnergy},
+      {"getEventBoughtEnergy", &GameServerMethods::GetEventBoughtEnergy},
+      {"getTimeToNextEventEnergy", &GameServerMethods::GetTimeToNextEventEnergy},
+      {"getMoreFreeAdsEnergyCount", &GameServerMethods::GetMoreFreeAdsEnergyCount},
+      {"getTimeToNextFreeAdsEnergy", &GameServerMethods::GetTimeToNextFreeAdsEnergy},
+      {"buyEnergy", &GameServerMethods::BuyEnergy},
       {"buyEnergySmall", &GameServerMethods::BuyEnergySmall},
+      {"buyEnergyAds", &GameServerMethods::BuyEnergyAds},
+      {"startPlayEvent", &GameServerMethods::StartPlayEvent},
+      {"startPlayEventWithBoughtEnergy", &GameServerMethods::StartPlayEventWithBoughtEnergy},
       {"finishPlayEvent", &GameServerMethods::FinishPlayEvent},
-      {"finishPlayWinStreakEvent", &GameServerMethods::FinishPlayEvent},
+      {"finishPlayWinStreakEvent", &GameServerMethods::FinishPlayWinStreakEvent},
+      {"getEventRunsCount", &GameServerMethods::GetEventRunsCount},
+      {"getMyRatingPosition", &GameServerMethods::GetMyRatingPosition},
+      {"getMyRating", &GameServerMethods::GetMyRating},
+      {"getRatings", &GameServerMethods::GetRatings},
   };
 }
 
@@ -241,40 +219,6 @@ engine::Json GameServerMethods::SetProp(const engine::Json& params) {
   return Result(0);
 }
 
-engine::Json GameServerMethods::BuyEnergySmall(const engine::Json& params) {
-  const auto account = SessionAccount(params);
-  if (!account) return Result(1);
-  const std::string eventName = Text(params, 1);
-  const std::string eventNumber = EventNumber(params, 2);
-  const std::string key = "goldenTickets_" + eventName + "_" + eventNumber;
-  const std::optional<engine::Json> held = database_.GetProp(*account, key);
-  const std::int64_t tickets = (held && held->is_number_integer() ? held->get<std::int64_t>() : 0) + kEnergySmallTickets;
-  if (!database_.SetProps(*account, {{key, tickets}}, &kStoreCap)) StoreFull();
-  return Result(0, engine::Json{{"goldenTickets", tickets}});
-}
-
-engine::Json GameServerMethods::FinishPlayEvent(const engine::Json& params) {
-  const auto account = SessionAccount(params);
-  if (!account) return Result(1);
-  const std::string eventName = Text(params, 1);
-  const std::string eventNumber = EventNumber(params, 2);
-  const engine::Json& score = Param(params, 3);
-  if (!score.is_number_integer() || score.get<std::int64_t>() < 0 || score.get<std::int64_t>() > INT32_MAX) {
-    throw RpcFault(RpcFault::kInvalidParams, "the score must be a whole number from 0");
-  }
-  const std::string suffix = eventName + "_" + eventNumber;
-  const auto held = [&](const std::string& key) {
-    const std::optional<engine::Json> value = database_.GetProp(*account, key);
-    return value && value->is_number_integer() ? value->get<std::int64_t>() : 0;
-  };
-  const std::int64_t runs = held("eventRuns_" + suffix) + 1;
-  const std::int64_t points = held("eventPoints_" + suffix) + score.get<std::int64_t>();
-  if (!database_.SetProps(*account, {{"eventRuns_" + suffix, runs}, {"eventPoints_" + suffix, points}}, &kStoreCap)) {
-    StoreFull();
-  }
-  return Result(0);
-}
-
 engine::Json GameServerMethods::SetProps(const engine::Json& params) {
   const auto account = SessionAccount(params);
   if (!account) return Result(1);
@@ -351,7 +295,7 @@ engine::Json GameServerMethods::Document(const engine::Json& params, const std::
 }
 
 engine::Json GameServerMethods::GetConfigVersion(const engine::Json& params) {
-  return Document(params, documents_.configVersion);
+  return Document(params, documents_.events.Version(documents_.configVersion, Now()));
 }
 
 engine::Json GameServerMethods::GetExpeditionConfigVersion(const engine::Json& params) {
@@ -367,7 +311,9 @@ engine::Json GameServerMethods::GetBattlePassConfig(const engine::Json& params) 
   return Document(params, documents_.battlePassConfig);
 }
 
-engine::Json GameServerMethods::GetEventsConfig(const engine::Json& params) { return Document(params, documents_.eventsConfig); }
+engine::Json GameServerMethods::GetEventsConfig(const engine::Json& params) {
+  return Document(params, documents_.events.Text(Now()));
+}
 
 engine::Json GameServerMethods::GetABTestsConfig(const engine::Json& params) {
   return Document(params, documents_.abTestsConfig);

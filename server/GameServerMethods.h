@@ -67,11 +67,41 @@ class GameServerMethods {
   engine::Json AcceptFriendRequest(const engine::Json& params);
   engine::Json DeclineFriendRequest(const engine::Json& params);
   engine::Json WithdrawFriendRequest(const engine::Json& params);
-  // An event's small energy purchase: two golden tickets more under "goldenTickets_<event>_<number>".
+  // Points events (GameServerEventMethods.cpp): [session, event name, event number as decimal
+  // digits, and for two of them one more whole number]. Code 2 answers an event the served
+  // document does not hold, code 3 a ticket or place that is not there, code 4 an ad past the
+  // day's allowance; none of them changes anything.
+  engine::Json GetEventEnergy(const engine::Json& params);
+  engine::Json GetEventBoughtEnergy(const engine::Json& params);
+  engine::Json GetTimeToNextEventEnergy(const engine::Json& params);
+  engine::Json GetMoreFreeAdsEnergyCount(const engine::Json& params);
+  engine::Json GetTimeToNextFreeAdsEnergy(const engine::Json& params);
+  engine::Json BuyEnergy(const engine::Json& params);
   engine::Json BuyEnergySmall(const engine::Json& params);
-  // An event run's end ("finishPlayEvent", "finishPlayWinStreakEvent"): one run more under
-  // "eventRuns_<event>_<number>" and its score added to "eventPoints_<event>_<number>".
+  engine::Json BuyEnergyAds(const engine::Json& params);
+  engine::Json StartPlayEvent(const engine::Json& params);
+  engine::Json StartPlayEventWithBoughtEnergy(const engine::Json& params);
   engine::Json FinishPlayEvent(const engine::Json& params);
+  engine::Json FinishPlayWinStreakEvent(const engine::Json& params);
+  engine::Json GetEventRunsCount(const engine::Json& params);
+  engine::Json GetMyRatingPosition(const engine::Json& params);
+  engine::Json GetMyRating(const engine::Json& params);
+  engine::Json GetRatings(const engine::Json& params);
+
+  // One call about the session's account in a points event: its state as of now, the event's
+  // stored name, and the event's ticket cap.
+  struct EventCall {
+    std::string account;
+    std::string event;
+    int maxEnergy;
+    ServerDatabase::EventPlayer player;
+  };
+  // call for the event the parameters name, or the code of a bad session or an unknown event.
+  engine::Json ForEvent(const engine::Json& params, const std::function<engine::Json(EventCall&)>& call);
+  // A finished run: the score in the fourth parameter joins the rating.
+  engine::Json FinishRun(EventCall& call, const engine::Json& params);
+  // Keeps the state a call changed.
+  void Keep(const EventCall& call);
 
   // The account of the session in the first parameter, when it is valid.
   std::optional<std::string> SessionAccount(const engine::Json& params);

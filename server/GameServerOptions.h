@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace server {
@@ -16,6 +17,8 @@ struct GameServerOptions {
   // Added to the wall clock for every time the server reads or keeps: a server whose days must
   // not move under it (the game's --date) runs on a fixed day.
   double clockShiftSeconds = 0;
+  // Seconds since the epoch before the shift; empty: the system clock. Tests step their own.
+  std::function<double()> wallClock{};
   double sessionIdleSeconds = 3600;  // a session unused this long is invalid
   double onlineSeconds = 30;         // an account is online this long after its last heartbeat
   double messagingTokenSeconds = 24 * 3600;  // a messaging token connects this long after "authCent"
@@ -34,6 +37,12 @@ struct GameServerOptions {
   // closed unanswered. At start the caps shrink to fit the process's descriptor limit.
   std::size_t maxRefusalReplies = 512;
   std::size_t requestsPerConnection = 1000;
+
+  // Tickets of the points events, per account and event.
+  double eventTicketSeconds = 3600;   // a common ticket below the cap comes back after this long
+  int goldenTicketsPack = 10;         // golden tickets of one "buyEnergy"
+  int adTicketsPerDay = 3;            // common tickets for watched ads per server day
+  int ratingsPageSize = 20;           // places of one "getRatings"
 };
 
 }  // namespace server

@@ -200,7 +200,12 @@ std::optional<std::string> ServerDatabase::Open(const std::string& path) {
         "CREATE TABLE IF NOT EXISTS kept_messages (id INTEGER PRIMARY KEY AUTOINCREMENT,"
         " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, sender TEXT NOT NULL,"
         " data TEXT NOT NULL, sent REAL NOT NULL);"
-        "CREATE INDEX IF NOT EXISTS kept_messages_by_account ON kept_messages(account_id);");
+        "CREATE INDEX IF NOT EXISTS kept_messages_by_account ON kept_messages(account_id);"
+        "CREATE TABLE IF NOT EXISTS event_players (event TEXT NOT NULL,"
+        " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, common INTEGER NOT NULL,"
+        " common_since REAL NOT NULL, golden INTEGER NOT NULL, ad_day INTEGER NOT NULL, ads INTEGER NOT NULL,"
+        " points INTEGER NOT NULL, runs INTEGER NOT NULL, reached REAL NOT NULL, PRIMARY KEY(event, account_id));"
+        "CREATE INDEX IF NOT EXISTS event_players_by_place ON event_players(event, points DESC, reached, account_id);");
     {
       // Tokens from before they expired carry no time: they count as issued long ago.
       Statement issued(db_, "SELECT 1 FROM pragma_table_info('messaging_tokens') WHERE name = 'issued'");
@@ -650,6 +655,67 @@ std::vector<std::pair<std::string, std::string>> ServerDatabase::GetRanks() {
   std::vector<std::pair<std::string, std::string>> ranks;
   while (all.Step()) ranks.emplace_back(all.Text(0), all.Text(1));
   return ranks;
+}
+
+std::optional<ServerDatabase::EventPlayer> ServerDatabase::GetEventPlayer(const std::string& event,
+                                                                         const std::string& account) {
+  std::lock_guard lock(mutex_);
+  Statement& one = Prepare(
+      "SELECT common, common_since, golden, ad_day, ads, points, runs, reached FROM event_players"
+      " WHERE event = ?1 AND account_id = ?2");
+  ResetOnExit reset{[&one] { one.Reset(); }};
+  one.Bind(1, event).Bind(2, account);
+  if (!one.Step()) return std::nullopt;
+  return EventPlayer{one.Integer(0), one.Real(1), one.Integer(2), one.Integer(3),
+                     one.Integer(4), one.Integer(5), one.Integer(6), one.Real(7)};
+}
+
+void ServerDatabase::SetEventPlayer(const std::string& event, const std::string& account, const EventPlayer& player) {
+  Commit([&] {
+    Prepare(
+        "INSERT INTO event_players (event, account_id, common, common_since, golden, ad_day, ads, points, runs, reached)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10) ON CONFLICT(event, account_id) DO UPDATE SET"
+        " common = excluded.common, common_since = excluded.common_since, golden = excluded.golden,"
+        " ad_day = excluded.ad_day, ads = excluded.ads, points = excluded.points, runs = excluded.runs,"
+        " reached = excluded.reached")
+        .Bind(1, event)
+        .Bind(2, account)
+        .Bind(3, player.common)
+        .Bind(4, player.commonSince)
+        .Bind(5, player.golden)
+        .Bind(6, player.adDay)
+        .Bind(7, player.ads)
+        .Bind(8, player.points)
+        .Bind(9, player.runs)
+        .Bind(10, player.reached)
+        .Run();
+  });
+}
+
+std::vector<std::pair<std::string, std::int64_t>> ServerDatabase::EventRatings(const std::string& event,
+                                                                               std::int64_t offset, std::int64_t count) {
+  std::lock_guard lock(mutex_);
+  Statement& page = Prepare(
+      "SELECT account_id, points FROM event_players WHERE event = ?1 AND runs > 0"
+      " ORDER BY points DESC, reached, account_id LIMIT ?3 OFFSET ?2");
+  ResetOnExit reset{[&page] { page.Reset(); }};
+  page.Bind(1, event).Bind(2, offset).Bind(3, count);
+  std::vector<std::pair<std::string, std::int64_t>> ratings;
+  while (page.Step()) ratings.emplace_back(page.Text(0), page.Integer(1));
+  return ratings;
+}
+
+std::optional<std::int64_t> ServerDatabase::EventPlace(const std::string& event, const std::string& account) {
+  const std::optional<EventPlayer> player = GetEventPlayer(event, account);
+  if (!player || player->runs == 0) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  Statement& ahead = Prepare(
+      "SELECT COUNT(*) FROM event_players WHERE event = ?1 AND runs > 0 AND (points > ?2 OR (points = ?2 AND"
+      " (reached < ?3 OR (reached = ?3 AND account_id < ?4))))");
+  ResetOnExit reset{[&ahead] { ahead.Reset(); }};
+  ahead.Bind(1, event).Bind(2, player->points).Bind(3, player->reached).Bind(4, account);
+  ahead.Step();
+  return ahead.Integer(0);
 }
 
 std::string ServerDatabase::NewMessagingToken(const std::string& account, double now, std::size_t keep) {

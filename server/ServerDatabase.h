@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -83,6 +84,26 @@ class ServerDatabase {
   // another account or to none (written before names had owners, or its account was deleted).
   bool SetRank(const std::string& account, const std::string& key, const std::string& value);
   std::vector<std::pair<std::string, std::string>> GetRanks();
+
+  // One account's state in one points event, the event named "<name>_<number>".
+  struct EventPlayer {
+    std::int64_t common = 0;   // common tickets as of commonSince
+    double commonSince = 0;    // when the count last fell below the cap or last refilled; 0 at the cap
+    std::int64_t golden = 0;   // golden tickets
+    std::int64_t adDay = 0;    // the server day (days since the epoch) ads counts for
+    std::int64_t ads = 0;      // tickets for ads taken on adDay
+    std::int64_t points = 0;   // rating
+    std::int64_t runs = 0;     // finished runs
+    double reached = 0;        // when points last grew: the earlier of equal ratings places first
+  };
+  std::optional<EventPlayer> GetEventPlayer(const std::string& event, const std::string& account);
+  void SetEventPlayer(const std::string& event, const std::string& account, const EventPlayer& player);
+  // Accounts with a finished run in event, in place order from offset: by points, then who reached
+  // them first, then account id.
+  std::vector<std::pair<std::string, std::int64_t>> EventRatings(const std::string& event, std::int64_t offset,
+                                                                 std::int64_t count);
+  // The 0-based place of account in event; none before its first finished run.
+  std::optional<std::int64_t> EventPlace(const std::string& event, const std::string& account);
 
   bool AccountExists(const std::string& account);
   // A pending request from one account to another; asking twice keeps one.

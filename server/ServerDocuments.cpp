@@ -1,6 +1,8 @@
 #include "server/ServerDocuments.h"
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -40,7 +42,12 @@ ServerDocuments ServerDocuments::Load(const std::filesystem::path& folder) {
   documents.tcpOnVersion = Text(config, configPath, "tcpOnVersion");
   auto document = [&folder](const char* name) { return ReadFile(folder / name).dump(); };
   documents.battlePassConfig = document("battlePassConfig.json");
-  documents.eventsConfig = document("eventsConfig.json");
+  std::optional<std::int64_t> eventsWrittenOn;
+  if (config.contains("eventsWrittenOn")) {
+    eventsWrittenOn = EventsDocument::DayOf(Text(config, configPath, "eventsWrittenOn"));
+    if (!eventsWrittenOn) throw std::runtime_error(configPath.string() + ": eventsWrittenOn: expected \"dd.MM.yyyy\"");
+  }
+  documents.events = EventsDocument(ReadFile(folder / "eventsConfig.json"), eventsWrittenOn);
   documents.abTestsConfig = document("abTests.json");
   documents.prohibitedDevicesConfig = document("prohibitedDevices.json");
   documents.offersConfig = document("offersConfig.json");

@@ -2,10 +2,13 @@
 #include <filesystem>
 #include <string>
 
+#include "server/EventsDocument.h"
+
 namespace server {
 
 // The configuration documents the server hands out, read once from a folder. Each document is
-// kept as compact JSON text; a missing or malformed file fails the load with its name.
+// kept as compact JSON text, the events configuration as a document dated per call; a missing or
+// malformed file fails the load with its name.
 class ServerDocuments {
  public:
   static ServerDocuments Load(const std::filesystem::path& folder);
@@ -15,7 +18,7 @@ class ServerDocuments {
   std::string minGameVersion;
   std::string tcpOnVersion;
   std::string battlePassConfig;
-  std::string eventsConfig;
+  EventsDocument events;
   std::string abTestsConfig;
   std::string prohibitedDevicesConfig;
   std::string offersConfig;

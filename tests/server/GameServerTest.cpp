@@ -74,19 +74,24 @@ TEST_F(GameServerTest, MethodsWithASessionAnswerCodeOneWithoutAValidOne) {
 
 TEST_F(GameServerTest, ASmallEnergyPurchaseAddsTwoGoldenTicketsToItsEventOnly) {
   const std::string session = Login("device-1");
+  const auto golden = [&](const char* number) {
+    return Result("getEventBoughtEnergy", Json::array({session, "tkHeroicChallenge", number}))["data"];
+  };
   for (int bought = 1; bought <= 2; ++bought) {
-    EXPECT_EQ(Result("buyEnergySmall", Json::array({session, "heroic", "3"}))["data"]["goldenTickets"], 2 * bought);
+    EXPECT_EQ(Result("buyEnergySmall", Json::array({session, "tkHeroicChallenge", "12"}))["data"], 2 * bought);
   }
-  EXPECT_EQ(Result("buyEnergySmall", Json::array({session, "heroic", "4"}))["data"]["goldenTickets"], 2);
-  const Json props = Result("getProps", Json::array({session}))["data"];
-  EXPECT_EQ(props["goldenTickets_heroic_3"], 4);
-  EXPECT_EQ(props["goldenTickets_heroic_4"], 2);
-  EXPECT_EQ(Result("buyEnergySmall", Json::array({"not-a-session", "heroic", "3"}))["code"], 1);
-  for (const Json& bad : {Json::array({session, "heroic", "3a"}), Json::array({session, "heroic", 3}),
-                          Json::array({session, "", "3"})}) {
+  EXPECT_EQ(Result("buyEnergySmall", Json::array({session, "tkHeroicChallenge", "13"}))["data"], 2);
+  EXPECT_EQ(golden("12"), 4);
+  EXPECT_EQ(golden("13"), 2);
+  EXPECT_EQ(Result("buyEnergySmall", Json::array({"not-a-session", "tkHeroicChallenge", "12"}))["code"], 1);
+  for (const Json& bad : {Json::array({session, "tkHeroicChallenge", "12a"}), Json::array({session, "tkHeroicChallenge", 12}),
+                          Json::array({session, "", "12"})}) {
     EXPECT_EQ(Call("buyEnergySmall", bad)["error"]["code"], -32602) << bad.dump();
   }
-  EXPECT_EQ(Result("getProps", Json::array({session}))["data"]["goldenTickets_heroic_3"], 4);
+  EXPECT_EQ(golden("12"), 4);
+  // The tickets are the server's: the player's store neither shows nor writes them.
+  const Json props = Result("getProps", Json::array({session}))["data"];
+  EXPECT_EQ(props.size(), 1u) << props;
 }
 
 TEST_F(GameServerTest, MalformedRequestsGetErrorRepliesAndHarmNothing) {

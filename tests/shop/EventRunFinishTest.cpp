@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/DataAssets.h"
 #include "engine/Device.h"
+#include "server/GameServerOptions.h"
 #include "services/HttpClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
@@ -10,6 +14,7 @@
 #include "src/events/GameEventsManager.h"
 #include "tests/support/BackendScene.h"
 #include "tests/support/LocalGameServer.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -18,6 +23,19 @@ struct StoreReady {
   int count = 0;
   void Ready() { ++count; }
 };
+
+// The shipped documents, with an events document serving the events the cases play.
+server::GameServerOptions ServedEvents(const testing_support::TempFolder& folder) {
+  std::filesystem::copy(engine::DataAssets::Root() / "server", folder.path(), std::filesystem::copy_options::recursive);
+  std::ofstream(folder.path() / "eventsConfig.json") << R"([
+    {"eventType": "heroic_challenge", "eventNumber": 1, "maxEnergy": 5},
+    {"eventType": "heroic_challenge", "eventNumber": 2, "maxEnergy": 5},
+    {"eventType": "heroic_challenge", "eventNumber": 3, "maxEnergy": 5},
+    {"eventType": "last_stand_win_streak", "eventNumber": 4, "maxEnergy": 5}])";
+  server::GameServerOptions options;
+  options.documentsFolder = folder.path();
+  return options;
+}
 
 // One client logged in to the local server.
 class EventRunFinish : public ::testing::Test {
@@ -31,14 +49,15 @@ class EventRunFinish : public ::testing::Test {
     testing_support::BuildBackendScene(client);
     EXPECT_TRUE(world.RunUntil([&] { return ready.count > 0; }, 120.0));
   }
-  // The server's record of the event's runs and points, 0 when absent.
-  int Held(const std::string& key) {
+  // What the server answers of the event for this client's account.
+  engine::Json Held(const std::string& method, const std::string& eventName, int number) {
     engine::ContextScope scope(world.client(0));
-    const engine::Json props = testing_support::ServerProps(local.server(), engine::Device::Get().uniqueIdentifier());
-    return props.contains(key) && props[key].is_number_integer() ? props[key].get<int>() : 0;
+    return testing_support::ServerCall(local.server(), engine::Device::Get().uniqueIdentifier(), method,
+                                       engine::Json::array({eventName, std::to_string(number)}))["data"];
   }
 
-  testing_support::LocalGameServer local;
+  testing_support::TempFolder documents;
+  testing_support::LocalGameServer local{ServedEvents(documents)};
   testing_support::TestWorld world{1};
   StoreReady ready;
 };
@@ -52,7 +71,7 @@ TEST_F(EventRunFinish, TheRunsScoreIsRecordedOnceAndARefusedFinishIsSentAgainAFe
     int runs;
   };
   int number = 0;
-  for (const Case& c : {Case{"heroic", 0, 1}, Case{"heroic", 3, 1}, Case{"heroic", 4, 0},
+  for (const Case& c : {Case{"tkHeroicChallenge", 0, 1}, Case{"tkHeroicChallenge", 3, 1}, Case{"tkHeroicChallenge", 4, 0},
                         Case{"tkLastStandWinStreak", 4, 1}}) {
     ++number;
     const std::string suffix = std::string(c.eventName) + "_" + std::to_string(number);
@@ -69,10 +88,10 @@ TEST_F(EventRunFinish, TheRunsScoreIsRecordedOnceAndARefusedFinishIsSentAgainAFe
       EXPECT_EQ(events::GameEventsManager::Get().currentEventData()->newPoints, 37) << suffix;
     }
     world.RunFor(3.0);
-    EXPECT_EQ(Held("eventRuns_" + suffix), c.runs) << suffix;
-    EXPECT_EQ(Held("eventPoints_" + suffix), 37 * c.runs) << suffix;
+    EXPECT_EQ(Held("getEventRunsCount", c.eventName, number), c.runs) << suffix;
+    EXPECT_EQ(Held("getMyRating", c.eventName, number), 37 * c.runs) << suffix;
     EXPECT_EQ(log.Count("Something went wrong in FinishPlayEvent, code: 5"),
-              c.eventName == std::string("heroic") ? c.refusals : 0)
+              c.eventName == std::string("tkHeroicChallenge") ? c.refusals : 0)
         << suffix;
   }
 }

@@ -40,8 +40,8 @@ class TicketsOffer : public ::testing::Test {
     testing_support::BuildBackendScene(client);
     EXPECT_TRUE(world.RunUntil([&] { return ready.count > 0; }, 120.0));
     events::GameEventChallengeData event;
-    event.eventName = "heroic";
-    event.eventNumber = 3;
+    event.eventName = "tkHeroicChallenge";
+    event.eventNumber = 12;
     event.points = 120;
     events::GameEventsManager::Get().SetCurrentEvent(std::make_shared<events::GameEventChallengeData>(event));
   }
@@ -53,6 +53,13 @@ class TicketsOffer : public ::testing::Test {
   engine::Json ServerProps() {
     engine::ContextScope scope(world.client(0));
     return testing_support::ServerProps(local.server(), engine::Device::Get().uniqueIdentifier());
+  }
+
+  // The served event's golden tickets as the server holds them.
+  engine::Json GoldenTickets() {
+    engine::ContextScope scope(world.client(0));
+    return testing_support::ServerCall(local.server(), engine::Device::Get().uniqueIdentifier(), "getEventBoughtEnergy",
+                                       engine::Json::array({"tkHeroicChallenge", "12"}))["data"];
   }
 
   testing_support::LocalGameServer local;
@@ -69,7 +76,7 @@ TEST_F(TicketsOffer, TheOfferIsMarkedBoughtAtOnceAndItsTicketsAreAskedAgainWithG
                                            [&] { ++succeeded; });
   buy.StartTransaction();
   world.RunFor(3.0);
-  const engine::Json record = engine::Json::parse(NetworkPrefs::GetString("heroicPass_3"));
+  const engine::Json record = engine::Json::parse(NetworkPrefs::GetString("heroicPass_12"));
   EXPECT_EQ(record["isSpecialTicketsOfferBought"], 1);
   EXPECT_EQ(record["points"], 920);
   EXPECT_EQ(events::GameEventsManager::Get().currentEventData()->points, 920);
@@ -82,7 +89,7 @@ TEST_F(TicketsOffer, TheOfferIsMarkedBoughtAtOnceAndItsTicketsAreAskedAgainWithG
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(events::BuyEnergySmallRetry::Get()->Pending(), engine::Json::array());
   ASSERT_TRUE(world.RunUntil([] { return NetworkPrefs::pendingWrites() == 0; }, 60.0));
-  EXPECT_EQ(ServerProps()["goldenTickets_heroic_3"], 2);
+  EXPECT_EQ(GoldenTickets(), 2);
 }
 
 TEST_F(TicketsOffer, ATicketsPurchaseNotAcceptedBeforeARestartIsSentAtTheNextStoreReadyOnce) {
@@ -100,8 +107,8 @@ TEST_F(TicketsOffer, ATicketsPurchaseNotAcceptedBeforeARestartIsSentAtTheNextSto
   ASSERT_TRUE(world.RunUntil([] { return events::BuyEnergySmallRetry::Get()->Pending().empty(); }, 30.0));
   ASSERT_TRUE(world.RunUntil([] { return NetworkPrefs::pendingWrites() == 0; }, 60.0));
   world.RunFor(10.0);
-  EXPECT_EQ(ServerProps()["goldenTickets_heroic_3"], 2);
-  EXPECT_EQ(engine::Json::parse(ServerProps()["heroicPass_3"].get<std::string>())["isSpecialTicketsOfferBought"], 1);
+  EXPECT_EQ(GoldenTickets(), 2);
+  EXPECT_EQ(engine::Json::parse(ServerProps()["heroicPass_12"].get<std::string>())["isSpecialTicketsOfferBought"], 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/BackendScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -49,13 +50,20 @@ int LogRecord::Count(const std::string& line) const {
   return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
 }
 
-engine::Json ServerProps(server::GameServer& server, const std::string& deviceId) {
-  const auto call = [&](const std::string& method, engine::Json params) {
-    const engine::Json request{{"jsonrpc", "2.0"}, {"id", "t"}, {"method", method}, {"params", params}};
+engine::Json ServerCall(server::GameServer& server, const std::string& deviceId, const std::string& method,
+                        const engine::Json& params) {
+  const auto call = [&](const std::string& name, engine::Json callParams) {
+    const engine::Json request{{"jsonrpc", "2.0"}, {"id", "t"}, {"method", name}, {"params", std::move(callParams)}};
     return engine::Json::parse(server.Handle(request.dump()).body)["result"];
   };
   const engine::Json login = call("authByDeviceID", engine::Json::array({deviceId, engine::Json::object()}));
-  return call("getProps", engine::Json::array({login["data"]}))["data"];
+  engine::Json sessionParams = engine::Json::array({login["data"]});
+  for (const engine::Json& param : params) sessionParams.push_back(param);
+  return call(method, std::move(sessionParams));
+}
+
+engine::Json ServerProps(server::GameServer& server, const std::string& deviceId) {
+  return ServerCall(server, deviceId, "getProps")["data"];
 }
 
 }  // namespace testing_support

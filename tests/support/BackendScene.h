@@ -38,5 +38,8 @@ class LogRecord {
 
 // The props the server holds for a device's account, read past the transport.
 engine::Json ServerProps(server::GameServer& server, const std::string& deviceId);
+// The result of method called with the session of the device's account followed by params.
+engine::Json ServerCall(server::GameServer& server, const std::string& deviceId, const std::string& method,
+                        const engine::Json& params = engine::Json::array());
 
 }  // namespace testing_support
