@@ -8,6 +8,7 @@
 #include "engine/Json.h"
 #include "engine/camera/Camera.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
