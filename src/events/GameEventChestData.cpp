@@ -4,6 +4,9 @@
 
 namespace events {
 
-engine::TimeSpan GameEventChestData::GetTimeLeft() const { return endTime - core::TimeManager::GetUtcNow(); }
+engine::TimeSpan GameEventChestData::GetTimeLeft() const {
+  const engine::DateTime now = core::TimeManager::GetLocalTime();
+  return now < startDate ? engine::TimeSpan::Zero : endDate - now;
+}
 
 }  // namespace events

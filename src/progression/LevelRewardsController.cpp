@@ -12,6 +12,7 @@
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/ObjectiveDoneAnim.h"
 #include "src/perks/GameEffectsMap.h"
@@ -52,6 +53,10 @@ void ReapplyUnlock(const core::ProgressReward& reward) {
     case core::ProgressRewardType::gameMode:
       if (reward.modeType == static_cast<int>(run::GameModeType::hard) && !run::HardModeController::IsUnlock()) {
         run::HardModeController::UnlockMode();
+      }
+      if (reward.modeType == static_cast<int>(run::GameModeType::time)) {
+        eventmodes::HeroicChallengeGameEvent* heroic = eventmodes::HeroicChallengeGameEvent::Get();
+        if (heroic && !heroic->IsUnlocked()) heroic->UnlockMode();
       }
       break;
     case core::ProgressRewardType::quests:

@@ -9,6 +9,7 @@
 #include "engine/ui/Layouts.h"
 #include "src/events/BuyEnergySmallRetry.h"
 #include "src/events/GameEventChestController.h"
+#include "src/events/GameEventsSystem.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/backend/abtests/ABTestManager.h"
@@ -178,6 +179,8 @@ void BuildControllers() {
   go.AddComponent<settings::ZiviRedirExtension>();
   go.AddComponent<events::BuyEnergySmallRetry>();
   go.AddComponent<events::GameEventChestController>();
+  // The older reader of the events configuration, for the chest event and the mode buttons.
+  go.AddComponent<events::GameEventsSystem>();
   go.AddComponent<offers::GoldOfferController>();
   go.AddComponent<offers::ProgressiveOfferController>();
   go.AddComponent<offers::ThreeOffersInOne>();

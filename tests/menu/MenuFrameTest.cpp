@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/camera/Camera.h"
-#include "engine/Singleton.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -167,23 +168,27 @@ TEST_F(MenuFrame, TheBackdropPansFromStartToEndAndStartsOver) {
 }
 
 TEST_F(MenuFrame, OnlyARunningChestEventReplacesTheBackdrop) {
-  const engine::DateTime now = core::TimeManager::GetUtcNow();
-  const events::GameEventChestData ended{"EndedBg", "EndedAnimated", now.AddHours(-1)};
-  const events::GameEventChestData running{"ChestBg", "ChestAnimated", now.AddHours(5)};
-  const events::GameEventChestData later{"LaterBg", "LaterAnimated", now.AddHours(9)};
+  const auto day = [](int fromToday) { return core::TimeManager::GetLocalTime().Date().AddDays(fromToday).ToString("dd.MM.yyyy"); };
+  const auto chest = [&](const char* folder, int start, int end) {
+    return engine::Json{{"eventType", "unique_chest"}, {"eventName", "tkChestEvent"}, {"eventNumber", 3},
+                        {"statDate", day(start)}, {"endDate", day(end)}, {"eventDiscription", ""},
+                        {"shopSlotDescription", ""}, {"descriptionXPos", 0}, {"folderName", folder}};
+  };
   struct Case {
-    std::vector<events::GameEventChestData> events;
-    const char* bg;
-    const char* animated;
+    std::vector<engine::Json> events;
+    std::string bg;
+    std::string animated;
   };
   const Case cases[] = {
       {{}, "MenuBackground", "MenuClouds"},
-      {{ended}, "MenuBackground", "MenuClouds"},
-      {{ended, running, later}, "ChestBg", "ChestAnimated"},
+      {{chest("Later", 3, 6)}, "MenuBackground", "MenuClouds"},
+      {{chest("Later", 3, 6), chest("Running", -1, 2), chest("Other", -2, 4)}, "Chests/GameEventChest/Running/mainMenuBg",
+       "Chests/GameEventChest/Running/animatedBg"},
   };
   scenes::RegisterLayouts();
+  auto& system = engine::GameObject::Create("Controllers").AddComponent<events::GameEventsSystem>();
   for (const Case& c : cases) {
-    engine::Singleton<events::GameEventsSystem>::Get().SetActiveEvents(c.events);
+    system.ParseConfig(engine::Json(c.events).dump());
     engine::GameObject* screen = engine::Layouts::Instantiate("MainMenu", nullptr);
     world.Step();
     EXPECT_EQ(screen->transform().Find("MenuBg/Background")->gameObject().GetComponent<engine::Image>()->sprite(), c.bg);

@@ -7,12 +7,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/loc/Localization.h"
 #include "services/PurchaseStore.h"
 #include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/OnChooseOldSaveEvent.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/items/ItemsController.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/progression/LevelRewardsController.h"
@@ -196,6 +198,19 @@ TEST_F(ProgressPass, QueriesOfPositionsAndModes) {
   EXPECT_EQ(pass->GetMapAnsBossNumberForGameMod(run::GameModeType::time), (std::pair<int, int>{1, 2}));
   EXPECT_EQ(pass->GetMapAnsBossNumberForGameMod(run::GameModeType::survival), (std::pair<int, int>{0, 0}));
   EXPECT_EQ(pass->GetLastTaskID(), 6);
+}
+
+// The time mode opens with reward 4, the second boss of world 1.
+TEST_F(ProgressPass, ATimeModeRewardCollectedWhileTheHeroicChallengeIsLockedUnlocksItAtLoad) {
+  auto& heroic = engine::GameObject::Create("Heroic").AddComponent<eventmodes::HeroicChallengeGameEvent>();
+  engine::Localization::SetCurrentLanguage("English");
+  Load(engine::Json::object());
+  EXPECT_FALSE(heroic.IsUnlocked());
+  EXPECT_EQ(heroic.GetOpenModeCondition(), "Defeat 2 bosses in world 1 to unlock");
+  GlobalEventManager::Get().GetEvent<backend::OnChooseOldSaveEvent>().Publish();
+  Load({{"CompleteRewardTask_2", 1}, {"CompleteRewardTask_4", 1}});
+  EXPECT_TRUE(heroic.IsUnlocked());
+  EXPECT_EQ(NetworkPrefs::GetInt(eventmodes::HeroicChallengeGameEvent::kUnlockedKey), 1);
 }
 
 TEST_F(ProgressPass, ThePremiumDocumentLoadsAndSavesInTrackOrderAndGrantsOnce) {

@@ -1,8 +1,8 @@
 #include "src/ui/menu/MainMenuBg.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "engine/Singleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetTable.h"
@@ -21,11 +21,14 @@ void MainMenuBg::BindWidgets(engine::WidgetTable& t) {
 }
 
 void MainMenuBg::Start() {
-  for (const events::GameEventChestData& chest : engine::Singleton<events::GameEventsSystem>::Get().activeEvents()) {
-    if (chest.GetTimeLeft() > engine::TimeSpan::Zero) {
-      bg_->set_sprite(chest.mainMenuBg);
-      animatedBg_->set_sprite(chest.animatedBg);
-      break;
+  if (const events::GameEventsSystem* system = events::GameEventsSystem::Get()) {
+    for (const std::shared_ptr<events::GameEvent>& event : system->GetActiveEvents()) {
+      const auto* chest = dynamic_cast<const events::GameEventChestData*>(event.get());
+      if (chest && chest->IsAvailable()) {
+        bg_->set_sprite(chest->mainMenuBg);
+        animatedBg_->set_sprite(chest->animatedBg);
+        break;
+      }
     }
   }
   StartPan();

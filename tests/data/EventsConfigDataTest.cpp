@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "src/eventmodes/HeroicChallengeGameEvent.h"
+#include "src/events/GameEventsSystem.h"
+#include "src/player/roster/HeroConfig.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Json;
+
+// What the local game server serves as the events configuration.
+TEST(EventsConfigData, EveryHeroicEntryBuildsWithItsItemsChestsAndHeroes) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  const Json document = engine::DataAssets::LoadJson("server/eventsConfig.json");
+  ASSERT_TRUE(document.is_array());
+  int heroic = 0;
+  for (const Json& entry : document) {
+    if (entry.value("eventType", "") != "heroic_challenge") continue;
+    ++heroic;
+    SCOPED_TRACE("event " + std::to_string(entry.value("eventNumber", 0)));
+    const auto data = eventmodes::HeroicChallengeGameEvent::AddEvent(entry);
+    ASSERT_NE(data, nullptr);
+    EXPECT_NE(data->weaponItem, nullptr);
+    EXPECT_NE(data->chestItem, nullptr);
+    EXPECT_FALSE(data->mobsWavesNames.empty());
+    EXPECT_FALSE(data->rewardsPacks.empty());
+    ASSERT_EQ(data->rewards.size(), entry["rewards"].size());
+    for (std::size_t i = 0; i < data->rewards.size(); ++i) {
+      SCOPED_TRACE("tier " + std::to_string(i));
+      for (const auto& [track, reward] : {std::pair{"freeReward", &data->rewards[i].freeReward},
+                                          std::pair{"battlepassReward", &data->rewards[i].battlepassReward}}) {
+        const Json& authored = entry["rewards"][i][track];
+        if (authored.contains("chest")) EXPECT_NE(reward->chest, nullptr) << authored.dump();
+        if (authored.contains("item")) EXPECT_NE(reward->items.item, nullptr) << authored.dump();
+        if (authored.contains("hero")) EXPECT_NE(reward->heroConfig, nullptr) << authored.dump();
+        if (authored.contains("skin")) {
+          ASSERT_NE(reward->heroConfig, nullptr) << authored.dump();
+          EXPECT_NE(reward->heroConfig->GetSkinConfig(reward->skinName), nullptr) << authored.dump();
+        }
+      }
+    }
+  }
+  EXPECT_GT(heroic, 0) << "the served document holds a heroic challenge";
+  // The older reader reads the same document: the heroic entries are no fault to it.
+  testing_support::LogLines log;
+  engine::GameObject::Create("Controllers").AddComponent<events::GameEventsSystem>().ParseConfig(document.dump());
+  EXPECT_FALSE(log.Has("skipped"));
+}
+
+}  // namespace
