@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/ui/Layouts.h"
 #include "src/events/BuyEnergySmallRetry.h"
+#include "src/events/GameEventsRoutines.h"
 #include "src/events/GameEventChestController.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/LastStandGameEvent.h"
@@ -177,6 +178,7 @@ void BuildControllers() {
   go.AddComponent<social::GroupController>();
   go.AddComponent<settings::ZiviRedirExtension>();
   go.AddComponent<events::BuyEnergySmallRetry>();
+  go.AddComponent<events::GameEventsRoutines>();
   go.AddComponent<events::GameEventChestController>();
   go.AddComponent<offers::GoldOfferController>();
   go.AddComponent<offers::ProgressiveOfferController>();
