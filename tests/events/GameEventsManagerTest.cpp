@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/events/ActiveGameEventsRecord.h"
 #include "src/events/FinishPlayQueue.h"
@@ -233,7 +234,8 @@ TEST_F(GameEventsManagerTest, AFinishedRunIsReportedWithItsScoreAndOnlyThePlayed
     EXPECT_EQ(log.Count("OnGameEventLevelFinish without a current event; the score is not sent"), 1);
     EXPECT_EQ(client.ServerRuns("tkHeroicChallenge", 12), 0);
   }
-  Select(12);
+  const auto played = Select(12);
+  played->rewardsPacks.resize(2);
   Publish<events::OnGameEventLevelFinishEvent>(0);
   client.world().RunFor(2.0);
   EXPECT_EQ(client.ServerRuns("tkHeroicChallenge", 12), 1) << "a run of 0 is reported";
