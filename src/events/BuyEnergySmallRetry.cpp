@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
-#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/events/GameEventServerBuyEnergySmall.h"
+#include "src/events/StoredCallList.h"
 
 namespace events {
 namespace {
@@ -26,17 +26,10 @@ void BuyEnergySmallRetry::Awake() {
   subs_.Add<core::LoginNetPrefsReadyEvent>(this, &BuyEnergySmallRetry::OnNetPrefsReady);
 }
 
-engine::Json BuyEnergySmallRetry::Pending() const {
-  engine::Json pending = engine::Json::parse(backend::NetworkPrefs::GetString(kPendingKey), nullptr, false);
-  if (pending.is_array()) return pending;
-  if (backend::NetworkPrefs::HasKey(kPendingKey)) engine::Log::Error("PendingBuyEnergySmall does not read; none taken");
-  return engine::Json::array();
-}
+engine::Json BuyEnergySmallRetry::Pending() const { return StoredCallList(kPendingKey).Read(); }
 
 void BuyEnergySmallRetry::Buy(const std::string& eventName, int eventNumber, std::function<void()> onAccepted) {
-  engine::Json pending = Pending();
-  pending.push_back({{"eventName", eventName}, {"eventNumber", eventNumber}});
-  backend::NetworkPrefs::SetString(kPendingKey, pending.dump());
+  StoredCallList(kPendingKey).Append({{"eventName", eventName}, {"eventNumber", eventNumber}});
   waiting_.push_back({eventName, eventNumber, std::move(onAccepted)});
   if (!InFlight(eventName, eventNumber)) Send(eventName, eventNumber, kFirstWait);
 }
@@ -79,11 +72,8 @@ engine::Routine BuyEnergySmallRetry::WaitAndTryAgain(std::string eventName, int 
 void BuyEnergySmallRetry::OnAccepted(const std::string& eventName, int eventNumber) {
   std::erase(inFlight_, std::make_pair(eventName, eventNumber));
   // One purchase of the pair is accepted per reply; a second bought one stays kept.
-  engine::Json pending = Pending();
-  const auto kept = std::find_if(pending.begin(), pending.end(),
-                                 [&](const engine::Json& entry) { return Same(entry, eventName, eventNumber); });
-  if (kept != pending.end()) pending.erase(kept);
-  backend::NetworkPrefs::SetString(kPendingKey, pending.dump());
+  StoredCallList(kPendingKey).RemoveFirst([&](const engine::Json& entry) { return Same(entry, eventName, eventNumber); });
+  const engine::Json pending = Pending();
   const auto waiting = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) {
     return w.eventName == eventName && w.eventNumber == eventNumber;
   });

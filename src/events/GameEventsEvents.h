@@ -1,10 +1,15 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "src/core/events/GlobalEvent.h"
 
 namespace engine {
 class Transform;
+}
+
+namespace eventmodes {
+struct HeroicChallengeGameEventData;
 }
 
 namespace events {
@@ -30,5 +35,42 @@ struct OnHeroicPassAdditionalRewardGetEvent final : core::GlobalEvent<HeroicPass
 
 // A quest start asks for the events list, as if the events button were pressed.
 struct OnGameEventPanelOpenClickEvent final : core::GlobalEvent<> {};
+
+// The event pass screen's rules button: the event's rules open.
+struct OnHeroicChallengeRulesButtonClickEvent final : core::GlobalEvent<std::shared_ptr<GameEventChallengeData>> {};
+// The pass screen's play button: the event's start panel opens.
+struct OnHeroicPassPlayClickEvent final : core::GlobalEvent<std::shared_ptr<GameEventChallengeData>> {};
+// A ticket was spent on the server: the event's run starts.
+struct OnStartPlayEventSuccesEvent final : core::GlobalEvent<std::shared_ptr<GameEventChallengeData>> {};
+// A start panel asks for golden or common tickets: the tickets panel opens.
+struct OnBuyGameEventGoldenTicketClickEvent final : core::GlobalEvent<std::shared_ptr<GameEventChallengeData>> {};
+struct OnBuyGameEventCommonTicketClickEvent final : core::GlobalEvent<std::shared_ptr<GameEventChallengeData>> {};
+// The tickets panel has hidden.
+struct OnGameEventsTicketInfoPanelCloseEvent final : core::GlobalEvent<> {};
+// Bought golden tickets have flown in: the start panels read the count again.
+struct OnGoldTicketsBoughtEvent final : core::GlobalEvent<> {};
+// The event shop is asked for, and tells when it opens.
+struct OnHeroicChallengeShopButtonClickEvent final : core::GlobalEvent<> {};
+struct GameEventShopOpenEvent final : core::GlobalEvent<> {};
+// The pass screen's buy button, and the pass bought.
+struct OnHeroicPassBuyButtonClickEvent final : core::GlobalEvent<> {};
+struct OnHeroicPassActivateEvent final : core::GlobalEvent<> {};
+// A pass slot's paid reward was pressed without the pass.
+struct OnHeroicPassAdditionalRewardClickEvent final : core::GlobalEvent<> {};
+struct OnHeroicChallengeLeaderboardButtonClickEvent final : core::GlobalEvent<> {};
+// The results panel asks for an ended event's leaderboard: a record with its name, number and packs.
+struct OnGameEventShowResultsButtonClickEvent final
+    : core::GlobalEvent<std::shared_ptr<eventmodes::HeroicChallengeGameEventData>> {};
+
+// Parties of an event.
+struct OnTryCloseGameEventWindowInGroupEvent final : core::GlobalEvent<> {};
+struct OnGameEventGroupLeaveAcceptEvent final : core::GlobalEvent<> {};
+struct OnGameEventInviteFriendsButtonClickEvent final : core::GlobalEvent<> {};
+struct GameEventFriendInvite {
+  std::string friendAccountId;
+  bool friendOnline = false;
+  int eventNumber = 0;
+};
+struct OnGameEventFriendInviteClickEvent final : core::GlobalEvent<GameEventFriendInvite> {};
 
 }  // namespace events

@@ -3,7 +3,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,7 +17,6 @@
 #include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesControllerEvents.h"
 #include "src/items/Items.h"
-#include "src/items/ItemsController.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/BattlePassData.h"
@@ -26,6 +24,7 @@
 #include "src/progression/BattlePassRewardsPanel.h"
 #include "src/progression/battlepass/BattlePassButton.h"
 #include "src/progression/battlepass/BattlePassRewardSlot.h"
+#include "src/progression/battlepass/GoldItemDraw.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/CrystalsEvents.h"
@@ -70,19 +69,6 @@ bool GrantItem(const core::Item* item, int count) {
   items::Items::AddItem(item->ID, count);
   Bus().GetEvent<shop::OnGotItemEvent>().Publish({item, count});
   return true;
-}
-
-// One of the gold items the player lacks, or of them all once he owns every one.
-const core::Item* DrawGoldItem() {
-  const BattlePassData* data = BattlePassData::Get();
-  if (!data || data->goldItems().empty()) return nullptr;
-  const items::ItemsController* owned = items::ItemsController::Get();
-  std::vector<const core::Item*> candidates;
-  for (const core::Item* item : data->goldItems()) {
-    if (item && !(owned && owned->DoesPlayerHaveItem(*item))) candidates.push_back(item);
-  }
-  if (candidates.empty()) candidates = data->goldItems();
-  return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
 void OpenHero(const player::HeroConfig& hero, int copies) {

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/ui/Layouts.h"
 #include "src/events/BuyEnergySmallRetry.h"
+#include "src/events/GameEventsRoutines.h"
 #include "src/events/GameEventChestController.h"
 #include "src/events/GameEventsSystem.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
@@ -178,6 +179,7 @@ void BuildControllers() {
   go.AddComponent<social::GroupController>();
   go.AddComponent<settings::ZiviRedirExtension>();
   go.AddComponent<events::BuyEnergySmallRetry>();
+  go.AddComponent<events::GameEventsRoutines>();
   go.AddComponent<events::GameEventChestController>();
   // The older reader of the events configuration, for the chest event and the mode buttons.
   go.AddComponent<events::GameEventsSystem>();

@@ -164,8 +164,10 @@ TEST_F(Transactions, AHeroicPassBoughtAt120PointsShowsAndStores920AndKeepsTheRes
   event.eventNumber = 3;
   event.points = 120;
   event.isSpecialTicketsOfferBought = 1;
+  event.isWinStreak = true;
+  event.winStreakCount = 4;
   events::GameEventsManager::Get().SetCurrentEvent(std::make_shared<events::GameEventChallengeData>(event));
-  NetworkPrefs::SetString("heroicPass_3", R"({"winStreak":4,"isSpecialTicketsOfferBought":1,"points":120})");
+  NetworkPrefs::SetString("heroicPass_3", R"({"winStreakCount":4,"isSpecialTicketsOfferBought":1,"points":120})");
   int succeeded = 0;
   shop::BuyHeroicPassTransaction buy({}, [&] { ++succeeded; });
   buy.StartTransaction();
@@ -176,7 +178,7 @@ TEST_F(Transactions, AHeroicPassBoughtAt120PointsShowsAndStores920AndKeepsTheRes
   EXPECT_EQ(stored["points"], 920);
   EXPECT_EQ(stored["isHeroicPassActive"], 1);
   EXPECT_EQ(stored["isSpecialTicketsOfferBought"], 1);
-  EXPECT_EQ(stored["winStreak"], 4);
+  EXPECT_EQ(stored["winStreakCount"], 4);
   EXPECT_EQ(purchased, 1);
 }
 
