@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
+#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/GameModeLooks.h"
 #include "src/events/GameEventsManager.h"
 
@@ -15,6 +16,10 @@ void HeroicChallengeGameEvent::Awake() { engine::Singleton<HeroicChallengeGameEv
 const std::string& HeroicChallengeGameEvent::eventIcon() const { return core::GameModeLooks::Get().heroicChallenge.icon; }
 
 std::string HeroicChallengeGameEvent::GetEventName() const { return engine::Localization::Translate(core::GameModeLooks::Get().heroicChallenge.name); }
+
+bool HeroicChallengeGameEvent::IsUnlocked() const { return backend::NetworkPrefs::GetInt("HeroicChallengeUnlocked") == 1; }
+
+std::string HeroicChallengeGameEvent::GetOpenModeCondition() const { return engine::Localization::Translate("tkTooltipUnlockMode"); }
 
 std::shared_ptr<HeroicChallengeGameEventData> HeroicChallengeGameEvent::AddEvent(const engine::Json& entry) {
   auto data = std::make_shared<HeroicChallengeGameEventData>();

@@ -18,6 +18,10 @@ class HeroicChallengeGameEvent final : public engine::Component {
 
   const std::string& eventIcon() const;
   std::string GetEventName() const;
+  // Stored as "HeroicChallengeUnlocked" 1.
+  bool IsUnlocked() const;
+  // The unlock condition shown on the locked entry.
+  std::string GetOpenModeCondition() const;
 
   // The record of one heroic entry of the events configuration, its stored pass state read in;
   // nullptr (logged) for an entry that cannot be built.
