@@ -65,6 +65,7 @@ struct Case {
   Shape shape;
   const char* codeError;  // the line of a reply with "code" 5; null: nothing is logged
   bool codeErrorIsError = true;
+  const char* successLine = nullptr;  // logged once by a success, before it or after
 };
 
 const std::vector<Case>& Cases() {
@@ -87,17 +88,18 @@ const std::vector<Case>& Cases() {
        "Something went wrong in Get time to next free Ads energy, code: 5", false},
       {"buyEnergy", [](Reports& r) { events::GameEventServerBuyEnergy(Success(r), Fail(r), kName, kNumber).Set(); },
        nullptr, nullptr, "", "<color=#E72424FF>BUY ENERGY ERROR: Code: ", Shape::C,
-       "Something went wrong in Buy energy, code: 5"},
+       "Something went wrong in Buy energy, code: 5", true, "Buy energy"},
       {"buyEnergySmall",
        [](Reports& r) { events::GameEventServerBuyEnergySmall(Success(r), Fail(r), kName, kNumber).Set(); }, nullptr,
        nullptr, "", "<color=#E72424FF>BUY ENERGY SMALL ERROR: Code: ", Shape::C,
-       "Something went wrong in Buy energy small, code: 5"},
+       "Something went wrong in Buy energy small, code: 5", true, "Buy energy small"},
       {"buyEnergyAds", [](Reports& r) { events::GameEventServerBuyEnergyAds(Success(r), Fail(r), kName, kNumber).Set(); },
        nullptr, nullptr, "", "<color=#E72424FF>BUY ENERGY ADS ERROR: Code: ", Shape::C,
        "Something went wrong in buy energy ads, code: 5"},
       {"startPlayEvent", [](Reports& r) { events::GameEventServerStartPlay(Success(r), Fail(r), kName, kNumber).Send(); },
        nullptr, nullptr, "", "<color=#E72424FF>START PLAY EVENT ERROR: Code: ", Shape::M,
-       "Something went wrong in StartPlayEventError, code: 5"},
+       "Something went wrong in StartPlayEventError, code: 5", true,
+       "<color=#00FF00FF>StartPlayEventSuccess</color>"},
       {"startPlayEventWithBoughtEnergy",
        [](Reports& r) { events::GameEventServerStartPlayWithBoughtEnergy(Success(r), Fail(r), kName, kNumber).Send(); },
        nullptr, nullptr, "", "<color=#E72424FF>START PLAY WITH BOUGHT ENERGY EVENT ERROR: Code: ", Shape::M,
@@ -105,7 +107,8 @@ const std::vector<Case>& Cases() {
       {"finishPlayEvent",
        [](Reports& r) { events::GameEventServerFinishPlay(Success(r), Fail(r), kName, kNumber, 120).Set(); }, 120,
        nullptr, "", "<color=#E72424FF>FINISH PLAY EVENT ERROR: Code: ", Shape::M,
-       "Something went wrong in FinishPlayEvent, code: 5"},
+       "Something went wrong in FinishPlayEvent, code: 5", true,
+       "<color=#00FF00FF>FinishPlayEventSuccess</color>"},
       {"getEventRunsCount",
        [](Reports& r) { events::GameEventServerRunsCount(IntSuccess(r), Fail(r), kName, kNumber).Get(); }, nullptr, 7,
        "7", "<color=#E72424FF>GET MY RUNS COUNT ERROR: Code: ", Shape::M, nullptr},
@@ -166,7 +169,9 @@ TEST_F(EventServerRequests, EachMethodSendsItsParametersAndReportsSuccessCodeErr
     SCOPED_TRACE(c.method);
     scripted.AnswerResult(c.method, {{"code", 0}, {"data", c.data}});
     const std::size_t before = scripted.Calls().size();
+    testing_support::LogRecord okLog(world.client(0));
     Reports ok = Run(c.start);
+    if (c.successLine != nullptr) EXPECT_EQ(okLog.Count(c.successLine), 1);
     EXPECT_EQ(ok.successes, 1);
     EXPECT_EQ(ok.fails, 0);
     EXPECT_EQ(ok.value, c.value);
