@@ -1,13 +1,174 @@
 #include "src/eventmodes/HeroicChallengeEventButton.h"
 
+#include <string>
+#include <utility>
+
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/eventmodes/HeroicChallengeGameEvent.h"
+#include "src/events/GameEventServerBoughtEnergy.h"
+#include "src/events/GameEventServerEnergy.h"
+#include "src/events/GameEventsEvents.h"
+#include "src/ui/widgets/SButton.h"
+
 namespace eventmodes {
+namespace {
 
-void HeroicChallengeEventButton::UpdateSlots() {}
+bool HeroicChallengeUnlocked() {
+  const HeroicChallengeGameEvent* event = HeroicChallengeGameEvent::Get();
+  return event != nullptr && event->IsUnlocked();
+}
 
-void HeroicChallengeEventButton::UpdateUnlockState() {}
+}  // namespace
 
-void HeroicChallengeEventButton::ShowComingSoonUI() {}
+void HeroicChallengeEventButton::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("loadingPanel", &HeroicChallengeEventButton::loadingPanel_);
+  t.Widget("eventNameAndMapName", &HeroicChallengeEventButton::eventNameAndMapNameRectTransform_);
+  t.Widget("pointsPanel", &HeroicChallengeEventButton::pointsPanel_);
+  t.Widget("pointsPanel/value", &HeroicChallengeEventButton::pointsValueText_);
+  t.Widget("ticketsPanel", &HeroicChallengeEventButton::ticketsPanel_);
+  t.Widget("ticketsPanel/tickets/value", &HeroicChallengeEventButton::ticketsValueText_);
+  t.Widget("ticketsPanel/goldTickets/value", &HeroicChallengeEventButton::goldTicketsValueText_);
+  t.Widget("endsInPanel", &HeroicChallengeEventButton::endsInPanel_);
+  t.Widget("endsInPanel/text", &HeroicChallengeEventButton::endsInText_);
+  t.Widget("startsInText", &HeroicChallengeEventButton::startsInText_);
+  t.Widget("chooseEventButton", &HeroicChallengeEventButton::chooseEventButton_);
+  t.Click("chooseEventButton", &HeroicChallengeEventButton::OnChooseClick);
+  t.Widget("infoButton", &HeroicChallengeEventButton::infoButton_);
+  t.Click("infoButton", &HeroicChallengeEventButton::OnInfoClick);
+  t.Widget("lockPanel", &HeroicChallengeEventButton::lockPanel_);
+  t.Widget("lockPanel/condition", &HeroicChallengeEventButton::unlockConditionText_);
+}
 
-void HeroicChallengeEventButton::StartStartsInTimer(engine::DateTime) {}
+void HeroicChallengeEventButton::Awake() {
+  loadingPanel_->SetActive(false);
+  lockPanel_->SetActive(false);
+  startsInText_->gameObject().SetActive(false);
+}
+
+void HeroicChallengeEventButton::OnChooseClick() {
+  if (!eventData_ || !HeroicChallengeUnlocked()) return;
+  core::GlobalEventManager::Get().GetEvent<events::OnGameEventSelectButtonClickEvent>().Publish(eventData_);
+}
+
+void HeroicChallengeEventButton::OnInfoClick() {
+  if (!eventData_) return;
+  core::GlobalEventManager::Get().GetEvent<events::OnHeroicChallengeInfoButtonClickEvent>().Publish(eventData_);
+}
+
+void HeroicChallengeEventButton::UpdateSlots() {
+  if (!eventData_) return;
+  const int request = ++slotsRequest_;
+  loadingPanel_->SetActive(true);
+  chooseEventButton_->SetInteractable(false);
+  const engine::Ref<HeroicChallengeEventButton> self(this);
+  const auto current = [self, request] { return self && self->slotsRequest_ == request; };
+  events::GameEventServerEnergy(
+      [self, current, request](int energy) {
+        if (!current()) return;
+        self->eventData_->energy = energy;
+        events::GameEventServerBoughtEnergy(
+            [self, current](int boughtEnergy) {
+              if (!current()) return;
+              self->eventData_->boughtEnergy = boughtEnergy;
+              self->loadingPanel_->SetActive(false);
+              self->chooseEventButton_->SetInteractable(true);
+              self->UpdateUI();
+            },
+            [self, request] {
+              if (self) self->OnSlotsFailed(request);
+            },
+            self->eventData_->eventName, self->eventData_->eventNumber)
+            .Get();
+      },
+      [self, request] {
+        if (self) self->OnSlotsFailed(request);
+      },
+      eventData_->eventName, eventData_->eventNumber)
+      .Get();
+}
+
+void HeroicChallengeEventButton::OnSlotsFailed(int request) {
+  if (request == slotsRequest_) StartCoroutine(TryGetDataAgain(request));
+}
+
+engine::Routine HeroicChallengeEventButton::TryGetDataAgain(int request) {
+  co_await engine::WaitForSeconds{kRetryWait};
+  if (request == slotsRequest_) UpdateSlots();
+}
+
+void HeroicChallengeEventButton::UpdateUI() {
+  if (!eventData_) return;
+  pointsValueText_->set_text(std::to_string(eventData_->points));
+  ticketsValueText_->set_text(std::to_string(eventData_->energy));
+  goldTicketsValueText_->set_text(std::to_string(eventData_->boughtEnergy));
+  StartEndsInTimer(eventData_->endDate);
+  ShowLock();
+}
+
+void HeroicChallengeEventButton::ShowLock() {
+  if (HeroicChallengeUnlocked()) {
+    lockPanel_->SetActive(false);
+    return;
+  }
+  lockPanel_->SetActive(true);
+  const HeroicChallengeGameEvent* event = HeroicChallengeGameEvent::Get();
+  unlockConditionText_->set_text(event != nullptr ? event->GetOpenModeCondition() : std::string());
+}
+
+void HeroicChallengeEventButton::UpdateUnlockState() {
+  if (ticketsPanel_->activeSelf()) ShowLock();
+}
+
+void HeroicChallengeEventButton::ShowComingSoonUI() {
+  infoButton_->gameObject().SetActive(true);
+  chooseEventButton_->SetInteractable(false);
+  pointsPanel_->SetActive(false);
+  ticketsPanel_->SetActive(false);
+  endsInPanel_->SetActive(false);
+  loadingPanel_->SetActive(false);
+  startsInText_->gameObject().SetActive(true);
+  engine::Vector2 position = eventNameAndMapNameRectTransform_->anchoredPosition();
+  position.y = eventNameAndLevelNameCommingSoonYPosition_;
+  eventNameAndMapNameRectTransform_->set_anchoredPosition(position);
+}
+
+void HeroicChallengeEventButton::StartStartsInTimer(engine::DateTime startDate) {
+  if (startsInTimer_) StopCoroutine(startsInTimer_);
+  startsInTimer_ = StartCoroutine(StartsInTimer(startDate));
+}
+
+void HeroicChallengeEventButton::StartEndsInTimer(engine::DateTime endDate) {
+  if (endsInTimer_) StopCoroutine(endsInTimer_);
+  endsInTimer_ = StartCoroutine(EndsInTimer(endDate));
+}
+
+engine::Routine HeroicChallengeEventButton::EndsInTimer(engine::DateTime endDate) {
+  while (true) {
+    const engine::TimeSpan left = endDate - core::TimeManager::GetUtcNow();
+    if (left.TotalSeconds() <= 0) {
+      endsInText_->set_text("");
+      co_return;
+    }
+    endsInText_->set_text(core::TimeManager::GetEndsInLocalizedTimeText(left, engine::Color::white, engine::Color::white,
+                                                                        core::TimeStringFormat::DHM));
+    co_await engine::WaitForSeconds{kTimerStep};
+  }
+}
+
+engine::Routine HeroicChallengeEventButton::StartsInTimer(engine::DateTime startDate) {
+  while (true) {
+    const engine::TimeSpan left = startDate - core::TimeManager::GetUtcNow();
+    if (left.TotalSeconds() <= 0) co_return;
+    startsInText_->set_text(
+        core::TimeManager::GetStartsInLocalizedTimeText(left, engine::Color::white, core::TimeStringFormat::DHM));
+    co_await engine::WaitForSeconds{kTimerStep};
+  }
+}
 
 }  // namespace eventmodes

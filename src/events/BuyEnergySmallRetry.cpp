@@ -53,14 +53,16 @@ bool BuyEnergySmallRetry::InFlight(const std::string& eventName, int eventNumber
 void BuyEnergySmallRetry::Send(std::string eventName, int eventNumber, float nextWait) {
   if (!InFlight(eventName, eventNumber)) inFlight_.emplace_back(eventName, eventNumber);
   const engine::Ref<BuyEnergySmallRetry> self(this);
+  const auto tryAgain = [self, eventName, eventNumber, nextWait] {
+    if (self) self->StartCoroutine(self->WaitAndTryAgain(eventName, eventNumber, nextWait));
+  };
   GameEventServerBuyEnergySmall request(
       [self, eventName, eventNumber] {
         if (self) self->OnAccepted(eventName, eventNumber);
       },
-      [self, eventName, eventNumber, nextWait] {
-        if (self) self->StartCoroutine(self->WaitAndTryAgain(eventName, eventNumber, nextWait));
-      },
-      eventName, eventNumber);
+      tryAgain, eventName, eventNumber);
+  // The purchase is kept until accepted, so a call lost on the way is sent again too.
+  request.SetOnNoReply(tryAgain);
   request.Set();
 }
 

@@ -1,25 +1,14 @@
 #pragma once
-#include <functional>
-#include <string>
+#include "src/events/GameEventServerRequest.h"
 
 namespace events {
 
-// The event server's small energy purchase: "buyEnergySmall" with the session, the event's name and
-// its number as text; a reply with "code" 0 is a success, anything else (or no reply) a failure.
-class GameEventServerBuyEnergySmall {
+// Credits the two golden tickets of the small pack and of the one-time tickets offer ("buyEnergySmall").
+class GameEventServerBuyEnergySmall final : public GameEventServerVoidRequest {
  public:
-  using Handler = std::function<void()>;
+  using GameEventServerVoidRequest::GameEventServerRequestOf;
 
-  GameEventServerBuyEnergySmall(Handler onSuccess, Handler onFailure, std::string eventName, int eventNumber);
-
-  // Before login nothing is sent and the failure runs at once.
   void Set();
-
- private:
-  Handler onSuccess_;
-  Handler onFailure_;
-  std::string eventName_;
-  int eventNumber_;
 };
 
 }  // namespace events

@@ -1,27 +1,22 @@
 #pragma once
-#include <functional>
-#include <string>
+#include "src/events/GameEventServerRequest.h"
 
 namespace events {
 
-// The end of an event run on the event server: "finishPlayWinStreakEvent" for the win-streak event,
-// else "finishPlayEvent", with the session, the event's name, its number as text and the run's
-// score as a number; a reply with "code" 0 is a success, anything else a failure.
-class GameEventServerFinishPlay {
+// Records the score of an event run: "finishPlayWinStreakEvent" for the win-streak event, else
+// "finishPlayEvent", with the score as a JSON number after the common parameters.
+class GameEventServerFinishPlay final : public GameEventServerVoidRequest {
  public:
-  using Handler = std::function<void()>;
   static constexpr const char* kWinStreakEventName = "tkLastStandWinStreak";
 
-  GameEventServerFinishPlay(Handler onSuccess, Handler onFailure, std::string eventName, int eventNumber, int result);
+  GameEventServerFinishPlay(std::function<void()> onSuccess, Handler onFail, std::string eventName, int eventNumber,
+                            int result)
+      : GameEventServerRequestOf(std::move(onSuccess), std::move(onFail), std::move(eventName), eventNumber),
+        result_(result) {}
 
-  // Before login nothing is sent and the failure runs at once.
   void Set();
 
  private:
-  Handler onSuccess_;
-  Handler onFailure_;
-  std::string eventName_;
-  int eventNumber_;
   int result_;
 };
 

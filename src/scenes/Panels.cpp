@@ -390,6 +390,8 @@
 #include "src/social/ui/SocialPanel.h"
 #include "src/ui/menu/VersionMismatchPanel.h"
 #include "src/ui/menu/WarningPanel.h"
+#include "src/eventmodes/HeroicChallengeEventButton.h"
+#include "src/eventmodes/RandomHeroAnimationPanel.h"
 
 namespace scenes {
 namespace {
@@ -792,6 +794,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::TokensChestSlot>("TokensChestSlot");
   Layouts::RegisterPanel<shop::TokenChestAnimation>("TokenChestAnimation");
   Layouts::RegisterPanel<shop::TokenChestNotification>("TokenChestNotification");
+  Layouts::RegisterPanel<eventmodes::HeroicChallengeEventButton>("HeroicChallengeEventButton");
+  Layouts::RegisterPanel<eventmodes::RandomHeroAnimationPanel>("RandomHeroAnimationPanel");
 }
 
 }  // namespace

@@ -280,6 +280,10 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("ApplyPowerupPanel", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
+  // A heroic run draws its hero at random: the draw spins over the HUD once the level has loaded.
+  if (run::GameModeController::GetMode() == run::GameModeType::time) {
+    Layouts::Instantiate("RandomHeroAnimationPanel", safeArea);
+  }
   BuildRunEndWindows(hud, safeArea);
 
   engine::GameObject::Create("InventoryController").AddComponent<items::InventoryController>();

@@ -47,7 +47,7 @@ class TicketsOffer : public ::testing::Test {
   }
   int Refusals(const testing_support::LogRecord& log) {
     int refusals = 0;
-    for (const std::string& line : log.Errors()) refusals += line.starts_with("buyEnergySmall refused") ? 1 : 0;
+    for (const std::string& line : log.Errors()) refusals += line.starts_with("Something went wrong in Buy energy small, code: ") ? 1 : 0;
     return refusals;
   }
   engine::Json ServerProps() {
