@@ -9,6 +9,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/events/GameEventRunEvents.h"
 #include "src/events/GameEventServerFinishPlay.h"
+#include "src/modes/ExpeditionController.h"
 
 namespace events {
 
@@ -42,6 +43,12 @@ void GameEventsManager::SendFinish(int resendsLeft) {
       },
       event.eventName, event.eventNumber, tmpScore_)
       .Set();
+}
+
+// The trials mode keeps no unlock flag yet; the heroic challenge and the last stand keep theirs in the store.
+bool GameEventsManager::IsUnlocked() const {
+  return modes::ExpeditionController::isUnlock() || backend::NetworkPrefs::GetInt("HeroicChallengeUnlocked", 0) == 1 ||
+         backend::NetworkPrefs::GetInt("SurvivalChallengeUnlocked", 0) == 1;
 }
 
 void GameEventsManager::SetHeroicPassActive() {
