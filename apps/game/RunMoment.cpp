@@ -237,6 +237,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/events/GameEventsButton.h"
+#include "src/events/GameEventsListPanel.h"
+#include "src/run/GameModeEvents.h"
 #include "src/core/time/TimeManager.h"
 #include "src/hud/ContinuePlayPanel.h"
 #include "src/offers/GoldOfferEvents.h"
@@ -660,7 +663,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -833,6 +836,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "social-friends") return SocialFriendsPlayedOut();
   if (moment_ == "friend-actions") return FriendActionsPlayedOut();
   if (moment_ == "party-invite") return PartyInvitePlayedOut();
+  if (moment_ == "events-list") {
+    const auto* list = engine::FindObjectOfType<events::GameEventsListPanel>();
+    return !list || list->isShown();
+  }
   if (moment_ == "modes-info") {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
     return !info || info->isShown();
@@ -2197,6 +2204,22 @@ bool RunMoment::OpenMoreOffers() {
   return true;
 }
 
+// The heroic challenge unlocked as its reward would, then the events button pressed once it shows
+// unlocked.
+bool RunMoment::OpenEventsList() {
+  auto* button = engine::FindObjectOfType<events::GameEventsButton>();
+  if (!button || !MenuPopUpsClosed()) return false;
+  if (backend::NetworkPrefs::GetInt("HeroicChallengeUnlocked", 0) != 1) {
+    engine::Log::Info("moment: " + moment_);
+    backend::NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
+    core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::time);
+    return false;
+  }
+  if (button->isLocked()) return false;
+  button->GetComponent<engine::Button>()->Press();
+  return true;
+}
+
 bool RunMoment::OpenModesInfo() {
   ui::GameModeButton* modesButton = ui::GameModeButton::Get();
   if (!modesButton || !MenuPopUpsClosed()) return false;
@@ -2881,6 +2904,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "modes-info") {
     played_ = OpenModesInfo();
+    return;
+  }
+  if (moment_ == "events-list") {
+    played_ = OpenEventsList();
     return;
   }
   if (moment_ == "settings-open") {

@@ -195,7 +195,8 @@ class TrainingDummyController;
 // run is won with guild points waiting and its statistics passed: the run's counters and the guild
 // bar, held once the bar has filled and the OK shows). In the main menu again: "rewards-window" (the
 // world's first two bosses killed and the first one's reward collected: the account window opens on
-// its rewards line, the second boss's reward to collect).
+// its rewards line, the second boss's reward to collect); "events-list" (a heroic challenge
+// unlocked: the events button opens the events list).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -242,7 +243,7 @@ class RunMoment final : public engine::Component {
                                                               "atlas-open", "guild-master", "guild-progress",
                                                               "pig-bank-window", "pass-buy", "explorer-end",
                                                               "tier-skip", "progress-pass", "reward-tooltip",
-                                                              "rewards-window"});
+                                                              "rewards-window", "events-list"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -378,6 +379,7 @@ class RunMoment final : public engine::Component {
   // The expedition unlocked as its pass reward would: opens the game-mode panel from the modes bar,
   // then the expedition's info panel.
   bool OpenModesInfo();
+  bool OpenEventsList();
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
   bool OpenTalentReveal();

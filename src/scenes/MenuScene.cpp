@@ -287,6 +287,9 @@ void BuildMainMenu(engine::Scene&) {
   }
   // Over the map screen's strip, bars and buttons; the modes bar's button opens it on the screen stack.
   Layouts::Instantiate("GameModePanel", mapScreen);
+  // The game events' screen, opened by its button above the token chests.
+  Layouts::Instantiate("GameEventsButton", &mainScreen->transform());
+  Layouts::Instantiate("GameEventsListPanel", mapScreen);
   // The progress pass screen, opened with the account window, which stands over it.
   Layouts::Instantiate("ProgressPassPanel", mapScreen);
   // The battle pass window's info button explains the pass, over the window.

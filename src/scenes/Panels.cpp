@@ -378,6 +378,8 @@
 #include "src/social/ui/FriendRequestSlot.h"
 #include "src/social/ui/FriendSlot.h"
 #include "src/social/ui/FriendsButton.h"
+#include "src/events/GameEventsButton.h"
+#include "src/events/GameEventsListPanel.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/FriendsRequests.h"
@@ -746,6 +748,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::FriendsInvites>("FriendsInvites");
   Layouts::RegisterPanel<social::FriendInviteSlot>("FriendInviteSlot");
   Layouts::RegisterPanel<social::FriendsButton>("FriendsButton");
+  Layouts::RegisterPanel<events::GameEventsButton>("GameEventsButton");
+  Layouts::RegisterPanel<events::GameEventsListPanel>("GameEventsListPanel");
   Layouts::RegisterPanel<social::DisbandPanelGamepadController>("DisbandPanelGamepadController");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");

@@ -827,6 +827,10 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "rewards-window", false,
      {{"rewardsTab/Title", "Rewards"}, {"slot7/content/texts/rewardText", "x50"}, {"slot7/content/objectivesText", "Objective 7"},
       {"slot7/content/getButton/Label", "Get"}}},
+    // The heroic challenge unlocked: the events button opens the events list over the map screen.
+    {"EventsList", "MainMenu", false, 10,
+     {"GameEventsListPanel/content/Frame/Title", "GameEventsListPanel/content/Frame/closeButton"},
+     {}, {}, 0, "events-list", false, {{"GameEventsListPanel/content/Frame/Title", "Events"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

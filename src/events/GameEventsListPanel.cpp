@@ -1,0 +1,149 @@
+#include "src/events/GameEventsListPanel.h"
+
+#include <any>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/WidgetTable.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/eventmodes/HeroicChallengeEventButton.h"
+#include "src/eventmodes/HeroicChallengeGameEventData.h"
+#include "src/events/GameEventChestEvents.h"
+#include "src/events/GameEventSelectButton.h"
+#include "src/events/GameEventsEvents.h"
+#include "src/events/GameEventsManager.h"
+#include "src/events/GameEventsWindowEvents.h"
+#include "src/run/GameModeController.h"
+#include "src/run/GameModeEvents.h"
+#include "src/social/GroupEvents.h"
+#include "src/ui/menu/MainMenuScreensManager.h"
+#include "src/ui/modes/ModeButtonEvents.h"
+#include "src/ui/widgets/ScrollClip.h"
+#include "src/ui/widgets/WindowUIAnimation.h"
+
+namespace events {
+
+void GameEventsListPanel::BindWidgets(engine::WidgetTable& t) {
+  using P = GameEventsListPanel;
+  t.Widget("", &P::canvasGroup_);
+  t.Widget("content", &P::windowAnimation_);
+  t.Widget("content/Frame/viewport", &P::viewport_);
+  t.Widget("content/Frame/viewport/scrollLine", &P::scrollLine_);
+  t.Click("content/Frame/closeButton", &P::Close);
+}
+
+void GameEventsListPanel::Awake() {
+  auto& scroll = viewport_->gameObject().AddComponent<engine::ScrollRect>();
+  scroll.set_content(scrollLine_.get());
+  scroll.set_vertical(false);
+  viewport_->gameObject().AddComponent<ui::ScrollClip>();
+  // The line grows with its entries, so the screen scrolls along them.
+  sizeFitter_ = &scrollLine_->gameObject().AddComponent<engine::ContentSizeFitter>();
+  sizeFitter_->set_horizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  windowAnimation_->HideInstantly();
+  canvasGroup_->SetShown(false);
+  subs_.Add<OnGameEventsButtonClickEvent>(this, &GameEventsListPanel::Open);
+  subs_.Add<OnGameEventFinishPanelCheckEvent>(this, &GameEventsListPanel::OnGameEventFinishPanelChecked);
+  subs_.Add<OnGameEventSelectButtonClickEvent>(this, &GameEventsListPanel::OnGameEventSelectButtonClick);
+  // The invitation carries no event yet: every accepted invitation is to a normal run.
+  subs_.Add<social::OnInviteAcceptClickEvent>(this, &GameEventsListPanel::Close);
+  subs_.Add<run::OnGameModeUnlockEvent>(this, &GameEventsListPanel::OnGameModeUnlock);
+}
+
+void GameEventsListPanel::OnDestroy() { subs_.Clear(); }
+
+bool GameEventsListPanel::isShown() const { return canvasGroup_->alpha() > 0; }
+
+void GameEventsListPanel::OnGameEventFinishPanelChecked() {
+  const GameEventsManager& manager = GameEventsManager::Get();
+  BuildButtons(manager.activeEvents(), manager.announceEvents());
+}
+
+// Once per screen, also when only announced events made entries: the chain passes on every
+// arrival in the menu.
+void GameEventsListPanel::BuildButtons(const std::vector<std::shared_ptr<GameEventData>>& active,
+                                       const std::vector<std::shared_ptr<GameEventData>>& announced) {
+  if (built_) return;
+  built_ = true;
+  for (const std::shared_ptr<GameEventData>& event : active) {
+    if (GameEventSelectButton* button = CreateButton(event, false)) AddActiveButton(*button);
+  }
+  for (const std::shared_ptr<GameEventData>& event : announced) CreateButton(event, true);
+  StartCoroutine(RefreshLayout());
+}
+
+void GameEventsListPanel::AddActiveButton(GameEventSelectButton& button) { activeEventsButtons_.emplace_back(button); }
+
+GameEventSelectButton* GameEventsListPanel::CreateButton(const std::shared_ptr<GameEventData>& event, bool announced) {
+  if (!event) return nullptr;
+  // The other kinds have no entry of their own yet.
+  if (event->eventType != GameEventType::heroic_challenge) return nullptr;
+  auto data = std::dynamic_pointer_cast<eventmodes::HeroicChallengeGameEventData>(event);
+  if (!data) {
+    engine::Log::Error("GameEventsListPanel: the heroic challenge " + std::to_string(event->eventNumber) +
+                       " has no heroic challenge record; no entry");
+    return nullptr;
+  }
+  engine::GameObject* made = engine::Layouts::Instantiate(heroicChallengeEventButtonPrefab_, scrollLine_.get());
+  auto* button = made ? made->GetComponent<eventmodes::HeroicChallengeEventButton>() : nullptr;
+  if (!button) {
+    engine::Log::Error("GameEventsListPanel: no " + heroicChallengeEventButtonPrefab_ + " layout with its button");
+    return nullptr;
+  }
+  button->SetEventData(data);
+  if (announced) {
+    button->ShowComingSoonUI();
+    button->StartStartsInTimer(data->startDate);
+  }
+  return button;
+}
+
+engine::Routine GameEventsListPanel::RefreshLayout() {
+  co_await engine::NextFrame{};
+  if (engine::ContentSizeFitter* fitter = sizeFitter_.get()) fitter->set_enabled(false);
+  engine::Canvas::ForceUpdateCanvases();
+  co_await engine::NextFrame{};
+  if (engine::ContentSizeFitter* fitter = sizeFitter_.get()) fitter->set_enabled(true);
+  engine::Canvas::ForceUpdateCanvases();
+  co_await engine::NextFrame{};
+  engine::Canvas::ForceUpdateCanvases();
+}
+
+void GameEventsListPanel::Open(const core::Untyped& scrollX) {
+  windowAnimation_->ShowInstantly();
+  canvasGroup_->SetShown(true);
+  ui::MainMenuScreensManager::AddToActiveScreens(*canvasGroup_);
+  for (const engine::Ref<GameEventSelectButton>& button : activeEventsButtons_) {
+    if (GameEventSelectButton* live = button.get()) live->UpdateSlots();
+  }
+  if (const int* x = std::any_cast<int>(&scrollX)) {
+    engine::Vector2 position = scrollLine_->anchoredPosition();
+    position.x = static_cast<float>(*x);
+    scrollLine_->set_anchoredPosition(position);
+  }
+}
+
+// A hidden screen leaves the mode alone: the close reasons come also while the list is not open.
+void GameEventsListPanel::Close() {
+  if (!isShown()) return;
+  windowAnimation_->HideInstantly();
+  canvasGroup_->SetShown(false);
+  ui::MainMenuScreensManager::RemoveFromActiveScreens(*canvasGroup_);
+  run::GameModeController::SetAdventureMode();
+  core::GlobalEventManager::Get().GetEvent<ui::OnAdventureButtonClickEvent>().Publish();
+}
+
+void GameEventsListPanel::OnGameModeUnlock(const run::GameModeType& mode) {
+  if (mode != run::GameModeType::time && mode != run::GameModeType::survival) return;
+  for (const engine::Ref<GameEventSelectButton>& button : activeEventsButtons_) {
+    if (GameEventSelectButton* live = button.get()) live->UpdateUnlockState();
+  }
+}
+
+}  // namespace events

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/eventmodes/HeroicChallengeEventButton.h"
+#include "src/eventmodes/HeroicChallengeGameEventData.h"
+#include "src/events/GameEventChallengeData.h"
+#include "src/events/GameEventChestEvents.h"
+#include "src/events/GameEventSelectButton.h"
+#include "src/events/GameEventsButton.h"
+#include "src/events/GameEventsEvents.h"
+#include "src/events/GameEventsListPanel.h"
+#include "src/events/GameEventsWindowEvents.h"
+#include "src/run/GameModeController.h"
+#include "src/run/GameModeEvents.h"
+#include "src/social/GroupController.h"
+#include "src/social/GroupEvents.h"
+#include "src/ui/menu/MainMenuScreensManager.h"
+#include "src/ui/modes/ModeButtonEvents.h"
+#include "src/ui/widgets/PopupAnimation.h"
+#include "tests/menu/MenuSounds.h"
+#include "tests/support/LoadedStore.h"
+#include "tests/support/PanelLayouts.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using events::GameEventData;
+using events::GameEventType;
+using run::GameModeType;
+
+template <class E, class... A>
+void Publish(A&&... payload) {
+  core::GlobalEventManager::Get().GetEvent<E>().Publish(std::forward<A>(payload)...);
+}
+
+// What the menu hears of the events screens: the list asked to open (with its scroll position, if
+// any) and the adventure screen asked for.
+struct Heard {
+  Heard() {
+    subs.Add<events::OnGameEventsButtonClickEvent>(this, &Heard::OnOpen);
+    subs.Add<ui::OnAdventureButtonClickEvent>(this, &Heard::OnAdventure);
+  }
+  void OnOpen(const core::Untyped& payload) {
+    const int* x = std::any_cast<int>(&payload);
+    opens.push_back(x ? std::optional<int>(*x) : std::nullopt);
+  }
+  void OnAdventure() { ++adventures; }
+  std::vector<std::optional<int>> opens;
+  int adventures = 0;
+  core::Subscriptions subs;
+};
+
+// An entry that records its refreshes, as the kinds of entries would draw them.
+class RecordingButton final : public events::GameEventSelectButton {
+ public:
+  void UpdateSlots() override { log->push_back(name + " slots"); }
+  void UpdateUnlockState() override { log->push_back(name + " lock"); }
+  std::string name;
+  std::vector<std::string>* log = nullptr;
+};
+
+std::shared_ptr<GameEventData> Heroic(int number) {
+  auto event = std::make_shared<eventmodes::HeroicChallengeGameEventData>();
+  event->eventType = GameEventType::heroic_challenge;
+  event->eventName = "tkHeroicChallenge";
+  event->eventNumber = number;
+  return event;
+}
+
+std::shared_ptr<GameEventData> LastStand(int number) {
+  auto event = std::make_shared<events::GameEventChallengeData>();
+  event->eventType = GameEventType::last_stand;
+  event->eventName = "tkLastStand";
+  event->eventNumber = number;
+  return event;
+}
+
+struct EventsMenu {
+  explicit EventsMenu(engine::Json prefs = engine::Json::object(), bool inParty = false) {
+    testing_support::LoadStore("account", std::move(prefs));
+    social::GroupController::SetGroup(inParty, inParty ? std::vector<std::string>{"account", "mate"}
+                                                       : std::vector<std::string>{});
+    screens = &testing_support::InstantiatePanel<ui::MainMenuScreensManager>("MainScreen");
+    button = &testing_support::InstantiatePanel<events::GameEventsButton>("GameEventsButton", &screens->transform());
+    list = &testing_support::InstantiatePanel<events::GameEventsListPanel>("GameEventsListPanel");
+    world.Step();
+  }
+  void Press() {
+    button->GetComponent<engine::Button>()->Press();
+    world.RunFor(testing_support::kButtonPress);
+  }
+  ui::PopupAnimation& Hint(const char* name) {
+    return *button->transform().Find(name)->gameObject().GetComponent<ui::PopupAnimation>();
+  }
+  RecordingButton& AddRecording(const std::string& name) {
+    auto& made = engine::GameObject::Create(name).AddComponent<RecordingButton>();
+    made.name = name;
+    made.log = &refreshes;
+    list->AddActiveButton(made);
+    return made;
+  }
+  // The event numbers of the entries on the list's line, in their order.
+  std::vector<int> LineNumbers() const {
+    std::vector<eventmodes::HeroicChallengeEventButton*> made;
+    list->activeEventsTransform().gameObject().GetComponentsInChildren(made, true);
+    std::vector<int> numbers;
+    for (auto* entry : made) numbers.push_back(entry->eventData() ? entry->eventData()->eventNumber : -1);
+    return numbers;
+  }
+  std::vector<int> ActiveNumbers() const {
+    std::vector<int> numbers;
+    for (const auto& entry : list->activeEventsButtons()) {
+      auto* heroic = dynamic_cast<eventmodes::HeroicChallengeEventButton*>(entry.get());
+      numbers.push_back(heroic && heroic->eventData() ? heroic->eventData()->eventNumber : -1);
+    }
+    return numbers;
+  }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  menu_tests::MenuSounds sounds;
+  ui::MainMenuScreensManager* screens = nullptr;
+  events::GameEventsButton* button = nullptr;
+  events::GameEventsListPanel* list = nullptr;
+  Heard heard;
+  std::vector<std::string> refreshes;
+};
+
+const engine::Json kUnlocked{{"HeroicChallengeUnlocked", 1}};
+
+TEST(GameEventsButton, APressHintsWhileLockedOrInAPartyAndElseOpensTheList) {
+  struct Case {
+    const char* label;
+    bool unlocked;
+    bool inParty;
+    bool questsBadge;
+    const char* hint;  // the hint that shows, or none
+    std::vector<std::optional<int>> opens;
+  };
+  const Case cases[] = {
+      {"locked", false, false, false, "popupUnlockMode", {}},
+      {"locked in a party", false, true, true, "popupUnlockMode", {}},
+      {"in a party", true, true, false, "popup", {}},
+      {"alone", true, false, false, nullptr, {std::nullopt}},
+      {"alone with the quests badge", true, false, true, nullptr, {-1950}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EventsMenu f(c.unlocked ? kUnlocked : engine::Json::object(), c.inParty);
+    f.button->transform().Find("questsEventNotification")->gameObject().SetActive(c.questsBadge);
+    f.Press();
+    EXPECT_EQ(f.Hint("popupUnlockMode").IsCurrent(), c.hint && std::string(c.hint) == "popupUnlockMode");
+    EXPECT_EQ(f.Hint("popup").IsCurrent(), c.hint && std::string(c.hint) == "popup");
+    EXPECT_EQ(f.heard.opens, c.opens);
+  }
+}
+
+TEST(GameEventsButton, TheQuestsStartActsAsAPressAndOpensTheListForReal) {
+  EventsMenu f(kUnlocked);
+  Publish<events::OnGameEventPanelOpenClickEvent>();
+  ASSERT_EQ(f.heard.opens.size(), 1u);
+  EXPECT_TRUE(f.list->isShown());
+  EXPECT_EQ(f.screens->activeScreenCount(), 1);
+}
+
+TEST(GameEventsButton, TheLockAndTheGreyFollowUnlocksAndTheParty) {
+  EventsMenu f(engine::Json::object(), /*inParty=*/true);
+  EXPECT_TRUE(f.button->isLocked());
+  EXPECT_FALSE(f.button->isGrey()) << "a locked button is not greyed for the party";
+
+  // Any mode's unlock is looked at one frame later, once its hearers have recorded it.
+  backend::NetworkPrefs::SetInt("IsExpeditionUnlock", 1);
+  Publish<run::OnGameModeUnlockEvent>(GameModeType::expedition);
+  EXPECT_TRUE(f.button->isLocked());
+  f.world.Step();
+  f.world.Step();
+  EXPECT_FALSE(f.button->isLocked());
+  EXPECT_TRUE(f.button->isGrey());
+
+  social::GroupController::SetGroup(false, {});
+  Publish<social::OnGroupResetEvent>();
+  EXPECT_FALSE(f.button->isGrey());
+  EXPECT_FALSE(f.button->isLocked());
+  social::GroupController::SetGroup(true, {"account", "mate"});
+  Publish<social::OnGroupChangeEvent>();
+  EXPECT_TRUE(f.button->isGrey());
+}
+
+TEST(GameEventsList, EntriesAreTheActiveEventsThenTheAnnouncedOnesBuiltOnce) {
+  EventsMenu f(kUnlocked);
+  // The last stand has no entry of its own yet.
+  f.list->BuildButtons({Heroic(12), LastStand(20), Heroic(14)}, {Heroic(15)});
+  EXPECT_EQ(f.LineNumbers(), (std::vector<int>{12, 14, 15}));
+  EXPECT_EQ(f.ActiveNumbers(), (std::vector<int>{12, 14})) << "the announced entry is not refreshed";
+
+  f.list->BuildButtons({Heroic(30)}, {Heroic(31)});
+  Publish<events::OnGameEventFinishPanelCheckEvent>();
+  EXPECT_EQ(f.LineNumbers(), (std::vector<int>{12, 14, 15}));
+}
+
+TEST(GameEventsList, OnlyAnnouncedEventsStillMakeTheirEntriesOnce) {
+  EventsMenu f(kUnlocked);
+  f.list->BuildButtons({}, {Heroic(15)});
+  f.list->BuildButtons({}, {Heroic(15)});
+  EXPECT_EQ(f.LineNumbers(), (std::vector<int>{15}));
+  EXPECT_TRUE(f.list->activeEventsButtons().empty());
+}
+
+TEST(GameEventsList, OpeningRefreshesTheActiveEntriesInOrderAndScrollsOnlyWhenAsked) {
+  EventsMenu f(kUnlocked);
+  f.AddRecording("first");
+  f.AddRecording("second");
+  engine::RectTransform& line = f.list->activeEventsTransform();
+  line.set_anchoredPosition({-300, 12});
+
+  Publish<events::OnGameEventsButtonClickEvent>();
+  EXPECT_TRUE(f.list->isShown());
+  EXPECT_EQ(f.screens->activeScreenCount(), 1);
+  EXPECT_EQ(f.refreshes, (std::vector<std::string>{"first slots", "second slots"}));
+  EXPECT_EQ(line.anchoredPosition().x, -300) << "no payload leaves the line where it was";
+
+  Publish<events::OnGameEventsButtonClickEvent>(std::any(-1950));
+  EXPECT_EQ(line.anchoredPosition().x, -1950);
+  EXPECT_EQ(line.anchoredPosition().y, 12);
+  EXPECT_EQ(f.screens->activeScreenCount(), 1) << "the screen is stacked once";
+}
+
+TEST(GameEventsList, OnlyTheTimeAndSurvivalUnlocksRefreshTheLocks) {
+  EventsMenu f(kUnlocked);
+  f.AddRecording("heroic");
+  for (GameModeType mode : {GameModeType::trials, GameModeType::expedition, GameModeType::hard}) {
+    Publish<run::OnGameModeUnlockEvent>(mode);
+  }
+  EXPECT_TRUE(f.refreshes.empty());
+  Publish<run::OnGameModeUnlockEvent>(GameModeType::time);
+  Publish<run::OnGameModeUnlockEvent>(GameModeType::survival);
+  EXPECT_EQ(f.refreshes, (std::vector<std::string>{"heroic lock", "heroic lock"}));
+}
+
+TEST(GameEventsList, EachCloseReasonHidesTheListAndGoesBackToAdventure) {
+  struct Case {
+    const char* label;
+    void (*close)(EventsMenu&);
+  };
+  const Case cases[] = {
+      {"close button",
+       [](EventsMenu& f) {
+         f.list->transform().Find("content/Frame/closeButton")->gameObject().GetComponent<engine::Button>()->Press();
+         f.world.RunFor(testing_support::kButtonPress);
+       }},
+      {"event chosen",
+       [](EventsMenu&) {
+         Publish<events::OnGameEventSelectButtonClickEvent>(std::make_shared<events::GameEventChallengeData>());
+       }},
+      {"invitation accepted", [](EventsMenu&) { Publish<social::OnInviteAcceptClickEvent>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EventsMenu f(kUnlocked);
+    run::GameModeController::set_gameMode(GameModeType::hard);
+    Publish<events::OnGameEventsButtonClickEvent>();
+    c.close(f);
+    EXPECT_FALSE(f.list->isShown());
+    EXPECT_EQ(f.screens->activeScreenCount(), 0);
+    EXPECT_EQ(run::GameModeController::gameMode(), GameModeType::adventure);
+    EXPECT_EQ(f.heard.adventures, 1);
+  }
+}
+
+TEST(GameEventsList, AReasonToCloseWhileHiddenLeavesTheModeAlone) {
+  EventsMenu f(kUnlocked);
+  run::GameModeController::set_gameMode(GameModeType::hard);
+  Publish<social::OnInviteAcceptClickEvent>();
+  EXPECT_EQ(run::GameModeController::gameMode(), GameModeType::hard);
+  EXPECT_EQ(f.heard.adventures, 0);
+}
+
+}  // namespace
