@@ -163,8 +163,8 @@ engine::Routine HeroicChallengeEventButton::EndsInTimer(engine::DateTime endDate
       endsInText_->set_text("");
       co_return;
     }
-    endsInText_->set_text(core::TimeManager::GetEndsInLocalizedTimeText(left, engine::Color::white, engine::Color::white,
-                                                                        core::TimeStringFormat::DHM));
+    endsInText_->set_text(core::TimeManager::GetEndsInLocalizedTimeText(
+        left, engine::Color::white, engine::Color::white, core::TimeStringFormat::DHM));
     co_await engine::WaitForSeconds{kTimerStep};
   }
 }

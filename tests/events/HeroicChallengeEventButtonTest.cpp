@@ -154,7 +154,7 @@ TEST_F(HeroicButton, ACountdownStartedWhileHiddenRunsWhenTheEntryShows) {
   engine::GameObject& hidden = engine::GameObject::Create("HiddenList");
   hidden.SetActive(false);
   button = &testing_support::InstantiatePanel<eventmodes::HeroicChallengeEventButton>("HeroicChallengeEventButton",
-                                                                                   &hidden.transform());
+                                                                                      &hidden.transform());
   button->SetEventData(event);
   button->ShowComingSoonUI();
   button->StartStartsInTimer(core::TimeManager::GetUtcNow().AddDays(3).AddSeconds(90));
