@@ -45,10 +45,13 @@ void HeroicChallengeEventButton::BindWidgets(engine::WidgetTable& t) {
   t.Widget("lockPanel/condition", &HeroicChallengeEventButton::unlockConditionText_);
 }
 
-void HeroicChallengeEventButton::Awake() {
-  loadingPanel_->SetActive(false);
-  lockPanel_->SetActive(false);
-  startsInText_->gameObject().SetActive(false);
+void HeroicChallengeEventButton::OnEnable() {
+  if (endsInDate_) StartEndsInTimer(*endsInDate_);
+  if (startsInDate_) StartStartsInTimer(*startsInDate_);
+  if (retryOnEnable_) {
+    retryOnEnable_ = false;
+    UpdateSlots();
+  }
 }
 
 void HeroicChallengeEventButton::OnChooseClick() {
@@ -94,11 +97,14 @@ void HeroicChallengeEventButton::UpdateSlots() {
 }
 
 void HeroicChallengeEventButton::OnSlotsFailed(int request) {
-  if (request == slotsRequest_) StartCoroutine(TryGetDataAgain(request));
+  if (request != slotsRequest_) return;
+  retryOnEnable_ = true;
+  if (gameObject().activeInHierarchy()) StartCoroutine(TryGetDataAgain(request));
 }
 
 engine::Routine HeroicChallengeEventButton::TryGetDataAgain(int request) {
   co_await engine::WaitForSeconds{kRetryWait};
+  retryOnEnable_ = false;
   if (request == slotsRequest_) UpdateSlots();
 }
 
@@ -139,13 +145,15 @@ void HeroicChallengeEventButton::ShowComingSoonUI() {
 }
 
 void HeroicChallengeEventButton::StartStartsInTimer(engine::DateTime startDate) {
+  startsInDate_ = startDate;
   if (startsInTimer_) StopCoroutine(startsInTimer_);
-  startsInTimer_ = StartCoroutine(StartsInTimer(startDate));
+  if (gameObject().activeInHierarchy()) startsInTimer_ = StartCoroutine(StartsInTimer(startDate));
 }
 
 void HeroicChallengeEventButton::StartEndsInTimer(engine::DateTime endDate) {
+  endsInDate_ = endDate;
   if (endsInTimer_) StopCoroutine(endsInTimer_);
-  endsInTimer_ = StartCoroutine(EndsInTimer(endDate));
+  if (gameObject().activeInHierarchy()) endsInTimer_ = StartCoroutine(EndsInTimer(endDate));
 }
 
 engine::Routine HeroicChallengeEventButton::EndsInTimer(engine::DateTime endDate) {
@@ -155,8 +163,8 @@ engine::Routine HeroicChallengeEventButton::EndsInTimer(engine::DateTime endDate
       endsInText_->set_text("");
       co_return;
     }
-    endsInText_->set_text(core::TimeManager::GetEndsInLocalizedTimeText(left, engine::Color::white, engine::Color::white,
-                                                                        core::TimeStringFormat::DHM));
+    endsInText_->set_text(core::TimeManager::GetEndsInLocalizedTimeText(
+        left, engine::Color::white, engine::Color::white, core::TimeStringFormat::DHM));
     co_await engine::WaitForSeconds{kTimerStep};
   }
 }

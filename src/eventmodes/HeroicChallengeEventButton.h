@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "engine/DateTime.h"
 #include "engine/Ref.h"
@@ -28,7 +29,8 @@ class HeroicChallengeEventButton final : public events::GameEventSelectButton {
 
   static void BindWidgets(engine::WidgetTable& t);
 
-  void Awake() override;
+  // Countdowns and a retry cut short while the entry was hidden go on when it shows again.
+  void OnEnable() override;
 
   void SetEventData(std::shared_ptr<HeroicChallengeGameEventData> data) { eventData_ = std::move(data); }
   const std::shared_ptr<HeroicChallengeGameEventData>& eventData() const { return eventData_; }
@@ -72,6 +74,9 @@ class HeroicChallengeEventButton final : public events::GameEventSelectButton {
   std::shared_ptr<HeroicChallengeGameEventData> eventData_;
   // Each UpdateSlots chain has its number; answers of an older chain are dropped.
   int slotsRequest_ = 0;
+  bool retryOnEnable_ = false;
+  std::optional<engine::DateTime> endsInDate_;
+  std::optional<engine::DateTime> startsInDate_;
   engine::Coroutine endsInTimer_;
   engine::Coroutine startsInTimer_;
 };

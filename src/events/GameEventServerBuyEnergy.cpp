@@ -7,7 +7,9 @@
 namespace events {
 namespace {
 
-constexpr GameEventServerTexts kBuyEnergyTexts{"buyEnergy", "<color=#E72424FF>BUY ENERGY ERROR: Code: ", ErrorReplyShape::C, "Something went wrong in Buy energy, code: "};
+constexpr GameEventServerTexts kBuyEnergyTexts{"buyEnergy",
+                                               "<color=#E72424FF>BUY ENERGY ERROR: Code: ", ErrorReplyShape::C,
+                                               "Something went wrong in Buy energy, code: "};
 
 }  // namespace
 

@@ -5,12 +5,12 @@
 namespace events {
 namespace {
 
-constexpr GameEventServerTexts kBuyEnergyAdsTexts{"buyEnergyAds", "<color=#E72424FF>BUY ENERGY ADS ERROR: Code: ", ErrorReplyShape::C, "Something went wrong in buy energy ads, code: "};
+constexpr GameEventServerTexts kBuyEnergyAdsTexts{"buyEnergyAds",
+                                                  "<color=#E72424FF>BUY ENERGY ADS ERROR: Code: ", ErrorReplyShape::C,
+                                                  "Something went wrong in buy energy ads, code: "};
 
 }  // namespace
 
-void GameEventServerBuyEnergyAds::Set() {
-  SendVoid(kBuyEnergyAdsTexts, std::move(onSuccess_));
-}
+void GameEventServerBuyEnergyAds::Set() { SendVoid(kBuyEnergyAdsTexts, std::move(onSuccess_)); }
 
 }  // namespace events

@@ -7,7 +7,9 @@
 namespace events {
 namespace {
 
-constexpr GameEventServerTexts kBuyEnergySmallTexts{"buyEnergySmall", "<color=#E72424FF>BUY ENERGY SMALL ERROR: Code: ", ErrorReplyShape::C, "Something went wrong in Buy energy small, code: "};
+constexpr GameEventServerTexts kBuyEnergySmallTexts{
+    "buyEnergySmall", "<color=#E72424FF>BUY ENERGY SMALL ERROR: Code: ", ErrorReplyShape::C,
+    "Something went wrong in Buy energy small, code: "};
 
 }  // namespace
 

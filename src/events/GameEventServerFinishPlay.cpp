@@ -7,8 +7,10 @@ namespace {
 
 constexpr const char* kFinishPlayErrorReply = "<color=#E72424FF>FINISH PLAY EVENT ERROR: Code: ";
 constexpr const char* kFinishPlayCodeError = "Something went wrong in FinishPlayEvent, code: ";
-constexpr GameEventServerTexts kFinishPlayTexts{"finishPlayEvent", kFinishPlayErrorReply, ErrorReplyShape::M, kFinishPlayCodeError};
-constexpr GameEventServerTexts kFinishPlayWinStreakTexts{"finishPlayWinStreakEvent", kFinishPlayErrorReply, ErrorReplyShape::M, kFinishPlayCodeError};
+constexpr GameEventServerTexts kFinishPlayTexts{"finishPlayEvent", kFinishPlayErrorReply, ErrorReplyShape::M,
+                                                kFinishPlayCodeError};
+constexpr GameEventServerTexts kFinishPlayWinStreakTexts{"finishPlayWinStreakEvent", kFinishPlayErrorReply,
+                                                         ErrorReplyShape::M, kFinishPlayCodeError};
 
 }  // namespace
 

@@ -8,8 +8,9 @@
 namespace events {
 namespace {
 
-constexpr GameEventServerTexts kRatingsTexts{"getRatings", "<color=#E72424FF>GET RATINGS ERROR: Code: ", ErrorReplyShape::M,
-                                      "Something went wrong in get ratings, code: "};
+constexpr GameEventServerTexts kRatingsTexts{"getRatings",
+                                             "<color=#E72424FF>GET RATINGS ERROR: Code: ", ErrorReplyShape::M,
+                                             "Something went wrong in get ratings, code: "};
 
 }  // namespace
 
@@ -39,7 +40,8 @@ void GameEventServerRatings::Get() {
       [onSuccess = std::move(onSuccess_)](const engine::Json& reply) {
         const std::optional<Ratings> ratings = Read(reply.value("data", engine::Json()));
         if (!ratings) {
-          engine::Log::Error("getRatings: the reply's \"data\" is no array: " + reply.value("data", engine::Json()).dump());
+          engine::Log::Error("getRatings: the reply's \"data\" is no array: " +
+                             reply.value("data", engine::Json()).dump());
           return false;
         }
         if (onSuccess) onSuccess(*ratings);

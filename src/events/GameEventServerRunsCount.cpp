@@ -5,12 +5,12 @@
 namespace events {
 namespace {
 
-constexpr GameEventServerTexts kRunsCountTexts{"getEventRunsCount", "<color=#E72424FF>GET MY RUNS COUNT ERROR: Code: ", ErrorReplyShape::M, "", CodeErrorLog::None};
+constexpr GameEventServerTexts kRunsCountTexts{"getEventRunsCount",
+                                               "<color=#E72424FF>GET MY RUNS COUNT ERROR: Code: ", ErrorReplyShape::M,
+                                               "", CodeErrorLog::None};
 
 }  // namespace
 
-void GameEventServerRunsCount::Get() {
-  SendInt(kRunsCountTexts, std::move(onSuccess_));
-}
+void GameEventServerRunsCount::Get() { SendInt(kRunsCountTexts, std::move(onSuccess_)); }
 
 }  // namespace events

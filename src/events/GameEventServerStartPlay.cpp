@@ -5,7 +5,9 @@
 namespace events {
 namespace {
 
-constexpr GameEventServerTexts kStartPlayTexts{"startPlayEvent", "<color=#E72424FF>START PLAY EVENT ERROR: Code: ", ErrorReplyShape::M, "Something went wrong in StartPlayEventError, code: "};
+constexpr GameEventServerTexts kStartPlayTexts{"startPlayEvent",
+                                               "<color=#E72424FF>START PLAY EVENT ERROR: Code: ", ErrorReplyShape::M,
+                                               "Something went wrong in StartPlayEventError, code: "};
 
 }  // namespace
 

@@ -5,7 +5,10 @@
 namespace events {
 namespace {
 
-constexpr GameEventServerTexts kStartPlayWithBoughtEnergyTexts{"startPlayEventWithBoughtEnergy", "<color=#E72424FF>START PLAY WITH BOUGHT ENERGY EVENT ERROR: Code: ", ErrorReplyShape::M, "Something went wrong in startPlayEventWithBoughtEnergy, code: "};
+constexpr GameEventServerTexts kStartPlayWithBoughtEnergyTexts{
+    "startPlayEventWithBoughtEnergy",
+    "<color=#E72424FF>START PLAY WITH BOUGHT ENERGY EVENT ERROR: Code: ", ErrorReplyShape::M,
+    "Something went wrong in startPlayEventWithBoughtEnergy, code: "};
 
 }  // namespace
 

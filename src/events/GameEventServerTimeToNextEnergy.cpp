@@ -5,12 +5,12 @@
 namespace events {
 namespace {
 
-constexpr GameEventServerTexts kTimeToNextEnergyTexts{"getTimeToNextEventEnergy", "<color=#E72424FF>GET TIME TO NEXT EVENT ENERGY ERROR: Code: ", ErrorReplyShape::M, "Something went wrong in GetTimeToNextEventEnergy, code: "};
+constexpr GameEventServerTexts kTimeToNextEnergyTexts{
+    "getTimeToNextEventEnergy", "<color=#E72424FF>GET TIME TO NEXT EVENT ENERGY ERROR: Code: ", ErrorReplyShape::M,
+    "Something went wrong in GetTimeToNextEventEnergy, code: "};
 
 }  // namespace
 
-void GameEventServerTimeToNextEnergy::Get() {
-  SendInt(kTimeToNextEnergyTexts, std::move(onSuccess_));
-}
+void GameEventServerTimeToNextEnergy::Get() { SendInt(kTimeToNextEnergyTexts, std::move(onSuccess_)); }
 
 }  // namespace events

@@ -58,8 +58,8 @@ enum class Shape { M, C, P, TextOnly };
 struct Case {
   const char* method;
   void (*start)(Reports&);
-  Json extra;        // the parameter after the number, null when none
-  Json data;         // of the success reply
+  Json extra;         // the parameter after the number, null when none
+  Json data;          // of the success reply
   const char* value;  // the success value as text
   const char* errorReply;
   Shape shape;
@@ -70,11 +70,12 @@ struct Case {
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases{
-      {"getEventEnergy", [](Reports& r) { events::GameEventServerEnergy(IntSuccess(r), Fail(r), kName, kNumber).Get(); },
-       nullptr, 4, "4", "GET ENERGY ERROR: Code: ", Shape::P, "Something went wrong in get event energy, code: 5"},
+      {"getEventEnergy",
+       [](Reports& r) { events::GameEventServerEnergy(IntSuccess(r), Fail(r), kName, kNumber).Get(); }, nullptr, 4, "4",
+       "GET ENERGY ERROR: Code: ", Shape::P, "Something went wrong in get event energy, code: 5"},
       {"getEventBoughtEnergy",
-       [](Reports& r) { events::GameEventServerBoughtEnergy(IntSuccess(r), Fail(r), kName, kNumber).Get(); }, nullptr, 2,
-       "2", "GET BOUGHT ENERGY ERROR: Code: ", Shape::P, "Something went wrong in get event energy, code: 5"},
+       [](Reports& r) { events::GameEventServerBoughtEnergy(IntSuccess(r), Fail(r), kName, kNumber).Get(); }, nullptr,
+       2, "2", "GET BOUGHT ENERGY ERROR: Code: ", Shape::P, "Something went wrong in get event energy, code: 5"},
       {"getTimeToNextEventEnergy",
        [](Reports& r) { events::GameEventServerTimeToNextEnergy(IntSuccess(r), Fail(r), kName, kNumber).Get(); },
        nullptr, 3540, "3540", "<color=#E72424FF>GET TIME TO NEXT EVENT ENERGY ERROR: Code: ", Shape::M,
@@ -93,13 +94,14 @@ const std::vector<Case>& Cases() {
        [](Reports& r) { events::GameEventServerBuyEnergySmall(Success(r), Fail(r), kName, kNumber).Set(); }, nullptr,
        nullptr, "", "<color=#E72424FF>BUY ENERGY SMALL ERROR: Code: ", Shape::C,
        "Something went wrong in Buy energy small, code: 5", true, "Buy energy small"},
-      {"buyEnergyAds", [](Reports& r) { events::GameEventServerBuyEnergyAds(Success(r), Fail(r), kName, kNumber).Set(); },
-       nullptr, nullptr, "", "<color=#E72424FF>BUY ENERGY ADS ERROR: Code: ", Shape::C,
+      {"buyEnergyAds",
+       [](Reports& r) { events::GameEventServerBuyEnergyAds(Success(r), Fail(r), kName, kNumber).Set(); }, nullptr,
+       nullptr, "", "<color=#E72424FF>BUY ENERGY ADS ERROR: Code: ", Shape::C,
        "Something went wrong in buy energy ads, code: 5"},
-      {"startPlayEvent", [](Reports& r) { events::GameEventServerStartPlay(Success(r), Fail(r), kName, kNumber).Send(); },
-       nullptr, nullptr, "", "<color=#E72424FF>START PLAY EVENT ERROR: Code: ", Shape::M,
-       "Something went wrong in StartPlayEventError, code: 5", true,
-       "<color=#00FF00FF>StartPlayEventSuccess</color>"},
+      {"startPlayEvent",
+       [](Reports& r) { events::GameEventServerStartPlay(Success(r), Fail(r), kName, kNumber).Send(); }, nullptr,
+       nullptr, "", "<color=#E72424FF>START PLAY EVENT ERROR: Code: ", Shape::M,
+       "Something went wrong in StartPlayEventError, code: 5", true, "<color=#00FF00FF>StartPlayEventSuccess</color>"},
       {"startPlayEventWithBoughtEnergy",
        [](Reports& r) { events::GameEventServerStartPlayWithBoughtEnergy(Success(r), Fail(r), kName, kNumber).Send(); },
        nullptr, nullptr, "", "<color=#E72424FF>START PLAY WITH BOUGHT ENERGY EVENT ERROR: Code: ", Shape::M,
@@ -107,8 +109,7 @@ const std::vector<Case>& Cases() {
       {"finishPlayEvent",
        [](Reports& r) { events::GameEventServerFinishPlay(Success(r), Fail(r), kName, kNumber, 120).Set(); }, 120,
        nullptr, "", "<color=#E72424FF>FINISH PLAY EVENT ERROR: Code: ", Shape::M,
-       "Something went wrong in FinishPlayEvent, code: 5", true,
-       "<color=#00FF00FF>FinishPlayEventSuccess</color>"},
+       "Something went wrong in FinishPlayEvent, code: 5", true, "<color=#00FF00FF>FinishPlayEventSuccess</color>"},
       {"getEventRunsCount",
        [](Reports& r) { events::GameEventServerRunsCount(IntSuccess(r), Fail(r), kName, kNumber).Get(); }, nullptr, 7,
        "7", "<color=#E72424FF>GET MY RUNS COUNT ERROR: Code: ", Shape::M, nullptr},
@@ -211,9 +212,9 @@ TEST_F(EventServerRequests, EachMethodSendsItsParametersAndReportsSuccessCodeErr
 TEST_F(EventServerRequests, TheWinStreakFinishIsChosenByTheExactEventName) {
   scripted.AnswerResult("finishPlayEvent", {{"code", 0}});
   scripted.AnswerResult("finishPlayWinStreakEvent", {{"code", 0}});
-  for (const auto& [name, method] : {std::pair{"tkLastStandWinStreak", "finishPlayWinStreakEvent"},
-                                     std::pair{"tkLastStand", "finishPlayEvent"},
-                                     std::pair{"tkLastStandWinStreak2", "finishPlayEvent"}}) {
+  for (const auto& [name, method] :
+       {std::pair{"tkLastStandWinStreak", "finishPlayWinStreakEvent"}, std::pair{"tkLastStand", "finishPlayEvent"},
+        std::pair{"tkLastStandWinStreak2", "finishPlayEvent"}}) {
     Reports reports;
     world.In(0, [&] { events::GameEventServerFinishPlay(Success(reports), Fail(reports), name, 4, 9).Set(); });
     ASSERT_TRUE(world.RunUntil([&] { return reports.total() > 0; }, 30.0)) << name;
@@ -240,16 +241,24 @@ TEST_F(EventServerRequests, AnAnswerWithoutItsValueFails) {
   };
   for (const Missing& m : {
            Missing{rank, "getMyRatingPosition", {{"code", 0}}, "<color=#E72424FF>GET MY RANK ERROR: data == null"},
-           Missing{rank, "getMyRatingPosition", {{"code", 0}, {"data", nullptr}},
+           Missing{rank,
+                   "getMyRatingPosition",
+                   {{"code", 0}, {"data", nullptr}},
                    "<color=#E72424FF>GET MY RANK ERROR: data == null"},
            Missing{rating, "getMyRating", {{"code", 0}}, "Something went wrong in get my rating, data == null"},
-           Missing{runs, "getEventRunsCount", {{"code", 0}},
-                   "getEventRunsCount: the reply's \"data\" is no integer: null"},
-           Missing{energy, "getEventEnergy", {{"code", 0}, {"data", "3"}},
+           Missing{
+               runs, "getEventRunsCount", {{"code", 0}}, "getEventRunsCount: the reply's \"data\" is no integer: null"},
+           Missing{energy,
+                   "getEventEnergy",
+                   {{"code", 0}, {"data", "3"}},
                    "getEventEnergy: the reply's \"data\" is no integer: \"3\""},
-           Missing{energy, "getEventEnergy", {{"code", 0}, {"data", 2.5}},
+           Missing{energy,
+                   "getEventEnergy",
+                   {{"code", 0}, {"data", 2.5}},
                    "getEventEnergy: the reply's \"data\" is no integer: 2.5"},
-           Missing{ratings, "getRatings", {{"code", 0}, {"data", {{"a", 1}}}},
+           Missing{ratings,
+                   "getRatings",
+                   {{"code", 0}, {"data", {{"a", 1}}}},
                    "getRatings: the reply's \"data\" is no array: {\"a\":1}"},
        }) {
     SCOPED_TRACE(m.reply.dump());
@@ -302,8 +311,8 @@ TEST(EventServerRatings, TheFlatArrayReadsAsAccountsWithPointsInOrder) {
            Row{Json::array({"a", 10, "b", 7}), {{"a", 10}, {"b", 7}}},
            Row{Json::array(), {}},
            Row{Json::array({"b", 3, 5, true, "a", 2}), {{"b", 3}, {"a", 2}}},  // other elements skipped
-           Row{Json::array({"a", "b", 4}), {{"b", 4}}},                         // a key without points
-           Row{Json::array({"a", 1, "b", 2, "a", 9}), {{"a", 1}, {"b", 2}}},    // the first place kept
+           Row{Json::array({"a", "b", 4}), {{"b", 4}}},                        // a key without points
+           Row{Json::array({"a", 1, "b", 2, "a", 9}), {{"a", 1}, {"b", 2}}},   // the first place kept
            Row{Json::array({"a", 1, "b"}), {{"a", 1}}},
        }) {
     const std::optional<Ratings> read = events::GameEventServerRatings::Read(row.data);

@@ -149,6 +149,23 @@ TEST_F(HeroicButton, AnAnnouncedEventAsksNothingAndShowsOnlyTheTimeToItsStart) {
   EXPECT_TRUE(published.chosen.empty());
 }
 
+// The list may build its entries while it is hidden: the countdown starts once the entry shows.
+TEST_F(HeroicButton, ACountdownStartedWhileHiddenRunsWhenTheEntryShows) {
+  engine::GameObject& hidden = engine::GameObject::Create("HiddenList");
+  hidden.SetActive(false);
+  button = &testing_support::InstantiatePanel<eventmodes::HeroicChallengeEventButton>("HeroicChallengeEventButton",
+                                                                                      &hidden.transform());
+  button->SetEventData(event);
+  button->ShowComingSoonUI();
+  button->StartStartsInTimer(core::TimeManager::GetUtcNow().AddDays(3).AddSeconds(90));
+  world.RunFor(0.5);
+  EXPECT_EQ(Text("startsInText"), "");
+  hidden.SetActive(true);
+  world.RunFor(0.5);
+  EXPECT_TRUE(Shown("startsInText"));
+  EXPECT_TRUE(Text("startsInText").starts_with("Starts in")) << Text("startsInText");
+}
+
 TEST_F(HeroicButton, WithNoTimeLeftTheEndsInTextIsEmpty) {
   event->endDate = core::TimeManager::GetUtcNow().AddSeconds(-5);
   button->UpdateSlots();

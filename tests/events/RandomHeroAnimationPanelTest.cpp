@@ -5,17 +5,26 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsState.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/eventmodes/RandomHeroAnimationEvents.h"
 #include "src/eventmodes/RandomHeroAnimationPanel.h"
 #include "src/player/roster/HeroData.h"
 #include "src/run/GameManagerEvents.h"
+#include "src/run/GameModeController.h"
+#include "src/scenes/Panels.h"
+#include "src/scenes/RunScenes.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/RosterFixture.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -86,6 +95,26 @@ TEST_F(RandomHeroSpin, ThirtyPortraitsFiftyMillisecondsApartThenTheDrawnHero) {
   EXPECT_NEAR(moments.finishes[0] - moments.starts[0], 3.0 + 0.15 * 10, world.frameDelta() * 40);
   EXPECT_FALSE(group.shown());
   EXPECT_FALSE(group.blocksRaycasts());
+}
+
+// Only a heroic (time mode) run draws its hero at random, so only its HUD holds the spin.
+TEST(RandomHeroSpinPlace, OnlyATimeModeRunsSceneHoldsThePanel) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope(world.client(0));
+  engine::PhysicsLayers::Register();
+  engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;
+  backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+  scenes::RegisterLayouts();
+  scenes::RegisterRunScenes(engine::SceneManager::Get());
+  for (const auto& [mode, held] :
+       {std::pair{run::GameModeType::adventure, false}, std::pair{run::GameModeType::time, true},
+        std::pair{run::GameModeType::survival, false}}) {
+    run::GameModeController::set_gameMode(mode);
+    engine::SceneManager::Get().LoadScene("SurvivalMode");
+    world.RunFor(0.2);
+    EXPECT_EQ(engine::FindObjectOfType<eventmodes::RandomHeroAnimationPanel>() != nullptr, held)
+        << static_cast<int>(mode);
+  }
 }
 
 }  // namespace

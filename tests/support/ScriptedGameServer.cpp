@@ -48,8 +48,9 @@ std::vector<ScriptedGameServer::Call> ScriptedGameServer::Calls() const {
 
 std::string ScriptedGameServer::Handle(const std::string& body, int& status) {
   const engine::Json request = engine::Json::parse(body, nullptr, false);
-  const std::string method =
-      request.is_object() && request.value("method", engine::Json()).is_string() ? request["method"].get<std::string>() : "";
+  const std::string method = request.is_object() && request.value("method", engine::Json()).is_string()
+                                 ? request["method"].get<std::string>()
+                                 : "";
   {
     std::lock_guard lock(mutex_);
     const auto answer = answers_.find(method);

@@ -13,7 +13,8 @@ ScriptedServerLogin::ScriptedServerLogin() {
   scripted.Connect(client);
   engine::ContextScope scope(client);
   services::HttpClient::Get().SetRequestTimeout(400);
-  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this, &ScriptedServerLogin::Ready);
+  core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(this,
+                                                                                      &ScriptedServerLogin::Ready);
   BuildBackendScene(client);
   EXPECT_TRUE(world.RunUntil([&] { return ready_; }, 120.0));
 }
