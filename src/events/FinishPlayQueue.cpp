@@ -40,15 +40,18 @@ void FinishPlayQueue::SendFirst() {
   inFlight_ = true;
   const engine::Json sent = calls.front();
   const std::weak_ptr<int> alive = alive_;
-  GameEventServerFinishPlay(
+  GameEventServerFinishPlay request(
       [this, alive, sent] {
         if (!alive.expired()) OnAccepted(sent);
       },
       [this, alive, sent] {
         if (!alive.expired()) OnRefused(sent);
       },
-      sent["eventName"].get<std::string>(), sent["eventNumber"].get<int>(), sent["score"].get<int>())
-      .Set();
+      sent["eventName"].get<std::string>(), sent["eventNumber"].get<int>(), sent["score"].get<int>());
+  request.SetOnNoReply([this, alive, sent] {
+    if (!alive.expired()) OnNoReply(sent);
+  });
+  request.Set();
 }
 
 void FinishPlayQueue::OnAccepted(const engine::Json& sent) {
@@ -77,6 +80,13 @@ void FinishPlayQueue::OnRefused(const engine::Json& sent) {
   }
   calls.front()["tries"] = tries;
   calls_.Write(calls);
+  SendAgainAfter(kWaits.Wait(tries));
+}
+
+// A finish lost on the way is sent again without counting a try: the server never refused it.
+void FinishPlayQueue::OnNoReply(const engine::Json& sent) { SendAgainAfter(kWaits.Wait(sent.value("tries", 0) + 1)); }
+
+void FinishPlayQueue::SendAgainAfter(float seconds) {
   GameEventsRoutines* routines = GameEventsRoutines::Get();
   if (!routines) {
     // Without the routines' object the score waits for the next store-ready.
@@ -84,7 +94,7 @@ void FinishPlayQueue::OnRefused(const engine::Json& sent) {
     return;
   }
   const std::weak_ptr<int> alive = alive_;
-  routines->After(kWaits.Wait(tries), true, [this, alive] {
+  routines->After(seconds, true, [this, alive] {
     if (alive.expired()) return;
     inFlight_ = false;
     SendFirst();

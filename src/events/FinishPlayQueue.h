@@ -32,6 +32,8 @@ class FinishPlayQueue {
   void SendFirst();
   void OnAccepted(const engine::Json& sent);
   void OnRefused(const engine::Json& sent);
+  void OnNoReply(const engine::Json& sent);
+  void SendAgainAfter(float seconds);
 
   Accepted onAccepted_;
   StoredCallList calls_{kKey};

@@ -88,14 +88,21 @@ engine::Json EventsClient::Props() {
   return testing_support::ServerProps(server(), engine::Device::Get().uniqueIdentifier());
 }
 
+// 0 while the server holds no run of the player in the event.
 int EventsClient::ServerRuns(const std::string& eventName, int eventNumber) {
-  const engine::Json held = Props().value("eventRuns_" + eventName + "_" + std::to_string(eventNumber), engine::Json());
-  return held.is_number_integer() ? held.get<int>() : 0;
+  return ServerNumber("getEventRunsCount", eventName, eventNumber);
 }
 
 int EventsClient::ServerPoints(const std::string& eventName, int eventNumber) {
-  const engine::Json held = Props().value("eventPoints_" + eventName + "_" + std::to_string(eventNumber), engine::Json());
-  return held.is_number_integer() ? held.get<int>() : 0;
+  return ServerNumber("getMyRating", eventName, eventNumber);
+}
+
+int EventsClient::ServerNumber(const std::string& method, const std::string& eventName, int eventNumber) {
+  engine::ContextScope scope(client());
+  const engine::Json reply = testing_support::ServerCall(server(), engine::Device::Get().uniqueIdentifier(), method,
+                                                         engine::Json::array({eventName, std::to_string(eventNumber)}));
+  const engine::Json data = reply.value("code", -1) == 0 ? reply.value("data", engine::Json()) : engine::Json();
+  return data.is_number_integer() ? data.get<int>() : 0;
 }
 
 bool EventsClient::Flush() {

@@ -42,6 +42,7 @@ class EventsClient {
 
  private:
   engine::Json Props();
+  int ServerNumber(const std::string& method, const std::string& eventName, int eventNumber);
 
   testing_support::TempFolder documents_;
   std::unique_ptr<testing_support::LocalGameServer> local_;

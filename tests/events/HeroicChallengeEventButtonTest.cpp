@@ -15,6 +15,8 @@
 #include "src/eventmodes/HeroicChallengeEventButton.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/events/GameEventsEvents.h"
+#include "src/run/GameModeEvents.h"
+#include "src/run/GameModeType.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/ScriptedServerLogin.h"
 
@@ -93,7 +95,7 @@ TEST_F(HeroicButton, ShowsTheServersTicketsAndTheTimeLeftAndIsChosenOnceUnlocked
   EXPECT_EQ(published.info[0], event);
 
   // The time mode's unlock reaches the entry through the list.
-  backend::NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
+  core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::time);
   button->UpdateUnlockState();
   EXPECT_FALSE(Shown("lockPanel"));
   Press("chooseEventButton");
