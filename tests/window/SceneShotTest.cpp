@@ -827,10 +827,16 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "rewards-window", false,
      {{"rewardsTab/Title", "Rewards"}, {"slot7/content/texts/rewardText", "x50"}, {"slot7/content/objectivesText", "Objective 7"},
       {"slot7/content/getButton/Label", "Get"}}},
-    // The heroic challenge unlocked: the events button opens the events list over the map screen.
+    // The heroic challenge unlocked: the events button opens the events list over the map screen,
+    // with the served running challenge and its tickets from the server, then the announced one.
     {"EventsList", "MainMenu", false, 10,
-     {"GameEventsListPanel/content/Frame/Title", "GameEventsListPanel/content/Frame/closeButton"},
-     {}, {}, 0, "events-list", false, {{"GameEventsListPanel/content/Frame/Title", "Events"}}},
+     {"GameEventsListPanel/content/Frame/Title", "GameEventsListPanel/content/Frame/closeButton",
+      "HeroicChallengeEventButton/ticketsPanel/tickets/value", "HeroicChallengeEventButton/endsInPanel/text",
+      "HeroicChallengeEventButton/startsInText"},
+     {}, {}, 0, "events-list", false,
+     {{"GameEventsListPanel/content/Frame/Title", "Events"}, {"HeroicChallengeEventButton/eventNameAndMapName/eventName", "Heroic challenge"},
+      {"HeroicChallengeEventButton/ticketsPanel/tickets/value", "5"},
+      {"HeroicChallengeEventButton/ticketsPanel/goldTickets/value", "0"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
