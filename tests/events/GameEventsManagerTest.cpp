@@ -9,6 +9,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/events/ActiveGameEventsRecord.h"
 #include "src/events/FinishPlayQueue.h"
 #include "src/events/StoredCallList.h"
