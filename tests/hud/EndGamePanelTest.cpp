@@ -380,7 +380,7 @@ struct EventRunCase {
   events::WinStreakGameState state;
   int streak;
   int reward;       // points with the bonus: shown, published and added as experience
-  int eventPoints;  // the event's points after the bonus
+  int eventPoints;  // the event's points after the run's points (uncapped) and the bonus
   int streakAfter;
 };
 void PrintTo(const EventRunCase& c, std::ostream* os) { *os << c.name; }
@@ -424,13 +424,13 @@ TEST_P(EndOfEventRun, TheWinStreakBonusIsCountedOnce) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Runs, EndOfEventRun,
-    ::testing::Values(EventRunCase{"no streak", 40, 600, false, events::WinStreakGameState::win, 2, 40, 100, 2},
-                      EventRunCase{"streak of 2 won", 40, 600, true, events::WinStreakGameState::win, 2, 80, 140, 2},
+    ::testing::Values(EventRunCase{"no streak", 40, 600, false, events::WinStreakGameState::win, 2, 40, 140, 2},
+                      EventRunCase{"streak of 2 won", 40, 600, true, events::WinStreakGameState::win, 2, 80, 180, 2},
                       EventRunCase{"streak of 7 won takes the last coefficient", 15, 600, true,
-                                   events::WinStreakGameState::win, 7, 45, 130, 7},
+                                   events::WinStreakGameState::win, 7, 45, 145, 7},
                       EventRunCase{"streak not won starts again", 40, 600, true, events::WinStreakGameState::launched,
-                                   3, 40, 100, 0},
+                                   3, 40, 140, 0},
                       EventRunCase{"points stop at the cap", 130, 60, false, events::WinStreakGameState::none, 0, 60,
-                                   100, 0}));
+                                   230, 0}));
 
 }  // namespace
