@@ -16,6 +16,7 @@
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/events/ActiveGameEventsRecord.h"
 #include "src/events/GameEventRunEvents.h"
+#include "src/events/GameEventType.h"
 #include "src/events/GameEventsRoutines.h"
 #include "src/events/HeroicPassRewardGrant.h"
 #include "src/modes/ExpeditionController.h"
@@ -29,24 +30,10 @@ constexpr const char* kHeroicUnlockedKey = "HeroicChallengeUnlocked";
 constexpr const char* kLastStandUnlockedKey = "SurvivalChallengeUnlocked";
 constexpr float kGoldenTicketCoef = 1.5f;
 
-struct EventTypeName {
-  const char* name;
-  GameEventType type;
-};
-constexpr EventTypeName kEventTypeNames[] = {
-    {"time_mode", GameEventType::time_mode},       {"survival_mode", GameEventType::survival_mode},
-    {"heroic_challenge", GameEventType::heroic_challenge}, {"unique_chest", GameEventType::unique_chest},
-    {"last_stand", GameEventType::last_stand},     {"quests_event", GameEventType::quests_event},
-    {"last_stand_win_streak", GameEventType::last_stand_win_streak}, {"miner_event", GameEventType::miner_event},
-};
-
 std::optional<GameEventType> EventTypeOf(const engine::Json& entry) {
   const auto found = entry.find("eventType");
   if (found == entry.end() || !found->is_string()) return std::nullopt;
-  for (const EventTypeName& t : kEventTypeNames) {
-    if (*found == t.name) return t.type;
-  }
-  return std::nullopt;
+  return FindGameEventType(found->get_ref<const std::string&>());
 }
 
 core::GlobalEventManager& EventsBus() { return core::GlobalEventManager::Get(); }
