@@ -45,6 +45,12 @@ struct OnStartPlayEventSuccesEvent final : core::GlobalEvent<std::shared_ptr<Gam
 // A start panel asks for golden or common tickets: the tickets panel opens.
 struct OnBuyGameEventGoldenTicketClickEvent final : core::GlobalEvent<std::shared_ptr<GameEventChallengeData>> {};
 struct OnBuyGameEventCommonTicketClickEvent final : core::GlobalEvent<std::shared_ptr<GameEventChallengeData>> {};
+// Inside a party, the own event tickets changed: the members are told.
+struct GameEventTickets {
+  int energy = 0;
+  int boughtEnergy = 0;
+};
+struct OnGameEventTicketsUpdateEvent final : core::GlobalEvent<GameEventTickets> {};
 // The tickets panel has hidden.
 struct OnGameEventsTicketInfoPanelCloseEvent final : core::GlobalEvent<> {};
 // Bought golden tickets have flown in: the start panels read the count again.

@@ -1,7 +1,6 @@
 #include "src/hud/ProgressPanelTutorial.h"
 
 #include <algorithm>
-#include <any>
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
@@ -181,13 +180,11 @@ void ProgressPanelTutorial::OnKillBoss(const int& bossNumber) {
   Refresh();
 }
 
-void ProgressPanelTutorial::OnJihnInteractEnd(const core::Untyped& jinnNumber) {
-  const int* number = std::any_cast<int>(&jinnNumber);
-  if (!number) return;
+void ProgressPanelTutorial::OnJihnInteractEnd(const int& jinnNumber) {
   for (std::size_t i = 0; i < rewards_.size(); ++i) {
     const core::Task& task = rewards_[i].task;
     const std::string key = LevelFlagKey(world_, static_cast<int>(i));
-    if (task.taskType != TaskType::findJinn || task.value != *number || engine::DeviceSettings::HasKey(key)) continue;
+    if (task.taskType != TaskType::findJinn || task.value != jinnNumber || engine::DeviceSettings::HasKey(key)) continue;
     if (EndTaskPanel* banner = EndTaskPanel::Get()) banner->ShowPanel(ObjectiveText(rewards_[i]), kJinnBannerDelay);
     engine::DeviceSettings::SetInt(key, 1);
     break;

@@ -70,7 +70,7 @@ class ProgressPanelTutorial final : public engine::Component {
   void OnPlayerLevelUp(core::PlayerLevelUpEventArgs* const& args);
   void OnKillBoss(const int& bossNumber);
   // The jinn window closed; its payload names the jinn, anything else completes nothing.
-  void OnJihnInteractEnd(const core::Untyped& jinnNumber);
+  void OnJihnInteractEnd(const int& jinnNumber);
   void OnMapOpen();
   void OnMapClose();
   void SendTaskToArrow() const;

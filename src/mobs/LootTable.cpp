@@ -23,7 +23,7 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobLoot.h"
 #include "src/mobskills/BossSpawner.h"
-#include "src/modes/TimeModeController.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerPerks.h"

@@ -10,7 +10,7 @@
 #include "src/mobs/RoomMobsManager.h"
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/SurvivalModeController.h"
-#include "src/modes/TimeModeController.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/TrialsModeController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"

@@ -21,7 +21,7 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/SpawnAreaEvents.h"
 #include "src/modes/ExpeditionController.h"
-#include "src/modes/TimeModeController.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/TournamentController.h"
 #include "src/core/data/MobConfigExpedition.h"
 #include "src/net/rooms/GameSearcher.h"

@@ -1,4 +1,5 @@
 #include "src/scenes/RunScenes.h"
+#include "src/scenes/TimeModeScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -443,6 +444,14 @@ void BuildLastStandScene(engine::Scene&) {
   engine::GameObject::Create("LastStandLevelLoader").AddComponent<eventmodes::LastStandLevelLoader>();
 }
 
+// A time-mode run: the game scene, the level's parts over it and the run's panels on its HUD.
+void BuildTimeModeScene(engine::Scene&) {
+  engine::Transform* safeArea = nullptr;
+  BuildGameScene(false, &safeArea);
+  BuildTimeModeLevel(safeArea);
+  BuildTimeModePanels(safeArea);
+}
+
 // Where a room scene's heroes arrive, and where the level scene's first hero stands.
 constexpr engine::Vector3 kRoomSpawnPoint{0.0f, 0.0f, -7.0f};
 // The rooms a level is played through; a level starts at its world's room.
@@ -738,6 +747,8 @@ void RegisterRunScenes(engine::SceneManager& sceneManager) {
   sceneManager.AddToBuild("\xD0\xA1itadel", BuildHubScene);
   sceneManager.AddToBuild("SurvivalMode", BuildSurvivalScene);
   sceneManager.AddToBuild("LastStand", BuildLastStandScene);
+  sceneManager.AddToBuild("TimeMode", BuildTimeModeScene);
+  RegisterTimeModeMaps(sceneManager);
   sceneManager.AddToBuild(kRoomsLevelScene, BuildRoomsLevelScene);
   sceneManager.AddToBuild(run::Level::kTutorialRoomScene, BuildRoomScene);
   for (int room = 1; room <= kRoomScenes; ++room) {

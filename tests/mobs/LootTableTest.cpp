@@ -20,7 +20,7 @@
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/MobLoot.h"
-#include "src/modes/TimeModeController.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/hero/Experience.h"
 #include "src/player/hero/HeroLevels.h"

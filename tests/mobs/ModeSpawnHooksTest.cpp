@@ -10,7 +10,7 @@
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/mobs/MobController.h"
 #include "src/modes/ExpeditionController.h"
-#include "src/modes/TimeModeController.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/TournamentController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"

@@ -11,7 +11,7 @@
 #include "src/mobs/MobController.h"
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/SurvivalModeController.h"
-#include "src/modes/TimeModeController.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/TrialsModeController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/player/health/HealthEvents.h"

@@ -199,7 +199,7 @@ TEST_F(TutorialLevelTest, EventStepsUnlockTheHudAndTheMapAndEndAtTheBoss) {
 
   bus.GetEvent<ui::OnJihnInteractStartEvent>().Publish();
   EXPECT_FALSE(Shown(Tip("JinnMoveTip")));
-  bus.GetEvent<ui::OnJihnInteractEndEvent>().Publish(std::any(0));
+  bus.GetEvent<ui::OnJihnInteractEndEvent>().Publish(0);
   EXPECT_TRUE(Shown(Tip("BossMoveTip")));
   bus.GetEvent<mobskills::OnSpawnBossClickEvent>().Publish(nullptr);
   EXPECT_FALSE(Shown(Tip("BossMoveTip")));

@@ -29,7 +29,7 @@
 #include "src/mobs/RoomMobsManager.h"
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/SurvivalModeController.h"
-#include "src/modes/TimeModeController.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/connection/PlayerProperty.h"
 #include "src/player/ObjectRegistry.h"

@@ -10,7 +10,7 @@
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/GameModePanelEvents.h"
 #include "src/modes/SurvivalModeController.h"
-#include "src/modes/TimeModeController.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"
 #include "src/run/HardModeController.h"

@@ -1,6 +1,5 @@
 #include "src/ui/npc/BlessingPanel.h"
 
-#include <any>
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
@@ -80,7 +79,7 @@ void BlessingPanel::Show() {
 
 void BlessingPanel::Hide() {
   dungeon::Angel* angel = GetCurAngel();
-  core::GlobalEventManager::Get().GetEvent<OnJihnInteractEndEvent>().Publish(std::any(angel ? angel->GetID() : -1));
+  core::GlobalEventManager::Get().GetEvent<OnJihnInteractEndEvent>().Publish(angel ? angel->GetID() : -1);
   if (engine::CanvasGroup* group = canvasGroup_.get()) group->SetShown(false);
   ShowOffer(false);
   if (perks::PerkPanelAnimation* animation = perkPanelAnimation_.get()) animation->ResetAnimation();

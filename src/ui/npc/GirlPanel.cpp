@@ -1,6 +1,5 @@
 #include "src/ui/npc/GirlPanel.h"
 
-#include <any>
 
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -69,7 +68,7 @@ void GirlPanel::Show() {
 }
 
 void GirlPanel::Hide() {
-  core::GlobalEventManager::Get().GetEvent<OnJihnInteractEndEvent>().Publish(std::any(-1));
+  core::GlobalEventManager::Get().GetEvent<OnJihnInteractEndEvent>().Publish(-1);
   if (engine::CanvasGroup* group = canvasGroup_.get()) group->SetShown(false);
   ShowOffer(false);
   if (perks::PerkPanelAnimation* animation = perkPanelAnimation_.get()) animation->ResetAnimation();

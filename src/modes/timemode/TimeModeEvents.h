@@ -1,0 +1,19 @@
+#pragma once
+#include "src/core/events/GlobalEvent.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace modes {
+
+// The level timer counted a second.
+struct OnTimeModeLevelTimerUpdateEvent final : core::GlobalEvent<> {};
+// The player continued after the time ran out: the clock is set to the continue's time.
+struct OnAddTimeEvent final : core::GlobalEvent<> {};
+// An elite of the time mode stands: its object.
+struct OnTimeModeEliteSpawnEvent final : core::GlobalEvent<engine::GameObject*> {};
+// The time mode was unlocked.
+struct OnTimeModeUnlockEvent final : core::GlobalEvent<> {};
+
+}  // namespace modes

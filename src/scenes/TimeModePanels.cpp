@@ -1,0 +1,8 @@
+#include "engine/Transform.h"
+#include "src/scenes/TimeModeScene.h"
+
+namespace scenes {
+
+void BuildTimeModePanels(engine::Transform*) {}
+
+}  // namespace scenes
