@@ -376,6 +376,9 @@ void BuildMainMenu(engine::Scene&) {
   // The entry sequence's step before the battle pass; a page of the offer frame too.
   Layouts::Instantiate("DailyRewardsPanel", safeArea);
   Layouts::Instantiate("BuyEnergyPanel", safeArea);
+  // An event's start and its tickets window, over the events screens; the tickets window over the start.
+  Layouts::Instantiate("GameEventStartPlayPanel", safeArea);
+  Layouts::Instantiate("GameEventsTicketInfoPanel", safeArea);
   // A price the player could not pay, over the shop and the windows that sell; they send to the shop.
   Layouts::Instantiate("NotEnoughCrystalsPanel", safeArea);
   Layouts::Instantiate("NotEnoughResourcesPanel", safeArea);

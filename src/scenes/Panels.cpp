@@ -380,6 +380,8 @@
 #include "src/social/ui/FriendsButton.h"
 #include "src/events/GameEventsButton.h"
 #include "src/events/GameEventsListPanel.h"
+#include "src/events/GameEventStartPlayPanel.h"
+#include "src/events/GameEventsTicketInfoPanel.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/FriendsRequests.h"
@@ -750,6 +752,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::FriendsButton>("FriendsButton");
   Layouts::RegisterPanel<events::GameEventsButton>("GameEventsButton");
   Layouts::RegisterPanel<events::GameEventsListPanel>("GameEventsListPanel");
+  Layouts::RegisterPanel<events::GameEventStartPlayPanel>("GameEventStartPlayPanel");
+  Layouts::RegisterPanel<events::GameEventsTicketInfoPanel>("GameEventsTicketInfoPanel");
   Layouts::RegisterPanel<social::DisbandPanelGamepadController>("DisbandPanelGamepadController");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");

@@ -837,6 +837,17 @@ const SceneDraws kScenes[] = {
      {{"GameEventsListPanel/content/Frame/Title", "Events"}, {"HeroicChallengeEventButton/eventNameAndMapName/eventName", "Heroic challenge"},
       {"HeroicChallengeEventButton/ticketsPanel/tickets/value", "5"},
       {"HeroicChallengeEventButton/ticketsPanel/goldTickets/value", "0"}}},
+    // The pass screen's play: the served challenge's start panel over the menu, its tickets read
+    // from the server (a newcomer's full common stock, no golden one).
+    {"EventStart", "MainMenu", false, 10,
+     {"GameEventStartPlayPanel/content/Frame/title", "GameEventStartPlayPanel/content/Frame/playButton",
+      "GameEventStartPlayPanel/content/Frame/common/count", "GameEventStartPlayPanel/content/Frame/golden/count",
+      "GameEventStartPlayPanel/content/Frame/goldenTicketsButton"},
+     {}, {}, 0, "event-start", false,
+     {{"GameEventStartPlayPanel/content/Frame/title", "Heroic challenge"},
+      {"GameEventStartPlayPanel/content/Frame/common/count", "5"},
+      {"GameEventStartPlayPanel/content/Frame/golden/count", "0"},
+      {"GameEventStartPlayPanel/content/Frame/playButton/Text", "Play"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
