@@ -254,7 +254,8 @@ void GameEventsTicketInfoPanel::OnGrantedAdsCount(int count) {
     return;
   }
   engine::Log::Info("GameEventsTicketInfoPanel: the unanswered advertisement ticket was granted");
-  adsCount_ = adsBeforeGrant_;
+  // The success step takes the granted one off what the server counts now.
+  adsCount_ = std::max(0, count) + 1;
   OnBuyEnergyAdsSuccess();
 }
 

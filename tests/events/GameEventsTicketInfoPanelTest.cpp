@@ -85,7 +85,8 @@ TEST_F(TicketInfoPanel, WithNoneLeftTodayTheWaitCountsDownAndTheCountIsReadAgain
     world.In(0, [&] {
       core::GlobalEventManager::Get().GetEvent<events::OnBuyGameEventCommonTicketClickEvent>().Publish(event);
     });
-    ASSERT_TRUE(world.RunUntil([&] { return !NextInText().empty(); }, 10.0));
+    // The first text is written as the wait's reply arrives, with the spinner gone.
+    ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [&] { return !tickets->loadingSpiner().activeSelf(); }); }, 10.0));
     EXPECT_EQ(NextInText(), row.first);
     EXPECT_TRUE(world.In(0, [&] { return tickets->lockedButton().activeSelf(); }));
     EXPECT_FALSE(world.In(0, [&] { return tickets->buyForAdsButton().interactable(); }));
