@@ -380,6 +380,9 @@
 #include "src/social/ui/FriendsButton.h"
 #include "src/events/GameEventsButton.h"
 #include "src/events/GameEventsListPanel.h"
+#include "src/events/GameEventEndGamePanel.h"
+#include "src/modes/timemode/TimeModeRewardsPanel.h"
+#include "src/modes/timemode/TimeModeTimeOverPanel.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/FriendsRequests.h"
@@ -800,6 +803,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::TokenChestNotification>("TokenChestNotification");
   Layouts::RegisterPanel<eventmodes::HeroicChallengeEventButton>("HeroicChallengeEventButton");
   Layouts::RegisterPanel<eventmodes::RandomHeroAnimationPanel>("RandomHeroAnimationPanel");
+  Layouts::RegisterPanel<modes::TimeModeRewardsPanel>("TimeModeRewardsPanel");
+  Layouts::RegisterPanel<modes::TimeModeTimeOverPanel>("TimeModeTimeOverPanel");
+  Layouts::RegisterPanel<events::GameEventEndGamePanel>("GameEventEndGamePanel");
 }
 
 }  // namespace
