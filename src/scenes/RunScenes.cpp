@@ -125,13 +125,13 @@ constexpr engine::Vector3 kLastStandGirlAt{3.0f, 0.0f, 3.0f};
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
 // run's counters and guild progress, then the end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
 // newly reached world opened over it. A scene with its own end of the run (an event run) has none of the latter.
-void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea, bool statistics) {
+void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea, bool withStatistics) {
   if (engine::GameObject* feed = Layouts::Instantiate("MessagePanel", safeArea)) {
     feed->AddComponent<hud::MessagePanelWindowGamepadController>();
   }
   Layouts::Instantiate("PlayersPanel", safeArea);
   Layouts::Instantiate("RevivePanel", safeArea);
-  if (!statistics) return;
+  if (!withStatistics) return;
   engine::Transform* statistic = Layouts::Find(hud, "Statistic");
   engine::GameObject* statistics = Layouts::Instantiate("StatisticPanel", statistic);
   engine::GameObject* guild = Layouts::Instantiate("StatisticInfoPanel", statistic);

@@ -130,7 +130,7 @@ TEST(TimeModeRunEnd, TheSceneReportsTheRunsPointsOnce) {
   subs.Add<events::OnGameEventLevelFinishEvent>(&counter, &FinishCounter::On);
   engine::SceneManager::Get().LoadScene("TimeMode");
   ASSERT_TRUE(world.RunUntil([] { return engine::FindObjectOfType<GameEventEndGamePanel>() != nullptr; }, 5.0));
-  EXPECT_EQ(engine::FindObjectOfType<hud::EndGamePanel>(), nullptr);
+  EXPECT_EQ(engine::FindObjectOfType<hud::EndGamePanel>(true), nullptr) << "a second reporter of the points";
   run::GameManager::Get().GameOver(false);
   world.RunFor(10.0);
   EXPECT_EQ(counter.finished.size(), 1u);
