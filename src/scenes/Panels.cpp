@@ -382,6 +382,9 @@
 #include "src/events/GameEventsListPanel.h"
 #include "src/events/GameEventStartPlayPanel.h"
 #include "src/events/GameEventsTicketInfoPanel.h"
+#include "src/events/GameEventEndGamePanel.h"
+#include "src/modes/timemode/TimeModeRewardsPanel.h"
+#include "src/modes/timemode/TimeModeTimeOverPanel.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/FriendsRequests.h"
@@ -804,6 +807,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::TokenChestNotification>("TokenChestNotification");
   Layouts::RegisterPanel<eventmodes::HeroicChallengeEventButton>("HeroicChallengeEventButton");
   Layouts::RegisterPanel<eventmodes::RandomHeroAnimationPanel>("RandomHeroAnimationPanel");
+  Layouts::RegisterPanel<modes::TimeModeRewardsPanel>("TimeModeRewardsPanel");
+  Layouts::RegisterPanel<modes::TimeModeTimeOverPanel>("TimeModeTimeOverPanel");
+  Layouts::RegisterPanel<events::GameEventEndGamePanel>("GameEventEndGamePanel");
 }
 
 }  // namespace

@@ -124,13 +124,14 @@ constexpr engine::Vector3 kLastStandGirlAt{3.0f, 0.0f, 3.0f};
 
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
 // run's counters and guild progress, then the end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
-// newly reached world opened over it.
-void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea) {
+// newly reached world opened over it. A scene with its own end of the run (an event run) has none of the latter.
+void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea, bool withStatistics) {
   if (engine::GameObject* feed = Layouts::Instantiate("MessagePanel", safeArea)) {
     feed->AddComponent<hud::MessagePanelWindowGamepadController>();
   }
   Layouts::Instantiate("PlayersPanel", safeArea);
   Layouts::Instantiate("RevivePanel", safeArea);
+  if (!withStatistics) return;
   engine::Transform* statistic = Layouts::Find(hud, "Statistic");
   engine::GameObject* statistics = Layouts::Instantiate("StatisticPanel", statistic);
   engine::GameObject* guild = Layouts::Instantiate("StatisticInfoPanel", statistic);
@@ -200,7 +201,8 @@ void BuildUIManager(engine::GameObject* hud) {
 // with the movement joystick, the teleports' black screen and the dialogue window, and the director with
 // its spawn point (returned); a level's HUD also lists the world's objectives, with their banner, and the
 // quests the level can advance.
-engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSafeArea = nullptr) {
+engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSafeArea = nullptr,
+                                   bool ownRunEnd = false) {
   Layouts::Instantiate("SceneFader", nullptr);
   engine::GameObject::Create("GameModeController").AddComponent<run::GameModeController>();
   engine::GameObject::Create("RoomMobsManager").AddComponent<mobs::RoomMobsManager>();
@@ -285,7 +287,7 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   if (run::GameModeController::GetMode() == run::GameModeType::time) {
     Layouts::Instantiate("RandomHeroAnimationPanel", safeArea);
   }
-  BuildRunEndWindows(hud, safeArea);
+  BuildRunEndWindows(hud, safeArea, !ownRunEnd);
 
   engine::GameObject::Create("InventoryController").AddComponent<items::InventoryController>();
   // The first level's draw stays for the run; a later level's copy goes at once.
@@ -444,10 +446,11 @@ void BuildLastStandScene(engine::Scene&) {
   engine::GameObject::Create("LastStandLevelLoader").AddComponent<eventmodes::LastStandLevelLoader>();
 }
 
-// A time-mode run: the game scene, the level's parts over it and the run's panels on its HUD.
+// A time-mode run: the game scene, the level's parts over it and the run's panels on its HUD, whose
+// end panel alone reports the run's points.
 void BuildTimeModeScene(engine::Scene&) {
   engine::Transform* safeArea = nullptr;
-  BuildGameScene(false, &safeArea);
+  BuildGameScene(false, &safeArea, true);
   BuildTimeModeLevel(safeArea);
   BuildTimeModePanels(safeArea);
 }
