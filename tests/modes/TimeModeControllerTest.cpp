@@ -12,9 +12,14 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/pools/Pool.h"
+#include "src/core/pools/PoolsManager.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
@@ -214,6 +219,21 @@ TEST_F(TimeMode, TheStartBuildsTheRunsWavesElitesAndPoolSizes) {
   Start(noElites);
   EXPECT_TRUE(controller->elites().empty());
   EXPECT_EQ(controller->GetRandomElite(), nullptr);
+}
+
+// The run's scene is made with pools of the sizes the run's waves and elites need.
+TEST_F(TimeMode, TheRunsSceneMakesItsPoolsWithTheRunsSizes) {
+  Start(Heroic());
+  const std::vector<std::pair<std::string, int>> sizes = controller->mobsPoolSizes();
+  ASSERT_FALSE(sizes.empty());
+  for (const auto& row : sizes) engine::TemplateRegistry::Get().Register(row.first, [](engine::GameObject&) {});
+  engine::SceneManager::Get().AddToBuild(TimeModeController::kSceneName, [](engine::Scene&) {});
+  engine::SceneManager::Get().LoadScene(TimeModeController::kSceneName);
+  for (const auto& [name, count] : sizes) {
+    const core::Pool* pool = core::PoolsManager::Get().Item(name);
+    ASSERT_NE(pool, nullptr) << name;
+    EXPECT_EQ(pool->size, count) << name;
+  }
 }
 
 // Only a heroic challenge's start builds a run.

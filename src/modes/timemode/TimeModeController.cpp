@@ -135,15 +135,19 @@ void TimeModeController::OnDestroy() {
 }
 
 void TimeModeController::OnSceneLoaded(const engine::Scene& scene) const {
-  if (scene.name != kSceneName || !IsTimeMode()) return;
+  if (!IsTimeMode()) return;
+  // The mob templates may come with the map's scene, loaded into the run's: both fill the pools,
+  // and a template still missing with the map is logged.
+  const bool map = scene.name == GetTimeModeLevelName();
+  if (scene.name != kSceneName && !map) return;
   core::PoolsManager& pools = core::PoolsManager::Get();
   for (const auto& [templateName, count] : mobsPoolSizes_) {
-    engine::TemplateRef found = engine::TemplateRegistry::Get().Find(templateName);
-    if (!found) {
+    engine::TemplateRef found = core::PoolsManager::FindTemplate(templateName);
+    if (found) {
+      pools.RegisterPrefabInPool(found, count);
+    } else if (map) {
       engine::Log::Error("TimeModeController: no mob template \"" + templateName + "\" for the run's pools");
-      continue;
     }
-    pools.RegisterPrefabInPool(found, count);
   }
 }
 
