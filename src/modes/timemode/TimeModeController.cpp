@@ -293,11 +293,6 @@ engine::DateTime TimeModeController::GetEndDate() const {
   return currentEvent_ ? currentEvent_->endDate : engine::DateTime::MinValue;
 }
 
-void TimeModeController::SetMobsWaves(const std::vector<std::string>& waveNames) {
-  SetSpawnList(waveNames);
-  SetMobsToDynamicPool();
-}
-
 void TimeModeController::SetSpawnList(const std::vector<std::string>& waveNames) {
   const std::vector<dungeon::MobsDataExpedition> waves = timeModeData_.GetMobsList(waveNames);
   if (waves.empty()) engine::Log::Error("TimeModeController: none of the run's waves is authored; no mobs spawn");

@@ -75,8 +75,6 @@ class TimeModeController final : public engine::Component {
   float GetMobsDamageCoef() const { return difficult_; }
   float GetMobsHealthCoef() const { return difficult_; }
   int startLevelTime() const { return startLevelTime_; }
-  int timeFromMobs() const { return timeFromMobs_; }
-  float timeFromMobsChance() const { return timeFromMobsChance_; }
 
   // The level timer: (minutes, seconds) left; StartTimer replaces a running one.
   std::pair<int, int> GetTime() const { return {minutes_, seconds_}; }
@@ -95,7 +93,6 @@ class TimeModeController final : public engine::Component {
   int GetMobsKilled() const { return mobsKilled_; }
   int rewardNumber() const { return rewardNumber_; }
   void ResetRewards() { rewardNumber_ = 0; }
-  const std::vector<events::PointsForMobs>& rewards() const { return rewards_; }
   void SetRewards(std::vector<events::PointsForMobs> rewards) { rewards_ = std::move(rewards); }
 
   // The current map's extra mob levels by spawn count (a count below 0 reads as 0): the last
@@ -104,8 +101,6 @@ class TimeModeController final : public engine::Component {
   // One of the run's spawn lists, drawn uniformly; none without any.
   const core::MobsSpawnList* GetRandomMobsWave() const;
   const std::vector<core::MobsSpawnList>& mobsSpawnList() const { return mobsSpawnList_; }
-  // The run's waves of those names, as the spawn areas read them, with the pools sized for them.
-  void SetMobsWaves(const std::vector<std::string>& waveNames);
   // Mob template → how many the run may hold at once (waves' counts, one per elite); the
   // "TimeMode" scene's pools are made with these sizes when it loads.
   const std::vector<std::pair<std::string, int>>& mobsPoolSizes() const { return mobsPoolSizes_; }
