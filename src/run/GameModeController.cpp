@@ -66,6 +66,8 @@ void GameModeController::SetTrials() { ModeState().gameMode = GameModeType::tria
 
 void GameModeController::SetTimeMode() {
   ModeState().gameMode = GameModeType::time;
+  // Chosen in the menu, before any run scene read the stored mode: the run's scene keeps it.
+  ModeState().isSetted = true;
   engine::Log::Info("set time mode");
 }
 

@@ -53,6 +53,7 @@
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/devtools/CheatPanel.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/master/MasterChanger.h"
 #include "src/net/party/PlayerPingController.h"
@@ -203,6 +204,8 @@ void BuildControllers() {
   go.AddComponent<run::HardModeController>();
   go.AddComponent<eventmodes::HeroicChallengeGameEvent>();
   go.AddComponent<eventmodes::LastStandGameEvent>();
+  // Builds the heroic challenge's time-mode runs in the menu; the run's level reads it.
+  go.AddComponent<modes::TimeModeController>();
 }
 
 }  // namespace

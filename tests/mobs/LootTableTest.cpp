@@ -160,6 +160,7 @@ TEST_F(Looting, AHeroFarAboveTheMobGetsTheNoExperienceTipInstead) {
 // token reward; elsewhere the gate counts nothing.
 TEST_F(Looting, ATimeModeKillCountsTowardItsRewardWhateverTheLevels) {
   auto& time = engine::GameObject::Create("TimeMode").AddComponent<modes::TimeModeController>();
+  time.SetRewards({{100, 1}});  // no payout here, so the kills stay counted
   struct Case {
     const char* name;
     void (*mode)();
@@ -174,11 +175,11 @@ TEST_F(Looting, ATimeModeKillCountsTowardItsRewardWhateverTheLevels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.mode();
-    const int before = time.killedMobs();
+    const int before = time.GetMobsKilled();
     player::MobHealth& mob = Mob({kExperience}, mobs::MobType::common, engine::Vector3(0), c.borders);
     mob.Damage(1, -1, &hero, engine::Vector3(0), false, true, nullptr);
     Die(mob);
-    EXPECT_EQ(time.killedMobs() - before, c.counted);
+    EXPECT_EQ(time.GetMobsKilled() - before, c.counted);
   }
   run::GameModeController::SetAdventureMode();
 }

@@ -36,8 +36,13 @@ class ModeSpawnHooks : public ::testing::Test {
 
 TEST_F(ModeSpawnHooks, TheTimeModesExtraLevelsGoBySpawnCountUpToTheLastEntry) {
   auto& time = engine::GameObject::Create("TimeMode").AddComponent<modes::TimeModeController>();
+  modes::TimeModeData data;
+  data.levelsData.resize(2);
+  data.levelsData[1].mobsAdditionalLevels = {2, 4, 7};
+  time.SetTimeModeData(data);
+  time.SetLevelNumber(0);
   EXPECT_EQ(time.GetMobsLevel(3), 0) << "no levels authored";
-  time.SetMobsAdditionalLevels({2, 4, 7});
+  time.SetLevelNumber(1);
   struct Case {
     int spawnCount;
     int level;
@@ -46,6 +51,8 @@ TEST_F(ModeSpawnHooks, TheTimeModesExtraLevelsGoBySpawnCountUpToTheLastEntry) {
     EXPECT_EQ(time.GetMobsLevel(c.spawnCount), c.level) << c.spawnCount;
   }
   EXPECT_EQ(time.GetRandomMobsWave(), nullptr) << "an event without lists";
+  time.SetLevelNumber(2);
+  EXPECT_EQ(time.GetMobsLevel(1), 0) << "a map number past the list";
 }
 
 // The first expedition's first stage authors one elite configuration; other templates have none.

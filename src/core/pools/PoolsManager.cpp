@@ -68,13 +68,18 @@ engine::GameObject* PoolsManager::Inst(const engine::TemplateRef& templ, engine:
   return Spawn(resolved, position, rotation);
 }
 
-engine::GameObject* PoolsManager::Inst(std::string_view prefabId, engine::Vector3 position,
-                                       engine::Quaternion rotation) {
+engine::TemplateRef PoolsManager::FindTemplate(std::string_view prefabId) {
   engine::TemplateRef resolved = realtime::NetworkTemplateCache::Get().Find(prefabId);
   if (!resolved) {
     if (PrefabsManager* registry = engine::Singleton<PrefabsManager>::Get()) resolved = registry->FindPrefab(prefabId);
   }
   if (!resolved) resolved = engine::TemplateRegistry::Get().Find(prefabId);
+  return resolved;
+}
+
+engine::GameObject* PoolsManager::Inst(std::string_view prefabId, engine::Vector3 position,
+                                       engine::Quaternion rotation) {
+  engine::TemplateRef resolved = FindTemplate(prefabId);
   if (!resolved) return nullptr;
   if (!Get().FindByName(prefabId)) MakeGrowablePool(resolved);
   return Spawn(resolved, position, rotation);

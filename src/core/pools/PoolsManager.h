@@ -37,6 +37,8 @@ class PoolsManager : public engine::Component {
                                   engine::Quaternion rotation);
   // By id: the realtime cache, the template registry, then the engine's templates. Unknown: nullptr.
   static engine::GameObject* Inst(std::string_view prefabId, engine::Vector3 position, engine::Quaternion rotation);
+  // The template spawned by that name: the realtime cache's, the scene's prefabs', else the registry's.
+  static engine::TemplateRef FindTemplate(std::string_view prefabId);
   static engine::GameObject* Spawn(const engine::TemplateRef& templ, engine::Vector3 position,
                                    engine::Quaternion rotation);
   static engine::GameObject* Spawn(std::string_view name, engine::Vector3 position, engine::Quaternion rotation);
