@@ -380,6 +380,10 @@
 #include "src/social/ui/FriendsButton.h"
 #include "src/events/GameEventsButton.h"
 #include "src/events/GameEventsListPanel.h"
+#include "src/events/GameEventPanel.h"
+#include "src/events/GameEventRewardsSlot.h"
+#include "src/eventmodes/HeroicPassBuyPanel.h"
+#include "src/eventmodes/HeroicPassShop.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/FriendsRequests.h"
@@ -750,6 +754,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::FriendsButton>("FriendsButton");
   Layouts::RegisterPanel<events::GameEventsButton>("GameEventsButton");
   Layouts::RegisterPanel<events::GameEventsListPanel>("GameEventsListPanel");
+  Layouts::RegisterPanel<events::GameEventPanel>("GameEventPanel");
+  Layouts::RegisterPanel<events::GameEventRewardsSlot>("GameEventRewardsSlot");
+  Layouts::RegisterPanel<eventmodes::HeroicPassBuyPanel>("HeroicPassBuyPanel");
+  Layouts::RegisterPanel<eventmodes::HeroicPassShop>("HeroicPassShop");
   Layouts::RegisterPanel<social::DisbandPanelGamepadController>("DisbandPanelGamepadController");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");
