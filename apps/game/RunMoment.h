@@ -196,7 +196,8 @@ class TrainingDummyController;
 // bar, held once the bar has filled and the OK shows). In the main menu again: "rewards-window" (the
 // world's first two bosses killed and the first one's reward collected: the account window opens on
 // its rewards line, the second boss's reward to collect); "events-list" (a heroic challenge
-// unlocked: the events button opens the events list).
+// unlocked: the events button opens the events list); "heroic-pass" (the served heroic challenge
+// chosen: its pass screen).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -243,7 +244,7 @@ class RunMoment final : public engine::Component {
                                                               "atlas-open", "guild-master", "guild-progress",
                                                               "pig-bank-window", "pass-buy", "explorer-end",
                                                               "tier-skip", "progress-pass", "reward-tooltip",
-                                                              "rewards-window", "events-list"});
+                                                              "rewards-window", "events-list", "heroic-pass"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -380,6 +381,7 @@ class RunMoment final : public engine::Component {
   // then the expedition's info panel.
   bool OpenModesInfo();
   bool OpenEventsList();
+  bool OpenHeroicPass();
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
   bool OpenTalentReveal();
