@@ -50,6 +50,8 @@ progression::BPRewardContent Tier(int cost, int freeCrystals, int paidCrystals) 
 class EventPass : public testing_support::ShopFixture {
  protected:
   EventPass() {
+    // As in the game: the manager exists before the menu's screens and hears a choice first.
+    events::GameEventsManager::Get();
     panel = &testing_support::InstantiatePanel<events::GameEventPanel>("GameEventPanel");
     buyPanel = &testing_support::InstantiatePanel<eventmodes::HeroicPassBuyPanel>("HeroicPassBuyPanel");
     event = MakeEvent(12, 500, {Tier(100, 10, 500), Tier(200, 20, 30), Tier(300, 30, 40)});
@@ -140,6 +142,7 @@ TEST_F(EventPass, PaidRewardsStayLockedUntilThePassIsBoughtInTheStoreThenGoInOrd
 
   core::GlobalEventManager::Get().GetEvent<events::OnHeroicPassBuyButtonClickEvent>().Publish();
   ASSERT_TRUE(buyPanel->isShown());
+  world.RunFor(1.0);
   auto& buyRoot = buyPanel->transform();
   EXPECT_EQ(buyRoot.Find("content/Frame/buyButton/price")->gameObject().GetComponent<engine::Text>()->text(), "4.99 $");
   Press(buyRoot, "content/Frame/buyButton");
