@@ -23,6 +23,9 @@
 #include "src/events/GameEventType.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "src/player/roster/HeroConfig.h"
+#include "src/social/GroupController.h"
 #include "src/offers/RewardsUIAnimationController.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/ShopFixture.h"
@@ -34,7 +37,11 @@ using events::GameEventRewardsSlot;
 
 struct Claims {
   std::vector<int> free;
+  std::vector<heroes::HeroSkinInfoRequest> skins;
   void Free(const events::HeroicPassRewardGet& claim) { free.push_back(claim.index); }
+  void Skin(const heroes::HeroSkinInfoRequest& request) { skins.push_back(request); }
+  int leaveAsked = 0;
+  void LeaveAsked() { ++leaveAsked; }
 };
 
 progression::BPRewardContent Tier(int cost, int freeCrystals, int paidCrystals) {
@@ -169,6 +176,21 @@ TEST_F(EventPass, PaidRewardsStayLockedUntilThePassIsBoughtInTheStoreThenGoInOrd
   EXPECT_FALSE(panel->transform().Find("Frame/HeroicPassShop")->gameObject().activeSelf());
 }
 
+TEST_F(EventPass, ExitInAPartyAsksToLeaveItAndAloneClosesTheScreen) {
+  Claims claims;
+  core::Subscriptions subs;
+  subs.Add<events::OnTryCloseGameEventWindowInGroupEvent>(&claims, &Claims::LeaveAsked);
+  Open(event);
+  social::GroupController::SetGroup(true, {"me", "friend"});
+  Press(panel->transform(), "Frame/exitButton");
+  EXPECT_EQ(claims.leaveAsked, 1);
+  EXPECT_TRUE(panel->isShown());
+  social::GroupController::SetGroup(false, {});
+  Press(panel->transform(), "Frame/exitButton");
+  EXPECT_EQ(claims.leaveAsked, 1);
+  EXPECT_FALSE(panel->isShown());
+}
+
 TEST_F(EventPass, AnEndedEventDoesNotOpenAndTheScreenKeepsWhatItShowed) {
   Open(event);
   auto ended = MakeEvent(14, 0, {Tier(100, 10, 20)});
@@ -253,6 +275,30 @@ TEST_F(EventPass, GoldItemAndRandomItemTiersGetViewsOnBothTracks) {
   EXPECT_TRUE(Slot(0).CangetAdditionalReward());
   Slot(0).OnFreeRewardClick();
   EXPECT_EQ(claims.free, std::vector<int>{0});
+}
+
+TEST_F(EventPass, ASkinTierShowsTheSkinAndItsInfoOpensTheSkinWindowForThatTier) {
+  progression::BPRewardContent skinTier = Tier(100, 10, 0);
+  skinTier.battlepassReward.heroConfig = &Hero(1);
+  skinTier.battlepassReward.skinName = "tkNinjaShadowSkin";
+  auto skins = MakeEvent(19, 0, {Tier(100, 10, 20), skinTier});
+  skins->isHeroicPassActive = true;
+  Claims claims;
+  core::Subscriptions subs;
+  subs.Add<heroes::OnHeroSkinInfoClickEvent>(&claims, &Claims::Skin);
+  Open(skins);
+  GameEventRewardsSlot& slot = Slot(1);
+  EXPECT_EQ(slot.additionalName->text(), engine::Localization::Translate("tkNinjaShadowSkin"));
+  EXPECT_EQ(slot.additionalImage->sprite(), Hero(1).GetSkinConfig("tkNinjaShadowSkin")->battlePassSlotIcon);
+  // Bought before the line was made: no lock.
+  EXPECT_FALSE(On(slot.locker));
+  ASSERT_TRUE(On(slot.infoButton));
+  Press(slot.transform(), "paid/infoButton");
+  ASSERT_EQ(claims.skins.size(), 1u);
+  EXPECT_EQ(claims.skins[0].hero, &Hero(1));
+  EXPECT_EQ(claims.skins[0].skinName, "tkNinjaShadowSkin");
+  EXPECT_EQ(claims.skins[0].tier, 1);
+  EXPECT_EQ(claims.skins[0].windowName, "heroicPassHeroSkinPanel");
 }
 
 TEST_F(EventPass, TheBuyWindowNamesThePassOfTheEventsKind) {
