@@ -24,7 +24,7 @@ void HeroicPassBuyPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("content/Frame/titleShadow", &P::buySurvivalPassShadowText_);
   t.Widget("content/Frame/title", &P::buySurvivalPassText_);
   t.Widget("content/Frame/rewardsText", &P::survivalPassRewardsText_);
-  t.Widget("content/Frame/passName", &P::survivalPassText_);
+  t.Widget("content/Frame/passImage/passName", &P::survivalPassText_);
   t.Widget("content/Frame/coinImage", &P::coinImage_);
   t.Widget("content/Frame/buyButton/price", &P::priceText_);
   t.Click("content/Frame/buyButton", &P::OnBuyClick);

@@ -94,7 +94,7 @@ void GameEventPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Frame/header/endsIn", &P::endsInText_);
   t.Widget("Frame/progress/coinsImage", &P::coinsImage_);
   t.Widget("Frame/progress/bar/fill", &P::progressBar_);
-  t.Widget("Frame/progress/progressText", &P::progressText_);
+  t.Widget("Frame/progress/bar/progressText", &P::progressText_);
   t.Widget("Frame/progress/progressPointsText", &P::progressPointsText_);
   t.Widget("Frame/rewardsLine", &P::rewardsLine_);
   t.Widget("Frame/rewardsLine/content", &P::content_);

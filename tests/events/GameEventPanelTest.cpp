@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "src/core/data/Item.h"
+#include "src/core/data/ItemsMap.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/eventmodes/HeroicPassBuyPanel.h"
@@ -214,8 +216,9 @@ TEST_F(EventPass, TheFirstOpeningOfAnEventOnTheDeviceOffersThePassOnce) {
 TEST_F(EventPass, ThePointsOfTheLastRunFillTheBarAsTheyLand) {
   testing_support::InstantiatePanel<offers::RewardsUIAnimationController>("RewardsUIAnimation");
   event->newPoints = 300;
+  event->freeRewardNumber = 0;
   Open(event);
-  // 200 shown: tier 0 (100) reached, 100 towards tier 1's 200.
+  // 200 shown: tier 0 (100) claimed, 100 towards tier 1's 200.
   EXPECT_EQ(Text("Frame/progress/bar/progressText"), "100/200");
   EXPECT_TRUE(On(Slot(1).arrow));
   std::vector<int> landed;
@@ -230,7 +233,7 @@ TEST_F(EventPass, ThePointsOfTheLastRunFillTheBarAsTheyLand) {
   EXPECT_LT(landed[1], 300);
   EXPECT_GT(landed[1], 0);
   EXPECT_EQ(Text("Frame/progress/bar/progressText"), "400/200");
-  EXPECT_TRUE(Slot(0).canGetFreeReward);
+  EXPECT_TRUE(Slot(1).canGetFreeReward);
 }
 
 TEST_F(EventPass, ScrollingStartsTheLineForTheFirstTiersAndStopsAtItsEnd) {
@@ -257,6 +260,9 @@ TEST_F(EventPass, GoldItemAndRandomItemTiersGetViewsOnBothTracks) {
   progression::BPRewardContent randomFree = Tier(100, 0, 0);
   randomFree.freeReward.items.itemsCount = 1;
   randomFree.freeReward.items.icon = "RandomItem";
+  // Drawn from the game's catalogue when granted.
+  randomFree.freeReward.items.itemType = core::ItemsMap::Get().Item(0).itemType;
+  randomFree.freeReward.items.itemQuality = core::ItemsMap::Get().Item(0).itemQuality;
   randomFree.battlepassReward.isGoldItem = true;
   progression::BPRewardContent randomPaid = Tier(100, 10, 0);
   randomPaid.battlepassReward.items.itemsCount = 2;
@@ -275,6 +281,9 @@ TEST_F(EventPass, GoldItemAndRandomItemTiersGetViewsOnBothTracks) {
   EXPECT_TRUE(Slot(0).CangetAdditionalReward());
   Slot(0).OnFreeRewardClick();
   EXPECT_EQ(claims.free, std::vector<int>{0});
+  // Granted, so the track goes on past it.
+  EXPECT_EQ(items->freeRewardNumber, 0);
+  EXPECT_TRUE(Slot(1).canGetFreeReward);
 }
 
 TEST_F(EventPass, ASkinTierShowsTheSkinAndItsInfoOpensTheSkinWindowForThatTier) {
