@@ -89,6 +89,9 @@ void MakePaidView(GameEventRewardsSlot& slot, const progression::BPReward& paid,
 void GameEventPanel::BindWidgets(engine::WidgetTable& t) {
   using P = GameEventPanel;
   t.Widget("", &P::canvasGroup_);
+  t.Widget("Frame", &P::frame_);
+  t.Widget("Frame/pass", &P::passBlock_);
+  t.Widget("Frame/HeroicPassShop", &P::shopBlock_);
   t.Widget("Frame/header/eventName", &P::eventName_);
   t.Widget("Frame/header/eventImage", &P::eventImage_);
   t.Widget("Frame/header/endsIn", &P::endsInText_);
@@ -129,6 +132,13 @@ void GameEventPanel::Awake() {
   subs_.Add<OnHeroicPassAdditionalRewardClickEvent>(this, &GameEventPanel::OnAdditionalRewardClick);
   subs_.Add<OnHeroicPassActivateEvent>(this, &GameEventPanel::OnHeroicPassActivate);
   subs_.Add<OnHeroicPassDataUpdateEvent>(this, &GameEventPanel::OnHeroicPassDataUpdate);
+}
+
+void GameEventPanel::Start() {
+  if (frame_->width() >= kOneRowWidth) return;
+  for (engine::RectTransform* block : {passBlock_.get(), shopBlock_.get()}) {
+    block->set_anchoredPosition(block->anchoredPosition() + engine::Vector2(0, kSecondRowRaise));
+  }
 }
 
 void GameEventPanel::OnDestroy() { subs_.Clear(); }

@@ -33,10 +33,14 @@ class GameEventPanel final : public engine::Component {
   static constexpr float kMoveTime = 0.2f;
   static constexpr float kScrollAfterFreeClaim = 1.5f;
   static constexpr float kTimerStep = 60;
+  // Narrower than this, the pass and its offer stand above the buttons instead of beside them.
+  static constexpr float kOneRowWidth = 1200;
+  static constexpr float kSecondRowRaise = 84;
 
   static void BindWidgets(engine::WidgetTable& t);
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   void Show();
@@ -75,7 +79,7 @@ class GameEventPanel final : public engine::Component {
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::Text> eventName_, activateHeroicPassText_, progressText_, progressPointsText_, endsInText_;
   engine::Ref<engine::Image> progressBar_, eventImage_, eventPassImage_, coinsImage_;
-  engine::Ref<engine::RectTransform> rewardsLine_, content_, glowLine_;
+  engine::Ref<engine::RectTransform> rewardsLine_, content_, glowLine_, frame_, passBlock_, shopBlock_;
   engine::Ref<engine::GameObject> playButton_;
   engine::Ref<engine::ScrollRect> scrollRect_;
   std::string rewardsSlot_ = "GameEventRewardsSlot";
