@@ -61,7 +61,11 @@ class EventPass : public testing_support::ShopFixture {
   EventPass() {
     // As in the game: the manager exists before the menu's screens and hears a choice first.
     events::GameEventsManager::Get();
-    panel = &testing_support::InstantiatePanel<events::GameEventPanel>("GameEventPanel");
+    // Over a landscape menu canvas, whose line shows its first slots whole so they take taps.
+    engine::Screen::SetSize(1280, 720);
+    engine::GameObject& canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+    static_cast<engine::RectTransform&>(canvas.transform()).set_sizeDelta({1280, 720});
+    panel = &testing_support::InstantiatePanel<events::GameEventPanel>("GameEventPanel", &canvas.transform());
     buyPanel = &testing_support::InstantiatePanel<eventmodes::HeroicPassBuyPanel>("HeroicPassBuyPanel");
     event = MakeEvent(12, 500, {Tier(100, 10, 500), Tier(200, 20, 30), Tier(300, 30, 40)});
   }
