@@ -27,7 +27,7 @@ class ChangeScaleAnimation;
 namespace events {
 
 // One tier of an event pass: its number, the free reward view above and the paid one below, the
-// reached background, its piece of the line and the arrow of the tier being worked towards. The
+// reached background, its stretch of the line and the arrow of the tier being worked towards. The
 // pass panel fills it and moves it forward; a claim only asks the events manager on the bus.
 class GameEventRewardsSlot final : public engine::Component {
  public:
