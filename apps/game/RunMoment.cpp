@@ -239,7 +239,9 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/events/GameEventsButton.h"
 #include "src/events/GameEventsListPanel.h"
+#include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/events/GameEventChallengeData.h"
+#include "src/events/GameEventPanel.h"
 #include "src/events/GameEventStartPlayPanel.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
@@ -667,7 +669,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" || moment == "event-start" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" || moment == "event-start" || moment == "heroic-pass" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -847,6 +849,9 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "event-start") {
     const auto* panel = engine::FindObjectOfType<events::GameEventStartPlayPanel>();
     return !panel || (panel->isShown() && !panel->isLoading());
+  if (moment_ == "heroic-pass") {
+    const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
+    return !pass || pass->isShown();
   }
   if (moment_ == "modes-info") {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
@@ -2239,6 +2244,16 @@ bool RunMoment::OpenEventStart() {
     return true;
   }
   return false;
+// The served heroic challenge chosen as from its entry, its pass already offered on this device
+// so the screen shows without the buy window over it.
+bool RunMoment::OpenHeroicPass() {
+  if (!MenuPopUpsClosed()) return false;
+  auto event = events::GameEventsManager::Get().GetHeroicChallengeEventData();
+  if (!event) return false;
+  engine::Log::Info("moment: " + moment_);
+  event->SetHeroicPassShowed();
+  core::GlobalEventManager::Get().GetEvent<events::OnGameEventSelectButtonClickEvent>().Publish(event);
+  return true;
 }
 
 bool RunMoment::OpenModesInfo() {
@@ -2933,6 +2948,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "event-start") {
     played_ = OpenEventStart();
+}
+
+  if (moment_ == "heroic-pass") {
+    played_ = OpenHeroicPass();
     return;
   }
   if (moment_ == "settings-open") {

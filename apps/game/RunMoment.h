@@ -197,7 +197,8 @@ class TrainingDummyController;
 // world's first two bosses killed and the first one's reward collected: the account window opens on
 // its rewards line, the second boss's reward to collect); "events-list" (a heroic challenge
 // unlocked: the events button opens the events list); "event-start" (the served heroic challenge's
-// start panel open over the menu, its tickets read).
+// start panel open over the menu, its tickets read); "heroic-pass" (the served heroic
+// challenge chosen: its pass screen).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -244,7 +245,8 @@ class RunMoment final : public engine::Component {
                                                               "atlas-open", "guild-master", "guild-progress",
                                                               "pig-bank-window", "pass-buy", "explorer-end",
                                                               "tier-skip", "progress-pass", "reward-tooltip",
-                                                              "rewards-window", "events-list", "event-start"});
+                                                              "rewards-window", "events-list", "event-start",
+                                                              "heroic-pass"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -382,6 +384,7 @@ class RunMoment final : public engine::Component {
   bool OpenModesInfo();
   bool OpenEventsList();
   bool OpenEventStart();
+  bool OpenHeroicPass();
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
   bool OpenTalentReveal();

@@ -290,6 +290,9 @@ void BuildMainMenu(engine::Scene&) {
   // The game events' screen, opened by its button above the token chests.
   Layouts::Instantiate("GameEventsButton", &mainScreen->transform());
   Layouts::Instantiate("GameEventsListPanel", mapScreen);
+  // A chosen event's pass screen, and over it the pop-up that sells its pass.
+  Layouts::Instantiate("GameEventPanel", mapScreen);
+  Layouts::Instantiate("HeroicPassBuyPanel", mapScreen);
   // The progress pass screen, opened with the account window, which stands over it.
   Layouts::Instantiate("ProgressPassPanel", mapScreen);
   // The battle pass window's info button explains the pass, over the window.

@@ -385,6 +385,10 @@
 #include "src/events/GameEventEndGamePanel.h"
 #include "src/modes/timemode/TimeModeRewardsPanel.h"
 #include "src/modes/timemode/TimeModeTimeOverPanel.h"
+#include "src/events/GameEventPanel.h"
+#include "src/events/GameEventRewardsSlot.h"
+#include "src/eventmodes/HeroicPassBuyPanel.h"
+#include "src/eventmodes/HeroicPassShop.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/FriendsRequests.h"
@@ -757,6 +761,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<events::GameEventsListPanel>("GameEventsListPanel");
   Layouts::RegisterPanel<events::GameEventStartPlayPanel>("GameEventStartPlayPanel");
   Layouts::RegisterPanel<events::GameEventsTicketInfoPanel>("GameEventsTicketInfoPanel");
+  Layouts::RegisterPanel<events::GameEventPanel>("GameEventPanel");
+  Layouts::RegisterPanel<events::GameEventRewardsSlot>("GameEventRewardsSlot");
+  Layouts::RegisterPanel<eventmodes::HeroicPassBuyPanel>("HeroicPassBuyPanel");
+  Layouts::RegisterPanel<eventmodes::HeroicPassShop>("HeroicPassShop");
   Layouts::RegisterPanel<social::DisbandPanelGamepadController>("DisbandPanelGamepadController");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");

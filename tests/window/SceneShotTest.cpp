@@ -848,6 +848,16 @@ const SceneDraws kScenes[] = {
       {"GameEventStartPlayPanel/content/Frame/common/count", "5"},
       {"GameEventStartPlayPanel/content/Frame/golden/count", "0"},
       {"GameEventStartPlayPanel/content/Frame/playButton/Text", "Play"}}},
+    // The served heroic challenge chosen: its pass screen with the tiers of the served pass.
+    {"HeroicPass", "MainMenu", false, 10,
+     {"GameEventPanel/Frame/header/eventName", "GameEventPanel/Frame/exitButton",
+      "GameEventPanel/Frame/buttons/playButton", "GameEventRewardsSlot/free", "GameEventRewardsSlot/paid/locker"},
+     {}, {}, 0, "heroic-pass", false,
+     {{"GameEventPanel/Frame/header/eventName", "Heroic challenge"},
+      {"GameEventPanel/Frame/buttons/playButton/label", "Play"},
+      {"GameEventPanel/Frame/pass/heroicPassButton/label", "Heroic pass"},
+      {"GameEventPanel/Frame/HeroicPassShop/buyButton/price", "4.99 $"},
+      {"GameEventRewardsSlot/number", "1"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
