@@ -380,6 +380,9 @@
 #include "src/social/ui/FriendsButton.h"
 #include "src/events/GameEventsButton.h"
 #include "src/events/GameEventsListPanel.h"
+#include "src/events/GameEventRewardPackSlot.h"
+#include "src/events/GameEventStartedPanel.h"
+#include "src/events/GameEventsRulesPanel.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/FriendsRequests.h"
@@ -750,6 +753,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::FriendsButton>("FriendsButton");
   Layouts::RegisterPanel<events::GameEventsButton>("GameEventsButton");
   Layouts::RegisterPanel<events::GameEventsListPanel>("GameEventsListPanel");
+  Layouts::RegisterPanel<events::GameEventsRulesPanel>("GameEventsRulesPanel");
+  Layouts::RegisterPanel<events::GameEventRewardPackSlot>("GameEventRewardPackSlot");
+  Layouts::RegisterPanel<events::GameEventStartedPanel>("GameEventStartedPanel");
   Layouts::RegisterPanel<social::DisbandPanelGamepadController>("DisbandPanelGamepadController");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");
