@@ -11,16 +11,16 @@ void GameEventRewardPackSlot::BindWidgets(engine::WidgetTable& t) {
   using S = GameEventRewardPackSlot;
   t.Widget("rankImage", &S::rankImage_);
   t.Widget("rankText", &S::rankText_);
-  t.Widget("heroCopiesSlot", &S::heroCopiesSlot_);
-  t.Widget("randomItemSlot", &S::randomItemSlot_);
-  t.Widget("goldSlot", &S::goldSlot_);
-  t.Widget("crystalsSlot", &S::crystalsSlot_);
-  t.Widget("ingotsSlot", &S::ingotsSlot_);
-  t.Widget("heroCopiesSlot/text", &S::heroCopiesText_);
-  t.Widget("randomItemSlot/itemIcon", &S::itemIcon_);
-  t.Widget("goldSlot/text", &S::goldText_);
-  t.Widget("crystalsSlot/text", &S::crystalsText_);
-  t.Widget("ingotsSlot/text", &S::ingotsText_);
+  t.Widget("rewards/heroCopiesSlot", &S::heroCopiesSlot_);
+  t.Widget("rewards/randomItemSlot", &S::randomItemSlot_);
+  t.Widget("rewards/goldSlot", &S::goldSlot_);
+  t.Widget("rewards/crystalsSlot", &S::crystalsSlot_);
+  t.Widget("rewards/ingotsSlot", &S::ingotsSlot_);
+  t.Widget("rewards/heroCopiesSlot/text", &S::heroCopiesText_);
+  t.Widget("rewards/randomItemSlot/itemIcon", &S::itemIcon_);
+  t.Widget("rewards/goldSlot/text", &S::goldText_);
+  t.Widget("rewards/crystalsSlot/text", &S::crystalsText_);
+  t.Widget("rewards/ingotsSlot/text", &S::ingotsText_);
 }
 
 const std::string* GameEventRewardPackSlot::ItemIcon(core::ItemQuality quality, const std::string& gold,

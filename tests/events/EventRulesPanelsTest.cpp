@@ -248,7 +248,7 @@ TEST_F(StartedPanel, TwoNewEventsAnnounceTheFirstAndBothAreMarkedSeen) {
   EXPECT_FALSE(later->isNewEvent);
 }
 
-TEST_F(StartedPanel, ALockedModesEventIsMarkedSeenAndNothingRunsBeforeTheTutorial) {
+TEST_F(StartedPanel, ALockedModesEventIsMarkedSeenWithoutAnnouncement) {
   Build(true, true, false);
   auto lastStand = Event(GameEventType::last_stand, 13, {Pack(0, 1)});
   lastStand->isNewEvent = true;
