@@ -11,7 +11,11 @@ class LastStandGameEvent final : public engine::Component {
   // The one standing with the game's controllers; nullptr before they are built.
   static LastStandGameEvent* Get();
 
+  static constexpr const char* kUnlockedKey = "SurvivalChallengeUnlocked";
+
   void Awake() override;
+
+  bool IsUnlocked() const;
 
   const std::string& eventIcon() const;
   std::string GetEventName() const;

@@ -362,6 +362,10 @@ void BuildMainMenu(engine::Scene&) {
   // The friend rows' and party rows' action list, over the social windows.
   Layouts::Instantiate("ContextMenu", safeArea);
   Layouts::Instantiate("WaitADSPanel", safeArea);
+  // An event's rules, over the events list and the event's pass window; the new event's
+  // announcement, over the menu.
+  Layouts::Instantiate("GameEventsRulesPanel", safeArea);
+  Layouts::Instantiate("GameEventStartedPanel", safeArea);
   // The pass's purchase, explorer end and reward info windows, over the pass window and the shop.
   BuildPassWindows(safeArea, shop, leftMenu);
   // The offers' windows, over the menu and under its warnings and options.

@@ -389,6 +389,9 @@
 #include "src/events/GameEventRewardsSlot.h"
 #include "src/eventmodes/HeroicPassBuyPanel.h"
 #include "src/eventmodes/HeroicPassShop.h"
+#include "src/events/GameEventRewardPackSlot.h"
+#include "src/events/GameEventStartedPanel.h"
+#include "src/events/GameEventsRulesPanel.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/FriendsRequests.h"
@@ -765,6 +768,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<events::GameEventRewardsSlot>("GameEventRewardsSlot");
   Layouts::RegisterPanel<eventmodes::HeroicPassBuyPanel>("HeroicPassBuyPanel");
   Layouts::RegisterPanel<eventmodes::HeroicPassShop>("HeroicPassShop");
+  Layouts::RegisterPanel<events::GameEventsRulesPanel>("GameEventsRulesPanel");
+  Layouts::RegisterPanel<events::GameEventRewardPackSlot>("GameEventRewardPackSlot");
+  Layouts::RegisterPanel<events::GameEventStartedPanel>("GameEventStartedPanel");
   Layouts::RegisterPanel<social::DisbandPanelGamepadController>("DisbandPanelGamepadController");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");

@@ -9,6 +9,7 @@
 #include "engine/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -352,6 +353,56 @@ TEST(ModeButtons, ThePlayAreaWaitsInAParty) {
   world.RunFor(ui::ModesAndPlayButtons::checkPlayersInterval + 0.5);
   EXPECT_FALSE(area->isWaitingForPlayers());
   EXPECT_TRUE(area->isPlayButtonShown());
+}
+
+
+// The panel's reactions to the mode entries: the time and survival choices close it as adventure
+// does; the expedition entry only steps aside, without the close event but off the screen stack.
+TEST(ModeButtons, TheModeChoicesCloseThePanelButTheExpeditionOnlyHidesIt) {
+  struct Case {
+    const char* name;
+    void (*publish)();
+    int closes;
+  };
+  for (const Case& c : {Case{"time", [] { core::GlobalEventManager::Get().GetEvent<ui::OnTimeModeButtonClickEvent>().Publish(); }, 1},
+                        Case{"survival", [] { core::GlobalEventManager::Get().GetEvent<ui::OnSurvivalModeButtonClickEvent>().Publish(); }, 1},
+                        Case{"expedition", [] { core::GlobalEventManager::Get().GetEvent<ui::OnExpeditionButtonClickEvent>().Publish(); }, 0}}) {
+    ModeButtons f(engine::Json{{"WorldNumber", 2}, {"IsExpeditionUnlock", 1}});
+    f.OpenPanel();
+    ASSERT_TRUE(f.panel->isShown()) << c.name;
+    ASSERT_EQ(f.screens->activeScreenCount(), 1) << c.name;
+    c.publish();
+    f.world.Step();
+    EXPECT_FALSE(f.panel->isShown()) << c.name;
+    EXPECT_EQ(f.closes, c.closes) << c.name;
+    EXPECT_EQ(f.screens->activeScreenCount(), 0) << c.name;
+  }
+}
+
+// The entries' line: wider than the window it starts with its first end in view and stops at
+// either end; a line that fits stays centred.
+TEST(ModeButtons, TheModesLineScrollsWithinItsOverhang) {
+  struct Case {
+    float extra;
+    float start;
+    float dragged;
+    float held;
+  };
+  for (const Case& c : {Case{200, -100, 500, 100}, Case{200, -100, -500, -100}, Case{200, -100, 40, 40},
+                        Case{-50, 0, 300, 0}}) {
+    testing_support::TestWorld world;
+    engine::ContextScope scope{world.client(0)};
+    testing_support::LoadStore("account", engine::Json{{"WorldNumber", 2}});
+    auto& panel = testing_support::InstantiatePanel<modes::GameModePanel>("GameModePanel");
+    engine::RectTransform& line = panel.scrollLine();
+    line.gameObject().GetComponent<engine::ContentSizeFitter>()->set_enabled(false);
+    line.set_sizeDelta({panel.content().width() + c.extra, line.sizeDelta().y});
+    for (int i = 0; i < 3; ++i) world.Step();
+    EXPECT_FLOAT_EQ(line.anchoredPosition().x, c.start) << c.extra;
+    line.set_anchoredPosition({c.dragged, line.anchoredPosition().y});
+    world.Step();
+    EXPECT_FLOAT_EQ(line.anchoredPosition().x, c.held) << c.extra << " dragged to " << c.dragged;
+  }
 }
 
 }  // namespace
