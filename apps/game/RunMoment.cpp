@@ -46,6 +46,12 @@
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/RandomVendorDefinition.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
+#include "src/eventmodes/HeroicChallengeGameEventData.h"
+#include "src/events/GameEventsManager.h"
+#include "src/modes/timemode/TimeModeController.h"
+#include "src/run/GameStartController.h"
+#include "src/modes/timemode/TimeModeEvents.h"
+#include "src/modes/timemode/TimeModeTimerUI.h"
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroUnlockPanel.h"
 #include "src/heroes/HeroesControllerEvents.h"
@@ -683,6 +689,7 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
   if (moment_ == "expedition-level") return ExpeditionLevelPlayedOut();
+  if (moment_ == "time-mode") return TimeModePlayedOut();
   if (moment_ == "loading-world") return LoadingWorldPlayedOut();
   if (moment_ == "exit-asked") return ExitAskedPlayedOut();
   if (moment_ == "connection-lost") return ConnectionLostPlayedOut();
@@ -2292,6 +2299,53 @@ bool RunMoment::ExpeditionLevelPlayedOut() const {
   return run::GameManager::Get().GetCurrentPlayer() && map && map->isShown() && !map->mapChunks().empty();
 }
 
+// The run of the served heroic challenge as the controller sets it up: its first map with the
+// first world's waves and an elite, a minute and a half on the clock.
+bool RunMoment::GoToTimeMode() {
+  auto* start = engine::Singleton<run::GameStartController>::Get();
+  events::GameEventsManager& manager = events::GameEventsManager::Get();
+  auto heroic = manager.isLoaded() ? manager.GetHeroicChallengeEventData() : nullptr;
+  if (!start || !heroic || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  manager.SetCurrentEvent(heroic);
+  auto* controller = engine::Singleton<modes::TimeModeController>::Get();
+  if (!controller) {
+    engine::GameObject& kept = engine::GameObject::Create("TimeModeController");
+    engine::DontDestroyOnLoad(kept);
+    controller = &kept.AddComponent<modes::TimeModeController>();
+  }
+  modes::TimeModeData data;
+  for (const char* map : {"TimeModeMap1", "TimeModeMap2"}) {
+    modes::TimeModeLevelData level;
+    level.sceneName = map;
+    level.mapNumber = static_cast<int>(data.levelsData.size());
+    data.levelsData.push_back(level);
+  }
+  controller->SetTimeModeData(std::move(data));
+  controller->SetLevelNumber(0);
+  controller->SetElites({modes::TimeModeElite{"SkeletonEliteMob", "SkeletonEliteMob", {}}});
+  if (const core::MobsSpawnList* wave = core::MobsSpawnLists::Get().Find("World0Mobs")) controller->SetEventMobsLists({wave});
+  controller->SetTime(1, 30);
+  run::GameModeController::SetTimeMode();
+  engine::DontDestroyOnLoad(gameObject());
+  start->StartTimeMode();
+  return true;
+}
+
+// The clock shows once it has counted; a run whose timer has not counted yet is shown its time.
+bool RunMoment::TimeModePlayedOut() {
+  if (engine::SceneManager::Get().GetActiveScene().name != "TimeMode" || !run::GameManager::Get().GetCurrentPlayer()) {
+    return false;
+  }
+  const modes::TimeModeTimerUI* timer = engine::FindObjectOfType<modes::TimeModeTimerUI>();
+  if (!timer || !timer->timerText()) return false;
+  if (timer->timerText()->text().empty()) {
+    core::GlobalEventManager::Get().GetEvent<modes::OnTimeModeLevelTimerUpdateEvent>().Publish();
+    return false;
+  }
+  return true;
+}
+
 bool RunMoment::MenuUncovered() {
   if (engine::SceneManager::Get().GetActiveScene().name != "MainMenu") return true;
   const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
@@ -2900,6 +2954,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "expedition-level") {
     played_ = GoToExpedition();
+    return;
+  }
+  if (moment_ == "time-mode") {
+    played_ = GoToTimeMode();
     return;
   }
   if (moment_ == "modes-info") {

@@ -196,7 +196,8 @@ class TrainingDummyController;
 // bar, held once the bar has filled and the OK shows). In the main menu again: "rewards-window" (the
 // world's first two bosses killed and the first one's reward collected: the account window opens on
 // its rewards line, the second boss's reward to collect); "events-list" (a heroic challenge
-// unlocked: the events button opens the events list).
+// unlocked: the events button opens the events list); "time-mode" (a heroic challenge run of the
+// served event on its first map, its clock running).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -243,7 +244,7 @@ class RunMoment final : public engine::Component {
                                                               "atlas-open", "guild-master", "guild-progress",
                                                               "pig-bank-window", "pass-buy", "explorer-end",
                                                               "tier-skip", "progress-pass", "reward-tooltip",
-                                                              "rewards-window", "events-list"});
+                                                              "rewards-window", "events-list", "time-mode"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -364,6 +365,9 @@ class RunMoment final : public engine::Component {
   // Expedition mode and the load of its scene in the run's room.
   bool GoToExpedition();
   bool ExpeditionLevelPlayedOut() const;
+  // A time-mode run on its first map, offline, and its clock once it shows.
+  bool GoToTimeMode();
+  bool TimeModePlayedOut();
   bool QuestsTabPlayedOut() const;
   // Brings a gold offer, the hero unlock offer and the ninja pack to the bar beside the entry
   // sequence's offers, closing their pop-ups; presses the more-offers button once it shows.

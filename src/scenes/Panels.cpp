@@ -394,6 +394,7 @@
 #include "src/ui/menu/WarningPanel.h"
 #include "src/eventmodes/HeroicChallengeEventButton.h"
 #include "src/eventmodes/RandomHeroAnimationPanel.h"
+#include "src/modes/timemode/TimeModeTimerUI.h"
 
 namespace scenes {
 namespace {
@@ -800,6 +801,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::TokenChestNotification>("TokenChestNotification");
   Layouts::RegisterPanel<eventmodes::HeroicChallengeEventButton>("HeroicChallengeEventButton");
   Layouts::RegisterPanel<eventmodes::RandomHeroAnimationPanel>("RandomHeroAnimationPanel");
+  Layouts::RegisterPanel<modes::TimeModeTimerUI>("TimeModeTimerUI");
 }
 
 }  // namespace

@@ -837,6 +837,11 @@ const SceneDraws kScenes[] = {
      {{"GameEventsListPanel/content/Frame/Title", "Events"}, {"HeroicChallengeEventButton/eventNameAndMapName/eventName", "Heroic challenge"},
       {"HeroicChallengeEventButton/ticketsPanel/tickets/value", "5"},
       {"HeroicChallengeEventButton/ticketsPanel/goldTickets/value", "0"}}},
+    // A heroic challenge run on its first map: the hero beside the girl on the walled floor, the
+    // level clock running at the top of the HUD.
+    {"TimeModeRun", "MainMenu", false, 30, {"SafeArea/TimeModeTimer/timerText", "SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "TimeModeMap1/Floor"}, {}, 0, "time-mode", false, {{"TimeModeTimer/timerText", "01"}}, {}, {},
+     "TimeMode"},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
