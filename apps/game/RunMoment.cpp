@@ -676,7 +676,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
-  if (moment == "progress-pass" || moment == "reward-tooltip") {
+  if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -2334,7 +2334,8 @@ bool RunMoment::GoToTimeMode() {
 
 // The clock shows once it has counted; a run whose timer has not counted yet is shown its time.
 bool RunMoment::TimeModePlayedOut() {
-  if (engine::SceneManager::Get().GetActiveScene().name != "TimeMode" || !run::GameManager::Get().GetCurrentPlayer()) {
+  if (engine::SceneManager::Get().GetActiveScene().name != "TimeMode" || !run::GameManager::Get().GetCurrentPlayer() ||
+      LoadingScreenUp()) {
     return false;
   }
   const modes::TimeModeTimerUI* timer = engine::FindObjectOfType<modes::TimeModeTimerUI>();

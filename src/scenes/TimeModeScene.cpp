@@ -10,21 +10,17 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/SceneManager.h"
-#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/ui/Layouts.h"
-#include "realtime/RealtimeClient.h"
-#include "src/core/data/stored/MobsSpawnList.h"
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/dungeon/npcs/NpcTemplates.h"
-#include "src/mobs/MobSpawnerArea.h"
-#include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/timemode/TimeModeElitesSpawner.h"
 #include "src/modes/timemode/TimeModeJinnsSpawner.h"
 #include "src/modes/timemode/TimeModeLevelLoader.h"
+#include "src/modes/timemode/TimeModeSpawnAreas.h"
 #include "src/modes/timemode/TimeModeTimerUI.h"
 #include "src/modes/timemode/TimeModeTutorial.h"
 #include "src/scenes/RunScenes.h"
@@ -36,8 +32,6 @@ namespace {
 // Both maps are square floors of this side around the heroes' spawn point, so that the frame's
 // jinn points stand on either.
 constexpr float kMapSide = 100.0f;
-constexpr float kAreaRadius = 8.0f;
-constexpr int kAreaLevel = 1;
 constexpr engine::Vector3 kGirlAt{3.0f, 0.0f, 4.0f};
 
 // Where a jinn may stand: the corners, the middles of the sides and a ring nearer the middle.
@@ -58,8 +52,7 @@ constexpr std::array kMap2Areas{
     engine::Vector3(-36, 0, 4),   engine::Vector3(6, 0, -38),   engine::Vector3(36, 0, -34),  engine::Vector3(40, 0, 40),
 };
 
-// A map: the walled floor with its navigation mesh and, on the master, its constant areas with
-// their wave areas, each on one of the run's waves.
+// A map: the walled floor with its navigation mesh and its constant areas.
 void BuildTimeModeMap(const char* name, std::span<const engine::Vector3> areas) {
   BuildWalledRoom(name, kMapSide);
   engine::NavMeshGeometry geometry;
@@ -67,18 +60,9 @@ void BuildTimeModeMap(const char* name, std::span<const engine::Vector3> areas) 
   auto& surface = engine::GameObject::Create("NavMesh").AddComponent<engine::NavMeshSurface>();
   surface.SetGeometry(std::move(geometry));
   if (!surface.BuildNavMesh()) engine::Log::Error(std::string("TimeModeMap: no navigation mesh for ") + name);
-  if (!realtime::RealtimeClient::Get().isMasterClient()) return;
-  const modes::TimeModeController* controller = engine::Singleton<modes::TimeModeController>::Get();
-  mobs::MobSpawnerArea::RegisterTemplate();
-  int number = 0;
-  for (const engine::Vector3 at : areas) {
-    const core::MobsSpawnList* wave = controller ? controller->GetRandomMobsWave() : nullptr;
-    if (!wave) {
-      engine::Log::Error(std::string("TimeModeMap: the run has no waves; ") + name + " stands without spawn areas");
-      return;
-    }
-    mobs::MobSpawnerArea::CreatePair(at, ++number, kAreaLevel, wave->name, kAreaRadius);
-  }
+  engine::GameObject::Create("SpawnAreas")
+      .AddComponent<modes::TimeModeSpawnAreas>()
+      .SetPoints(std::vector<engine::Vector3>(areas.begin(), areas.end()));
 }
 
 void BuildTimeModeMap1(engine::Scene&) { BuildTimeModeMap("TimeModeMap1", kMap1Areas); }

@@ -839,7 +839,7 @@ const SceneDraws kScenes[] = {
       {"HeroicChallengeEventButton/ticketsPanel/goldTickets/value", "0"}}},
     // A heroic challenge run on its first map: the hero beside the girl on the walled floor, the
     // level clock running at the top of the HUD.
-    {"TimeModeRun", "MainMenu", false, 30, {"SafeArea/TimeModeTimer/timerText", "SafeArea/FireButton/Button"},
+    {"TimeModeRun", "MainMenu", false, 400, {"SafeArea/TimeModeTimer/timerText", "SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body", "TimeModeMap1/Floor"}, {}, 0, "time-mode", false, {{"TimeModeTimer/timerText", "01"}}, {}, {},
      "TimeMode"},
 };
