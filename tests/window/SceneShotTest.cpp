@@ -840,7 +840,7 @@ const SceneDraws kScenes[] = {
     // A heroic challenge run on its first map: the hero beside the girl on the walled floor, the
     // level clock running at the top of the HUD.
     {"TimeModeRun", "MainMenu", false, 400, {"SafeArea/TimeModeTimer/timerText", "SafeArea/FireButton/Button"},
-     {"* mine/MageModel/Body", "TimeModeMap1/Floor"}, {}, 0, "time-mode", false, {{"TimeModeTimer/timerText", "01"}}, {}, {},
+     {"* mine/MageModel/Body", "Girl(Clone)/Body"}, {}, 0, "time-mode", false, {{"TimeModeTimer/timerText", "01"}}, {}, {},
      "TimeMode"},
 };
 
