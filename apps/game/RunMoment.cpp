@@ -46,6 +46,13 @@
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/RandomVendorDefinition.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
+#include "src/eventmodes/HeroicChallengeGameEventData.h"
+#include "src/events/GameEventsManager.h"
+#include "src/ui/JihnInteractEvents.h"
+#include "src/modes/timemode/TimeModeController.h"
+#include "src/run/GameStartController.h"
+#include "src/modes/timemode/TimeModeEvents.h"
+#include "src/modes/timemode/TimeModeTimerUI.h"
 #include "src/heroes/HeroPowerUpPanel.h"
 #include "src/heroes/HeroUnlockPanel.h"
 #include "src/heroes/HeroesControllerEvents.h"
@@ -676,7 +683,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
-  if (moment == "progress-pass" || moment == "reward-tooltip") {
+  if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -689,6 +696,7 @@ bool RunMoment::PlayedOut() {
   }
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
   if (moment_ == "expedition-level") return ExpeditionLevelPlayedOut();
+  if (moment_ == "time-mode") return TimeModePlayedOut();
   if (moment_ == "loading-world") return LoadingWorldPlayedOut();
   if (moment_ == "exit-asked") return ExitAskedPlayedOut();
   if (moment_ == "connection-lost") return ConnectionLostPlayedOut();
@@ -2328,6 +2336,35 @@ bool RunMoment::ExpeditionLevelPlayedOut() const {
   return run::GameManager::Get().GetCurrentPlayer() && map && map->isShown() && !map->mapChunks().empty();
 }
 
+// The served heroic challenge's run, as its start panel starts it once the ticket is spent.
+bool RunMoment::GoToTimeMode() {
+  events::GameEventsManager& manager = events::GameEventsManager::Get();
+  auto heroic = manager.isLoaded() ? manager.GetHeroicChallengeEventData() : nullptr;
+  if (!heroic || !modes::TimeModeController::Get() || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  manager.SetCurrentEvent(heroic);
+  engine::DontDestroyOnLoad(gameObject());
+  core::GlobalEventManager::Get().GetEvent<events::OnStartPlayEventSuccesEvent>().Publish(heroic);
+  return true;
+}
+
+// The clock shows once it has counted; a run whose timer has not counted yet is shown its time.
+bool RunMoment::TimeModePlayedOut() {
+  if (engine::SceneManager::Get().GetActiveScene().name != "TimeMode" || !run::GameManager::Get().GetCurrentPlayer() ||
+      LoadingScreenUp()) {
+    return false;
+  }
+  const modes::TimeModeTimerUI* timer = engine::FindObjectOfType<modes::TimeModeTimerUI>();
+  if (!timer || !timer->timerText()) return false;
+  if (timer->timerText()->text().empty()) {
+    // The clock starts when the girl's perk panel closes, as after the player's first pick.
+    if (!timeModeClockStarted_) core::GlobalEventManager::Get().GetEvent<ui::OnJihnInteractEndEvent>().Publish(-1);
+    timeModeClockStarted_ = true;
+    return false;
+  }
+  return true;
+}
+
 bool RunMoment::MenuUncovered() {
   if (engine::SceneManager::Get().GetActiveScene().name != "MainMenu") return true;
   const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
@@ -2936,6 +2973,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "expedition-level") {
     played_ = GoToExpedition();
+    return;
+  }
+  if (moment_ == "time-mode") {
+    played_ = GoToTimeMode();
     return;
   }
   if (moment_ == "modes-info") {

@@ -198,7 +198,8 @@ class TrainingDummyController;
 // its rewards line, the second boss's reward to collect); "events-list" (a heroic challenge
 // unlocked: the events button opens the events list); "event-start" (the served heroic challenge's
 // start panel open over the menu, its tickets read); "heroic-pass" (the served heroic
-// challenge chosen: its pass screen).
+// challenge chosen: its pass screen); "time-mode" (a heroic challenge
+// run of the served event, its clock running).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -246,7 +247,7 @@ class RunMoment final : public engine::Component {
                                                               "pig-bank-window", "pass-buy", "explorer-end",
                                                               "tier-skip", "progress-pass", "reward-tooltip",
                                                               "rewards-window", "events-list", "event-start",
-                                                              "heroic-pass"});
+                                                              "heroic-pass", "time-mode"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -367,6 +368,9 @@ class RunMoment final : public engine::Component {
   // Expedition mode and the load of its scene in the run's room.
   bool GoToExpedition();
   bool ExpeditionLevelPlayedOut() const;
+  // A time-mode run on its first map, offline, and its clock once it shows.
+  bool GoToTimeMode();
+  bool TimeModePlayedOut();
   bool QuestsTabPlayedOut() const;
   // Brings a gold offer, the hero unlock offer and the ninja pack to the bar beside the entry
   // sequence's offers, closing their pop-ups; presses the more-offers button once it shows.
@@ -499,6 +503,7 @@ class RunMoment final : public engine::Component {
   bool loadingFaded_ = false;
   bool played_ = false;
   bool passTokensBanked_ = false;
+  bool timeModeClockStarted_ = false;
   bool passTaskDone_ = false;
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;

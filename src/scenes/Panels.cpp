@@ -406,6 +406,7 @@
 #include "src/ui/menu/WarningPanel.h"
 #include "src/eventmodes/HeroicChallengeEventButton.h"
 #include "src/eventmodes/RandomHeroAnimationPanel.h"
+#include "src/modes/timemode/TimeModeTimerUI.h"
 
 namespace scenes {
 namespace {
@@ -824,6 +825,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<modes::TimeModeRewardsPanel>("TimeModeRewardsPanel");
   Layouts::RegisterPanel<modes::TimeModeTimeOverPanel>("TimeModeTimeOverPanel");
   Layouts::RegisterPanel<events::GameEventEndGamePanel>("GameEventEndGamePanel");
+  Layouts::RegisterPanel<modes::TimeModeTimerUI>("TimeModeTimerUI");
 }
 
 }  // namespace

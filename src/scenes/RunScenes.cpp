@@ -350,6 +350,8 @@ void Solid(engine::Transform& parent, const char* name, int layer, engine::Vecto
   go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Box, size, color);
 }
 
+}  // namespace
+
 // A walled square room around the origin, where the scene's spawn point stands.
 void BuildWalledRoom(const char* name, float side) {
   constexpr float kWallHeight = 3.0f;
@@ -367,6 +369,8 @@ void BuildWalledRoom(const char* name, float side) {
   Solid(room, "WallEast", engine::PhysicsLayers::Walls, engine::Vector3(edge, kWallHeight / 2, 0), alongZ, kWallColor);
   Solid(room, "WallWest", engine::PhysicsLayers::Walls, engine::Vector3(-edge, kWallHeight / 2, 0), alongZ, kWallColor);
 }
+
+namespace {
 
 void BuildTutorialScene(engine::Scene&) {
   engine::Transform* safeArea = nullptr;

@@ -14,4 +14,7 @@ inline constexpr const char* kRoomsLevelScene = "Levels";
 // "LastStand", which brings that arena in, and the level "Levels" with its room scenes.
 void RegisterRunScenes(engine::SceneManager& sceneManager);
 
+// A walled square floor of that side around the origin, where the scene's spawn point stands.
+void BuildWalledRoom(const char* name, float side);
+
 }  // namespace scenes

@@ -858,6 +858,11 @@ const SceneDraws kScenes[] = {
       {"GameEventPanel/Frame/pass/heroicPassButton/label", "Heroic pass"},
       {"GameEventPanel/Frame/HeroicPassShop/buyButton/price", "4.99 $"},
       {"GameEventRewardsSlot/number", "1"}}},
+    // A heroic challenge run on its first map: the hero beside the girl on the walled floor, the
+    // level clock running at the top of the HUD.
+    {"TimeModeRun", "MainMenu", false, 400, {"SafeArea/TimeModeTimer/timerText", "SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "Girl(Clone)/Body"}, {}, 0, "time-mode", false, {{"TimeModeTimer/timerText", "01"}}, {}, {},
+     "TimeMode"},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
