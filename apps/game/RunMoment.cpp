@@ -48,7 +48,6 @@
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/events/GameEventsManager.h"
-#include "src/ui/JihnInteractEvents.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/run/GameStartController.h"
 #include "src/modes/timemode/TimeModeEvents.h"
@@ -143,6 +142,7 @@
 #include "src/dungeon/npcs/NpcTemplates.h"
 #include "src/dungeon/npcs/AngelEvents.h"
 #include "src/perks/LevelupButtonController.h"
+#include "src/ui/npc/GirlPanel.h"
 #include "src/ui/IfritPanel.h"
 #include "src/ui/npc/BlessingPanel.h"
 #include "src/dungeon/objects/ChestLevel.h"
@@ -857,6 +857,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "event-start") {
     const auto* panel = engine::FindObjectOfType<events::GameEventStartPlayPanel>();
     return !panel || (panel->isShown() && !panel->isLoading());
+  }
   if (moment_ == "heroic-pass") {
     const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
     return !pass || pass->isShown();
@@ -2252,6 +2253,8 @@ bool RunMoment::OpenEventStart() {
     return true;
   }
   return false;
+}
+
 // The served heroic challenge chosen as from its entry, its pass already offered on this device
 // so the screen shows without the buy window over it.
 bool RunMoment::OpenHeroicPass() {
@@ -2348,7 +2351,7 @@ bool RunMoment::GoToTimeMode() {
   return true;
 }
 
-// The clock shows once it has counted; a run whose timer has not counted yet is shown its time.
+// The clock shows once it has counted.
 bool RunMoment::TimeModePlayedOut() {
   if (engine::SceneManager::Get().GetActiveScene().name != "TimeMode" || !run::GameManager::Get().GetCurrentPlayer() ||
       LoadingScreenUp()) {
@@ -2356,13 +2359,15 @@ bool RunMoment::TimeModePlayedOut() {
   }
   const modes::TimeModeTimerUI* timer = engine::FindObjectOfType<modes::TimeModeTimerUI>();
   if (!timer || !timer->timerText()) return false;
-  if (timer->timerText()->text().empty()) {
-    // The clock starts when the girl's perk panel closes, as after the player's first pick.
-    if (!timeModeClockStarted_) core::GlobalEventManager::Get().GetEvent<ui::OnJihnInteractEndEvent>().Publish(-1);
-    timeModeClockStarted_ = true;
+  // The clock starts when the girl's perk panel closes: the moment picks the first perk offered.
+  if (const ui::GirlPanel* girl = engine::FindObjectOfType<ui::GirlPanel>(); girl && girl->isOpen()) {
+    const auto* card = girl->gameObject().GetComponentInChildren<perks::LevelupButtonController>();
+    if (card && !perks::LevelupButtonController::isAnimationRun()) {
+      if (auto* press = card->GetComponent<engine::Button>()) press->Press();
+    }
     return false;
   }
-  return true;
+  return !timer->timerText()->text().empty();
 }
 
 bool RunMoment::MenuUncovered() {
@@ -2989,8 +2994,8 @@ void RunMoment::Update() {
   }
   if (moment_ == "event-start") {
     played_ = OpenEventStart();
-}
-
+    return;
+  }
   if (moment_ == "heroic-pass") {
     played_ = OpenHeroicPass();
     return;

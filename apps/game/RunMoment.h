@@ -503,7 +503,6 @@ class RunMoment final : public engine::Component {
   bool loadingFaded_ = false;
   bool played_ = false;
   bool passTokensBanked_ = false;
-  bool timeModeClockStarted_ = false;
   bool passTaskDone_ = false;
   engine::Ref<engine::GameObject> elite_;
   engine::Ref<engine::GameObject> shaper_;

@@ -455,6 +455,8 @@ void BuildLastStandScene(engine::Scene&) {
 void BuildTimeModeScene(engine::Scene&) {
   engine::Transform* safeArea = nullptr;
   BuildGameScene(false, &safeArea, true);
+  // The run's waves and elites come from every world's mobs.
+  dungeon::DungeonScene::RegisterTemplates();
   BuildTimeModeLevel(safeArea);
   BuildTimeModePanels(safeArea);
 }

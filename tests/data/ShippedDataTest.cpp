@@ -16,6 +16,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "src/modes/ExpeditionsData.h"
 #include "src/modes/TrialsMapsData.h"
+#include "src/modes/timemode/TimeModeData.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/data/BattlePassGoldItems.h"
@@ -278,6 +279,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       // Loaded directly: their Get logs and swallows a malformed file.
       {"modes/Expeditions.json", [] { engine::DataAssets::Load<modes::ExpeditionsData>("modes/Expeditions.json"); }},
       {"modes/TrialsMaps.json", [] { engine::DataAssets::Load<modes::TrialsMapsData>("modes/TrialsMaps.json"); }},
+      {"modes/TimeModeData.json", [] { engine::DataAssets::Load<modes::TimeModeData>("modes/TimeModeData.json"); }},
   };
   return loaders;
 }

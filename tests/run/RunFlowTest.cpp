@@ -147,8 +147,7 @@ TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition)
 // These mode scenes are not built yet: a start must neither spend energy nor leave the menu.
 TEST_F(RunFlow, AModeStartWithoutItsSceneSpendsNothingAndStaysInTheMenu) {
   using Start = void (run::GameStartController::*)();
-  for (Start start : {&run::GameStartController::StartTimeMode, &run::GameStartController::StartTrainingMode,
-                      &run::GameStartController::StartPlayground}) {
+  for (Start start : {&run::GameStartController::StartTrainingMode, &run::GameStartController::StartPlayground}) {
     f.In(0, [&] { (engine::FindObjectOfType<run::GameStartController>()->*start)(); });
     f.world.RunFor(3.0);
     f.In(0, [] {
