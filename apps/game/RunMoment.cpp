@@ -2359,12 +2359,9 @@ bool RunMoment::TimeModePlayedOut() {
   }
   const modes::TimeModeTimerUI* timer = engine::FindObjectOfType<modes::TimeModeTimerUI>();
   if (!timer || !timer->timerText()) return false;
-  // The clock starts when the girl's perk panel closes: the moment picks the first perk offered.
-  if (const ui::GirlPanel* girl = engine::FindObjectOfType<ui::GirlPanel>(); girl && girl->isOpen()) {
-    const auto* card = girl->gameObject().GetComponentInChildren<perks::LevelupButtonController>();
-    if (card && !perks::LevelupButtonController::isAnimationRun()) {
-      if (auto* press = card->GetComponent<engine::Button>()) press->Press();
-    }
+  // The clock starts when the girl's perk panel closes: the moment leaves it as a player may.
+  if (ui::GirlPanel* girl = engine::FindObjectOfType<ui::GirlPanel>(); girl && girl->isOpen()) {
+    girl->Hide();
     return false;
   }
   return !timer->timerText()->text().empty();
