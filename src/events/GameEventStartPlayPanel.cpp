@@ -274,17 +274,13 @@ void GameEventStartPlayPanel::OnPlayButtonClick() {
   SendEnergy(&P::StartPlayEvent, true);
 }
 
-void GameEventStartPlayPanel::OnBoughtEnergyGet(int boughtEnergy) {
-  eventData_->boughtEnergy = Count(boughtEnergy);
-  if (eventData_->boughtEnergy < 1) {
-    LiftBlock();
-    UpdateUI();
-    return;
-  }
+// A ticket spend: its success, its refusal lifting the block, and no answer telling the player.
+template <class Request>
+void GameEventStartPlayPanel::SendSpend(void (GameEventStartPlayPanel::*onSuccess)()) {
   Held held = Hold();
-  GameEventServerStartPlayWithBoughtEnergy request(
-      [held] {
-        if (P* panel = held()) panel->StartPlayWithBoughtEnergySuccess();
+  Request request(
+      [held, onSuccess] {
+        if (P* panel = held()) (panel->*onSuccess)();
       },
       [held] {
         if (P* panel = held()) panel->LiftBlock();
@@ -294,6 +290,16 @@ void GameEventStartPlayPanel::OnBoughtEnergyGet(int boughtEnergy) {
     if (P* panel = held()) panel->OnTicketCallNoReply();
   });
   request.Send();
+}
+
+void GameEventStartPlayPanel::OnBoughtEnergyGet(int boughtEnergy) {
+  eventData_->boughtEnergy = Count(boughtEnergy);
+  if (eventData_->boughtEnergy < 1) {
+    LiftBlock();
+    UpdateUI();
+    return;
+  }
+  SendSpend<GameEventServerStartPlayWithBoughtEnergy>(&P::StartPlayWithBoughtEnergySuccess);
 }
 
 void GameEventStartPlayPanel::StartPlayWithBoughtEnergySuccess() {
@@ -313,19 +319,7 @@ void GameEventStartPlayPanel::StartPlayEvent(int energy) {
     UpdateUI();
     return;
   }
-  Held held = Hold();
-  GameEventServerStartPlay request(
-      [held] {
-        if (P* panel = held()) panel->StartPlayEventSuccess();
-      },
-      [held] {
-        if (P* panel = held()) panel->LiftBlock();
-      },
-      eventData_->eventName, eventData_->eventNumber);
-  request.SetOnNoReply([held] {
-    if (P* panel = held()) panel->OnTicketCallNoReply();
-  });
-  request.Send();
+  SendSpend<GameEventServerStartPlay>(&P::StartPlayEventSuccess);
 }
 
 void GameEventStartPlayPanel::StartPlayEventSuccess() {

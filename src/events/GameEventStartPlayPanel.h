@@ -77,6 +77,8 @@ class GameEventStartPlayPanel final : public engine::Component {
   // The server kept its reply to a ticket call past the call's time-out: the player is told, and
   // the next opening reads the counts again.
   void OnTicketCallNoReply();
+  template <class Request>
+  void SendSpend(void (GameEventStartPlayPanel::*onSuccess)());
   void LiftBlock();
   void PlayReduceTicketAnimation(engine::RectTransform& icon);
   void OnSpendAnimationEnd();
