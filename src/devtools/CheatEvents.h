@@ -13,5 +13,7 @@ struct OnBossdestroyCheatEvent final : core::GlobalEvent<> {};
 struct OnHideCanvasesCheatEvent final : core::GlobalEvent<bool> {};
 // The user interface lays itself out anew.
 struct OnResetCanvasesEvent final : core::GlobalEvent<> {};
+// The last stand's clock jumps to its last five seconds on every client.
+struct CheatStopLastStandTimer final : core::GlobalEvent<> {};
 
 }  // namespace devtools

@@ -50,7 +50,7 @@ engine::Routine LastStandLevelController::CheckPlayersReady() {
   co_await engine::WaitUntil{&LastStandLevelController::IsEveryoneReady};
   allReady_ = true;
   engine::Log::Info("LastStandLevelController: every player is ready");
-  core::GlobalEventManager::Get().GetEvent<OnLastStandPlayersReadyEvent>().Publish();
+  core::GlobalEventManager::Get().GetEvent<OnAllPlayersReadyEvent>().Publish();
 }
 
 }  // namespace eventmodes

@@ -9,7 +9,7 @@
 #include "src/heroes/HeroesController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/modes/ExpeditionController.h"
-#include "src/modes/SurvivalModeController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/TrialsModeController.h"
 #include "src/player/health/MobHealth.h"

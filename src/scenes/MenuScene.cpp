@@ -21,7 +21,7 @@
 #include "src/items/ApplyItemsTutorial.h"
 #include "src/items/OldItemsConverter.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
-#include "src/modes/SurvivalModeController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/ui/info/InfoButton.h"

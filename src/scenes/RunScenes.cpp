@@ -1,5 +1,6 @@
 #include "src/scenes/RunScenes.h"
 #include "src/scenes/TimeModeScene.h"
+#include "src/scenes/LastStandScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,6 @@
 #include "src/core/data/LevelMap.h"
 #include "src/dungeon/Door.h"
 #include "src/dungeon/Room.h"
-#include "src/eventmodes/LastStandLevelController.h"
-#include "src/eventmodes/LastStandLevelLoader.h"
 #include "src/dungeon/Trigger.h"
 #include "src/dungeon/build/DungeonGenerator.h"
 #include "src/dungeon/build/DungeonScene.h"
@@ -119,8 +118,6 @@ using engine::Layouts;
 constexpr float kSwitchMusicTime = 4.0f;
 // The survival arena's floor, a square of this many world units.
 constexpr float kSurvivalArenaSide = 36.0f;
-// Beside the arena's spawn, where a player meets her first.
-constexpr engine::Vector3 kLastStandGirlAt{3.0f, 0.0f, 3.0f};
 
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
 // run's counters and guild progress, then the end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
@@ -440,14 +437,11 @@ void BuildSurvivalScene(engine::Scene&) {
   BuildWalledRoom("SurvivalArena", kSurvivalArenaSide);
 }
 
-// A last stand: the survival arena comes in beside it, and the girl's perks make a player ready.
+// A last stand: the level's flow over the game scene; its loader brings the event's arena in.
 void BuildLastStandScene(engine::Scene&) {
-  engine::GameObject::Create("LastStandLevelController").AddComponent<eventmodes::LastStandLevelController>();
-  dungeon::NpcTemplates::Register();
-  if (engine::TemplateRef girl = engine::TemplateRegistry::Get().Find(dungeon::NpcTemplates::kGirl)) {
-    girl->Instantiate(kLastStandGirlAt);
-  }
-  engine::GameObject::Create("LastStandLevelLoader").AddComponent<eventmodes::LastStandLevelLoader>();
+  engine::Transform* safeArea = nullptr;
+  BuildGameScene(false, &safeArea);
+  BuildLastStandLevel(safeArea);
 }
 
 // A time-mode run: the game scene, the level's parts over it and the run's panels on its HUD, whose
@@ -758,6 +752,7 @@ void RegisterRunScenes(engine::SceneManager& sceneManager) {
   sceneManager.AddToBuild("LastStand", BuildLastStandScene);
   sceneManager.AddToBuild("TimeMode", BuildTimeModeScene);
   RegisterTimeModeMaps(sceneManager);
+  RegisterLastStandArenas(sceneManager);
   sceneManager.AddToBuild(kRoomsLevelScene, BuildRoomsLevelScene);
   sceneManager.AddToBuild(run::Level::kTutorialRoomScene, BuildRoomScene);
   for (int room = 1; room <= kRoomScenes; ++room) {

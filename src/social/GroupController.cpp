@@ -424,6 +424,11 @@ void GroupController::UpdatePlayerMaps(const std::string& id, int normal, int ha
 void GroupController::AddPlayerStats(const std::string& id, PartyStats::Stats stats) {
   Group().stats.AddPlayerStats(id, stats);
 }
+const std::map<std::string, PartyStats::Tickets>& GroupController::GetPlayersTickets() { return Group().stats.tickets(); }
+void GroupController::UpdatePlayerTickets(const std::string& id, int common, int golden) {
+  Group().stats.SetPlayerTickets(id, {common, golden});
+  core::GlobalEventManager::Get().GetEvent<OnGroupPlayerTicketsUpdateEvent>().Publish({id, common, golden});
+}
 int GroupController::GetMaxNormalMapNumber() { return Group().stats.GetMaxNormalMapNumber(); }
 int GroupController::GetMaxHardMapNumber() { return Group().stats.GetMaxHardMapNumber(); }
 int GroupController::GetPlayerHealth() { return Group().stats.PartyHero(OwnId(), OwnHero(), SameWorld()).health; }

@@ -60,6 +60,9 @@ class GroupController final : public engine::Component {
   static const PartyStats& GetPartyStats();
   static void UpdatePlayerMaps(const std::string& id, int normal, int hard);
   static void AddPlayerStats(const std::string& id, PartyStats::Stats stats);
+  // The members' event tickets as they arrived, by account id; storing one tells the party panels.
+  static const std::map<std::string, PartyStats::Tickets>& GetPlayersTickets();
+  static void UpdatePlayerTickets(const std::string& id, int common, int golden);
   static int GetMaxNormalMapNumber();
   static int GetMaxHardMapNumber();
   // The hero a party member plays and the mob coefficients, by the current game mode.

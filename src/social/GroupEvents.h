@@ -34,6 +34,24 @@ struct OnLeaveFromGroupClickEvent final : core::GlobalEvent<std::string> {};
 struct OnDisbandGroupClickEvent final : core::GlobalEvent<> {};
 // A party window asks for a friend to invite: the social screen opens on the friends list.
 struct OnInviteClickEvent final : core::GlobalEvent<> {};
+// Event parties. The leader's game-event run is in its room: the members are told to follow.
+struct OnGameEventGroupLeaderStartPlayEvent final : core::GlobalEvent<> {};
+// On a member, the leader's "game_event_start_play" arrived (the region already taken over).
+struct OnGameEventGroupStartPlayEvent final : core::GlobalEvent<> {};
+// A member's event tickets arrived (or the own ones were stored).
+struct PlayerTickets {
+  std::string id;
+  int common = 0;
+  int golden = 0;
+};
+struct OnGroupPlayerTicketsUpdateEvent final : core::GlobalEvent<PlayerTickets> {};
+// An event-party invitation the player can answer.
+struct EventInvite {
+  std::string id;
+  std::string name;
+  int eventNumber = 0;
+};
+struct OnInviteEventCommandGetEvent final : core::GlobalEvent<EventInvite> {};
 // A party place's invite button.
 struct OnGroupSlotClickEvent final : core::GlobalEvent<> {};
 

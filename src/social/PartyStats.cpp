@@ -50,6 +50,7 @@ void PartyStats::UpdatePlayerMaps(const std::string& id, int normal, int hard) {
 void PartyStats::Clear() {
   maps_.clear();
   stats_.clear();
+  tickets_.clear();
 }
 
 int PartyStats::GetMaxNormalMapNumber() const { return Lowest(maps_, &Maps::normal); }

@@ -17,14 +17,21 @@ class PartyStats {
     int health = 0;
     float dps = 0;
   };
+  // A member's tickets of the current game event.
+  struct Tickets {
+    int common = 0;
+    int golden = 0;
+  };
 
   // A negative value keeps a known member's stored one, and is stored as 0 for a new member.
   void UpdatePlayerMaps(const std::string& id, int normal, int hard);
   void AddPlayerStats(const std::string& id, Stats stats) { stats_[id] = stats; }
+  void SetPlayerTickets(const std::string& id, Tickets tickets) { tickets_[id] = tickets; }
   void Clear();
 
   const std::map<std::string, Maps>& maps() const { return maps_; }
   const std::map<std::string, Stats>& stats() const { return stats_; }
+  const std::map<std::string, Tickets>& tickets() const { return tickets_; }
 
   // The lowest reached world of all members; the largest int when none is known.
   int GetMaxNormalMapNumber() const;
@@ -43,6 +50,7 @@ class PartyStats {
  private:
   std::map<std::string, Maps> maps_;
   std::map<std::string, Stats> stats_;
+  std::map<std::string, Tickets> tickets_;
 };
 
 }  // namespace social

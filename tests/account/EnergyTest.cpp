@@ -15,7 +15,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/time/TimeManager.h"
-#include "src/modes/SurvivalModeController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/run/GameModeController.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"

@@ -10,7 +10,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/MobController.h"
 #include "src/modes/ExpeditionController.h"
-#include "src/modes/SurvivalModeController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/TrialsModeController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"

@@ -19,7 +19,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/time/TimeManager.h"
-#include "src/modes/SurvivalModeController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/progression/BattlePass.h"
 #include "src/run/GameModeController.h"
 

@@ -28,7 +28,7 @@
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/modes/ExpeditionController.h"
-#include "src/modes/SurvivalModeController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/net/connection/PlayerProperty.h"

@@ -9,7 +9,7 @@
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/GameModePanelEvents.h"
-#include "src/modes/SurvivalModeController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/account/Energy.h"
 #include "src/modes/GameModePanelEvents.h"
-#include "src/modes/SurvivalModeController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/run/GameModeController.h"
 
 namespace ui {

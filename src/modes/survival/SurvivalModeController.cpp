@@ -1,4 +1,4 @@
-#include "src/modes/SurvivalModeController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 
 #include <algorithm>
 
@@ -6,6 +6,8 @@
 #include "realtime/RealtimeClient.h"
 
 namespace modes {
+
+SurvivalModeController* SurvivalModeController::Get() { return engine::Singleton<SurvivalModeController>::Get(); }
 
 float SurvivalModeController::ByPlayers() const {
   const realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
