@@ -61,6 +61,11 @@ constexpr Declared kCommands[] = {
     {C::COMMAND_SEND_HERO_NAME, H::Party, From::Member},
     {C::COMMAND_UPDATE_NORMAL_MODE, H::Party, From::Member},
     {C::COMMAND_UPDATE_HARD_MODE, H::Party, From::Member},
+    {C::COMMAND_INVITE_EVENT, H::Party, From::AnyAccount},
+    {C::COMMAND_INVITE_EVENT_ACCEPT, H::Party, From::Invitee},
+    // Each member tells its own tickets: the stamped sender is whose they are.
+    {C::COMMAND_UPDATE_EVENT_TICKETS, H::Party, From::Member},
+    {C::COMMAND_GAME_EVENT_START_PLAY, H::Party, From::Leader},
 };
 
 constexpr double kLogPeriod = 60;  // s

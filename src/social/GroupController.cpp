@@ -13,6 +13,10 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/eventmodes/LastStandGameEvent.h"
+#include "src/events/GameEventChallengeData.h"
+#include "src/events/GameEventsEvents.h"
+#include "src/events/GameEventsManager.h"
 #include "src/items/CharacterStats.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"
@@ -54,6 +58,7 @@ struct GroupState {
   bool resetGroupInLobby = false;
   // While alone, the one account whose member list this player takes.
   std::string acceptedInviter;
+  std::shared_ptr<events::GameEventChallengeData> eventData;
   run::GameModeType myGameModeInSingleGame = run::GameModeType::adventure;
 };
 
@@ -209,28 +214,56 @@ void Disband() {
   TryResetGroup();
 }
 
-void OnInviteData(const std::string& sender, const std::string& data) {
-  if (Group().isInGroup) return;
-  const std::vector<std::string> fields = CommandText::Split(data, "+");
-  if (fields.size() < 2) return;
-  const std::string& name = fields[0];
-  const std::string& version = fields[1];
+// Whether an invitation of that version can be answered; another version is answered here with
+// whose is older.
+bool AnswerableVersion(const std::string& sender, const std::string& version) {
   const std::string own = backend::GameVersion::GetFake();
-  if (version == own) {
-    PublishGroup<OnInviteCommandGetEvent>(std::make_pair(sender, name));
-    return;
-  }
+  if (version == own) return true;
   const std::optional<int> theirs = GroupController::VersionNumber(version);
   const std::optional<int> mine = GroupController::VersionNumber(own);
   if (!theirs || !mine) {
     engine::Log::Error("GroupController: an invitation with the version \"" + version + "\" is ignored");
-    return;
+    return false;
   }
   if (*theirs < *mine) {
     SendTo(sender, CentrifugeManager::COMMAND_INVITER_LOW_VERSION);
   } else if (*mine < *theirs) {
     SendTo(sender, CentrifugeManager::COMMAND_PLAYER_LOW_VERSION, PlayerName::GetName());
   }
+  return false;
+}
+
+void OnInviteData(const std::string& sender, const std::string& data) {
+  if (Group().isInGroup) return;
+  const std::vector<std::string> fields = CommandText::Split(data, "+");
+  if (fields.size() < 2) return;
+  if (AnswerableVersion(sender, fields[1])) PublishGroup<OnInviteCommandGetEvent>(std::make_pair(sender, fields[0]));
+}
+
+bool LastStandUnlocked() {
+  const eventmodes::LastStandGameEvent* lastStand = eventmodes::LastStandGameEvent::Get();
+  return lastStand && lastStand->IsUnlocked();
+}
+
+// An event-party invitation, by message or by link: only a player who can play the last stand
+// hears it.
+void OnEventInvite(const std::string& sender, const std::string& name, const std::string& version, int eventNumber) {
+  if (Group().isInGroup) return;
+  if (!LastStandUnlocked()) {
+    engine::Log::Info("GroupController: an event invitation is ignored while the last stand is locked");
+    return;
+  }
+  if (AnswerableVersion(sender, version)) PublishGroup<OnInviteEventCommandGetEvent>(EventInvite{sender, name, eventNumber});
+}
+
+void OnInviteEventData(const std::string& sender, const std::string& data) {
+  const std::vector<std::string> fields = CommandText::Split(data, "+");
+  const std::optional<int> eventNumber = fields.size() == 3 ? CommandText::ParseInt(fields[2]) : std::nullopt;
+  if (!eventNumber) {
+    engine::Log::Error("GroupController: a malformed event invitation \"" + data + "\" is ignored");
+    return;
+  }
+  OnEventInvite(sender, fields[0], fields[1], *eventNumber);
 }
 
 // A party-invitation link waits for the main menu and a player in no party; it then comes in as
@@ -240,23 +273,21 @@ void CheckDeeplinkData() {
   if (data.empty() || !engine::Singleton<ui::MainMenuControler>::Get()) return;
   engine::Log::Info("Invite link: " + data);
   const std::vector<std::string> fields = CommandText::Split(data, ":");
-  if (fields.size() == 4 && fields[1] == "invite" && fields[0] != OwnId()) {
+  const bool own = fields[0] == OwnId();
+  if (!own && fields.size() == 4 && fields[1] == "invite") {
     OnInviteData(fields[0], fields[2] + "+" + fields[3]);
+  } else if (!own && fields.size() == 5 && fields[1] == "invite_event" && CommandText::ParseInt(fields[3])) {
+    OnEventInvite(fields[0], fields[2], fields[4], *CommandText::ParseInt(fields[3]));
+  } else if (!own) {
+    engine::Log::Error("Invite link: malformed data is ignored");
   }
   DeeplinkManager::ClearGroupInviteData();
 }
 
-void OnInviteAccept(const std::string& sender, const std::string& data) {
-  const std::vector<std::string> fields = CommandText::Split(data, "+");
-  const std::optional<int> normal = fields.size() == 2 ? CommandText::ParseInt(fields[0]) : std::nullopt;
-  const std::optional<int> hard = fields.size() == 2 ? CommandText::ParseInt(fields[1]) : std::nullopt;
-  if (!normal || !hard) return;
+// The inviter takes the invitee who accepted into its party, forming it when alone.
+void AddInvitee(const std::string& sender) {
   GroupState& s = Group();
   const std::string own = OwnId();
-  if (!s.isInGroup) {
-    RecordOwnMaps();
-    s.players.clear();
-  }
   s.myGameModeInSingleGame = run::GameModeController::GetMode();
   s.isInGroup = true;
   if (s.players.empty()) {
@@ -267,6 +298,19 @@ void OnInviteAccept(const std::string& sender, const std::string& data) {
   s.roomName = "group_room_" + own;
   s.players.push_back(sender);
   s.playersInRun[sender] = false;
+}
+
+void OnInviteAccept(const std::string& sender, const std::string& data) {
+  const std::vector<std::string> fields = CommandText::Split(data, "+");
+  const std::optional<int> normal = fields.size() == 2 ? CommandText::ParseInt(fields[0]) : std::nullopt;
+  const std::optional<int> hard = fields.size() == 2 ? CommandText::ParseInt(fields[1]) : std::nullopt;
+  if (!normal || !hard) return;
+  GroupState& s = Group();
+  if (!s.isInGroup) {
+    RecordOwnMaps();
+    s.players.clear();
+  }
+  AddInvitee(sender);
   s.stats.UpdatePlayerMaps(sender, *normal, *hard);
   run::GameModeController::SetAdventureMode();
   ui::WorldsSelectPanel::SetAdventureModMap(s.stats.GetMaxNormalMapNumber());
@@ -275,6 +319,41 @@ void OnInviteAccept(const std::string& sender, const std::string& data) {
   // The members hear the list first: what the change makes this player send counts only from a member.
   SendUpdateGroup();
   PublishGroup<OnGroupChangeEvent>();
+}
+
+// An event party neither records maps nor changes the mode; the members learn the inviter's
+// tickets of the event at once.
+void OnEventInviteAccept(const std::string& sender) {
+  GroupState& s = Group();
+  if (!s.isInGroup) s.players.clear();
+  AddInvitee(sender);
+  SendUpdateGroup();
+  PublishGroup<OnGroupChangeEvent>();
+  const std::shared_ptr<events::GameEventChallengeData>& event = events::GameEventsManager::Get().currentEventData();
+  if (!event) {
+    engine::Log::Warning("GroupController: an event party formed without a current event; no tickets to tell");
+    return;
+  }
+  GroupController::UpdatePlayerTickets(OwnId(), event->energy, event->boughtEnergy);
+  GroupController::SendPlayerTickets(event->energy, event->boughtEnergy);
+}
+
+void OnEventTickets(const std::string& sender, const std::string& data) {
+  const std::vector<std::string> fields = CommandText::Split(data, "+");
+  const std::optional<int> common = fields.size() == 2 ? CommandText::ParseInt(fields[0]) : std::nullopt;
+  const std::optional<int> golden = fields.size() == 2 ? CommandText::ParseInt(fields[1]) : std::nullopt;
+  if (!common || !golden || *common < 0 || *golden < 0) {
+    engine::Log::Error("GroupController: malformed tickets \"" + data + "\" from " + sender + " are ignored");
+    return;
+  }
+  GroupController::UpdatePlayerTickets(sender, *common, *golden);
+}
+
+// On a member: the leader's event run is in its room; follow it into the leader's region.
+void OnGameEventStartPlay(const std::string& region) {
+  if (GroupController::IsLeader()) return;
+  if (net::PhotonNetworkManager* network = Network()) network->UseRegion(region);
+  PublishGroup<OnGameEventGroupStartPlayEvent>();
 }
 
 void OnUpdateGroup(const std::string& sender, const std::string& data) {
@@ -300,7 +379,14 @@ void OnUpdateGroup(const std::string& sender, const std::string& data) {
   }
   if (!s.isInGroup) {
     s.isInGroup = true;
-    if (sender != own) PublishGroup<OnInviteAcceptClickEvent>();
+    const std::shared_ptr<events::GameEventChallengeData> event = std::move(s.eventData);
+    s.eventData.reset();
+    if (sender != own && event) {
+      PublishGroup<events::OnGameEventSelectButtonClickEvent>(event);
+      PublishGroup<events::OnHeroicPassPlayClickEvent>(event);
+    } else if (sender != own) {
+      PublishGroup<OnInviteAcceptClickEvent>();
+    }
   }
   PublishGroup<OnGroupChangeEvent>();
 }
@@ -429,6 +515,10 @@ void GroupController::UpdatePlayerTickets(const std::string& id, int common, int
   Group().stats.SetPlayerTickets(id, {common, golden});
   core::GlobalEventManager::Get().GetEvent<OnGroupPlayerTicketsUpdateEvent>().Publish({id, common, golden});
 }
+void GroupController::SendPlayerTickets(int common, int golden) {
+  const std::string data = std::to_string(common) + "+" + std::to_string(golden);
+  for (const std::string& id : Ids(Group().players)) SendTo(id, CentrifugeManager::COMMAND_UPDATE_EVENT_TICKETS, data);
+}
 int GroupController::GetMaxNormalMapNumber() { return Group().stats.GetMaxNormalMapNumber(); }
 int GroupController::GetMaxHardMapNumber() { return Group().stats.GetMaxHardMapNumber(); }
 int GroupController::GetPlayerHealth() { return Group().stats.PartyHero(OwnId(), OwnHero(), SameWorld()).health; }
@@ -451,6 +541,17 @@ void GroupController::RejectInvite(const std::string& inviterId) {
   SendTo(inviterId, CentrifugeManager::COMMAND_INVITE_REJECT, OwnId());
 }
 
+void GroupController::AcceptEventInvite(const std::string& inviterId) {
+  Group().acceptedInviter = inviterId;
+  engine::Log::Info("Send event invite accept: " + inviterId);
+  SendTo(inviterId, CentrifugeManager::COMMAND_INVITE_EVENT_ACCEPT);
+}
+
+const std::shared_ptr<events::GameEventChallengeData>& GroupController::eventData() { return Group().eventData; }
+void GroupController::SetEventData(std::shared_ptr<events::GameEventChallengeData> data) {
+  Group().eventData = std::move(data);
+}
+
 std::optional<int> GroupController::VersionNumber(const std::string& version) {
   const std::vector<std::string> parts = CommandText::Split(version, ".");
   if (parts.size() != 3) return std::nullopt;
@@ -465,6 +566,9 @@ std::optional<int> GroupController::VersionNumber(const std::string& version) {
 
 void GroupController::Awake() {
   subs_.Add<OnInvitePlayerToGroupClickEvent>(this, &GroupController::OnInvitePlayer);
+  subs_.Add<events::OnGameEventFriendInviteClickEvent>(this, &GroupController::OnEventInvitePlayer);
+  subs_.Add<events::OnGameEventTicketsUpdateEvent>(this, &GroupController::OnTicketsUpdate);
+  subs_.Add<OnGameEventGroupLeaderStartPlayEvent>(this, &GroupController::OnLeaderStartPlay);
   subs_.Add<OnCancelPlayerInviteClickEvent>(this, &GroupController::OnCancelInvite);
   subs_.Add<OnInviteGroupRejectEvent>(this, &GroupController::OnInviteReject);
   subs_.Add<OnInviteAcceptClickEvent>(this, &GroupController::OnInviteAccepted);
@@ -502,7 +606,29 @@ void GroupController::Update() {
 void GroupController::OnDestroy() { subs_.Clear(); }
 
 void GroupController::OnInvitePlayer(const std::pair<std::string, bool>& invitee) {
-  const auto& [id, isOnline] = invitee;
+  Invite(invitee.first, invitee.second, std::nullopt);
+}
+
+void GroupController::OnEventInvitePlayer(const events::GameEventFriendInvite& invitee) {
+  Invite(invitee.friendAccountId, invitee.friendOnline, invitee.eventNumber);
+}
+
+void GroupController::OnTicketsUpdate(const events::GameEventTickets& tickets) {
+  if (Group().isInGroup) SendPlayerTickets(tickets.energy, tickets.boughtEnergy);
+}
+
+void GroupController::OnLeaderStartPlay() {
+  GroupState& s = Group();
+  if (!s.isInGroup || !IsLeader()) {
+    engine::Log::Warning("GroupController: only a party's leader starts its members' event run");
+    return;
+  }
+  const net::PhotonNetworkManager* network = Network();
+  const std::string region = network ? network->BestRegion() : std::string();
+  for (const std::string& id : Ids(s.players)) SendTo(id, CentrifugeManager::COMMAND_GAME_EVENT_START_PLAY, region);
+}
+
+void GroupController::Invite(const std::string& id, bool isOnline, std::optional<int> eventNumber) {
   if (id.empty()) {
     engine::Log::Error("Cant invite player with null or empty ID");
     return;
@@ -514,8 +640,13 @@ void GroupController::OnInvitePlayer(const std::pair<std::string, bool>& invitee
   const std::string name = PlayerName::GetName();
   const std::string version = backend::GameVersion::GetFake();
   const float wait = GetWaitingTime(isOnline);
-  if (isOnline) {
+  if (isOnline && eventNumber) {
+    SendTo(id, CentrifugeManager::COMMAND_INVITE_EVENT, name + "+" + version + "+" + std::to_string(*eventNumber));
+  } else if (isOnline) {
     SendTo(id, CentrifugeManager::COMMAND_INVITE, name + "+" + version);
+  } else if (eventNumber) {
+    DeeplinkManager::InviteToParty(name,
+                                   OwnId() + ":invite_event:" + name + ":" + std::to_string(*eventNumber) + ":" + version);
   } else {
     DeeplinkManager::InviteToParty(name, OwnId() + ":invite:" + name + ":" + version);
   }
@@ -654,6 +785,14 @@ void GroupController::OnCentrifugeMessage(const std::pair<std::string, std::stri
     }
   } else if (command == C::COMMAND_UPDATE_NORMAL_MODE || command == C::COMMAND_UPDATE_HARD_MODE) {
     OnMapUpdate(sender, data, command == C::COMMAND_UPDATE_HARD_MODE);
+  } else if (command == C::COMMAND_INVITE_EVENT) {
+    OnInviteEventData(sender, data);
+  } else if (command == C::COMMAND_INVITE_EVENT_ACCEPT) {
+    OnEventInviteAccept(sender);
+  } else if (command == C::COMMAND_UPDATE_EVENT_TICKETS) {
+    OnEventTickets(sender, data);
+  } else if (command == C::COMMAND_GAME_EVENT_START_PLAY) {
+    OnGameEventStartPlay(data);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,11 @@
 namespace core {
 struct PlayerCreateEventArgs;
 }
+namespace events {
+struct GameEventChallengeData;
+struct GameEventFriendInvite;
+struct GameEventTickets;
+}  // namespace events
 namespace heroes {
 struct OnHeroChooseEventArgs;
 }
@@ -63,6 +69,8 @@ class GroupController final : public engine::Component {
   // The members' event tickets as they arrived, by account id; storing one tells the party panels.
   static const std::map<std::string, PartyStats::Tickets>& GetPlayersTickets();
   static void UpdatePlayerTickets(const std::string& id, int common, int golden);
+  // Tells every member, this player too, its own tickets.
+  static void SendPlayerTickets(int common, int golden);
   static int GetMaxNormalMapNumber();
   static int GetMaxHardMapNumber();
   // The hero a party member plays and the mob coefficients, by the current game mode.
@@ -78,6 +86,11 @@ class GroupController final : public engine::Component {
   // account whose member list this player takes while alone.
   static void AcceptInvite(const std::string& inviterId);
   static void RejectInvite(const std::string& inviterId);
+  // An event invitation's answer; the event the pop-up showed stays until the party's first member list.
+  static void AcceptEventInvite(const std::string& inviterId);
+  // The event of the event invitation being answered; none for a plain one.
+  static const std::shared_ptr<events::GameEventChallengeData>& eventData();
+  static void SetEventData(std::shared_ptr<events::GameEventChallengeData> data);
 
   // major × 100 + minor × 10 + patch; none for text that is no such version.
   static std::optional<int> VersionNumber(const std::string& version);
@@ -87,7 +100,12 @@ class GroupController final : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // A party invitation, or with an event number an event party's, by message or, offline, by link.
+  static void Invite(const std::string& id, bool isOnline, std::optional<int> eventNumber);
   void OnInvitePlayer(const std::pair<std::string, bool>& invitee);
+  void OnEventInvitePlayer(const events::GameEventFriendInvite& invitee);
+  void OnTicketsUpdate(const events::GameEventTickets& tickets);
+  void OnLeaderStartPlay();
   void OnCancelInvite(const std::string& id);
   void OnInviteReject(const std::string& id);
   void OnInviteAccepted();

@@ -37,6 +37,11 @@ class CentrifugeManager final : public engine::Component {
   static constexpr const char* COMMAND_SEND_HERO_NAME = "send_hero_name";
   static constexpr const char* COMMAND_UPDATE_NORMAL_MODE = "update_normal_mode";
   static constexpr const char* COMMAND_UPDATE_HARD_MODE = "update_hard_mode";
+  // Event parties.
+  static constexpr const char* COMMAND_INVITE_EVENT = "invite_event";
+  static constexpr const char* COMMAND_INVITE_EVENT_ACCEPT = "invite_event_accept";
+  static constexpr const char* COMMAND_UPDATE_EVENT_TICKETS = "update_event_tickets";
+  static constexpr const char* COMMAND_GAME_EVENT_START_PLAY = "game_event_start_play";
 
   // The one way to send another player a command: "command" or "command|data" into the private
   // channel of receiver. Lost before the first token and while the socket is down. Who may send
