@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/Context.h"
 #include "engine/Log.h"
@@ -379,8 +381,7 @@ void OnUpdateGroup(const std::string& sender, const std::string& data) {
   }
   if (!s.isInGroup) {
     s.isInGroup = true;
-    const std::shared_ptr<events::GameEventChallengeData> event = std::move(s.eventData);
-    s.eventData.reset();
+    const std::shared_ptr<events::GameEventChallengeData> event = std::exchange(s.eventData, nullptr);
     if (sender != own && event) {
       PublishGroup<events::OnGameEventSelectButtonClickEvent>(event);
       PublishGroup<events::OnHeroicPassPlayClickEvent>(event);
