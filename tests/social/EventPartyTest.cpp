@@ -284,4 +284,26 @@ TEST_F(EventPartyTest, EventInvitationsHeOughtNotAnswerAreIgnoredOrDeclined) {
   EXPECT_FALSE(social.In(2, [&] { return popups[2]->isShown(); }));
 }
 
+// Ann withdraws her event invitation while Bob's pop-up shows it, so his accept forms nothing; a
+// plain invitation from Cid that he accepts next is answered as a plain one.
+TEST_F(EventPartyTest, AnEventAcceptThatFormedNothingLeavesALaterPlainInvitationPlain) {
+  InviteToEvent(0, 1, true, eventNumber);
+  ASSERT_TRUE(RunUntilIn(1, [&] { return popups[1]->isShown(); }));
+  social.In(0, [&] {
+    core::GlobalEventManager::Get().GetEvent<social::OnCancelPlayerInviteClickEvent>().Publish(ids[1]);
+  });
+  Accept(1);
+  social.world.RunFor(1.0);
+  EXPECT_TRUE(Members(0).empty());
+  const std::vector<int> plays = heard[1].plays;
+
+  SendInvite(2, 1);
+  ASSERT_TRUE(RunUntilIn(1, [&] { return popups[1]->isShown() && popups[1]->senderID() == ids[2]; }));
+  Accept(1);
+  ASSERT_TRUE(social.RunUntil([&] { return Members(1) == Ids{ids[2], ids[1]}; }));
+  EXPECT_EQ(heard[1].plainAccepts, 1);
+  EXPECT_EQ(heard[1].plays, plays) << "no event start opens for a plain party";
+  EXPECT_TRUE(TicketsOf(2).empty());
+}
+
 }  // namespace event_party_tests
