@@ -230,6 +230,17 @@ TEST_F(EventPartyTest, EventCommandsFromSendersOutsideTheirRoleChangeNothing) {
   // A member's malformed counts are dropped whole.
   social.In(1, [&] { CentrifugeManager::SendCommand(ids[0], "update_event_tickets", "x+1"); });
   ASSERT_TRUE(social.RunUntil([&] { return annLog.Count("GroupController: malformed tickets \"x+1\" from " + ids[1] + " are ignored") == 1; }));
+  // An event invitation to a member is no invitation; the refusal that follows it on the same
+  // channel shows it has arrived.
+  social.In(2, [&] {
+    const std::string version = backend::GameVersion::GetFake();
+    CentrifugeManager::SendCommand(ids[1], "invite_event", "Cid+" + version + "+" + std::to_string(eventNumber));
+    CentrifugeManager::SendCommand(ids[1], "exclude");
+  });
+  ASSERT_TRUE(social.RunUntil([&] {
+    return bobLog.Count("Messaging: refused \"exclude\" from " + ids[2] + ", who is not the party's leader") == 1;
+  }));
+  EXPECT_TRUE(heard[1].invites.size() == 1 && heard[1].invites[0].id == ids[0]);
   const Ids two{ids[0], ids[1]};
   EXPECT_EQ(Members(0), two);
   EXPECT_EQ(Members(1), two);
