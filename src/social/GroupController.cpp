@@ -255,7 +255,9 @@ void OnEventInvite(const std::string& sender, const std::string& name, const std
     engine::Log::Info("GroupController: an event invitation is ignored while the last stand is locked");
     return;
   }
-  if (AnswerableVersion(sender, version)) PublishGroup<OnInviteEventCommandGetEvent>(EventInvite{sender, name, eventNumber});
+  if (AnswerableVersion(sender, version)) {
+    PublishGroup<OnInviteEventCommandGetEvent>(EventInvite{sender, name, eventNumber});
+  }
 }
 
 void OnInviteEventData(const std::string& sender, const std::string& data) {
@@ -646,8 +648,8 @@ void GroupController::Invite(const std::string& id, bool isOnline, std::optional
   } else if (isOnline) {
     SendTo(id, CentrifugeManager::COMMAND_INVITE, name + "+" + version);
   } else if (eventNumber) {
-    DeeplinkManager::InviteToParty(name,
-                                   OwnId() + ":invite_event:" + name + ":" + std::to_string(*eventNumber) + ":" + version);
+    DeeplinkManager::InviteToParty(
+        name, OwnId() + ":invite_event:" + name + ":" + std::to_string(*eventNumber) + ":" + version);
   } else {
     DeeplinkManager::InviteToParty(name, OwnId() + ":invite:" + name + ":" + version);
   }

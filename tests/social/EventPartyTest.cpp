@@ -117,7 +117,9 @@ class EventPartyTest : public party_tests::PartyTest {
     InviteToEvent(0, 1, true, eventNumber);
     ASSERT_TRUE(RunUntilIn(1, [&] { return popups[1]->isShown(); }));
     Accept(1);
-    ASSERT_TRUE(social.RunUntil([&] { return Members(0) == Ids{ids[0], ids[1]} && Members(1) == Ids{ids[0], ids[1]}; }));
+    ASSERT_TRUE(social.RunUntil([&] {
+      return Members(0) == Ids{ids[0], ids[1]} && Members(1) == Ids{ids[0], ids[1]};
+    }));
   }
 
   int eventNumber = 0;
@@ -190,12 +192,14 @@ TEST_F(EventPartyTest, TheLeaderInvitesByMessageAndByLinkBothJoinShareTicketsAnd
     network->UseRegion("us");
     network->TryConnect();
   });
-  ASSERT_TRUE(social.RunUntil([&] { return social.In(0, [] { return realtime::RealtimeClient::Get().insideLobby(); }); }));
+  ASSERT_TRUE(
+      social.RunUntil([&] { return social.In(0, [] { return realtime::RealtimeClient::Get().insideLobby(); }); }));
   social.In(0, [] { party_tests::PublishIn<social::OnGameEventGroupLeaderStartPlayEvent>(); });
   ASSERT_TRUE(social.RunUntil([&] { return heard[1].starts == 1 && heard[2].starts == 1; }));
   for (int i : {1, 2}) {
     social.In(i, [] { engine::Singleton<net::PhotonNetworkManager>::Get()->TryConnect(); });
-    ASSERT_TRUE(social.RunUntil([&] { return social.In(i, [] { return realtime::RealtimeClient::Get().insideLobby(); }); }));
+    ASSERT_TRUE(
+        social.RunUntil([&] { return social.In(i, [] { return realtime::RealtimeClient::Get().insideLobby(); }); }));
     EXPECT_EQ(social.In(i, [] { return realtime::RealtimeClient::Get().region(); }), "us") << "client " << i;
   }
   EXPECT_EQ(heard[0].starts, 0) << "the leader's own command starts nothing on her";
@@ -229,7 +233,8 @@ TEST_F(EventPartyTest, EventCommandsFromSendersOutsideTheirRoleChangeNothing) {
   }
   // A member's malformed counts are dropped whole.
   social.In(1, [&] { CentrifugeManager::SendCommand(ids[0], "update_event_tickets", "x+1"); });
-  ASSERT_TRUE(social.RunUntil([&] { return annLog.Count("GroupController: malformed tickets \"x+1\" from " + ids[1] + " are ignored") == 1; }));
+  ASSERT_TRUE(social.RunUntil(
+      [&] { return annLog.Count("GroupController: malformed tickets \"x+1\" from " + ids[1] + " are ignored") == 1; }));
   // An event invitation to a member is no invitation; the refusal that follows it on the same
   // channel shows it has arrived.
   social.In(2, [&] {
@@ -272,7 +277,8 @@ TEST_F(EventPartyTest, EventInvitationsHeOughtNotAnswerAreIgnoredOrDeclined) {
   // An event he doesn't have is declined at once; Ann's invitation ends long before its 12 s.
   InviteToEvent(0, 2, true, 999);
   ASSERT_TRUE(RunUntilIn(2, [&] { return heard[2].invites.size() == 1; }));
-  ASSERT_TRUE(RunUntilIn(0, [] { return GroupController::GetWaitingPlayers().empty(); }, 3.0));
+  ASSERT_TRUE(RunUntilIn(
+      0, [] { return GroupController::GetWaitingPlayers().empty(); }, 3.0));
   EXPECT_FALSE(social.In(2, [&] { return popups[2]->isShown(); }));
 
   // An inviter on an older version hears so.
@@ -283,7 +289,9 @@ TEST_F(EventPartyTest, EventInvitationsHeOughtNotAnswerAreIgnoredOrDeclined) {
   EXPECT_EQ(fails[0], (std::vector<party_tests::Answer>{{"ownLowVersion", ""}}));
 
   // With the last stand locked nothing is shown, even from a proper invitation.
-  social.In(2, [&] { popups[2]->transform().Find("content/closeButton")->gameObject().GetComponent<engine::Button>()->Press(); });
+  social.In(2, [&] {
+    popups[2]->transform().Find("content/closeButton")->gameObject().GetComponent<engine::Button>()->Press();
+  });
   ASSERT_TRUE(RunUntilIn(0, [] { return GroupController::GetWaitingPlayers().empty(); }));
   social.In(2, [] { backend::NetworkPrefs::SetInt(eventmodes::LastStandGameEvent::kUnlockedKey, 0); });
   const std::size_t before = heard[2].invites.size();
@@ -300,9 +308,8 @@ TEST_F(EventPartyTest, EventInvitationsHeOughtNotAnswerAreIgnoredOrDeclined) {
 TEST_F(EventPartyTest, AnEventAcceptThatFormedNothingLeavesALaterPlainInvitationPlain) {
   InviteToEvent(0, 1, true, eventNumber);
   ASSERT_TRUE(RunUntilIn(1, [&] { return popups[1]->isShown(); }));
-  social.In(0, [&] {
-    core::GlobalEventManager::Get().GetEvent<social::OnCancelPlayerInviteClickEvent>().Publish(ids[1]);
-  });
+  social.In(
+      0, [&] { core::GlobalEventManager::Get().GetEvent<social::OnCancelPlayerInviteClickEvent>().Publish(ids[1]); });
   Accept(1);
   social.world.RunFor(1.0);
   EXPECT_TRUE(Members(0).empty());
