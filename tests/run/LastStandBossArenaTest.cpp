@@ -46,6 +46,8 @@ namespace {
 
 using eventmodes::LastStandBossSpawner;
 
+LastStandBossSpawner* FindRing() { return engine::FindObjectOfType<LastStandBossSpawner>(); }
+
 TEST(LastStandBossConfig, EachKnownTemplateGetsItsConfigurationWithEveryStatFromHealthAndDamage) {
   const auto crab = LastStandBossSpawner::CreateBossConfig("CrabBoss", 25000, 300);
   const auto* c = dynamic_cast<const core::CrabBossConfig*>(crab.get());
@@ -132,14 +134,12 @@ class LastStandArena : public ::testing::Test {
     }
     ASSERT_TRUE(f.RunUntil([&] { return Ring(0) && Ring(1) && Spawner(0)->bossNumber() >= 0 && Spawner(1)->bossNumber() >= 0; }));
   }
-  LastStandBossSpawner* Ring(int i) {
-    return f.In(i, [] { return engine::FindObjectOfType<LastStandBossSpawner>(); });
-  }
+  LastStandBossSpawner* Ring(int i) { return f.In(i, [] { return FindRing(); }); }
   mobskills::BossSpawner* Spawner(int i) {
-    return f.In(i, [&] { return Ring(i)->GetComponent<mobskills::BossSpawner>(); });
+    return f.In(i, [] { return FindRing()->GetComponent<mobskills::BossSpawner>(); });
   }
   engine::Vector3 ArenaAt(int i) {
-    return f.In(i, [&] { return Ring(i)->transform().position(); });
+    return f.In(i, [] { return FindRing()->transform().position(); });
   }
   // The master's hero, standing at the point.
   void HeroAt(engine::Vector3 at) {
@@ -153,18 +153,18 @@ class LastStandArena : public ::testing::Test {
     f.In(i, [id] { core::GlobalEventManager::Get().GetEvent<ui::OnJihnInteractEndEvent>().Publish(id); });
   }
   int SpearsUp(int i) {
-    return f.In(i, [&] {
+    return f.In(i, [] {
       int up = 0;
-      for (const auto& spear : Ring(i)->walls()) {
+      for (const auto& spear : FindRing()->walls()) {
         if (spear && spear->activeSelf() && std::abs(spear->transform().position().y - LastStandBossSpawner::kSpearHeight) < 1e-4f) ++up;
       }
       return up;
     });
   }
   int SpearsShown(int i) {
-    return f.In(i, [&] {
+    return f.In(i, [] {
       int shown = 0;
-      for (const auto& spear : Ring(i)->walls()) shown += spear && spear->activeSelf() ? 1 : 0;
+      for (const auto& spear : FindRing()->walls()) shown += spear && spear->activeSelf() ? 1 : 0;
       return shown;
     });
   }
@@ -182,9 +182,9 @@ TEST_P(LastStandArenaScenes, TheArenaSceneHasItsNavMeshGirlJinnAndHiddenRingArou
     EXPECT_TRUE(engine::NavMesh::SamplePosition(engine::Vector3(20, 0, -20), hit, 1.0f, engine::NavMesh::AllAreas));
     EXPECT_NE(engine::FindObjectOfType<dungeon::Girl>(), nullptr);
     EXPECT_NE(engine::TemplateRegistry::Get().Find(dungeon::LevelJinns::kJinnTemplate), nullptr);
-    ASSERT_EQ(Ring(0)->walls().size(), 72u);
-    const engine::Vector3 centre = Ring(0)->transform().position();
-    for (const auto& spear : Ring(0)->walls()) {
+    ASSERT_EQ(FindRing()->walls().size(), 72u);
+    const engine::Vector3 centre = FindRing()->transform().position();
+    for (const auto& spear : FindRing()->walls()) {
       ASSERT_TRUE(spear);
       EXPECT_FALSE(spear->activeSelf());
       const engine::Vector3 p = spear->transform().position();
@@ -192,9 +192,9 @@ TEST_P(LastStandArenaScenes, TheArenaSceneHasItsNavMeshGirlJinnAndHiddenRingArou
     }
   });
   // One of the event's bosses on both clients, with its configured stats.
-  const std::string boss = f.In(0, [&] { return Spawner(0)->boss(); });
+  const std::string boss = Spawner(0)->boss();
   EXPECT_TRUE(boss == "CrabBoss" || boss == "SpiderBoss2") << boss;
-  EXPECT_EQ(f.In(1, [&] { return Spawner(1)->boss(); }), boss);
+  EXPECT_EQ(f.In(1, [] { return FindRing()->GetComponent<mobskills::BossSpawner>()->boss(); }), boss);
   f.In(1, [&] {
     const core::BossConfig* config = mobskills::BossSpawner::GetBossConfig(boss);
     ASSERT_NE(config, nullptr);
@@ -213,12 +213,12 @@ TEST_F(LastStandArena, TheMastersJinnCloseMovesTheArenaToItsHeroOnEveryClient) {
   JinnClosed(0, -1);
   JinnClosed(1, 3);
   f.In(1, [&] {
-    Ring(1)->GetComponent<realtime::NetworkView>()->RPC<&LastStandBossSpawner::ShowBossSpawnerInLastStand>(
+    FindRing()->GetComponent<realtime::NetworkView>()->RPC<&LastStandBossSpawner::ShowBossSpawnerInLastStand>(
         realtime::RpcTarget::All, 9.0f, 9.0f);
   });
   f.world.RunFor(1.0);
   EXPECT_EQ(ArenaAt(0), parked);
-  EXPECT_FALSE(f.In(0, [&] { return Spawner(0)->GetSpawnTrigger()->isPlayerInside(); }));
+  EXPECT_FALSE(f.In(0, [] { return FindRing()->GetComponent<mobskills::BossSpawner>()->GetSpawnTrigger()->isPlayerInside(); }));
 
   const engine::Vector3 points[] = {{12.345f, 0, -7.5f}, {1000.0f, 0, -1000.0f}};
   for (const engine::Vector3 at : points) {
@@ -229,7 +229,7 @@ TEST_F(LastStandArena, TheMastersJinnCloseMovesTheArenaToItsHeroOnEveryClient) {
     ASSERT_TRUE(f.RunUntil([&] { return ArenaAt(1) == expected; }));
     EXPECT_EQ(ArenaAt(0), expected);
   }
-  EXPECT_TRUE(f.In(0, [&] { return Spawner(0)->GetSpawnTrigger()->isPlayerInside(); }));
+  EXPECT_TRUE(f.In(0, [] { return FindRing()->GetComponent<mobskills::BossSpawner>()->GetSpawnTrigger()->isPlayerInside(); }));
 }
 
 // A non-master's call raises nothing on the master; the master's summon raises the ring one spear
@@ -237,7 +237,7 @@ TEST_F(LastStandArena, TheMastersJinnCloseMovesTheArenaToItsHeroOnEveryClient) {
 TEST_F(LastStandArena, TheSummonRaisesTheRingInTurnOnEveryClient) {
   LoadArena("Level Survival Event");
   f.In(1, [&] {
-    Ring(1)->GetComponent<realtime::NetworkView>()->RPC<&LastStandBossSpawner::ShowSpearsInLastStand>(realtime::RpcTarget::All);
+    FindRing()->GetComponent<realtime::NetworkView>()->RPC<&LastStandBossSpawner::ShowSpearsInLastStand>(realtime::RpcTarget::All);
   });
   f.world.RunFor(1.0);
   EXPECT_EQ(SpearsShown(0), 0);
