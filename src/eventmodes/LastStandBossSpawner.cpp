@@ -20,7 +20,9 @@
 #include "src/core/data/GolemBossOneHandConfig.h"
 #include "src/core/data/SpiderBoss2Config.h"
 #include "src/core/data/WaspBoss2Config.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/mobskills/BossEvents.h"
+#include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/run/GameManager.h"
@@ -197,10 +199,15 @@ void LastStandBossSpawner::ShowBossSpawnerInLastStand(float x, float z) {
     engine::Log::Error("LastStandBossSpawner: arena point is not finite; the arena stays where it is");
     return;
   }
-  if (realtime::RealtimeClient::Get().isMasterClient()) {
-    if (mobskills::BossSpawner* spawner = bossSpawner_.get()) spawner->SetPlayerInSummonTrigger(true);
-  }
+  mobskills::BossSpawner* spawner = bossSpawner_.get();
+  if (spawner && realtime::RealtimeClient::Get().isMasterClient()) spawner->SetPlayerInSummonTrigger(true);
   transform().set_position(engine::Vector3(x, kArenaHeight, z));
+  if (!spawner) return;
+  // The map's boss mark follows the arena from where it waited.
+  const mobskills::BossSpawnTrigger* trigger = spawner->GetSpawnTrigger();
+  mobskills::OnBossPlaceAppearEventArgs place{trigger ? trigger->transform().position() : transform().position(),
+                                              spawner->GetNumber(), &spawner->boss()};
+  core::GlobalEventManager::Get().GetEvent<mobskills::OnBossPlaceAppearEvent>().Publish(&place);
 }
 
 void LastStandBossSpawner::OnBossSummoned() {

@@ -25,10 +25,12 @@
 #include "src/core/data/GolemBossOneHandConfig.h"
 #include "src/core/data/SpiderBoss2Config.h"
 #include "src/core/data/WaspBoss2Config.h"
+#include "src/core/events/EventHandler.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/npcs/Girl.h"
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/eventmodes/LastStandBossSpawner.h"
+#include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
@@ -220,6 +222,13 @@ TEST_F(LastStandArena, TheMastersJinnCloseMovesTheArenaToItsHeroOnEveryClient) {
   EXPECT_EQ(ArenaAt(0), parked);
   EXPECT_FALSE(f.In(0, [] { return FindRing()->GetComponent<mobskills::BossSpawner>()->GetSpawnTrigger()->isPlayerInside(); }));
 
+  // Client 1's map mark of the boss place, which follows the arena.
+  engine::Vector3 marked(0);
+  f.In(1, [&] {
+    core::GlobalEventManager::Get().GetEvent<mobskills::OnBossPlaceAppearEvent>().Subscribe(
+        core::EventHandler<mobskills::OnBossPlaceAppearEventArgs*>::Bind(
+            &marked, [&marked](mobskills::OnBossPlaceAppearEventArgs* const& place) { marked = place->position; }));
+  });
   const engine::Vector3 points[] = {{12.345f, 0, -7.5f}, {1000.0f, 0, -1000.0f}};
   for (const engine::Vector3 at : points) {
     SCOPED_TRACE(at.x);
@@ -228,6 +237,7 @@ TEST_F(LastStandArena, TheMastersJinnCloseMovesTheArenaToItsHeroOnEveryClient) {
     const engine::Vector3 expected(at.x, LastStandBossSpawner::kArenaHeight, at.z);
     ASSERT_TRUE(f.RunUntil([&] { return ArenaAt(1) == expected; }));
     EXPECT_EQ(ArenaAt(0), expected);
+    EXPECT_NEAR(glm::distance(marked, expected), mobskills::BossArena::kSummonOffset, 1e-3f) << "at the summon point";
   }
   EXPECT_TRUE(f.In(0, [] { return FindRing()->GetComponent<mobskills::BossSpawner>()->GetSpawnTrigger()->isPlayerInside(); }));
 }
