@@ -683,7 +683,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
-  if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode") {
+  if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -858,7 +858,7 @@ bool RunMoment::PlayedOut() {
     const auto* panel = engine::FindObjectOfType<events::GameEventStartPlayPanel>();
     return !panel || (panel->isShown() && !panel->isLoading());
   }
-  if (moment_ == "heroic-pass") {
+  if (moment_ == "heroic-pass" || moment_ == "win-streak-pass") {
     const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
     return !pass || pass->isShown();
   }
@@ -2267,6 +2267,21 @@ bool RunMoment::OpenHeroicPass() {
   return true;
 }
 
+// The served win streak chosen as from its entry after two wins in a row, its pass already offered.
+bool RunMoment::OpenWinStreakPass() {
+  if (!MenuPopUpsClosed() || !events::GameEventsManager::Get().isLoaded()) return false;
+  for (const std::shared_ptr<events::GameEventData>& event : events::GameEventsManager::Get().activeEvents()) {
+    auto streak = std::dynamic_pointer_cast<events::GameEventChallengeData>(event);
+    if (!streak || streak->eventType != events::GameEventType::last_stand_win_streak) continue;
+    engine::Log::Info("moment: " + moment_);
+    streak->winStreakCount = 2;
+    streak->SetHeroicPassShowed();
+    core::GlobalEventManager::Get().GetEvent<events::OnGameEventSelectButtonClickEvent>().Publish(streak);
+    return true;
+  }
+  return false;
+}
+
 bool RunMoment::OpenModesInfo() {
   ui::GameModeButton* modesButton = ui::GameModeButton::Get();
   if (!modesButton || !MenuPopUpsClosed()) return false;
@@ -2995,6 +3010,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "heroic-pass") {
     played_ = OpenHeroicPass();
+    return;
+  }
+  if (moment_ == "win-streak-pass") {
+    played_ = OpenWinStreakPass();
     return;
   }
   if (moment_ == "settings-open") {

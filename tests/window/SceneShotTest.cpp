@@ -858,6 +858,15 @@ const SceneDraws kScenes[] = {
       {"GameEventPanel/Frame/pass/heroicPassButton/label", "Heroic pass"},
       {"GameEventPanel/Frame/HeroicPassShop/buyButton/price", "4.99 $"},
       {"GameEventRewardsSlot/number", "1"}}},
+    // The served win streak chosen after two wins in a row: its pass screen with the streak's bonus
+    // on the last stand's coin and the wins so far.
+    {"WinStreakPass", "MainMenu", false, 10,
+     {"GameEventPanel/Frame/header/eventName", "WinStreakUI/bonusValuePanel/coin", "WinStreakUI/bonusValuePanel/value",
+      "WinStreakUI/bonusCountPanel/count"},
+     {}, {}, 0, "win-streak-pass", false,
+     {{"GameEventPanel/Frame/header/eventName", "Last stand: win streak"},
+      {"WinStreakUI/bonusValuePanel/label", "Streak bonus"}, {"WinStreakUI/bonusValuePanel/value", "+100%"},
+      {"WinStreakUI/bonusCountPanel/label", "Wins in a row"}, {"WinStreakUI/bonusCountPanel/count", "2"}}},
     // A heroic challenge run on its first map: the hero beside the girl on the walled floor, the
     // level clock running at the top of the HUD.
     {"TimeModeRun", "MainMenu", false, 400, {"SafeArea/TimeModeTimer/timerText", "SafeArea/FireButton/Button"},
