@@ -2226,8 +2226,8 @@ bool RunMoment::OpenMoreOffers() {
   return true;
 }
 
-// The heroic challenge unlocked as its reward would, then the events button pressed once it shows
-// unlocked.
+// The heroic challenge and the last stand unlocked as their rewards would, then the events button
+// pressed once it shows unlocked.
 bool RunMoment::OpenEventsList() {
   auto* button = engine::FindObjectOfType<events::GameEventsButton>();
   if (!button || !MenuPopUpsClosed()) return false;
@@ -2235,6 +2235,8 @@ bool RunMoment::OpenEventsList() {
     engine::Log::Info("moment: " + moment_);
     backend::NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
     core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::time);
+    // The last stand's entries too, as the survival mode's unlock leaves them.
+    core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::survival);
     return false;
   }
   if (button->isLocked()) return false;

@@ -151,6 +151,12 @@ void GameEventPanel::Start() {
   for (engine::RectTransform* block : {passBlock_.get(), shopBlock_.get()}) {
     block->set_anchoredPosition(block->anchoredPosition() + engine::Vector2(0, kSecondRowRaise));
   }
+  // Beside the title there is no room: the streak's block stands under the points bar.
+  if (eventmodes::WinStreakUI* streak = winStreakUI_.get()) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&streak->transform())) {
+      rect->set_anchoredPosition(rect->anchoredPosition() - engine::Vector2(0, kStreakDrop));
+    }
+  }
 }
 
 void GameEventPanel::OnDestroy() { subs_.Clear(); }

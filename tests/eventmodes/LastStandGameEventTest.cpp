@@ -25,7 +25,7 @@ using eventmodes::LastStandGameEvent;
 using eventmodes::LastStandWinStreak;
 
 // A last stand entry: three waves (the second of unknown mobs only) and three bosses, one unknown.
-Json Entry() {
+Json LastStandEntry() {
   return Json::parse(R"({
     "eventType": "last_stand", "eventNumber": 14,
     "statDate": "01.03.2026", "endDate": "08.03.2026", "announcementDate": "27.02.2026",
@@ -53,7 +53,7 @@ struct LastStand : ::testing::Test {
 
 TEST_F(LastStand, AnEntryBuildsItsRecordWithTheKnownMobsAndBossesOnly) {
   engine::GameObject::Create("Controllers").AddComponent<LastStandGameEvent>();
-  const auto data = LastStandGameEvent::AddEvent(Entry());
+  const auto data = LastStandGameEvent::AddEvent(LastStandEntry());
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->eventType, events::GameEventType::last_stand);
   EXPECT_EQ(data->eventName, "tkLastStand");
@@ -103,7 +103,7 @@ TEST_F(LastStand, AnEntryBuildsItsRecordWithTheKnownMobsAndBossesOnly) {
 
 TEST_F(LastStand, TheDifficultyIsAPercentage) {
   for (const auto& [percent, difficult] : {std::pair{100, 1.0f}, {75, 0.75f}, {150, 1.5f}}) {
-    Json entry = Entry();
+    Json entry = LastStandEntry();
     entry["difficult"] = percent;
     const auto data = LastStandGameEvent::AddEvent(entry);
     ASSERT_NE(data, nullptr);
@@ -129,7 +129,7 @@ TEST_F(LastStand, AnEntryThatCannotBeBuiltIsRefusedNamingTheKey) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pointer);
-    Json entry = Entry();
+    Json entry = LastStandEntry();
     const Json::json_pointer at(c.pointer);
     if (c.value.is_null()) {
       entry[at.parent_pointer()].erase(at.back());
@@ -167,8 +167,8 @@ TEST_F(LastStand, TheStoredPassStateComesInAndAStreakOnlyIntoTheWinStreak) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     testing_support::LoadStore("a", {{"heroicPass_14", c.stored}});
-    const auto plain = LastStandGameEvent::AddEvent(Entry());
-    const auto streak = LastStandWinStreak::AddEvent(Entry());
+    const auto plain = LastStandGameEvent::AddEvent(LastStandEntry());
+    const auto streak = LastStandWinStreak::AddEvent(LastStandEntry());
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(streak, nullptr);
     for (const auto* data : {plain.get(), streak.get()}) {
@@ -183,7 +183,7 @@ TEST_F(LastStand, TheStoredPassStateComesInAndAStreakOnlyIntoTheWinStreak) {
 }
 
 TEST_F(LastStand, TheWinStreakIsTheSameEventWithItsBonusTable) {
-  const auto streak = LastStandWinStreak::AddEvent(Entry());
+  const auto streak = LastStandWinStreak::AddEvent(LastStandEntry());
   ASSERT_NE(streak, nullptr);
   EXPECT_EQ(streak->eventType, events::GameEventType::last_stand_win_streak);
   EXPECT_EQ(streak->eventName, "tkLastStandWinStreak");
@@ -199,6 +199,7 @@ TEST_F(LastStand, TheWinStreakIsTheSameEventWithItsBonusTable) {
 
 TEST_F(LastStand, MobsAndBossesAreTheCataloguesKindsByTheirExactNames) {
   ASSERT_NE(LastStandGameEvent::GetMobByName("SkeletonMob"), nullptr);
+  ASSERT_NE(LastStandGameEvent::GetBossByName("SnapjawBoss"), nullptr);
   EXPECT_EQ(LastStandGameEvent::GetMobByName("SkeletonMob")->mob, "SkeletonMob");
   EXPECT_EQ(LastStandGameEvent::GetBossByName("SnapjawBoss")->mob, "SnapjawBoss");
   for (const char* name : {"SnapjawBoss", "skeletonmob", "SkeletonMob ", ""}) EXPECT_EQ(LastStandGameEvent::GetMobByName(name), nullptr) << name;

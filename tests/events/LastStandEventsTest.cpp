@@ -27,7 +27,7 @@ engine::Json LastStandEntry(const char* type, int number) {
   return entry;
 }
 
-std::shared_ptr<eventmodes::LastStandGameEventData> Record(int number) {
+std::shared_ptr<eventmodes::LastStandGameEventData> LastStandRecord(int number) {
   return std::dynamic_pointer_cast<eventmodes::LastStandGameEventData>(GameEventsManager::Get().GetEventDataByNumber(number));
 }
 
@@ -39,8 +39,8 @@ TEST(LastStandEvents, TheServedEntriesAreReadAndAStoredWinCountsOnceAtTheNextSto
   ASSERT_TRUE(client.Boot());
   {
     engine::ContextScope scope(client.client());
-    const auto plain = Record(14);
-    const auto streak = Record(15);
+    const auto plain = LastStandRecord(14);
+    const auto streak = LastStandRecord(15);
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(streak, nullptr);
     EXPECT_EQ(plain->eventType, events::GameEventType::last_stand);
@@ -58,7 +58,7 @@ TEST(LastStandEvents, TheServedEntriesAreReadAndAStoredWinCountsOnceAtTheNextSto
   ASSERT_TRUE(client.Flush());
   ASSERT_TRUE(client.Restart());
   engine::ContextScope scope(client.client());
-  auto streak = Record(15);
+  auto streak = LastStandRecord(15);
   ASSERT_NE(streak, nullptr);
   EXPECT_EQ(streak->winStreakCount, 2) << "read as stored";
   EXPECT_EQ(streak->winStreakGameState, events::WinStreakGameState::win);
@@ -68,7 +68,7 @@ TEST(LastStandEvents, TheServedEntriesAreReadAndAStoredWinCountsOnceAtTheNextSto
     EXPECT_EQ(streak->winStreakGameState, events::WinStreakGameState::none);
     EXPECT_FLOAT_EQ(streak->GetWinStreakBonusCoef(), 1.5f);
   }
-  EXPECT_EQ(Record(14)->winStreakCount, 0) << "the plain last stand has no streak";
+  EXPECT_EQ(LastStandRecord(14)->winStreakCount, 0) << "the plain last stand has no streak";
 }
 
 }  // namespace
