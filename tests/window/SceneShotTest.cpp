@@ -827,8 +827,9 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "rewards-window", false,
      {{"rewardsTab/Title", "Rewards"}, {"slot7/content/texts/rewardText", "x50"}, {"slot7/content/objectivesText", "Objective 7"},
       {"slot7/content/getButton/Label", "Get"}}},
-    // The heroic challenge unlocked: the events button opens the events list over the map screen,
-    // with the served running challenge and its tickets from the server, then the announced one.
+    // The heroic challenge and the last stand unlocked: the events button opens the events list over
+    // the map screen, with the served running challenge and its tickets from the server, the served
+    // last stand, then the announced challenge.
     {"EventsList", "MainMenu", false, 10,
      {"GameEventsListPanel/content/Frame/Title", "GameEventsListPanel/content/Frame/closeButton",
       "HeroicChallengeEventButton/ticketsPanel/tickets/value", "HeroicChallengeEventButton/endsInPanel/text",
@@ -836,7 +837,9 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "events-list", false,
      {{"GameEventsListPanel/content/Frame/Title", "Events"}, {"HeroicChallengeEventButton/eventNameAndMapName/eventName", "Heroic challenge"},
       {"HeroicChallengeEventButton/ticketsPanel/tickets/value", "5"},
-      {"HeroicChallengeEventButton/ticketsPanel/goldTickets/value", "0"}}},
+      {"HeroicChallengeEventButton/ticketsPanel/goldTickets/value", "0"},
+      {"LastStandEventButton/eventNameAndMapName/eventName", "Last stand"},
+      {"LastStandEventButton/eventNameAndMapName/mapName", "Walled arena"}}},
     // The pass screen's play: the served challenge's start panel over the menu, its tickets read
     // from the server (a newcomer's full common stock, no golden one).
     {"EventStart", "MainMenu", false, 10,
