@@ -683,7 +683,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
-  if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode") {
+  if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -858,7 +858,7 @@ bool RunMoment::PlayedOut() {
     const auto* panel = engine::FindObjectOfType<events::GameEventStartPlayPanel>();
     return !panel || (panel->isShown() && !panel->isLoading());
   }
-  if (moment_ == "heroic-pass") {
+  if (moment_ == "heroic-pass" || moment_ == "win-streak-pass") {
     const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
     return !pass || pass->isShown();
   }
@@ -2226,8 +2226,8 @@ bool RunMoment::OpenMoreOffers() {
   return true;
 }
 
-// The heroic challenge unlocked as its reward would, then the events button pressed once it shows
-// unlocked.
+// The heroic challenge and the last stand unlocked as their rewards would, then the events button
+// pressed once it shows unlocked.
 bool RunMoment::OpenEventsList() {
   auto* button = engine::FindObjectOfType<events::GameEventsButton>();
   if (!button || !MenuPopUpsClosed()) return false;
@@ -2235,6 +2235,8 @@ bool RunMoment::OpenEventsList() {
     engine::Log::Info("moment: " + moment_);
     backend::NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
     core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::time);
+    // The last stand's entries too, as the survival mode's unlock leaves them.
+    core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::survival);
     return false;
   }
   if (button->isLocked()) return false;
@@ -2265,6 +2267,21 @@ bool RunMoment::OpenHeroicPass() {
   event->SetHeroicPassShowed();
   core::GlobalEventManager::Get().GetEvent<events::OnGameEventSelectButtonClickEvent>().Publish(event);
   return true;
+}
+
+// The served win streak chosen as from its entry after two wins in a row, its pass already offered.
+bool RunMoment::OpenWinStreakPass() {
+  if (!MenuPopUpsClosed() || !events::GameEventsManager::Get().isLoaded()) return false;
+  for (const std::shared_ptr<events::GameEventData>& event : events::GameEventsManager::Get().activeEvents()) {
+    auto streak = std::dynamic_pointer_cast<events::GameEventChallengeData>(event);
+    if (!streak || streak->eventType != events::GameEventType::last_stand_win_streak) continue;
+    engine::Log::Info("moment: " + moment_);
+    streak->winStreakCount = 2;
+    streak->SetHeroicPassShowed();
+    core::GlobalEventManager::Get().GetEvent<events::OnGameEventSelectButtonClickEvent>().Publish(streak);
+    return true;
+  }
+  return false;
 }
 
 bool RunMoment::OpenModesInfo() {
@@ -2995,6 +3012,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "heroic-pass") {
     played_ = OpenHeroicPass();
+    return;
+  }
+  if (moment_ == "win-streak-pass") {
+    played_ = OpenWinStreakPass();
     return;
   }
   if (moment_ == "settings-open") {

@@ -5,16 +5,9 @@
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/eventmodes/EventModeUnlock.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/run/GameModeType.h"
-
-namespace engine {
-class DataReader;
-}
-namespace progression {
-struct BPItemReward;
-struct BPRewardContent;
-}  // namespace progression
 
 namespace eventmodes {
 
@@ -35,26 +28,18 @@ class HeroicChallengeGameEvent final : public engine::Component {
   const std::string& coinSprite() const { return coinSprite_; }
   const std::string& coinSpritePass() const { return coinSpritePass_; }
 
-  bool IsUnlocked() const { return isUnlocked_; }
+  bool IsUnlocked() const { return unlock_.IsUnlocked(); }
   // For good: stored as "HeroicChallengeUnlocked" 1.
-  void UnlockMode();
+  void UnlockMode() { unlock_.UnlockMode(); }
   // How to unlock the mode: the progress pass reward that opens the time mode, its boss count and world.
-  std::string GetOpenModeCondition() const;
+  std::string GetOpenModeCondition() const { return unlock_.GetOpenModeCondition(); }
 
   // The record of one heroic entry of the events configuration, its stored pass state read in;
   // nullptr, logged with the key at fault, for an entry that cannot be built.
   static std::shared_ptr<HeroicChallengeGameEventData> AddEvent(const engine::Json& entry);
-  // The tier's free and paid rewards from its "freeReward" and "battlepassReward" objects.
-  static void AddFreeReward(const engine::DataReader& rewardData, progression::BPRewardContent& reward);
-  static void AddBattlePassReward(const engine::DataReader& rewardData, progression::BPRewardContent& reward);
-  // The picture of a random item of that type and quality; empty but for rare and epic.
-  static std::string GetItemsIcon(const progression::BPItemReward& items);
 
  private:
-  void OnGameModeUnlock(const run::GameModeType& mode);
-  void OnLoginNetPrefsReady();
-
-  bool isUnlocked_ = false;
+  EventModeUnlock unlock_{kUnlockedKey, run::GameModeType::time};
   std::string coinSprite_ = "HeroicChallengeCoin";
   std::string coinSpritePass_ = "HeroicChallengePassCoin";
   core::Subscriptions subs_;

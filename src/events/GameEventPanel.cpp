@@ -1,7 +1,9 @@
 #include "src/events/GameEventPanel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "engine/Color.h"
 #include "engine/GameObject.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/eventmodes/WinStreakUI.h"
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/GameEventRewardsSlot.h"
 #include "src/events/GameEventType.h"
@@ -92,6 +95,7 @@ void GameEventPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Frame", &P::frame_);
   t.Widget("Frame/pass", &P::passBlock_);
   t.Widget("Frame/HeroicPassShop", &P::shopBlock_);
+  t.Widget("Frame/header", &P::header_);
   t.Widget("Frame/header/eventName", &P::eventName_);
   t.Widget("Frame/header/eventImage", &P::eventImage_);
   t.Widget("Frame/header/endsIn", &P::endsInText_);
@@ -124,6 +128,14 @@ void GameEventPanel::Awake() {
     engine::Destroy(*probe);
   }
   if (slotWidth_ <= 0) engine::Log::Error("GameEventPanel: no " + rewardsSlot_ + " layout; the line stays empty");
+  if (engine::GameObject* streak = engine::Layouts::Instantiate("WinStreakUI", &header_->transform())) {
+    winStreakUI_ = streak->GetComponent<eventmodes::WinStreakUI>();
+  }
+  if (eventmodes::WinStreakUI* view = winStreakUI_.get()) {
+    view->Hide();
+  } else {
+    engine::Log::Error("GameEventPanel: no WinStreakUI layout; win streaks show no bonus");
+  }
   glowLine_->gameObject().SetActive(false);
   canvasGroup_->SetShown(false);
   subs_.Add<OnGameEventSelectButtonClickEvent>(this, &GameEventPanel::OnSelectButtonClick);
@@ -138,6 +150,12 @@ void GameEventPanel::Start() {
   if (frame_->width() >= kOneRowWidth) return;
   for (engine::RectTransform* block : {passBlock_.get(), shopBlock_.get()}) {
     block->set_anchoredPosition(block->anchoredPosition() + engine::Vector2(0, kSecondRowRaise));
+  }
+  // Beside the title there is no room: the streak's block stands under the points bar.
+  if (eventmodes::WinStreakUI* streak = winStreakUI_.get()) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&streak->transform())) {
+      rect->set_anchoredPosition(rect->anchoredPosition() - engine::Vector2(0, kStreakDrop));
+    }
   }
 }
 
@@ -221,6 +239,7 @@ void GameEventPanel::PlaceGlowLine(int slot) {
 
 void GameEventPanel::UpdateProgress() {
   if (!eventData_) return;
+  ShowWinStreak();
   const GameEventsManager& manager = GameEventsManager::Get();
   const int n = manager.GetNextRewardNumber();
   const int m = manager.GetNextHeroicPassRewardNumber();
@@ -268,6 +287,19 @@ void GameEventPanel::UpdateProgress() {
   progressPointsText_->set_text(std::to_string(price));
   progressText_->set_text(std::to_string(remaining) + "/" + std::to_string(price));
   progressBar_->set_fillAmount(price > 0 ? static_cast<float>(remaining) / static_cast<float>(price) : 1.0f);
+}
+
+void GameEventPanel::ShowWinStreak() {
+  eventmodes::WinStreakUI* view = winStreakUI_.get();
+  if (!view) return;
+  if (!eventData_->isWinStreak) {
+    view->Hide();
+    return;
+  }
+  char bonus[32];
+  const auto [end, error] = std::to_chars(bonus, bonus + sizeof bonus, eventData_->GetWinStreakBonusCoef() * 100.0f);
+  view->Set(eventData_->coinSprite, std::string(bonus, error == std::errc() ? end : bonus) + "%",
+            std::to_string(eventData_->winStreakCount));
 }
 
 void GameEventPanel::MoveToReward(int tier) {

@@ -19,6 +19,10 @@ class Text;
 class WidgetTable;
 }  // namespace engine
 
+namespace eventmodes {
+class WinStreakUI;
+}
+
 namespace events {
 
 struct GameEventChallengeData;
@@ -36,6 +40,7 @@ class GameEventPanel final : public engine::Component {
   // Narrower than this, the pass and its offer stand above the buttons instead of beside them.
   static constexpr float kOneRowWidth = 1200;
   static constexpr float kSecondRowRaise = 84;
+  static constexpr float kStreakDrop = 112;
 
   static void BindWidgets(engine::WidgetTable& t);
 
@@ -51,6 +56,7 @@ class GameEventPanel final : public engine::Component {
 
   const std::shared_ptr<GameEventChallengeData>& eventData() const { return eventData_; }
   const std::vector<engine::Ref<GameEventRewardsSlot>>& rewardsSlots() const { return rewardsSlots_; }
+  eventmodes::WinStreakUI* winStreakUI() const { return winStreakUI_.get(); }
   float slotWidth() const { return slotWidth_; }
   engine::RectTransform& content() const { return *content_; }
   engine::RectTransform& glowLine() const { return *glowLine_; }
@@ -75,12 +81,16 @@ class GameEventPanel final : public engine::Component {
   void OnLeaderboardClick();
   void OnRulesClick();
   void PlaceGlowLine(int slot);
+  // The streak's bonus and wins for a win-streak event; hidden for any other.
+  void ShowWinStreak();
 
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::Text> eventName_, activateHeroicPassText_, progressText_, progressPointsText_, endsInText_;
   engine::Ref<engine::Image> progressBar_, eventImage_, eventPassImage_, coinsImage_;
   engine::Ref<engine::RectTransform> rewardsLine_, content_, glowLine_, frame_, passBlock_, shopBlock_;
   engine::Ref<engine::GameObject> playButton_;
+  engine::Ref<engine::GameObject> header_;
+  engine::Ref<eventmodes::WinStreakUI> winStreakUI_;
   engine::Ref<engine::ScrollRect> scrollRect_;
   std::string rewardsSlot_ = "GameEventRewardsSlot";
   float leftBorderSlotOffset_ = kLeftBorderSlotOffset;

@@ -1,8 +1,12 @@
 #include "src/events/GameEventsListPanel.h"
 
 #include <any>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +18,8 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/eventmodes/HeroicChallengeEventButton.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
+#include "src/eventmodes/LastStandEventButton.h"
+#include "src/eventmodes/LastStandGameEventData.h"
 #include "src/events/GameEventChestEvents.h"
 #include "src/events/GameEventSelectButton.h"
 #include "src/events/GameEventsEvents.h"
@@ -80,26 +86,53 @@ void GameEventsListPanel::BuildButtons(const std::vector<std::shared_ptr<GameEve
 
 void GameEventsListPanel::AddActiveButton(GameEventSelectButton& button) { activeEventsButtons_.emplace_back(button); }
 
+namespace {
+
+// The entry of that kind from its layout under parent, given its event; none, logged, for a record
+// of another class or a layout without the entry.
+template <class Button, class Data>
+Button* MakeButton(const std::string& layout, const std::shared_ptr<GameEventData>& event, engine::Transform* parent) {
+  auto data = std::dynamic_pointer_cast<Data>(event);
+  if (!data) {
+    engine::Log::Error("GameEventsListPanel: the event " + std::to_string(event->eventNumber) + " has no record of " +
+                       layout + "; no entry");
+    return nullptr;
+  }
+  engine::GameObject* made = engine::Layouts::Instantiate(layout, parent);
+  auto* button = made ? made->GetComponent<Button>() : nullptr;
+  if (!button) {
+    engine::Log::Error("GameEventsListPanel: no " + layout + " layout with its button");
+    return nullptr;
+  }
+  button->SetEventData(std::move(data));
+  return button;
+}
+
+}  // namespace
+
 GameEventSelectButton* GameEventsListPanel::CreateButton(const std::shared_ptr<GameEventData>& event, bool announced) {
   if (!event) return nullptr;
-  // The other kinds have no entry of their own yet.
-  if (event->eventType != GameEventType::heroic_challenge) return nullptr;
-  auto data = std::dynamic_pointer_cast<eventmodes::HeroicChallengeGameEventData>(event);
-  if (!data) {
-    engine::Log::Error("GameEventsListPanel: the heroic challenge " + std::to_string(event->eventNumber) +
-                       " has no heroic challenge record; no entry");
-    return nullptr;
+  eventmodes::ChallengeEventButton* button = nullptr;
+  switch (event->eventType) {
+    case GameEventType::heroic_challenge:
+      button = MakeButton<eventmodes::HeroicChallengeEventButton, eventmodes::HeroicChallengeGameEventData>(
+          heroicChallengeEventButtonPrefab_, event, scrollLine_.get());
+      break;
+    case GameEventType::last_stand:
+      button = MakeButton<eventmodes::LastStandEventButton, eventmodes::LastStandGameEventData>(
+          lastStandEventButtonPrefab_, event, scrollLine_.get());
+      break;
+    case GameEventType::last_stand_win_streak:
+      button = MakeButton<eventmodes::LastStandEventButton, eventmodes::LastStandGameEventData>(
+          lastStandWinStreakEventButtonPrefab_, event, scrollLine_.get());
+      break;
+    // The other kinds have no entry of their own yet.
+    default:
+      return nullptr;
   }
-  engine::GameObject* made = engine::Layouts::Instantiate(heroicChallengeEventButtonPrefab_, scrollLine_.get());
-  auto* button = made ? made->GetComponent<eventmodes::HeroicChallengeEventButton>() : nullptr;
-  if (!button) {
-    engine::Log::Error("GameEventsListPanel: no " + heroicChallengeEventButtonPrefab_ + " layout with its button");
-    return nullptr;
-  }
-  button->SetEventData(data);
-  if (announced) {
+  if (button && announced) {
     button->ShowComingSoonUI();
-    button->StartStartsInTimer(data->startDate);
+    button->StartStartsInTimer(event->startDate);
   }
   return button;
 }

@@ -60,6 +60,8 @@ class GameEventsListPanel final : public engine::Component {
   engine::Routine RefreshLayout();
 
   std::string heroicChallengeEventButtonPrefab_ = "HeroicChallengeEventButton";
+  std::string lastStandEventButtonPrefab_ = "LastStandEventButton";
+  std::string lastStandWinStreakEventButtonPrefab_ = "LastStandWinStreakEventButton";
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<ui::WindowUIAnimation> windowAnimation_;
   engine::Ref<engine::RectTransform> viewport_;

@@ -14,6 +14,8 @@
 #include "src/core/time/TimeManager.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
+#include "src/eventmodes/LastStandGameEvent.h"
+#include "src/eventmodes/LastStandWinStreak.h"
 #include "src/events/ActiveGameEventsRecord.h"
 #include "src/events/GameEventRunEvents.h"
 #include "src/events/GameEventType.h"
@@ -109,6 +111,10 @@ std::shared_ptr<GameEventData> GameEventsManager::AddEvent(const engine::Json& e
   switch (*type) {
     case GameEventType::heroic_challenge:
       return eventmodes::HeroicChallengeGameEvent::AddEvent(entry);
+    case GameEventType::last_stand:
+      return eventmodes::LastStandGameEvent::AddEvent(entry);
+    case GameEventType::last_stand_win_streak:
+      return eventmodes::LastStandWinStreak::AddEvent(entry);
     // The chest event is the older events system's; the two mode kinds have no record.
     case GameEventType::time_mode:
     case GameEventType::survival_mode:

@@ -405,6 +405,8 @@
 #include "src/ui/menu/VersionMismatchPanel.h"
 #include "src/ui/menu/WarningPanel.h"
 #include "src/eventmodes/HeroicChallengeEventButton.h"
+#include "src/eventmodes/LastStandEventButton.h"
+#include "src/eventmodes/WinStreakUI.h"
 #include "src/eventmodes/RandomHeroAnimationPanel.h"
 #include "src/modes/timemode/TimeModeTimerUI.h"
 
@@ -821,6 +823,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<shop::TokenChestAnimation>("TokenChestAnimation");
   Layouts::RegisterPanel<shop::TokenChestNotification>("TokenChestNotification");
   Layouts::RegisterPanel<eventmodes::HeroicChallengeEventButton>("HeroicChallengeEventButton");
+  Layouts::RegisterPanel<eventmodes::LastStandEventButton>("LastStandEventButton");
+  Layouts::RegisterPanel<eventmodes::WinStreakUI>("WinStreakUI");
   Layouts::RegisterPanel<eventmodes::RandomHeroAnimationPanel>("RandomHeroAnimationPanel");
   Layouts::RegisterPanel<modes::TimeModeRewardsPanel>("TimeModeRewardsPanel");
   Layouts::RegisterPanel<modes::TimeModeTimeOverPanel>("TimeModeTimeOverPanel");

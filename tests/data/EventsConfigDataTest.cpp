@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/Context.h"
@@ -8,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
+#include "src/eventmodes/LastStandGameEvent.h"
+#include "src/eventmodes/LastStandWinStreak.h"
 #include "src/events/GameEventsSystem.h"
 #include "src/player/roster/HeroConfig.h"
 #include "tests/support/LogLines.h"
@@ -55,6 +58,41 @@ TEST(EventsConfigData, EveryHeroicEntryBuildsWithItsItemsChestsAndHeroes) {
   testing_support::LogLines log;
   engine::GameObject::Create("Controllers").AddComponent<events::GameEventsSystem>().ParseConfig(document.dump());
   EXPECT_FALSE(log.Has("skipped"));
+}
+
+// The served last stand and its win streak: every wave's mob and every boss is one the game knows.
+TEST(EventsConfigData, EveryLastStandEntryBuildsWithAllItsMobsAndBosses) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  const Json document = engine::DataAssets::LoadJson("server/eventsConfig.json");
+  ASSERT_TRUE(document.is_array());
+  std::set<std::string> kinds;
+  for (const Json& entry : document) {
+    const std::string type = entry.value("eventType", "");
+    if (type != "last_stand" && type != "last_stand_win_streak") continue;
+    kinds.insert(type);
+    SCOPED_TRACE(type + " " + std::to_string(entry.value("eventNumber", 0)));
+    testing_support::LogLines log;
+    const auto data = type == "last_stand" ? eventmodes::LastStandGameEvent::AddEvent(entry)
+                                           : eventmodes::LastStandWinStreak::AddEvent(entry);
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(log.Has("dropped")) << "every mob and boss is known";
+    EXPECT_EQ(data->isWinStreak, type == "last_stand_win_streak");
+    EXPECT_NE(data->weaponItem, nullptr);
+    EXPECT_NE(data->chestItem, nullptr);
+    EXPECT_GT(data->levelTime, 0);
+    EXPECT_FALSE(data->rewards.empty());
+    EXPECT_FALSE(data->rewardsPacks.empty());
+    ASSERT_EQ(data->mobsWaves.size(), entry["wavesData"].size());
+    for (std::size_t i = 0; i < data->mobsWaves.size(); ++i) {
+      EXPECT_EQ(data->mobsWaves[i].packs.size(), entry["wavesData"][i].size()) << "wave " << i;
+      for (const auto& pack : data->mobsWaves[i].packs) EXPECT_GT(pack.count, 0) << pack.mobPrefab;
+    }
+    EXPECT_FALSE(data->mobsWaves.empty());
+    EXPECT_EQ(data->lastStandBosses.bosses.size(), entry["bossesData"].size());
+    EXPECT_FALSE(data->lastStandBosses.bosses.empty());
+  }
+  EXPECT_EQ(kinds, (std::set<std::string>{"last_stand", "last_stand_win_streak"})) << "both are served";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "src/core/data/ItemsMap.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/eventmodes/ChallengeEventEntry.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/progression/battlepass/BPRewardContent.h"
@@ -227,10 +228,10 @@ TEST_F(HeroicChallenge, EachRewardKindReadsByTheFirstKeyOfItsTrack) {
     const engine::DataReader reader(tier, "test");
     progression::BPRewardContent content;
     if (c.paid) {
-      HeroicChallengeGameEvent::AddBattlePassReward(reader, content);
+      eventmodes::challenge_entry::AddBattlePassReward(reader, content);
       c.check(content.battlepassReward);
     } else {
-      HeroicChallengeGameEvent::AddFreeReward(reader, content);
+      eventmodes::challenge_entry::AddFreeReward(reader, content);
       c.check(content.freeReward);
     }
   }

@@ -11,6 +11,7 @@
 #include "services/HttpClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
+#include "src/eventmodes/LastStandGameEvent.h"
 #include "src/events/GameEventsManager.h"
 #include "src/events/GameEventsRoutines.h"
 #include "tests/support/BackendScene.h"
@@ -74,6 +75,7 @@ bool EventsClient::Boot() {
   engine::GameObject& controllers = engine::GameObject::Create("Controllers");
   controllers.AddComponent<events::GameEventsRoutines>();
   controllers.AddComponent<eventmodes::HeroicChallengeGameEvent>();
+  controllers.AddComponent<eventmodes::LastStandGameEvent>();
   testing_support::BuildBackendScene(client());
   return world_.RunUntil([] { return events::GameEventsManager::Get().isLoaded(); }, 120.0);
 }

@@ -19,6 +19,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/eventmodes/HeroicPassBuyPanel.h"
+#include "src/eventmodes/WinStreakUI.h"
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/GameEventPanel.h"
 #include "src/events/GameEventRewardsSlot.h"
@@ -338,6 +339,44 @@ TEST_F(EventPass, TheBuyWindowNamesThePassOfTheEventsKind) {
     EXPECT_EQ(buyPanel->transform().Find("content/Frame/coinImage")->gameObject().GetComponent<engine::Image>()->sprite(),
               shown->coinSprite);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The streak's block shows the event's coin, its bonus and its wins for a win-streak event only,
+// also once every tier is claimed.
+TEST_F(EventPass, AWinStreakEventShowsItsBonusAndWinsOthersHideTheBlock) {
+  const auto block = [&](const std::string& path) { return panel->transform().Find("Frame/header/WinStreakUI/" + path); };
+  ASSERT_NE(panel->winStreakUI(), nullptr);
+  Open(event);
+  EXPECT_FALSE(block("bonusValuePanel")->gameObject().activeSelf());
+  EXPECT_FALSE(block("bonusCountPanel")->gameObject().activeSelf());
+
+  struct Case {
+    int wins;
+    int claimed;  // the last claimed free tier
+    const char* bonus;
+  };
+  for (const Case& c : {Case{1, -1, "+50%"}, Case{2, -1, "+100%"}, Case{3, 2, "+150%"}, Case{0, -1, "+0%"}, Case{9, 2, "+200%"}}) {
+    SCOPED_TRACE(c.wins);
+    auto streak = MakeEvent(15 + c.wins, 50, {Tier(100, 10, 500), Tier(200, 20, 30), Tier(300, 30, 40)});
+    streak->eventType = events::GameEventType::last_stand_win_streak;
+    streak->isWinStreak = true;
+    streak->winStreakCoefs = {{1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 2.0f}};
+    streak->winStreakCount = c.wins;
+    streak->freeRewardNumber = c.claimed;
+    streak->coinSprite = "LastStandCoin";
+    Open(streak);
+    EXPECT_TRUE(block("bonusValuePanel")->gameObject().activeSelf());
+    EXPECT_TRUE(block("bonusCountPanel")->gameObject().activeSelf());
+    EXPECT_EQ(block("bonusValuePanel/value")->gameObject().GetComponent<engine::Text>()->text(), c.bonus);
+    EXPECT_EQ(block("bonusCountPanel/count")->gameObject().GetComponent<engine::Text>()->text(), std::to_string(c.wins));
+    EXPECT_EQ(block("bonusValuePanel/coin")->gameObject().GetComponent<engine::Image>()->sprite(), "LastStandCoin");
+  }
+  Open(event);
+  EXPECT_FALSE(block("bonusValuePanel")->gameObject().activeSelf()) << "the heroic challenge again";
 }
 
 }  // namespace

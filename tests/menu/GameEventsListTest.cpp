@@ -16,6 +16,8 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/eventmodes/HeroicChallengeEventButton.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
+#include "src/eventmodes/LastStandEventButton.h"
+#include "src/eventmodes/LastStandGameEventData.h"
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/GameEventChestEvents.h"
 #include "src/events/GameEventSelectButton.h"
@@ -32,6 +34,7 @@
 #include "src/ui/widgets/PopupAnimation.h"
 #include "tests/menu/MenuSounds.h"
 #include "tests/support/LoadedStore.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -80,9 +83,9 @@ std::shared_ptr<GameEventData> Heroic(int number) {
   return event;
 }
 
-std::shared_ptr<GameEventData> LastStand(int number) {
-  auto event = std::make_shared<events::GameEventChallengeData>();
-  event->eventType = GameEventType::last_stand;
+std::shared_ptr<GameEventData> LastStand(int number, GameEventType type = GameEventType::last_stand) {
+  auto event = std::make_shared<eventmodes::LastStandGameEventData>();
+  event->eventType = type;
   event->eventName = "tkLastStand";
   event->eventNumber = number;
   return event;
@@ -114,17 +117,20 @@ struct EventsMenu {
   }
   // The event numbers of the entries on the list's line, in their order.
   std::vector<int> LineNumbers() const {
-    std::vector<eventmodes::HeroicChallengeEventButton*> made;
-    list->activeEventsTransform().gameObject().GetComponentsInChildren(made, true);
     std::vector<int> numbers;
-    for (auto* entry : made) numbers.push_back(entry->eventData() ? entry->eventData()->eventNumber : -1);
+    for (auto* entry : LineEntries()) numbers.push_back(entry->challengeData() ? entry->challengeData()->eventNumber : -1);
     return numbers;
+  }
+  std::vector<eventmodes::ChallengeEventButton*> LineEntries() const {
+    std::vector<eventmodes::ChallengeEventButton*> made;
+    list->activeEventsTransform().gameObject().GetComponentsInChildren(made, true);
+    return made;
   }
   std::vector<int> ActiveNumbers() const {
     std::vector<int> numbers;
     for (const auto& entry : list->activeEventsButtons()) {
-      auto* heroic = dynamic_cast<eventmodes::HeroicChallengeEventButton*>(entry.get());
-      numbers.push_back(heroic && heroic->eventData() ? heroic->eventData()->eventNumber : -1);
+      auto* made = dynamic_cast<eventmodes::ChallengeEventButton*>(entry.get());
+      numbers.push_back(made && made->challengeData() ? made->challengeData()->eventNumber : -1);
     }
     return numbers;
   }
@@ -201,14 +207,38 @@ TEST(GameEventsButton, TheLockAndTheGreyFollowUnlocksAndTheParty) {
 
 TEST(GameEventsList, EntriesAreTheActiveEventsThenTheAnnouncedOnesBuiltOnce) {
   EventsMenu f(kUnlocked);
-  // The last stand has no entry of its own yet.
   f.list->BuildButtons({Heroic(12), LastStand(20), Heroic(14)}, {Heroic(15)});
-  EXPECT_EQ(f.LineNumbers(), (std::vector<int>{12, 14, 15}));
-  EXPECT_EQ(f.ActiveNumbers(), (std::vector<int>{12, 14})) << "the announced entry is not refreshed";
+  EXPECT_EQ(f.LineNumbers(), (std::vector<int>{12, 20, 14, 15}));
+  EXPECT_EQ(f.ActiveNumbers(), (std::vector<int>{12, 20, 14})) << "the announced entry is not refreshed";
 
   f.list->BuildButtons({Heroic(30)}, {Heroic(31)});
   Publish<events::OnGameEventFinishPanelCheckEvent>();
-  EXPECT_EQ(f.LineNumbers(), (std::vector<int>{12, 14, 15}));
+  EXPECT_EQ(f.LineNumbers(), (std::vector<int>{12, 20, 14, 15}));
+}
+
+// Each kind's entry from its own layout; a record of the wrong class, or a kind without an entry,
+// makes none.
+TEST(GameEventsList, EachEntryComesFromTheLayoutOfItsEventsType) {
+  EventsMenu f(kUnlocked);
+  auto misfit = std::make_shared<events::GameEventChallengeData>();
+  misfit->eventType = GameEventType::last_stand;
+  misfit->eventNumber = 21;
+  auto quests = std::make_shared<events::GameEventChallengeData>();
+  quests->eventType = GameEventType::quests_event;
+  quests->eventNumber = 22;
+  testing_support::LogLines log;
+  f.list->BuildButtons({Heroic(12), LastStand(20), misfit, quests, LastStand(23, GameEventType::last_stand_win_streak)},
+                       {LastStand(24, GameEventType::last_stand_win_streak)});
+  EXPECT_TRUE(log.Has("the event 21 has no record of LastStandEventButton")) << "the misfit is logged";
+  std::vector<std::string> layouts;
+  for (auto* entry : f.LineEntries()) {
+    layouts.push_back(entry->gameObject().name() + " " + std::to_string(entry->challengeData()->eventNumber) +
+                      (dynamic_cast<eventmodes::LastStandEventButton*>(entry) ? " last stand" : ""));
+  }
+  EXPECT_EQ(layouts, (std::vector<std::string>{"HeroicChallengeEventButton 12", "LastStandEventButton 20 last stand",
+                                               "LastStandWinStreakEventButton 23 last stand",
+                                               "LastStandWinStreakEventButton 24 last stand"}));
+  EXPECT_EQ(f.ActiveNumbers(), (std::vector<int>{12, 20, 23}));
 }
 
 TEST(GameEventsList, OnlyAnnouncedEventsStillMakeTheirEntriesOnce) {

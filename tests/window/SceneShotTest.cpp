@@ -827,8 +827,9 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "rewards-window", false,
      {{"rewardsTab/Title", "Rewards"}, {"slot7/content/texts/rewardText", "x50"}, {"slot7/content/objectivesText", "Objective 7"},
       {"slot7/content/getButton/Label", "Get"}}},
-    // The heroic challenge unlocked: the events button opens the events list over the map screen,
-    // with the served running challenge and its tickets from the server, then the announced one.
+    // The heroic challenge and the last stand unlocked: the events button opens the events list over
+    // the map screen, with the served running challenge and its tickets from the server, the served
+    // last stand, then the announced challenge.
     {"EventsList", "MainMenu", false, 10,
      {"GameEventsListPanel/content/Frame/Title", "GameEventsListPanel/content/Frame/closeButton",
       "HeroicChallengeEventButton/ticketsPanel/tickets/value", "HeroicChallengeEventButton/endsInPanel/text",
@@ -836,7 +837,9 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "events-list", false,
      {{"GameEventsListPanel/content/Frame/Title", "Events"}, {"HeroicChallengeEventButton/eventNameAndMapName/eventName", "Heroic challenge"},
       {"HeroicChallengeEventButton/ticketsPanel/tickets/value", "5"},
-      {"HeroicChallengeEventButton/ticketsPanel/goldTickets/value", "0"}}},
+      {"HeroicChallengeEventButton/ticketsPanel/goldTickets/value", "0"},
+      {"LastStandEventButton/eventNameAndMapName/eventName", "Last stand"},
+      {"LastStandEventButton/eventNameAndMapName/mapName", "Walled arena"}}},
     // The pass screen's play: the served challenge's start panel over the menu, its tickets read
     // from the server (a newcomer's full common stock, no golden one).
     {"EventStart", "MainMenu", false, 10,
@@ -858,6 +861,15 @@ const SceneDraws kScenes[] = {
       {"GameEventPanel/Frame/pass/heroicPassButton/label", "Heroic pass"},
       {"GameEventPanel/Frame/HeroicPassShop/buyButton/price", "4.99 $"},
       {"GameEventRewardsSlot/number", "1"}}},
+    // The served win streak chosen after two wins in a row: its pass screen with the streak's bonus
+    // on the last stand's coin and the wins so far.
+    {"WinStreakPass", "MainMenu", false, 10,
+     {"GameEventPanel/Frame/header/eventName", "WinStreakUI/bonusValuePanel/coin", "WinStreakUI/bonusValuePanel/value",
+      "WinStreakUI/bonusCountPanel/count"},
+     {}, {}, 0, "win-streak-pass", false,
+     {{"GameEventPanel/Frame/header/eventName", "Last stand: win streak"},
+      {"WinStreakUI/bonusValuePanel/label", "Streak bonus"}, {"WinStreakUI/bonusValuePanel/value", "+100%"},
+      {"WinStreakUI/bonusCountPanel/label", "Wins in a row"}, {"WinStreakUI/bonusCountPanel/count", "2"}}},
     // A heroic challenge run on its first map: the hero beside the girl on the walled floor, the
     // level clock running at the top of the HUD.
     {"TimeModeRun", "MainMenu", false, 400, {"SafeArea/TimeModeTimer/timerText", "SafeArea/FireButton/Button"},
