@@ -199,7 +199,8 @@ class TrainingDummyController;
 // unlocked: the events button opens the events list); "event-start" (the served heroic challenge's
 // start panel open over the menu, its tickets read); "heroic-pass" (the served heroic
 // challenge chosen: its pass screen); "time-mode" (a heroic challenge
-// run of the served event, its clock running).
+// run of the served event, its clock running); "last-stand" (a run of the served last stand, the
+// girl talked to so its clock runs).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -247,7 +248,7 @@ class RunMoment final : public engine::Component {
                                                               "pig-bank-window", "pass-buy", "explorer-end",
                                                               "tier-skip", "progress-pass", "reward-tooltip",
                                                               "rewards-window", "events-list", "event-start",
-                                                              "heroic-pass", "time-mode"});
+                                                              "heroic-pass", "time-mode", "last-stand"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -371,6 +372,9 @@ class RunMoment final : public engine::Component {
   // A time-mode run on its first map, offline, and its clock once it shows.
   bool GoToTimeMode();
   bool TimeModePlayedOut();
+  // The served last stand's run as its start panel starts it; out once the girl has been talked to.
+  bool GoToLastStand();
+  bool LastStandPlayedOut();
   bool QuestsTabPlayedOut() const;
   // Brings a gold offer, the hero unlock offer and the ninja pack to the bar beside the entry
   // sequence's offers, closing their pop-ups; presses the more-offers button once it shows.
@@ -502,6 +506,7 @@ class RunMoment final : public engine::Component {
   engine::Ref<player::MobHealth> killed_;       // "mob-death"'s mob
   bool loadingFaded_ = false;
   bool played_ = false;
+  bool girlTalked_ = false;  // "last-stand"'s
   bool passTokensBanked_ = false;
   bool passTaskDone_ = false;
   engine::Ref<engine::GameObject> elite_;
