@@ -47,7 +47,9 @@
 #include "src/core/data/RandomVendorDefinition.h"
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
+#include "src/eventmodes/LastStandGameEventData.h"
 #include "src/events/GameEventsManager.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/run/GameStartController.h"
 #include "src/modes/timemode/TimeModeEvents.h"
@@ -683,7 +685,8 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
-  if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass") {
+  if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
+      moment == "last-stand") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -697,6 +700,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
   if (moment_ == "expedition-level") return ExpeditionLevelPlayedOut();
   if (moment_ == "time-mode") return TimeModePlayedOut();
+  if (moment_ == "last-stand") return LastStandPlayedOut();
   if (moment_ == "loading-world") return LoadingWorldPlayedOut();
   if (moment_ == "exit-asked") return ExitAskedPlayedOut();
   if (moment_ == "connection-lost") return ConnectionLostPlayedOut();
@@ -2384,6 +2388,38 @@ bool RunMoment::TimeModePlayedOut() {
   return !timer->timerText()->text().empty();
 }
 
+// The served last stand's run, as its start panel starts it once the ticket is spent.
+bool RunMoment::GoToLastStand() {
+  events::GameEventsManager& manager = events::GameEventsManager::Get();
+  if (!manager.isLoaded() || !modes::SurvivalModeController::Get() || !MenuPopUpsClosed()) return false;
+  for (const auto& event : manager.activeEvents()) {
+    auto lastStand = std::dynamic_pointer_cast<eventmodes::LastStandGameEventData>(event);
+    if (!lastStand || lastStand->eventType != events::GameEventType::last_stand) continue;
+    engine::Log::Info("moment: " + moment_);
+    manager.SetCurrentEvent(lastStand);
+    engine::DontDestroyOnLoad(gameObject());
+    core::GlobalEventManager::Get().GetEvent<events::OnStartPlayEventSuccesEvent>().Publish(lastStand);
+    return true;
+  }
+  return false;
+}
+
+// The girl opens her perks once the hero's draw has spun; closing them is the talk that readies the
+// player and starts the clock.
+bool RunMoment::LastStandPlayedOut() {
+  if (engine::SceneManager::Get().GetActiveScene().name != modes::SurvivalModeController::kSceneName ||
+      !run::GameManager::Get().GetCurrentPlayer() || LoadingScreenUp()) {
+    return false;
+  }
+  ui::GirlPanel* girl = engine::FindObjectOfType<ui::GirlPanel>();
+  if (girl && girl->isOpen()) {
+    girl->Hide();
+    girlTalked_ = true;
+    return false;
+  }
+  return girlTalked_;
+}
+
 bool RunMoment::MenuUncovered() {
   if (engine::SceneManager::Get().GetActiveScene().name != "MainMenu") return true;
   const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
@@ -2996,6 +3032,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "time-mode") {
     played_ = GoToTimeMode();
+    return;
+  }
+  if (moment_ == "last-stand") {
+    played_ = GoToLastStand();
     return;
   }
   if (moment_ == "modes-info") {

@@ -200,7 +200,8 @@ class TrainingDummyController;
 // start panel open over the menu, its tickets read); "heroic-pass" (the served heroic
 // challenge chosen: its pass screen); "time-mode" (a heroic challenge
 // run of the served event, its clock running); "win-streak-pass" (the served win streak chosen
-// after two wins in a row: its pass screen with the streak's bonus).
+// after two wins in a row: its pass screen with the streak's bonus); "last-stand" (a run of the
+// served last stand, the girl talked to so its clock runs).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -248,7 +249,8 @@ class RunMoment final : public engine::Component {
                                                               "pig-bank-window", "pass-buy", "explorer-end",
                                                               "tier-skip", "progress-pass", "reward-tooltip",
                                                               "rewards-window", "events-list", "event-start",
-                                                              "heroic-pass", "time-mode", "win-streak-pass"});
+                                                              "heroic-pass", "time-mode", "win-streak-pass",
+                                                              "last-stand"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -372,6 +374,9 @@ class RunMoment final : public engine::Component {
   // A time-mode run on its first map, offline, and its clock once it shows.
   bool GoToTimeMode();
   bool TimeModePlayedOut();
+  // The served last stand's run as its start panel starts it; out once the girl has been talked to.
+  bool GoToLastStand();
+  bool LastStandPlayedOut();
   bool QuestsTabPlayedOut() const;
   // Brings a gold offer, the hero unlock offer and the ninja pack to the bar beside the entry
   // sequence's offers, closing their pop-ups; presses the more-offers button once it shows.
@@ -504,6 +509,7 @@ class RunMoment final : public engine::Component {
   engine::Ref<player::MobHealth> killed_;       // "mob-death"'s mob
   bool loadingFaded_ = false;
   bool played_ = false;
+  bool girlTalked_ = false;  // "last-stand"'s
   bool passTokensBanked_ = false;
   bool passTaskDone_ = false;
   engine::Ref<engine::GameObject> elite_;

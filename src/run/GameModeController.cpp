@@ -73,6 +73,8 @@ void GameModeController::SetTimeMode() {
 
 void GameModeController::SetSurvivalMode() {
   ModeState().gameMode = GameModeType::survival;
+  // As the time mode: chosen in the menu, the run's scene keeps it rather than the stored mode.
+  ModeState().isSetted = true;
   engine::Log::Info("set survival mode");
 }
 

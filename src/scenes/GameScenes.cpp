@@ -53,6 +53,7 @@
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/devtools/CheatPanel.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/master/MasterChanger.h"
@@ -206,6 +207,8 @@ void BuildControllers() {
   go.AddComponent<eventmodes::LastStandGameEvent>();
   // Builds the heroic challenge's time-mode runs in the menu; the run's level reads it.
   go.AddComponent<modes::TimeModeController>();
+  // Starts the last stand's runs in the menu; their level reads it, as do the energy cost and mob scaling.
+  go.AddComponent<modes::SurvivalModeController>();
 }
 
 }  // namespace

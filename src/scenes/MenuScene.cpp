@@ -21,7 +21,6 @@
 #include "src/items/ApplyItemsTutorial.h"
 #include "src/items/OldItemsConverter.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
-#include "src/modes/survival/SurvivalModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/ui/info/InfoButton.h"
@@ -424,7 +423,6 @@ void BuildMainMenu(engine::Scene&) {
   // The loading scene's connection manager went with it; the run start joins through this one.
   menu.AddComponent<net::PhotonNetworkManager>();
   menu.AddComponent<run::GameStartController>();
-  menu.AddComponent<modes::SurvivalModeController>();
   // Converts an account's legacy items once the owned items have loaded.
   menu.AddComponent<items::OldItemsConverter>();
   menu.AddComponent<ui::MainMenuUIStateLoader>();

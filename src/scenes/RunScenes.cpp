@@ -280,8 +280,10 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("ApplyPowerupPanel", safeArea);
   // Over the whole HUD, notch included.
   Layouts::Instantiate("MapBlackScreen", hud ? &hud->transform() : nullptr);
-  // A heroic run draws its hero at random: the draw spins over the HUD once the level has loaded.
-  if (run::GameModeController::GetMode() == run::GameModeType::time) {
+  // A heroic or last-stand run draws its hero at random: the draw spins over the HUD once the level
+  // has loaded, and its end has the girl open her perks.
+  if (const run::GameModeType mode = run::GameModeController::GetMode();
+      mode == run::GameModeType::time || mode == run::GameModeType::survival) {
     Layouts::Instantiate("RandomHeroAnimationPanel", safeArea);
   }
   BuildRunEndWindows(hud, safeArea, !ownRunEnd);

@@ -178,7 +178,8 @@ TEST_F(EnergyFixture, CommitBelowTheMaximumStartsTheStep) {
 TEST_F(EnergyFixture, SurvivalModeTakesItsOwnCost) {
   LoadStore({{Energy::energyKey, 3}, {Energy::energyAddTimeKey, kServerNow}});
   Energy& energy = MakeWidget();
-  engine::GameObject::Create("Survival").AddComponent<modes::SurvivalModeController>().SetEnergyForPlay(2);
+  // The shipped survival cost: 2.
+  engine::GameObject::Create("Survival").AddComponent<modes::SurvivalModeController>();
   run::GameModeController::set_gameMode(run::GameModeType::survival);
   EXPECT_TRUE(Energy::CanPlay());
   energy.ReduceEnergy();

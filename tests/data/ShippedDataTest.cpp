@@ -16,6 +16,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "src/modes/ExpeditionsData.h"
 #include "src/modes/TrialsMapsData.h"
+#include "src/modes/survival/SurvivalModeData.h"
 #include "src/modes/timemode/TimeModeData.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/AccountLevelData.h"
@@ -280,6 +281,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"modes/Expeditions.json", [] { engine::DataAssets::Load<modes::ExpeditionsData>("modes/Expeditions.json"); }},
       {"modes/TrialsMaps.json", [] { engine::DataAssets::Load<modes::TrialsMapsData>("modes/TrialsMaps.json"); }},
       {"modes/TimeModeData.json", [] { engine::DataAssets::Load<modes::TimeModeData>("modes/TimeModeData.json"); }},
+      {"modes/SurvivalModeData.json", [] { engine::DataAssets::Load<modes::SurvivalModeData>("modes/SurvivalModeData.json"); }},
   };
   return loaders;
 }

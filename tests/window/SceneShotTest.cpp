@@ -875,6 +875,10 @@ const SceneDraws kScenes[] = {
     {"TimeModeRun", "MainMenu", false, 400, {"SafeArea/TimeModeTimer/timerText", "SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body", "Girl(Clone)/Body"}, {}, 0, "time-mode", false, {{"TimeModeTimer/timerText", "01"}}, {}, {},
      "TimeMode"},
+    // A run of the served last stand: the lent hero in the scene "LastStand", the girl talked to.
+    {"LastStandRun", "MainMenu", false, 400,
+     {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "HeroUI/Experience/Level"},
+     {"* mine/MageModel/Body"}, {}, 0, "last-stand", false, {}, {}, {}, "LastStand"},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

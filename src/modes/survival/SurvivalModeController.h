@@ -4,29 +4,48 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/eventmodes/LastStandGameEventData.h"
 #include "src/events/GameEvent.h"
+#include "src/events/GameEventType.h"
+#include "src/modes/survival/SurvivalModeData.h"
+
+namespace events {
+struct GameEventChallengeData;
+}
 
 namespace modes {
 
-// The survival mode's run settings: the last-stand runs are started here, and their level reads
-// the arena, the level time, the waves and the bosses from it.
+// The survival mode's run settings: the last-stand runs are started here (the lent hero, the
+// arena, the room and scene "LastStand", alone or with the party), and their level reads the arena,
+// the level time, the waves and the bosses from it. Kept across scene loads.
 class SurvivalModeController final : public engine::Component {
  public:
   static constexpr const char* kRoomName = "LastStand";
   static constexpr const char* kSceneName = "LastStand";
+  static constexpr const char* kArenaScene = "Level Survival Event";
+  static constexpr const char* kWinStreakArenaScene = "Level Survival Event 2";
 
   // The registered instance, or none.
   static SurvivalModeController* Get();
 
   // The survival mode is offered to nobody.
   static bool IsUnlock() { return false; }
+  static void UnlockMode() {}
 
-  // Energy one survival run costs; set with the scene.
-  int GetEnergyCost() const { return energyForPlay_; }
-  void SetEnergyForPlay(int energy) { energyForPlay_ = energy; }
+  // The first instance registers and hears the bus; a later one leaves.
+  void Awake() override;
+  void OnDestroy() override;
+
+  const SurvivalModeData& survivalModeData() const { return survivalModeData_; }
+  // Energy one play-button start costs while the game mode is survival.
+  int GetEnergyCost() const { return survivalModeData_.energyForPlay; }
+
   // The run's difficulty.
+  float difficult() const { return difficult_; }
   void SetDifficult(float difficult) { difficult_ = difficult; }
   // The difficulty × the room's players (1 offline or outside a room).
   float GetMobsDamageCoef() const { return ByPlayers(); }
@@ -38,18 +57,41 @@ class SurvivalModeController final : public engine::Component {
   // Empty, or 0, without a current event.
   std::string GetSceneName() const { return currentEvent_ ? currentEvent_->sceneName : std::string(); }
   int GetLevelTime() const { return currentEvent_ ? currentEvent_->levelTime : 0; }
+  int GetWinsCount() const { return currentEvent_ ? currentEvent_->winCounts : 0; }
+  int GetRewardsGotCount() const { return currentEvent_ ? currentEvent_->rewardsGotCount : 0; }
   const std::vector<eventmodes::LastStandMobsWave>& mobsWaves() const { return mobsWaves_; }
   const eventmodes::LastStandBosses& lastStandBosses() const { return lastStandBosses_; }
   void SetMobsWaves(std::vector<eventmodes::LastStandMobsWave> waves) { mobsWaves_ = std::move(waves); }
   void SetBosses(eventmodes::LastStandBosses bosses) { lastStandBosses_ = std::move(bosses); }
 
+  // Offline alone; in a party online, the leader telling the members to follow once connected.
+  // Then the room "LastStand" (the party's room in a party) and its scene.
+  void StartSurvivalMode();
+
+  // The difficulty grade's translated name and colour: the first grade without quest data, else
+  // the wins clamped to the last grade; empty / white without grades.
+  std::string GetDifficultText() const;
+  engine::Color GetDifficultColor() const;
+  // The loading picture of an event of that type.
+  const std::string& GetLoadingBG(events::GameEventType type) const { return survivalModeData_.GetLoadingScreen(type); }
+  // The current event's translated name; a plain last stand, which has none, shows the mode's.
+  std::string GetMapName() const;
+
  private:
+  void OnStartPlayEventSucces(const std::shared_ptr<events::GameEventChallengeData>& data);
+  void BeginRun(eventmodes::LastStandGameEventData& event);
+  void StartLoading();
+  engine::Routine LoadSurvivalModeLevel();
+  int DifficultIndex() const;
   float ByPlayers() const;
-  int energyForPlay_ = 5;
+
+  SurvivalModeData survivalModeData_;
   float difficult_ = 1;
   std::shared_ptr<events::SurvivalModeEventData> currentEvent_;
   std::vector<eventmodes::LastStandMobsWave> mobsWaves_;
   eventmodes::LastStandBosses lastStandBosses_;
+  engine::Coroutine loader_;
+  core::Subscriptions subs_;
 };
 
 }  // namespace modes

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -18,24 +19,19 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/core/data/CastProjectileSkillDescription.h"
-#include "src/core/data/Item.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
-#include "src/heroes/HeroesController.h"
-#include "src/items/Items.h"
 #include "src/mobs/GeneratedSpawnLists.h"
+#include "src/modes/EventRunHero.h"
 #include "src/modes/PointsEvents.h"
 #include "src/modes/timemode/TimeModeEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/player/health/HealthEvents.h"
 #include "src/player/health/PlayerHealth.h"
-#include "src/player/roster/HeroConfig.h"
-#include "src/player/roster/HeroData.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
@@ -49,7 +45,6 @@ namespace modes {
 
 namespace {
 
-constexpr int kLentHeroPowerLevel = 10;
 constexpr float kTimeTipRise = 3.0f;
 
 template <class T>
@@ -184,7 +179,11 @@ void TimeModeController::BuildRun(eventmodes::HeroicChallengeGameEventData& even
   elites_ = event.canSpawnElites ? timeModeData_.GetElitesList(event.elitesNames) : std::vector<TimeModeElite>{};
   run::GameModeController::SetTimeMode();
   SetMobsToDynamicPool();
-  LendHero(event);
+  if (std::string lent = LendEventRunHero({event.heroLevel, event.weaponItem, event.weaponItemLevel, event.chestItem,
+                                           event.chestItemLevel});
+      !lent.empty()) {
+    event.lastHeroName = std::move(lent);
+  }
   StartTimeMode();
 }
 
@@ -205,44 +204,6 @@ void TimeModeController::ChooseMap() {
   currentEvent_->eventName = chosen->levelNameTranslateKey;
   currentEvent_->mapNumber = chosen->mapNumber;
   eventmodes::HeroicChallengeGameEventData::SetLastMapName(chosen->levelNameTranslateKey);
-}
-
-void TimeModeController::LendHero(eventmodes::HeroicChallengeGameEventData& event) const {
-  heroes::HeroesController* roster = heroes::HeroesController::Get();
-  if (!roster) {
-    engine::Log::Error("TimeModeController: no heroes controller; the run keeps the player's hero");
-    return;
-  }
-  const std::vector<const player::HeroConfig*> owned = roster->GetOwnedHeroesConfigs();
-  if (owned.empty() || !owned.front()) {
-    engine::Log::Error("TimeModeController: the player owns no hero to lend; the run keeps the player's hero");
-    return;
-  }
-  const player::HeroConfig& config = *Drawn(owned);
-  auto hero = std::make_unique<player::HeroData>();
-  hero->config = &config;
-  const player::HeroData* own = roster->GetHeroDataByConfig(config);
-  hero->currentSkin = own && !own->currentSkin.empty() ? own->currentSkin : config.GetDefaultSkin();
-  if (own) hero->openSkins = own->openSkins;
-  hero->critChance = config.baseCritChance;
-  hero->defence = config.baseDefence;
-  // The level sums already hold the base, so the base counts twice.
-  hero->damage = config.baseDamage + roster->GetDamageOnLevel(*hero, event.heroLevel);
-  hero->health = config.baseHealth + roster->GetHealthOnLevel(*hero, event.heroLevel);
-  hero->perk1Level = 1;
-  hero->perk2Level = 1;
-  hero->powerLevel = kLentHeroPowerLevel;
-  event.lastHeroName = config.heroName;
-
-  if (items::Items* items = engine::Singleton<items::Items>::Get()) {
-    items->ClearPerks();
-    if (event.weaponItem) {
-      items->AddItemPerk(*event.weaponItem, event.weaponItemLevel);
-      items->AddProjectileSkillPerk(event.weaponItem->projectileSkill);
-    }
-    if (event.chestItem) items->AddItemPerk(*event.chestItem, event.chestItemLevel);
-  }
-  roster->SetFakeHero(std::move(hero));
 }
 
 void TimeModeController::StartTimeMode() {

@@ -152,7 +152,6 @@ class TimeModeController final : public engine::Component {
 
   void BuildRun(eventmodes::HeroicChallengeGameEventData& event);
   void ChooseMap();
-  void LendHero(eventmodes::HeroicChallengeGameEventData& event) const;
   void SetSpawnList(const std::vector<std::string>& waveNames);
   void SetMobsToDynamicPool();
   void SetClock(int totalSeconds);

@@ -14,6 +14,7 @@
 #include "src/core/data/LevelMapBase.h"
 #include "src/heroes/HeroesController.h"
 #include "src/modes/ExpeditionController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/social/GroupController.h"
@@ -155,6 +156,14 @@ void LoadingPanelController::FillWorld() {
   SetName(world ? world->worldName : std::string());
 }
 
+// A last-stand run shows its event's picture and name.
+void LoadingPanelController::ShowSurvivalArt(const LoadingArt& art) {
+  const modes::SurvivalModeController* survival = modes::SurvivalModeController::Get();
+  const events::SurvivalModeEventData* event = survival ? survival->currentEvent() : nullptr;
+  SetArt(event ? survival->GetLoadingBG(event->eventType) : art.survival);
+  SetName(event ? survival->GetMapName() : art.survivalMapName);
+}
+
 void LoadingPanelController::ShowConnectionScreen() {
   const LoadingArt& art = LoadingArt::Get();
   const GameModeType mode = run::GameModeController::gameMode();
@@ -194,8 +203,7 @@ void LoadingPanelController::ShowConnectionScreen() {
         SetShown(levelModeAdventureText_, false);
         SetShown(levelModeHardText_, false);
         SetShown(levelModeSurvivalText_, true);
-        SetArt(art.survival);
-        SetName(art.survivalMapName);
+        ShowSurvivalArt(art);
         break;
       case GameModeType::trials:
         SetExpeditionTexts(false);

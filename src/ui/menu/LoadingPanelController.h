@@ -14,6 +14,7 @@ class WidgetTable;
 namespace ui {
 
 class LoadingPanel;
+struct LoadingArt;
 
 // The loading screen kept across scenes: the world's or mode's art, the level or map name, the mode
 // caption or the expedition's level and stage, the party tip and the spinner. The scene fader shows
@@ -55,6 +56,7 @@ class LoadingPanelController final : public engine::Component {
   void SetCaptions(bool hard, bool adventure, bool time, bool survival, bool trials);
   void SetExpeditionTexts(bool shown);
   void SetArt(const std::string& sprite);
+  void ShowSurvivalArt(const LoadingArt& art);
   void SetName(const std::string& term);
   void FillWorld();
   void UpdateTip();
