@@ -407,6 +407,8 @@
 #include "src/eventmodes/HeroicChallengeEventButton.h"
 #include "src/eventmodes/RandomHeroAnimationPanel.h"
 #include "src/modes/timemode/TimeModeTimerUI.h"
+#include "src/eventmodes/LastStandMenuNotice.h"
+#include "src/eventmodes/LevelTimer.h"
 
 namespace scenes {
 namespace {
@@ -826,6 +828,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<modes::TimeModeTimeOverPanel>("TimeModeTimeOverPanel");
   Layouts::RegisterPanel<events::GameEventEndGamePanel>("GameEventEndGamePanel");
   Layouts::RegisterPanel<modes::TimeModeTimerUI>("TimeModeTimerUI");
+  Layouts::RegisterPanel<eventmodes::LevelTimer>("LevelTimer");
+  Layouts::RegisterPanel<eventmodes::LastStandMenuNotice>("LastStandMenuNotice");
 }
 
 }  // namespace
