@@ -150,10 +150,12 @@ engine::GameObject* LastStandMobSpawner::SpawnAdditionalMob(const std::string& t
                                                             const std::optional<core::MobSpawnConfig>& config,
                                                             engine::Vector3 position, engine::Quaternion rotation, int level) {
   if (!canSpawnMobs_) return nullptr;
-  return Spawn(templateName, config, position, rotation, level);
+  engine::GameObject* mob = Spawn(templateName, config, position, rotation, level);
+  if (mob) ++mobsCountInWave_;
+  return mob;
 }
 
-// Counted and tracked only once made: a client that is no longer the master makes nothing.
+// Tracked only once made: a client that is no longer the master makes nothing.
 engine::GameObject* LastStandMobSpawner::Spawn(const std::string& templateName, const std::optional<core::MobSpawnConfig>& config,
                                                engine::Vector3 position, engine::Quaternion rotation, int level) {
   realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
@@ -172,7 +174,6 @@ engine::GameObject* LastStandMobSpawner::Spawn(const std::string& templateName, 
   controller->SetMobPrefab(templateName);
   controller->EnableBehavior();
   controller->SetSpawned();
-  ++mobsCountInWave_;
   Track(*health);
   return mob;
 }

@@ -238,11 +238,12 @@ TEST_F(LastStand, WavesComeFiveSecondsAfterReadyThenSevenAfterTheLastKill) {
   f.world.RunFor(6.5);
   EXPECT_EQ(Waiting(0), 0) << "two seconds, then five more";
   EXPECT_TRUE(f.RunUntil([&] { return Waiting(0) == order[1]; }, 2.0));
-  EXPECT_EQ(f.In(1, [] {
-              const engine::Value* wave = realtime::Properties::Find(realtime::RealtimeClient::Get().roomProperties(), engine::Value("waveNumber"));
-              return wave && wave->as<std::int32_t>() ? *wave->as<std::int32_t>() : -1;
-            }),
-            2);
+  EXPECT_TRUE(f.RunUntil([&] {
+    return f.In(1, [] {
+      const engine::Value* wave = realtime::Properties::Find(realtime::RealtimeClient::Get().roomProperties(), engine::Value("waveNumber"));
+      return wave && wave->as<std::int32_t>() && *wave->as<std::int32_t>() == 2;
+    });
+  })) << "the room says which wave comes next";
 }
 
 // The new master draws the same order from the room's seed, takes over the living mobs as its
@@ -256,7 +257,8 @@ TEST_F(LastStand, ANewMasterGoesOnMidWaveFromTheRoomsWaveNumber) {
 
   const std::int32_t heir = f.client(1).localActorNumber();
   f.In(0, [heir] { realtime::RealtimeClient::Get().SetMasterClient(heir); });
-  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient() && Waiting(1) == order[0]; }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.client(1).isMasterClient() && Waiting(1) == order[0]; }))
+      << f.client(1).isMasterClient() << " " << Waiting(1) << " " << Living(1);
   EXPECT_EQ(f.In(1, [&] { return Sizes(Spawner(1)->waves()); }), order);
   EXPECT_EQ(f.In(0, [&] { return Spawner(0)->trackedMobs(); }), 0u);
 
@@ -321,10 +323,11 @@ TEST_F(LastStand, KillsPayOneOrWithTheGoldenTicketOneAndTwoInTurn) {
     bool golden;
     std::vector<int> points;
   };
+  auto points = Points(0);
   for (const Case& c : {Case{true, {1, 2, 1, 2, 1}}, Case{false, {1, 1, 1, 1, 1}}}) {
     f.In(0, [] { engine::SceneManager::Get().LoadScene("LastStand"); });
     ASSERT_TRUE(f.RunUntil([&] { return InLastStand(0) && Controller(0) && Controller(0)->mobsKilled() == 0; }));
-    auto points = Points(0);
+    points->clear();
     f.In(0, [&] {
       auto event = std::make_shared<events::GameEventChallengeData>();
       event->isGolenTicketChoose = c.golden;
@@ -342,7 +345,7 @@ TEST_F(LastStand, KillsPayOneOrWithTheGoldenTicketOneAndTwoInTurn) {
 // A party's clocks run on while one of them sleeps; alone the game stands still with it. A pause
 // longer than the time left ends the countdown at its next tick.
 TEST_F(LastStand, APausedPartyMemberLosesTheSecondsAndAPlayerAloneNot) {
-  ASSERT_TRUE(f.RunUntil([&] { return InLastStand(0); }));
+  ASSERT_TRUE(f.RunUntil([&] { return InLastStand(0) && Controller(0)->levelTimer(); }));
   struct Case {
     bool inParty;
     int away;
