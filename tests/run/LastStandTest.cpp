@@ -180,7 +180,7 @@ class LastStand : public ::testing::Test {
     return points;
   }
 
-  testing_support::NetFixture f;
+  testing_support::NetFixture f{testing_support::LossyLink()};
 };
 
 TEST_F(LastStand, TheEventsArenaComesInBesideTheLevelAndTheMasterOpensTheRoom) {
@@ -244,6 +244,29 @@ TEST_F(LastStand, WavesComeFiveSecondsAfterReadyThenSevenAfterTheLastKill) {
       return wave && wave->as<std::int32_t>() && *wave->as<std::int32_t>() == 2;
     });
   })) << "the room says which wave comes next";
+}
+
+// A wave number past the list (or written by hand) starts the list again at its first wave; a
+// last stand without waves spawns nothing and the level goes on.
+TEST_F(LastStand, ABadWaveNumberStartsAgainAtTheFirstWaveAndNoWavesSpawnNothing) {
+  BothIn();
+  f.In(0, [] { realtime::RealtimeClient::Get().SetRoomProperties({{engine::Value("waveNumber"), engine::Value(std::int32_t{99})}}); });
+  BothReady();
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return Spawner(0)->canSpawnMobs(); }); }));
+  f.world.RunFor(4.5);
+  EXPECT_EQ(Waiting(0), 0) << "the first wave's wait";
+  f.world.RunFor(1.0);
+  EXPECT_EQ(Waiting(0), f.In(0, [&] { return Sizes(Spawner(0)->waves()).front(); }));
+
+  f.In(0, [] { core::GlobalEventManager::Get().GetEvent<modes::OnTimeOverEvent>().Publish(); });
+  ASSERT_TRUE(f.RunUntil([&] { return Living(0) == 0; }));
+  f.In(0, [&] {
+    modes::SurvivalModeController::Get()->SetMobsWaves({});
+    core::GlobalEventManager::Get().GetEvent<eventmodes::OnAllPlayersReadyEvent>().Publish();
+  });
+  f.world.RunFor(15.0);
+  EXPECT_EQ(Living(0), 0);
+  EXPECT_TRUE(f.In(0, [&] { return Spawner(0)->waves().empty(); }));
 }
 
 // The new master draws the same order from the room's seed, takes over the living mobs as its
