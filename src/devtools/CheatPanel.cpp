@@ -55,4 +55,6 @@ void CheatPanel::ShowCanvases() { core::GlobalEventManager::Get().GetEvent<OnHid
 
 void CheatPanel::ResetCanvases() { core::GlobalEventManager::Get().GetEvent<OnResetCanvasesEvent>().Publish(); }
 
+void CheatPanel::StopLastStandTimer() { core::GlobalEventManager::Get().GetEvent<CheatStopLastStandTimer>().Publish(); }
+
 }  // namespace devtools

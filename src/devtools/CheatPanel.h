@@ -26,6 +26,8 @@ class CheatPanel : public engine::Component {
   void HideCanvases();
   void ShowCanvases();
   void ResetCanvases();
+  // Leaves five seconds on every last-stand clock of the room.
+  void StopLastStandTimer();
 
  private:
   struct State;

@@ -3,7 +3,7 @@
 
 namespace eventmodes {
 
-// Brings in the survival scene for a last-stand run and opens its room.
+// Brings in the arena of the last stand being played and opens its room to the party.
 class LastStandLevelLoader : public engine::Component {
  public:
   void Awake() override;

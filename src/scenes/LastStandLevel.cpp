@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Layouts.h"
 #include "src/eventmodes/LastStandLevelController.h"
 #include "src/eventmodes/LastStandLevelLoader.h"
 #include "src/eventmodes/LastStandMobSpawner.h"
@@ -7,7 +8,9 @@
 
 namespace scenes {
 
-void BuildLastStandLevel(engine::Transform*) {
+// The clock goes on the HUD first: the controller finds it when it starts.
+void BuildLastStandLevel(engine::Transform* hudSafeArea) {
+  engine::Layouts::Instantiate("LevelTimer", hudSafeArea);
   engine::GameObject::Create("LastStandLevelController").AddComponent<eventmodes::LastStandLevelController>();
   engine::GameObject::Create("LastStandMobSpawner").AddComponent<eventmodes::LastStandMobSpawner>();
   engine::GameObject::Create("LastStandLevelLoader").AddComponent<eventmodes::LastStandLevelLoader>();

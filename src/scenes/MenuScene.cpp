@@ -412,6 +412,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("SteamAuthPanel", safeArea);
   BuildMainMenuTutorial(screen, leftMenu, heroWindow, itemInfo, top, mainScreen);
   Layouts::Instantiate("PhotonConnectionProblemPanel", nullptr);
+  Layouts::Instantiate("LastStandMenuNotice", nullptr);
   // The pad's help and cursor, over every panel the pad may be on.
   Layouts::Instantiate("GamepadHelp", safeArea);
 

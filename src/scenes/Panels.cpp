@@ -409,6 +409,8 @@
 #include "src/eventmodes/WinStreakUI.h"
 #include "src/eventmodes/RandomHeroAnimationPanel.h"
 #include "src/modes/timemode/TimeModeTimerUI.h"
+#include "src/eventmodes/LastStandMenuNotice.h"
+#include "src/eventmodes/LevelTimer.h"
 
 namespace scenes {
 namespace {
@@ -830,6 +832,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<modes::TimeModeTimeOverPanel>("TimeModeTimeOverPanel");
   Layouts::RegisterPanel<events::GameEventEndGamePanel>("GameEventEndGamePanel");
   Layouts::RegisterPanel<modes::TimeModeTimerUI>("TimeModeTimerUI");
+  Layouts::RegisterPanel<eventmodes::LevelTimer>("LevelTimer");
+  Layouts::RegisterPanel<eventmodes::LastStandMenuNotice>("LastStandMenuNotice");
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ class Angel final : public engine::Component {
   bool IsAllPerksGot() const;
   void SetHideAfterInterract(bool hide) { isHideAfterInteract_ = hide; }
   bool IsFirstInteract() const { return isFirstInteract_; }
+  bool isHideAfterInterract() const { return isHideAfterInteract_; }
   int GetID() const { return id_; }
   void SetID(int id) { id_ = id; }
 

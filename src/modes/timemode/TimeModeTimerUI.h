@@ -1,9 +1,8 @@
 #pragma once
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/ui/widgets/CountdownLabels.h"
 
 namespace engine {
 class Text;
@@ -16,9 +15,8 @@ namespace modes {
 // ticking digits of the last ten seconds. It changes only when the level timer counts a second.
 class TimeModeTimerUI final : public engine::Component {
  public:
-  static constexpr const char* kTickSound = "TimerTick";
-  static constexpr float kEndTextScale = 3.0f;
-  static constexpr float kEndTextShrinkSeconds = 0.5f;
+  static constexpr const char* kTickSound = ui::CountdownLabels::kTickSound;
+  static constexpr float kEndTextScale = ui::CountdownLabels::kEndTextScale;
 
   static void BindWidgets(engine::WidgetTable& t);
 
@@ -33,8 +31,6 @@ class TimeModeTimerUI final : public engine::Component {
 
   engine::Ref<engine::Text> timerText_;
   engine::Ref<engine::Text> endTimerText_;
-  std::string M;
-  std::string S;
   core::Subscriptions subs_;
 };
 
