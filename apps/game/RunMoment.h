@@ -199,7 +199,8 @@ class TrainingDummyController;
 // unlocked: the events button opens the events list); "event-start" (the served heroic challenge's
 // start panel open over the menu, its tickets read); "heroic-pass" (the served heroic
 // challenge chosen: its pass screen); "time-mode" (a heroic challenge
-// run of the served event, its clock running).
+// run of the served event, its clock running); "event-party" (the served last stand's event
+// window with a party of three: the strip's places filled and their ticket counts shown).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -247,7 +248,7 @@ class RunMoment final : public engine::Component {
                                                               "pig-bank-window", "pass-buy", "explorer-end",
                                                               "tier-skip", "progress-pass", "reward-tooltip",
                                                               "rewards-window", "events-list", "event-start",
-                                                              "heroic-pass", "time-mode"});
+                                                              "heroic-pass", "time-mode", "event-party"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -389,6 +390,7 @@ class RunMoment final : public engine::Component {
   bool OpenEventsList();
   bool OpenEventStart();
   bool OpenHeroicPass();
+  bool OpenEventParty();
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
   bool OpenTalentReveal();

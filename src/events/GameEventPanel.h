@@ -54,6 +54,7 @@ class GameEventPanel final : public engine::Component {
   float slotWidth() const { return slotWidth_; }
   engine::RectTransform& content() const { return *content_; }
   engine::RectTransform& glowLine() const { return *glowLine_; }
+  engine::GameObject& party() const { return *party_; }
 
  private:
   void OnSelectButtonClick(const std::shared_ptr<GameEventChallengeData>& data);
@@ -81,6 +82,7 @@ class GameEventPanel final : public engine::Component {
   engine::Ref<engine::Image> progressBar_, eventImage_, eventPassImage_, coinsImage_;
   engine::Ref<engine::RectTransform> rewardsLine_, content_, glowLine_, frame_, passBlock_, shopBlock_;
   engine::Ref<engine::GameObject> playButton_;
+  engine::Ref<engine::GameObject> party_;  // the party strip's place, a last stand's only
   engine::Ref<engine::ScrollRect> scrollRect_;
   std::string rewardsSlot_ = "GameEventRewardsSlot";
   float leftBorderSlotOffset_ = kLeftBorderSlotOffset;

@@ -407,6 +407,12 @@
 #include "src/eventmodes/HeroicChallengeEventButton.h"
 #include "src/eventmodes/RandomHeroAnimationPanel.h"
 #include "src/modes/timemode/TimeModeTimerUI.h"
+#include "src/events/GameEventFriendSlot.h"
+#include "src/events/GameEventFriendsPanel.h"
+#include "src/events/GameEventGroupLeavePanel.h"
+#include "src/events/GameEventGroupPanel.h"
+#include "src/events/GameEventGroupPlayerSlot.h"
+#include "src/events/GameEventStartPlayMultiplayerPanel.h"
 
 namespace scenes {
 namespace {
@@ -826,6 +832,12 @@ void RegisterPanels() {
   Layouts::RegisterPanel<modes::TimeModeTimeOverPanel>("TimeModeTimeOverPanel");
   Layouts::RegisterPanel<events::GameEventEndGamePanel>("GameEventEndGamePanel");
   Layouts::RegisterPanel<modes::TimeModeTimerUI>("TimeModeTimerUI");
+  Layouts::RegisterPanel<events::GameEventStartPlayMultiplayerPanel>("GameEventStartPlayMultiplayerPanel");
+  Layouts::RegisterPanel<events::GameEventGroupPanel>("GameEventGroupPanel");
+  Layouts::RegisterPanel<events::GameEventGroupPlayerSlot>("GameEventGroupPlayerSlot");
+  Layouts::RegisterPanel<events::GameEventGroupLeavePanel>("GameEventGroupLeavePanel");
+  Layouts::RegisterPanel<events::GameEventFriendsPanel>("GameEventFriendsPanel");
+  Layouts::RegisterPanel<events::GameEventFriendSlot>("GameEventFriendSlot");
 }
 
 }  // namespace
