@@ -140,6 +140,10 @@ void GameEventPanel::Start() {
   for (engine::RectTransform* block : {passBlock_.get(), shopBlock_.get()}) {
     block->set_anchoredPosition(block->anchoredPosition() + engine::Vector2(0, kSecondRowRaise));
   }
+  // The party strip leaves the header to the event's name, under the progress bar.
+  if (auto* party = dynamic_cast<engine::RectTransform*>(&party_->transform())) {
+    party->set_anchoredPosition(party->anchoredPosition() - engine::Vector2(0, kPartyDrop));
+  }
 }
 
 void GameEventPanel::OnDestroy() { subs_.Clear(); }

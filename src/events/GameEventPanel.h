@@ -36,6 +36,7 @@ class GameEventPanel final : public engine::Component {
   // Narrower than this, the pass and its offer stand above the buttons instead of beside them.
   static constexpr float kOneRowWidth = 1200;
   static constexpr float kSecondRowRaise = 84;
+  static constexpr float kPartyDrop = 106;
 
   static void BindWidgets(engine::WidgetTable& t);
 

@@ -872,7 +872,7 @@ const SceneDraws kScenes[] = {
      {{"GameEventPanel/Frame/header/eventName", "Last stand"},
       {"GameEventGroupPanel/slotsContent/slot1/playerName", "Bob"},
       {"GameEventGroupPanel/slotsContent/slot2/playerName", "Cid"},
-      {"GameEventGroupPanel/slotsContent/slot2/ticketsPanel/goldCount", "<size=16>x</size>2"}}},
+      {"GameEventGroupPanel/slotsContent/slot2/ticketsPanel/goldCount", "x2"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
