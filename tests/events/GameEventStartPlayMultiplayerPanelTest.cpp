@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -18,6 +19,8 @@
 #include "src/social/GroupEvents.h"
 #include "src/social/PlayerName.h"
 #include "src/social/friends/FriendsController.h"
+#include "src/social/messaging/CentrifugeEvents.h"
+#include "src/social/messaging/CentrifugeManager.h"
 #include "src/ui/PleaseWaitPanel.h"
 #include "tests/events/EventPanelsClient.h"
 #include "tests/support/PanelLayouts.h"
@@ -153,6 +156,33 @@ TEST_F(PartyStartPanel, AKnownMemberWithoutTicketsHidesTheLeadersPlay) {
   Tickets(own, 0, 0);
   EXPECT_EQ(world.In(0, [&] { return Panel().notEnoughtTicketsDescription().text(); }), "Ann has no tickets");
   EXPECT_FALSE(PlayShown());
+}
+
+// A member still in a run holds the leader's play back, tickets or not, until it is in the lobby.
+TEST_F(PartyStartPanel, TheLeaderWaitsForMembersStillInARun) {
+  world.In(0, [&] {
+    if (!engine::FindObjectOfType<GroupController>()) engine::GameObject::Create("Party").AddComponent<GroupController>();
+  });
+  Party({own, "m1"});
+  const auto tell = [&](const char* command) {
+    world.In(0, [&] {
+      core::GlobalEventManager::Get().GetEvent<social::OnCentrifugePrivateMessageGetEvent>().Publish({"m1", command});
+    });
+  };
+  tell(social::CentrifugeManager::COMMAND_IN_RUN);
+  Counts(2, 0);
+  Open();
+  EXPECT_FALSE(PlayShown());
+  EXPECT_TRUE(Shown(Panel().waitingPlayersPanel()));
+  Tickets("m1", 2, 0);
+  world.RunFor(3.0);
+  EXPECT_FALSE(PlayShown());
+  EXPECT_TRUE(world.In(0, [&] { return Panel().isCheckingPlayersInGame(); }));
+  tell(social::CentrifugeManager::COMMAND_IN_LOBBY);
+  world.RunFor(1.2);
+  EXPECT_TRUE(PlayShown());
+  EXPECT_FALSE(Shown(Panel().waitingPlayersPanel()));
+  EXPECT_FALSE(world.In(0, [&] { return Panel().isCheckingPlayersInGame(); }));
 }
 
 // On the leader's command a member starts, its panel never opened, with the kind it holds, and
