@@ -63,6 +63,13 @@ void GameEventGroupPanel::FillWaiting(GameEventGroupPlayerSlot& slot, const std:
   slot.ShowWaitingPanel(expiry);
 }
 
+// Counts that arrived before the strip was first laid out (it wakes with the event window).
+void GameEventGroupPanel::ShowKnownTickets(GameEventGroupPlayerSlot& slot) {
+  const auto& known = GroupController::GetPlayersTickets();
+  const auto found = known.find(slot.GetPlayerID());
+  if (found != known.end()) slot.UpdateTickets(found->second.common, found->second.golden);
+}
+
 void GameEventGroupPanel::OnGroupChange() {
   if (slots_.size() != kSlots) return;
   const std::vector<std::string> others =
@@ -88,14 +95,17 @@ void GameEventGroupPanel::OnGroupChange() {
     FillMember(slot, id);
     slot.HideWaitingPanel();
     slot.SetInGroup();
+    ShowKnownTickets(slot);
     if (leader) slot.ShowRemovePlayerIcon();
   };
-  if (others.size() == 2) {
+  if (!others.empty()) {
     own.SetInGroup();
+    ShowKnownTickets(own);
+  }
+  if (others.size() == 2) {
     member(second, others[0]);
     member(third, others[1]);
   } else if (others.size() == 1) {
-    own.SetInGroup();
     member(second, others[0]);
     if (!pending.empty()) {
       FillWaiting(third, pending[0].id, pending[0].endTime);

@@ -41,6 +41,7 @@ class GameEventGroupPanel final : public engine::Component {
 
  private:
   void FillMember(GameEventGroupPlayerSlot& slot, const std::string& id);
+  void ShowKnownTickets(GameEventGroupPlayerSlot& slot);
   void FillWaiting(GameEventGroupPlayerSlot& slot, const std::string& id, float expiry);
 
   engine::Ref<engine::GameObject> inviteFriendsButton_;

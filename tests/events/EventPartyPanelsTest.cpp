@@ -149,6 +149,10 @@ TEST_F(PartyPanels, TheStripLaysOutTheOwnPlaceMembersAndInvitations) {
   EXPECT_EQ(Slot(2).commonTicketsCount().text(), "<size=16>x</size>0");
   EXPECT_EQ(Slot(2).goldTicketsCount().text(), "<size=16>x</size>2");
   EXPECT_EQ(Slot(1).commonTicketsCount().text(), "");
+  // Counts known before a layout show with it.
+  Party({kOwn, "f2", "f1"});
+  EXPECT_EQ(Slot(1).GetPlayerID(), "f2");
+  EXPECT_EQ(Slot(1).goldTicketsCount().text(), "<size=16>x</size>2");
 
   // A member of a party of two: no remove marks and no free place.
   Party({"f1", kOwn});
