@@ -686,7 +686,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
-      moment == "last-stand") {
+      moment == "last-stand" || moment == "event-party") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -865,6 +865,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "heroic-pass" || moment_ == "win-streak-pass") {
     const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
     return !pass || pass->isShown();
+  }
+  if (moment_ == "event-party") {
+    const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
+    return !pass || (pass->isShown() && pass->party().activeInHierarchy());
   }
   if (moment_ == "modes-info") {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
@@ -2288,6 +2292,34 @@ bool RunMoment::OpenWinStreakPass() {
   return false;
 }
 
+// The served last stand chosen while the player leads a party of three whose ticket counts
+// have arrived: the event window's party strip holds both members.
+bool RunMoment::OpenEventParty() {
+  if (!MenuPopUpsClosed() || !events::GameEventsManager::Get().isLoaded()) return false;
+  std::shared_ptr<events::GameEventChallengeData> lastStand;
+  for (const std::shared_ptr<events::GameEventData>& event : events::GameEventsManager::Get().activeEvents()) {
+    auto challenge = std::dynamic_pointer_cast<events::GameEventChallengeData>(event);
+    if (challenge && (challenge->eventType == events::GameEventType::last_stand ||
+                      challenge->eventType == events::GameEventType::last_stand_win_streak)) {
+      lastStand = challenge;
+      break;
+    }
+  }
+  if (!lastStand) return false;
+  engine::Log::Info("moment: " + moment_);
+  const std::string own = backend::NetworkPrefs::accountID();
+  social::FriendsController::AddTempPlayer("party-bob", "Bob", "12", "3", "0.4");
+  social::FriendsController::AddTempPlayer("party-cid", "Cid", "9", "5", "0.7");
+  social::GroupController::SetGroup(true, {own, "party-bob", "party-cid"});
+  lastStand->SetHeroicPassShowed();
+  core::GlobalEventManager::Get().GetEvent<events::OnGameEventSelectButtonClickEvent>().Publish(lastStand);
+  core::GlobalEventManager::Get().GetEvent<social::OnGroupChangeEvent>().Publish();
+  social::GroupController::UpdatePlayerTickets(own, 3, 1);
+  social::GroupController::UpdatePlayerTickets("party-bob", 2, 0);
+  social::GroupController::UpdatePlayerTickets("party-cid", 0, 2);
+  return true;
+}
+
 bool RunMoment::OpenModesInfo() {
   ui::GameModeButton* modesButton = ui::GameModeButton::Get();
   if (!modesButton || !MenuPopUpsClosed()) return false;
@@ -3056,6 +3088,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "win-streak-pass") {
     played_ = OpenWinStreakPass();
+    return;
+  }
+  if (moment_ == "event-party") {
+    played_ = OpenEventParty();
     return;
   }
   if (moment_ == "settings-open") {

@@ -201,7 +201,8 @@ class TrainingDummyController;
 // challenge chosen: its pass screen); "time-mode" (a heroic challenge
 // run of the served event, its clock running); "win-streak-pass" (the served win streak chosen
 // after two wins in a row: its pass screen with the streak's bonus); "last-stand" (a run of the
-// served last stand, the girl talked to so its clock runs).
+// served last stand, the girl talked to so its clock runs); "event-party" (the served last stand's
+// event window with a party of three: the strip's places filled and their ticket counts shown).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -250,7 +251,7 @@ class RunMoment final : public engine::Component {
                                                               "tier-skip", "progress-pass", "reward-tooltip",
                                                               "rewards-window", "events-list", "event-start",
                                                               "heroic-pass", "time-mode", "win-streak-pass",
-                                                              "last-stand"});
+                                                              "last-stand", "event-party"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -396,6 +397,7 @@ class RunMoment final : public engine::Component {
   bool OpenEventStart();
   bool OpenHeroicPass();
   bool OpenWinStreakPass();
+  bool OpenEventParty();
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
   bool OpenTalentReveal();

@@ -109,6 +109,7 @@ void GameEventPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Frame/pass/eventPassImage", &P::eventPassImage_);
   t.Widget("Frame/pass/activateText", &P::activateHeroicPassText_);
   t.Widget("Frame/buttons/playButton", &P::playButton_);
+  t.Widget("Frame/party", &P::party_);
   t.Click("Frame/exitButton", &P::OnExitClick);
   t.Click("Frame/pass/heroicPassButton", &P::OnHeroicPassClick);
   t.Click("Frame/buttons/playButton", &P::OnPlayClick);
@@ -157,6 +158,10 @@ void GameEventPanel::Start() {
       rect->set_anchoredPosition(rect->anchoredPosition() - engine::Vector2(0, kStreakDrop));
     }
   }
+  // The party strip leaves the header to the event's name, under the progress bar.
+  if (auto* party = dynamic_cast<engine::RectTransform*>(&party_->transform())) {
+    party->set_anchoredPosition(party->anchoredPosition() - engine::Vector2(0, kPartyDrop));
+  }
 }
 
 void GameEventPanel::OnDestroy() { subs_.Clear(); }
@@ -186,6 +191,8 @@ void GameEventPanel::OnSelectButtonClick(const std::shared_ptr<GameEventChalleng
   activateHeroicPassText_->set_text(engine::Localization::Translate(
       data->eventType == GameEventType::heroic_challenge ? "tkActivateHeroicPass" : "tkActivateSurvivalPass"));
   eventImage_->set_sprite(data->GetEventImageSprite());
+  party_->SetActive(data->eventType == GameEventType::last_stand ||
+                    data->eventType == GameEventType::last_stand_win_streak);
   eventPassImage_->set_sprite(data->coinSpritePass);
   coinsImage_->set_sprite(data->coinSprite);
   StartTimer(data->endDate);

@@ -41,6 +41,7 @@ class GameEventPanel final : public engine::Component {
   static constexpr float kOneRowWidth = 1200;
   static constexpr float kSecondRowRaise = 84;
   static constexpr float kStreakDrop = 112;
+  static constexpr float kPartyDrop = 106;
 
   static void BindWidgets(engine::WidgetTable& t);
 
@@ -60,6 +61,7 @@ class GameEventPanel final : public engine::Component {
   float slotWidth() const { return slotWidth_; }
   engine::RectTransform& content() const { return *content_; }
   engine::RectTransform& glowLine() const { return *glowLine_; }
+  engine::GameObject& party() const { return *party_; }
 
  private:
   void OnSelectButtonClick(const std::shared_ptr<GameEventChallengeData>& data);
@@ -91,6 +93,7 @@ class GameEventPanel final : public engine::Component {
   engine::Ref<engine::GameObject> playButton_;
   engine::Ref<engine::GameObject> header_;
   engine::Ref<eventmodes::WinStreakUI> winStreakUI_;
+  engine::Ref<engine::GameObject> party_;  // the party strip's place, a last stand's only
   engine::Ref<engine::ScrollRect> scrollRect_;
   std::string rewardsSlot_ = "GameEventRewardsSlot";
   float leftBorderSlotOffset_ = kLeftBorderSlotOffset;

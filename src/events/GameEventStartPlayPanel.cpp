@@ -80,7 +80,7 @@ void GameEventStartPlayPanel::Awake() {
   reduceCommonTicket_->gameObject().SetActive(false);
   reduceGoldenTicket_->gameObject().SetActive(false);
   messageText_->gameObject().SetActive(false);
-  if (!CanShowAds()) buyCommonTicketsButton_->gameObject().SetActive(false);
+  if (!CanShowAds() && !OffersCommonWithoutAds()) buyCommonTicketsButton_->gameObject().SetActive(false);
   // The invitation carries no event yet: every accepted invitation is to a normal run.
   subs_.Add<social::OnInviteAcceptClickEvent>(this, &P::Hide);
   subs_.Add<OnGameEventsTicketInfoPanelCloseEvent>(this, &P::OnGameEventsTicketInfoPanelClose);
@@ -107,7 +107,7 @@ bool GameEventStartPlayPanel::CanShowAds() const {
 }
 
 void GameEventStartPlayPanel::OnHeroicPassPlayClick(const std::shared_ptr<GameEventChallengeData>& event) {
-  if (!event || event->eventType != GameEventType::heroic_challenge) return;
+  if (!event || !Opens(event->eventType)) return;
   eventData_ = event;
   commonTicketsCount_->set_text("");
   goldenTicketsCount_->set_text("");
@@ -117,6 +117,7 @@ void GameEventStartPlayPanel::OnHeroicPassPlayClick(const std::shared_ptr<GameEv
   coinImage_->set_sprite(event->coinSprite);
   loadingPanel_->SetActive(true);
   SendEnergy(&P::OnOpeningEnergy, false);
+  OnOpening();
   Show();
 }
 
@@ -181,6 +182,7 @@ void GameEventStartPlayPanel::UpdateBougthEnergyAndUpdateUI(int boughtEnergy) {
   eventData_->boughtEnergy = Count(boughtEnergy);
   UpdateUI();
   loadingPanel_->SetActive(false);
+  OnCountsShown();
 }
 
 void GameEventStartPlayPanel::UpdateUI() {
@@ -196,7 +198,7 @@ void GameEventStartPlayPanel::UpdateUI() {
   } else {
     commonTicketsTimerText_->set_text("");
   }
-  buyCommonTicketsButton_->gameObject().SetActive(event.energy <= 0 && CanShowAds());
+  buyCommonTicketsButton_->gameObject().SetActive(event.energy <= 0 && (CanShowAds() || OffersCommonWithoutAds()));
 }
 
 void GameEventStartPlayPanel::StopCountdown() {
@@ -299,6 +301,10 @@ void GameEventStartPlayPanel::OnBoughtEnergyGet(int boughtEnergy) {
     UpdateUI();
     return;
   }
+  if (!SpendsOnServer()) {
+    StartPlayWithBoughtEnergySuccess();
+    return;
+  }
   SendSpend<GameEventServerStartPlayWithBoughtEnergy>(&P::StartPlayWithBoughtEnergySuccess);
 }
 
@@ -317,6 +323,10 @@ void GameEventStartPlayPanel::StartPlayEvent(int energy) {
   if (eventData_->energy < 1) {
     LiftBlock();
     UpdateUI();
+    return;
+  }
+  if (!SpendsOnServer()) {
+    StartPlayEventSuccess();
     return;
   }
   SendSpend<GameEventServerStartPlay>(&P::StartPlayEventSuccess);
@@ -351,7 +361,12 @@ void GameEventStartPlayPanel::OnTicketCallNoReply() {
 
 void GameEventStartPlayPanel::LiftBlock() { ui::PleaseWaitPanel::Hide(); }
 
+// A closed panel starts at once: nobody would see the icon fly.
 void GameEventStartPlayPanel::PlayReduceTicketAnimation(engine::RectTransform& icon) {
+  if (!content_->activeInHierarchy()) {
+    OnSpendAnimationEnd();
+    return;
+  }
   playButton_->set_interactable(false);
   icon.gameObject().SetActive(true);
   icon.set_localScale(engine::Vector3(0.0f));

@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/events/GameEventType.h"
 #include "src/events/HeldPanel.h"
 
 namespace engine {
@@ -27,8 +29,9 @@ struct GameEventChallengeData;
 // The last step before a heroic challenge run: shows the event's common and golden tickets, lets
 // the player choose the kind, confirms the count with the game server and spends one ticket there,
 // then announces the start with OnStartPlayEventSuccesEvent. Counts live on the server; the panel
-// mirrors them into the shared event record. Opens on OnHeroicPassPlayClickEvent.
-class GameEventStartPlayPanel final : public engine::Component {
+// mirrors them into the shared event record. Opens on OnHeroicPassPlayClickEvent. The party start
+// panel of the last stand grows it through the protected hooks.
+class GameEventStartPlayPanel : public engine::Component {
  public:
   // The spend animation's icon flies to this height over kSpendSeconds.
   static constexpr float kSpendTargetY = -412.0f;
@@ -51,6 +54,7 @@ class GameEventStartPlayPanel final : public engine::Component {
   void Hide();
 
   bool isShown() const;
+  engine::GameObject& content() const { return *content_; }
   bool isLoading() const;
   bool isCountdownRunning() const { return static_cast<bool>(timer_); }
   const std::shared_ptr<GameEventChallengeData>& eventData() const { return eventData_; }
@@ -63,8 +67,22 @@ class GameEventStartPlayPanel final : public engine::Component {
   engine::GameObject& goldenTicketsButton() const;
   engine::GameObject& buyCommonTicketsButton() const;
 
- private:
+ protected:
+  // Which events open this panel.
+  virtual bool Opens(GameEventType type) const { return type == GameEventType::heroic_challenge; }
+  // After the opening's first query is sent, before the panel shows.
+  virtual void OnOpening() {}
+  // The golden count arrived and the counts are shown.
+  virtual void OnCountsShown() {}
+  // Whether the buy-common button stands without adverts on the device.
+  virtual bool OffersCommonWithoutAds() const { return false; }
+  // Whether a confirmed ticket is spent on the server here (else the run spends it).
+  virtual bool SpendsOnServer() const { return true; }
+  void SetEventData(std::shared_ptr<GameEventChallengeData> event) { eventData_ = std::move(event); }
   void UpdateUI();
+  core::Subscriptions& subscriptions() { return subs_; }
+
+ private:
   void UpdateBougthEnergyAndUpdateUI(int boughtEnergy);
   void StopCountdown();
   engine::Routine Countdown();

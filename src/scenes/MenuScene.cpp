@@ -290,7 +290,10 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GameEventsButton", &mainScreen->transform());
   Layouts::Instantiate("GameEventsListPanel", mapScreen);
   // A chosen event's pass screen, and over it the pop-up that sells its pass.
-  Layouts::Instantiate("GameEventPanel", mapScreen);
+  engine::GameObject* eventPanel = Layouts::Instantiate("GameEventPanel", mapScreen);
+  // A last stand's party strip in its header, and the friends to invite over the screen.
+  Layouts::Instantiate("GameEventGroupPanel", Layouts::Find(eventPanel, "Frame/party"));
+  Layouts::Instantiate("GameEventFriendsPanel", mapScreen);
   Layouts::Instantiate("HeroicPassBuyPanel", mapScreen);
   // The progress pass screen, opened with the account window, which stands over it.
   Layouts::Instantiate("ProgressPassPanel", mapScreen);
@@ -384,7 +387,9 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("BuyEnergyPanel", safeArea);
   // An event's start and its tickets window, over the events screens; the tickets window over the start.
   Layouts::Instantiate("GameEventStartPlayPanel", safeArea);
+  Layouts::Instantiate("GameEventStartPlayMultiplayerPanel", safeArea);
   Layouts::Instantiate("GameEventsTicketInfoPanel", safeArea);
+  Layouts::Instantiate("GameEventGroupLeavePanel", safeArea);
   // A price the player could not pay, over the shop and the windows that sell; they send to the shop.
   Layouts::Instantiate("NotEnoughCrystalsPanel", safeArea);
   Layouts::Instantiate("NotEnoughResourcesPanel", safeArea);

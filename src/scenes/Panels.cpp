@@ -411,6 +411,12 @@
 #include "src/modes/timemode/TimeModeTimerUI.h"
 #include "src/eventmodes/LastStandMenuNotice.h"
 #include "src/eventmodes/LevelTimer.h"
+#include "src/events/GameEventFriendSlot.h"
+#include "src/events/GameEventFriendsPanel.h"
+#include "src/events/GameEventGroupLeavePanel.h"
+#include "src/events/GameEventGroupPanel.h"
+#include "src/events/GameEventGroupPlayerSlot.h"
+#include "src/events/GameEventStartPlayMultiplayerPanel.h"
 
 namespace scenes {
 namespace {
@@ -834,6 +840,12 @@ void RegisterPanels() {
   Layouts::RegisterPanel<modes::TimeModeTimerUI>("TimeModeTimerUI");
   Layouts::RegisterPanel<eventmodes::LevelTimer>("LevelTimer");
   Layouts::RegisterPanel<eventmodes::LastStandMenuNotice>("LastStandMenuNotice");
+  Layouts::RegisterPanel<events::GameEventStartPlayMultiplayerPanel>("GameEventStartPlayMultiplayerPanel");
+  Layouts::RegisterPanel<events::GameEventGroupPanel>("GameEventGroupPanel");
+  Layouts::RegisterPanel<events::GameEventGroupPlayerSlot>("GameEventGroupPlayerSlot");
+  Layouts::RegisterPanel<events::GameEventGroupLeavePanel>("GameEventGroupLeavePanel");
+  Layouts::RegisterPanel<events::GameEventFriendsPanel>("GameEventFriendsPanel");
+  Layouts::RegisterPanel<events::GameEventFriendSlot>("GameEventFriendSlot");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/MobileNotifications.h"
 #include "src/events/GameEventChallengeData.h"
+#include "src/events/GameEventStartPlayMultiplayerPanel.h"
 #include "src/events/GameEventStartPlayPanel.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsTicketInfoPanel.h"
@@ -22,7 +23,7 @@
 
 namespace events_testing {
 
-void EventPanelsClient::Build(bool adsOnDevice) {
+void EventPanelsClient::Build(bool adsOnDevice, bool lastStand) {
   world.In(0, [&] {
     if (!ads) {
       // A real server's answer comes in the next frame however busy the machine.
@@ -43,7 +44,13 @@ void EventPanelsClient::Build(bool adsOnDevice) {
       subs.Add<events::OnGameEventsTicketInfoPanelCloseEvent>(this, &EventPanelsClient::OnTicketsClosed);
     }
     ads->set_canShowAds(adsOnDevice);
-    start = &testing_support::InstantiatePanel<events::GameEventStartPlayPanel>("GameEventStartPlayPanel");
+    event->eventType = lastStand ? events::GameEventType::last_stand : events::GameEventType::heroic_challenge;
+    if (lastStand) {
+      start = &testing_support::InstantiatePanel<events::GameEventStartPlayMultiplayerPanel>(
+          "GameEventStartPlayMultiplayerPanel");
+    } else {
+      start = &testing_support::InstantiatePanel<events::GameEventStartPlayPanel>("GameEventStartPlayPanel");
+    }
     tickets = &testing_support::InstantiatePanel<events::GameEventsTicketInfoPanel>("GameEventsTicketInfoPanel");
   });
   world.RunFor(1.0);

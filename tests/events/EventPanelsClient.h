@@ -29,8 +29,9 @@ class EventPanelsClient : public testing_support::ScriptedServerLogin {
   static constexpr const char* kEventName = "tkHeroicChallenge";
   static constexpr int kEventNumber = 12;
 
-  // Builds the panels again on every call; the rest once.
-  void Build(bool adsOnDevice = true);
+  // Builds the panels again on every call; the rest once. With lastStand the record is a last
+  // stand's and the start panel its party one.
+  void Build(bool adsOnDevice = true, bool lastStand = false);
   // Opens the start panel for the record and steps until its counts are read.
   void Open();
   // Steps past a button's press, then a little for the server's reply.

@@ -879,6 +879,16 @@ const SceneDraws kScenes[] = {
     {"LastStandRun", "MainMenu", false, 400,
      {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "HeroUI/Experience/Level"},
      {"* mine/MageModel/Body"}, {}, 0, "last-stand", false, {}, {}, {}, "LastStand"},
+    // The served last stand's event window while the player leads a party of three: the strip's
+    // places hold the own account and both members with their ticket counts.
+    {"EventParty", "MainMenu", false, 10,
+     {"GameEventPanel/Frame/header/eventName", "GameEventGroupPanel/slotsContent/slot1/playerIcon",
+      "GameEventGroupPanel/slotsContent/slot2/playerIcon"},
+     {}, {}, 0, "event-party", false,
+     {{"GameEventPanel/Frame/header/eventName", "Last stand"},
+      {"GameEventGroupPanel/slotsContent/slot1/playerName", "Bob"},
+      {"GameEventGroupPanel/slotsContent/slot2/playerName", "Cid"},
+      {"GameEventGroupPanel/slotsContent/slot2/ticketsPanel/goldCount", "x2"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

@@ -12,4 +12,9 @@ struct FriendData {
   float progressVal = 0;
 };
 
+// The friends controller's mark of an account the game server does not know: the blank summary.
+inline bool IsUnknownAccount(const FriendData& data) {
+  return data.nickName.value_or("").empty() && data.iconID == 1 && data.level == 0 && data.progressVal == 0;
+}
+
 }  // namespace social

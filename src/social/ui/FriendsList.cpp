@@ -11,6 +11,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/social/GroupController.h"
 #include "src/social/GroupEvents.h"
+#include "src/social/friends/FriendData.h"
 #include "src/social/friends/FriendsController.h"
 #include "src/social/friends/FriendsEvents.h"
 #include "src/social/ui/FriendSlot.h"
@@ -22,11 +23,6 @@ namespace {
 bool IsOnline(const std::string& id) {
   const auto& online = FriendsController::GetOnlineFriends();
   return std::find(online.begin(), online.end(), id) != online.end();
-}
-
-// The friends controller's mark of an account the game server does not know.
-bool IsUnknownAccount(const FriendData& data) {
-  return data.nickName.value_or("").empty() && data.iconID == 1 && data.level == 0 && data.progressVal == 0;
 }
 
 }  // namespace
