@@ -62,37 +62,37 @@ void LastStandBossSpawner::Setup(mobskills::BossSpawner& bossSpawner, std::strin
 std::unique_ptr<core::BossConfig> LastStandBossSpawner::CreateBossConfig(const std::string& bossPrefab, int health,
                                                                          int damage) {
   std::unique_ptr<core::BossConfig> made;
-  if (bossPrefab == "CrabBoss") {
+  if (bossPrefab == "SnapjawBoss") {
     auto config = Make<core::CrabBossConfig>(health, damage);
     core::CrabBossConfigData& s = config->stats;
     s.projectileDamage = s.mobDamage = s.meeleDamage = damage;
     s.mobHealth = health / 10;
     s.spawnCrabs = s.castSinProjectiles = s.castProjectiles = s.castSinProjectiles2 = s.castProjectiles2 = true;
     made = std::move(config);
-  } else if (bossPrefab == "BirdBossLvl3") {
+  } else if (bossPrefab == "SandqueenBoss") {
     auto config = Make<core::WaspBoss2Config>(health, damage);
     core::WaspBoss2ConfigData& s = config->stats;
     s.meeleDamage = s.projectileDamage = damage;
     s.castProjectiles = s.castShatterProjetiles = true;
     made = std::move(config);
-  } else if (bossPrefab == "CoboldBoss") {
+  } else if (bossPrefab == "GrukBoss") {
     auto config = Make<core::CoboldBossConfig>(health, damage);
     config->stats.projectileDamage = config->stats.meeleDamage = damage;
     made = std::move(config);
-  } else if (bossPrefab == "GhostBoss2") {
+  } else if (bossPrefab == "HasturBoss") {
     auto config = Make<core::GhostBoss2Config>(health, damage);
     core::GhostBoss2ConfigData& s = config->stats;
     s.projectileDamage = s.rayDamage = s.mobDamage = damage;
     s.mobHealth = health / 10;
     s.castBlastRays = s.castHomingProjectile = s.castProjectiles = s.spawnMobs = true;
     made = std::move(config);
-  } else if (bossPrefab == "GolemOneHandBoss") {
+  } else if (bossPrefab == "MG300PBoss") {
     auto config = Make<core::GolemBossOneHandConfig>(health, damage);
     core::GolemBossOneHandConfigData& s = config->stats;
     s.meeleDamage = s.projectileDamage = damage;
     s.castProjectilesWave = s.castProjectilesSpiral = s.castCharge = s.castProjectilesWave2 = true;
     made = std::move(config);
-  } else if (bossPrefab == "SpiderBoss2") {
+  } else if (bossPrefab == "FrostweaverBoss") {
     auto config = Make<core::SpiderBoss2Config>(health, damage);
     core::SpiderBoss2ConfigData& s = config->stats;
     s.meeleDamage = s.projectileDamage = damage;

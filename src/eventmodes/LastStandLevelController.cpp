@@ -31,6 +31,7 @@
 #include "src/modes/PointsEvents.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
+#include "src/run/LocalHero.h"
 #include "src/run/GameManager.h"
 #include "src/run/LevelProgressSave.h"
 #include "src/social/GroupController.h"
@@ -38,11 +39,6 @@
 namespace eventmodes {
 
 namespace {
-
-engine::GameObject* LocalHero() {
-  const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
-  return director ? director->GetCurrentPlayer() : nullptr;
-}
 
 float EitherSign(float value) { return engine::Random::Range(0, 2) == 0 ? value : -value; }
 
@@ -213,7 +209,7 @@ void LastStandLevelController::OnMobsSpawnEnd() {
 }
 
 void LastStandLevelController::PlaceJinn() {
-  const engine::GameObject* hero = LocalHero();
+  const engine::GameObject* hero = run::LocalHero();
   const engine::Vector3 heroAt = hero ? hero->transform().position() : transform().position();
   const engine::Vector3 candidate = heroAt + engine::Vector3(EitherSign(kJinnOffset), 0, EitherSign(kJinnOffset));
   engine::NavMeshHit hit;

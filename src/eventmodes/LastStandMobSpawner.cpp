@@ -26,6 +26,7 @@
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/player/health/MobHealth.h"
+#include "src/run/LocalHero.h"
 #include "src/run/GameManager.h"
 
 namespace eventmodes {
@@ -48,11 +49,6 @@ int RoomInt(const char* key) {
 
 void SetRoomValue(const char* key, engine::Value value) {
   realtime::RealtimeClient::Get().SetRoomProperties({{engine::Value(key), std::move(value)}});
-}
-
-const engine::GameObject* LocalHero() {
-  const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
-  return director ? director->GetCurrentPlayer() : nullptr;
 }
 
 }  // namespace
@@ -134,7 +130,7 @@ engine::Routine LastStandMobSpawner::PackRoutine(std::string templateName, int c
 }
 
 engine::Vector3 LastStandMobSpawner::SpawnPosition() const {
-  const engine::GameObject* hero = LocalHero();
+  const engine::GameObject* hero = run::LocalHero();
   const engine::Vector3 around = hero ? hero->transform().position() : transform().position();
   for (int i = 0; i < kPositionTries; ++i) {
     const float heading = engine::Random::Range(0.0f, 360.0f) * 3.14159265f / 180.0f;

@@ -13,6 +13,7 @@
 #include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
+#include "src/eventmodes/LastStandGameEvent.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/ObjectiveDoneAnim.h"
 #include "src/perks/GameEffectsMap.h"
@@ -57,6 +58,10 @@ void ReapplyUnlock(const core::ProgressReward& reward) {
       if (reward.modeType == static_cast<int>(run::GameModeType::time)) {
         eventmodes::HeroicChallengeGameEvent* heroic = eventmodes::HeroicChallengeGameEvent::Get();
         if (heroic && !heroic->IsUnlocked()) heroic->UnlockMode();
+      }
+      if (reward.modeType == static_cast<int>(run::GameModeType::survival)) {
+        eventmodes::LastStandGameEvent* lastStand = eventmodes::LastStandGameEvent::Get();
+        if (lastStand && !lastStand->IsUnlocked()) lastStand->UnlockMode();
       }
       break;
     case core::ProgressRewardType::quests:

@@ -98,7 +98,7 @@ TEST_F(RandomHeroSpin, ThirtyPortraitsFiftyMillisecondsApartThenTheDrawnHero) {
 }
 
 // Only a heroic (time mode) run draws its hero at random, so only its HUD holds the spin.
-TEST(RandomHeroSpinPlace, OnlyATimeModeRunsSceneHoldsThePanel) {
+TEST(RandomHeroSpinPlace, OnlyAnEventModeRunsSceneHoldsThePanel) {
   testing_support::TestWorld world;
   engine::ContextScope scope(world.client(0));
   engine::PhysicsLayers::Register();
@@ -108,7 +108,7 @@ TEST(RandomHeroSpinPlace, OnlyATimeModeRunsSceneHoldsThePanel) {
   scenes::RegisterRunScenes(engine::SceneManager::Get());
   for (const auto& [mode, held] :
        {std::pair{run::GameModeType::adventure, false}, std::pair{run::GameModeType::time, true},
-        std::pair{run::GameModeType::survival, false}}) {
+        std::pair{run::GameModeType::survival, true}}) {
     run::GameModeController::set_gameMode(mode);
     engine::SceneManager::Get().LoadScene("SurvivalMode");
     world.RunFor(0.2);

@@ -51,7 +51,7 @@ using eventmodes::LastStandBossSpawner;
 LastStandBossSpawner* FindRing() { return engine::FindObjectOfType<LastStandBossSpawner>(); }
 
 TEST(LastStandBossConfig, EachKnownTemplateGetsItsConfigurationWithEveryStatFromHealthAndDamage) {
-  const auto crab = LastStandBossSpawner::CreateBossConfig("CrabBoss", 25000, 300);
+  const auto crab = LastStandBossSpawner::CreateBossConfig("SnapjawBoss", 25000, 300);
   const auto* c = dynamic_cast<const core::CrabBossConfig*>(crab.get());
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->stats.health, 25000);
@@ -62,30 +62,30 @@ TEST(LastStandBossConfig, EachKnownTemplateGetsItsConfigurationWithEveryStatFrom
   EXPECT_TRUE(c->stats.spawnCrabs && c->stats.castSinProjectiles && c->stats.castProjectiles && c->stats.castSinProjectiles2 &&
               c->stats.castProjectiles2);
 
-  const auto ghost = LastStandBossSpawner::CreateBossConfig("GhostBoss2", 999, 40);
+  const auto ghost = LastStandBossSpawner::CreateBossConfig("HasturBoss", 999, 40);
   const auto* g = dynamic_cast<const core::GhostBoss2Config*>(ghost.get());
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->stats.mobHealth, 99) << "a tenth, rounded down";
   EXPECT_EQ(g->stats.rayDamage, 40);
   EXPECT_TRUE(g->stats.castBlastRays && g->stats.castHomingProjectile && g->stats.castProjectiles && g->stats.spawnMobs);
 
-  const auto wasp = LastStandBossSpawner::CreateBossConfig("BirdBossLvl3", 700, 25);
+  const auto wasp = LastStandBossSpawner::CreateBossConfig("SandqueenBoss", 700, 25);
   const auto* w = dynamic_cast<const core::WaspBoss2Config*>(wasp.get());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->stats.meeleDamage, 25);
   EXPECT_TRUE(w->stats.castProjectiles && w->stats.castShatterProjetiles);
 
-  const auto golem = LastStandBossSpawner::CreateBossConfig("GolemOneHandBoss", 700, 25);
+  const auto golem = LastStandBossSpawner::CreateBossConfig("MG300PBoss", 700, 25);
   const auto* o = dynamic_cast<const core::GolemBossOneHandConfig*>(golem.get());
   ASSERT_NE(o, nullptr);
   EXPECT_TRUE(o->stats.castProjectilesWave && o->stats.castProjectilesSpiral && o->stats.castCharge && o->stats.castProjectilesWave2);
 
-  const auto spider = LastStandBossSpawner::CreateBossConfig("SpiderBoss2", 700, 25);
+  const auto spider = LastStandBossSpawner::CreateBossConfig("FrostweaverBoss", 700, 25);
   const auto* s = dynamic_cast<const core::SpiderBoss2Config*>(spider.get());
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->stats.castJumpProjectiles && s->stats.castJumpProjectiles2 && s->stats.castShatterProjectile);
 
-  const auto cobold = LastStandBossSpawner::CreateBossConfig("CoboldBoss", 700, 25);
+  const auto cobold = LastStandBossSpawner::CreateBossConfig("GrukBoss", 700, 25);
   const auto* k = dynamic_cast<const core::CoboldBossConfig*>(cobold.get());
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(k->stats.projectileDamage, 25);
@@ -123,7 +123,7 @@ class LastStandArena : public ::testing::Test {
         engine::GameObject& survival = engine::GameObject::Create("SurvivalModeController");
         engine::DontDestroyOnLoad(survival);
         survival.AddComponent<modes::SurvivalModeController>().SetBosses(
-            eventmodes::LastStandBosses{{{"CrabBoss", 25000, 300}, {"SpiderBoss2", 9000, 120}}});
+            eventmodes::LastStandBosses{{{"SnapjawBoss", 25000, 300}, {"FrostweaverBoss", 9000, 120}}});
       });
     }
     f.GatherInRun(2);
@@ -195,12 +195,12 @@ TEST_P(LastStandArenaScenes, TheArenaSceneHasItsNavMeshGirlJinnAndHiddenRingArou
   });
   // One of the event's bosses on both clients, with its configured stats.
   const std::string boss = Spawner(0)->boss();
-  EXPECT_TRUE(boss == "CrabBoss" || boss == "SpiderBoss2") << boss;
+  EXPECT_TRUE(boss == "SnapjawBoss" || boss == "FrostweaverBoss") << boss;
   EXPECT_EQ(f.In(1, [] { return FindRing()->GetComponent<mobskills::BossSpawner>()->boss(); }), boss);
   f.In(1, [&] {
     const core::BossConfig* config = mobskills::BossSpawner::GetBossConfig(boss);
     ASSERT_NE(config, nullptr);
-    EXPECT_EQ(config->GetHealth(), boss == "CrabBoss" ? 25000 : 9000);
+    EXPECT_EQ(config->GetHealth(), boss == "SnapjawBoss" ? 25000 : 9000);
   });
 }
 

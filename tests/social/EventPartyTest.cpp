@@ -59,8 +59,7 @@ class EventPartyTest : public party_tests::PartyTest {
     PartyTest::SetUp();
     for (int i = 0; i < 3; ++i) {
       social.In(i, [&, i] {
-        backend::NetworkPrefs::SetInt(eventmodes::LastStandGameEvent::kUnlockedKey, 1);
-        engine::GameObject::Create("Modes").AddComponent<eventmodes::LastStandGameEvent>();
+        engine::GameObject::Create("Modes").AddComponent<eventmodes::LastStandGameEvent>().UnlockMode();
         engine::GameObject::Create("MainMenu").AddComponent<ui::MainMenuControler>();
         events::GameEventsManager& manager = events::GameEventsManager::Get();
         ASSERT_TRUE(manager.LoadEvents());
@@ -293,7 +292,13 @@ TEST_F(EventPartyTest, EventInvitationsHeOughtNotAnswerAreIgnoredOrDeclined) {
     popups[2]->transform().Find("content/closeButton")->gameObject().GetComponent<engine::Button>()->Press();
   });
   ASSERT_TRUE(RunUntilIn(0, [] { return GroupController::GetWaitingPlayers().empty(); }));
-  social.In(2, [] { backend::NetworkPrefs::SetInt(eventmodes::LastStandGameEvent::kUnlockedKey, 0); });
+  // A fresh account's mode, never unlocked.
+  social.In(2, [] { engine::Destroy(eventmodes::LastStandGameEvent::Get()->gameObject()); });
+  social.world.RunFor(0.1);
+  social.In(2, [] {
+    backend::NetworkPrefs::SetInt(eventmodes::LastStandGameEvent::kUnlockedKey, 0);
+    engine::GameObject::Create("Modes").AddComponent<eventmodes::LastStandGameEvent>();
+  });
   const std::size_t before = heard[2].invites.size();
   social.In(0, [&] { CentrifugeManager::SendCommand(ids[2], "invite_event", "Ann+" + version + "+" + number); });
   ASSERT_TRUE(social.RunUntil([&] {

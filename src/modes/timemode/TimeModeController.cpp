@@ -32,6 +32,7 @@
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/player/health/HealthEvents.h"
 #include "src/player/health/PlayerHealth.h"
+#include "src/run/LocalHero.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
@@ -59,11 +60,6 @@ const T& Drawn(const std::vector<T>& list) {
 }
 
 bool IsTimeMode() { return run::GameModeController::gameMode() == run::GameModeType::time; }
-
-engine::GameObject* LocalHero() {
-  const run::GameManager* director = engine::Singleton<run::GameManager>::Get();
-  return director ? director->GetCurrentPlayer() : nullptr;
-}
 
 // The spawn areas' form of the named waves: one list, each mob kind with its waves of packs.
 core::MobsSpawnList ConvertToMobsSpawnList(const std::vector<dungeon::MobsDataExpedition>& source) {
@@ -307,7 +303,7 @@ void TimeModeController::StartTimer() {
 }
 
 engine::Routine TimeModeController::Timer() {
-  engine::GameObject* hero = LocalHero();
+  engine::GameObject* hero = run::LocalHero();
   const engine::Ref<player::PlayerHealth> health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr;
   while (true) {
     if (minutes_ < 1 && seconds_ < 1) {
@@ -333,7 +329,7 @@ void TimeModeController::OnPlayerCreate(core::PlayerCreateEventArgs* const&) {
 }
 
 void TimeModeController::OnMobKill(const player::MobKillEventArgs& args) {
-  if (!IsTimeMode() || !args.killer || args.killer != LocalHero() || !args.mob) return;
+  if (!IsTimeMode() || !args.killer || args.killer != run::LocalHero() || !args.mob) return;
   int added = 0;
   if (!args.isCommon) {
     added = timeModeData_.timeFromElite;
