@@ -875,10 +875,12 @@ const SceneDraws kScenes[] = {
     {"TimeModeRun", "MainMenu", false, 400, {"SafeArea/TimeModeTimer/timerText", "SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body", "Girl(Clone)/Body"}, {}, 0, "time-mode", false, {{"TimeModeTimer/timerText", "01"}}, {}, {},
      "TimeMode"},
-    // A run of the served last stand: the lent hero in the scene "LastStand", the girl talked to.
+    // A run of the served last stand: the lent hero in the scene "LastStand" beside the arena's girl, who was
+    // talked to, so the clock runs.
     {"LastStandRun", "MainMenu", false, 400,
-     {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "HeroUI/Experience/Level"},
-     {"* mine/MageModel/Body"}, {}, 0, "last-stand", false, {}, {}, {}, "LastStand"},
+     {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "HeroUI/Experience/Level", "SafeArea/LevelTimer/timerText"},
+     {"* mine/MageModel/Body", "Girl(Clone)/Body"}, {}, 0, "last-stand", false, {{"LevelTimer/timerText", "04"}}, {}, {},
+     "LastStand"},
     // The served last stand's event window while the player leads a party of three: the strip's
     // places hold the own account and both members with their ticket counts.
     {"EventParty", "MainMenu", false, 10,
