@@ -829,11 +829,10 @@ const SceneDraws kScenes[] = {
       {"slot7/content/getButton/Label", "Get"}}},
     // The heroic challenge and the last stand unlocked: the events button opens the events list over
     // the map screen, with the served running challenge and its tickets from the server, the served
-    // last stand, then the announced challenge.
+    // last stand, then the announced challenge (past the phone's edge).
     {"EventsList", "MainMenu", false, 10,
      {"GameEventsListPanel/content/Frame/Title", "GameEventsListPanel/content/Frame/closeButton",
-      "HeroicChallengeEventButton/ticketsPanel/tickets/value", "HeroicChallengeEventButton/endsInPanel/text",
-      "HeroicChallengeEventButton/startsInText"},
+      "HeroicChallengeEventButton/ticketsPanel/tickets/value", "HeroicChallengeEventButton/endsInPanel/text"},
      {}, {}, 0, "events-list", false,
      {{"GameEventsListPanel/content/Frame/Title", "Events"}, {"HeroicChallengeEventButton/eventNameAndMapName/eventName", "Heroic challenge"},
       {"HeroicChallengeEventButton/ticketsPanel/tickets/value", "5"},
@@ -1032,6 +1031,8 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
     if (w.at("kind") != "text") continue;
     // World-canvas texts follow things in the world, which may stand at the screen's edge.
     if (w.at("path").get<std::string>().starts_with("WorldCanvasDrawer/")) continue;
+    // A scroll view's content runs on past its viewport, into the screen's edge and beyond.
+    if (w.at("path").get<std::string>().find("/viewport/") != std::string::npos) continue;
     EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= shape.width && box.y + box.height <= shape.height)
         << w.at("path") << " \"" << w.at("text").get<std::string>() << "\" leaves the screen";
   }
