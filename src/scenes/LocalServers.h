@@ -40,6 +40,9 @@ class LocalServers {
   // A later client is pointed at the in-process servers the first one started, so both play in
   // one world. Throws std::runtime_error when an in-process server can't start.
   void Connect(engine::Context& context, const ServerSettings& settings);
+  // The in-process game server, for the desktop's looks at screens that need other players'
+  // data; nullptr with a given server or before the first Connect.
+  server::GameServer* gameServer() const { return gameServer_.get(); }
 
  private:
   std::unique_ptr<server::GameServer> gameServer_;
