@@ -250,7 +250,10 @@
 #include "src/events/GameEventsListPanel.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/events/GameEventChallengeData.h"
+#include "src/events/ActiveGameEventsRecord.h"
+#include "src/events/GameEventFinishPanel.h"
 #include "src/events/GameEventPanel.h"
+#include "src/events/GameEventServerFinishPlay.h"
 #include "src/events/GameEventStartPlayPanel.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
@@ -686,7 +689,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
-      moment == "last-stand" || moment == "event-party") {
+      moment == "last-stand" || moment == "event-party" || moment == "EventResults") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -865,6 +868,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "heroic-pass" || moment_ == "win-streak-pass") {
     const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
     return !pass || pass->isShown();
+  }
+  if (moment_ == "EventResults") {
+    const auto* results = engine::FindObjectOfType<events::GameEventFinishPanel>();
+    return !results || (results->isShown() && !results->isLoading());
   }
   if (moment_ == "event-party") {
     const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
@@ -2277,6 +2284,29 @@ bool RunMoment::OpenHeroicPass() {
   return true;
 }
 
+// The served heroic challenge kept for its rank reward as if it had ended yesterday, after two runs
+// of the player's on the server; then the results panel reads them as at the menu's start-up.
+bool RunMoment::ShowEventResults() {
+  if (!MenuPopUpsClosed()) return false;
+  auto event = events::GameEventsManager::Get().GetHeroicChallengeEventData();
+  if (!event) return false;
+  engine::Log::Info("moment: " + moment_);
+  events::GameEventChallengeData ended = *event;
+  ended.endDate = core::TimeManager::GetUtcNow().AddDays(-1);
+  events::active_game_events_record::Add(ended);
+  const auto show = [] {
+    if (auto* results = engine::FindObjectOfType<events::GameEventFinishPanel>()) results->ShowFinishedEvents();
+  };
+  const auto failed = [] { engine::Log::Error("moment: the runs of EventResults were refused"); };
+  const std::string name = event->eventName;
+  const int number = event->eventNumber;
+  events::GameEventServerFinishPlay first(
+      [show, failed, name, number] { events::GameEventServerFinishPlay(show, failed, name, number, 540).Set(); },
+      failed, name, number, 720);
+  first.Set();
+  return true;
+}
+
 // The served win streak chosen as from its entry after two wins in a row, its pass already offered.
 bool RunMoment::OpenWinStreakPass() {
   if (!MenuPopUpsClosed() || !events::GameEventsManager::Get().isLoaded()) return false;
@@ -3092,6 +3122,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "event-party") {
     played_ = OpenEventParty();
+    return;
+  }
+  if (moment_ == "EventResults") {
+    played_ = ShowEventResults();
     return;
   }
   if (moment_ == "settings-open") {

@@ -9,12 +9,12 @@ namespace events {
 
 std::string GameEventData::GetEventNameTranslation() const { return engine::Localization::Translate(eventName); }
 
-int GameEventChallengeData::GetRewardPackNumber(int rank) const {
+int RewardPackNumber(const std::vector<GameEventRewardPack>& packs, int rank) {
   if (rank >= 0 && rank <= 2) return rank;
-  for (std::size_t i = 3; i < rewardsPacks.size(); ++i) {
-    if (rewardsPacks[i].minRank <= rank && rank < rewardsPacks[i].maxRank) return static_cast<int>(i);
+  for (std::size_t i = 3; i < packs.size(); ++i) {
+    if (packs[i].minRank <= rank && rank < packs[i].maxRank) return static_cast<int>(i);
   }
-  return rewardsPacks.empty() ? 0 : static_cast<int>(rewardsPacks.size()) - 1;
+  return packs.empty() ? 0 : static_cast<int>(packs.size()) - 1;
 }
 
 float GameEventChallengeData::GetWinStreakBonusCoef() const {

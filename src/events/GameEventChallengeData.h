@@ -9,6 +9,10 @@
 
 namespace events {
 
+// The pack of a 0-based final rank: ranks 0 to 2 take packs 0 to 2, others the first band from
+// pack 3 on that holds them, else the last pack.
+int RewardPackNumber(const std::vector<GameEventRewardPack>& packs, int rank);
+
 enum class WinStreakGameState : int { none = 0, launched = 1, win = 2 };
 
 // An event of the points kind (heroic challenge, last stand, win streak): its pass of tiers, the
@@ -37,9 +41,7 @@ struct GameEventChallengeData : GameEventData {
   WinStreakGameState winStreakGameState = WinStreakGameState::none;
 
   int GetPoints() const { return points; }
-  // The pack of a 0-based final rank: ranks 0 to 2 take packs 0 to 2, others the first band from
-  // pack 3 on that holds them, else the last pack.
-  int GetRewardPackNumber(int rank) const;
+  int GetRewardPackNumber(int rank) const { return RewardPackNumber(rewardsPacks, rank); }
   // 0 without a streak; a length the table lacks takes the entry keyed by the table's size.
   float GetWinStreakBonusCoef() const;
   std::string GetStartEventHeaderSprite() const { return "GameEvents/" + eventName; }

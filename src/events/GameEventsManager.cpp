@@ -65,6 +65,7 @@ void GameEventsManager::OnPrefsLoaded() {
   // Scores kept from an earlier session go out once the events are known, so an accepted one
   // finds its event for the rank reward.
   if (isLoaded_) finishes_.Resume();
+  removals_.Resume();
 }
 
 void GameEventsManager::SettleWinStreak() {

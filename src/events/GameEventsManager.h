@@ -12,6 +12,7 @@
 #include "src/events/GameEventData.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/HeroicPassRecord.h"
+#include "src/events/RemovePropQueue.h"
 
 namespace eventmodes {
 struct HeroicChallengeGameEventData;
@@ -64,6 +65,8 @@ class GameEventsManager {
   void CheckAndSaveActiveGameEvents(const GameEventChallengeData& played);
   std::vector<FinishedGameEventData> GetFinishedEvents() const;
   static std::string DeleteEventFromActiveAndReturJson(const std::string& eventKey);
+  // The pass records of claimed events still to be removed on the server.
+  RemovePropQueue& removals() { return removals_; }
 
   // Each adds to the current event and writes its record; nothing without a current event.
   void AddPoints(int points);
@@ -115,6 +118,7 @@ class GameEventsManager {
   bool batchRunning_ = false;
   std::shared_ptr<GameEventChallengeData> batchEvent_;
   FinishPlayQueue finishes_;
+  RemovePropQueue removals_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   core::Subscriptions subs_;
 };

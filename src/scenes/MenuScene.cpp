@@ -12,7 +12,6 @@
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/tutorial/MainMenuTutorManager.h"
 #include "src/events/GameEventChestIntroPopup.h"
-#include "src/events/GameEventFinishPanel.h"
 #include "src/heroes/HeroUnlockPanel.h"
 #include "src/heroes/screen/HeroUnlockPlace.h"
 #include "src/heroes/talents/FreePointsUIController.h"
@@ -368,6 +367,8 @@ void BuildMainMenu(engine::Scene&) {
   // announcement, over the menu.
   Layouts::Instantiate("GameEventsRulesPanel", safeArea);
   Layouts::Instantiate("GameEventStartedPanel", safeArea);
+  // The ended events' results and rank rewards, over the menu at its start-up.
+  Layouts::Instantiate("GameEventFinishPanel", safeArea);
   // The pass's purchase, explorer end and reward info windows, over the pass window and the shop.
   BuildPassWindows(safeArea, shop, leftMenu);
   // The offers' windows, over the menu and under its warnings and options.
@@ -434,7 +435,6 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<ui::MainMenuUIStateLoader>();
   // The entry sequence's steps between the resumed-run check (the progress pass screen's) and the pop-up offers.
   menu.AddComponent<events::GameEventChestIntroPopup>();
-  menu.AddComponent<events::GameEventFinishPanel>();
 }
 
 }  // namespace scenes

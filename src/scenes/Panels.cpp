@@ -391,6 +391,7 @@
 #include "src/eventmodes/HeroicPassShop.h"
 #include "src/events/GameEventRewardPackSlot.h"
 #include "src/events/GameEventStartedPanel.h"
+#include "src/events/GameEventFinishPanel.h"
 #include "src/events/GameEventsRulesPanel.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
@@ -782,6 +783,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<events::GameEventsRulesPanel>("GameEventsRulesPanel");
   Layouts::RegisterPanel<events::GameEventRewardPackSlot>("GameEventRewardPackSlot");
   Layouts::RegisterPanel<events::GameEventStartedPanel>("GameEventStartedPanel");
+  Layouts::RegisterPanel<events::GameEventFinishPanel>("GameEventFinishPanel");
   Layouts::RegisterPanel<social::DisbandPanelGamepadController>("DisbandPanelGamepadController");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");

@@ -84,10 +84,15 @@ const char* kQualityNames[4] = {"common", "rare", "epic", "gold"};
 
 std::vector<const core::Item*> ChestRewardGenerator::GetItemByQuality(const core::Chest& chest,
                                                                      core::ItemQuality quality) {
+  if (chest.itemsMap == nullptr) return {};
+  return GetItemByQuality(*chest.itemsMap, quality);
+}
+
+std::vector<const core::Item*> ChestRewardGenerator::GetItemByQuality(const core::ItemsMap& itemsMap,
+                                                                     core::ItemQuality quality) {
   std::vector<const core::Item*> items;
-  if (chest.itemsMap == nullptr) return items;
   const items::ItemsController* store = items::ItemsController::Get();
-  for (const core::Item* item : chest.itemsMap->GetAllUnlockedItems()) {
+  for (const core::Item* item : itemsMap.GetAllUnlockedItems()) {
     if (item->itemQuality != quality) continue;
     const bool maxed = store && item->progress != nullptr &&
                        std::any_of(store->GetAllItemsData().begin(), store->GetAllItemsData().end(), [item](const auto& data) {

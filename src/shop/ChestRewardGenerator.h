@@ -9,6 +9,7 @@
 namespace core {
 struct Chest;
 class Item;
+class ItemsMap;
 }  // namespace core
 
 namespace shop {
@@ -26,6 +27,7 @@ class ChestRewardGenerator {
   // The catalogue's unlocked items of the quality, in order, without those of which the player
   // owns a copy at its last level.
   static std::vector<const core::Item*> GetItemByQuality(const core::Chest& chest, core::ItemQuality quality);
+  static std::vector<const core::Item*> GetItemByQuality(const core::ItemsMap& itemsMap, core::ItemQuality quality);
 
   static int GetChestOpenCount(const core::Chest& chest);
   static int GetOpenedToHeroCount(const core::Chest& chest);

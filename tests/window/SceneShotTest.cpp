@@ -890,6 +890,19 @@ const SceneDraws kScenes[] = {
       {"GameEventGroupPanel/slotsContent/slot1/playerName", "Bob"},
       {"GameEventGroupPanel/slotsContent/slot2/playerName", "Cid"},
       {"GameEventGroupPanel/slotsContent/slot2/ticketsPanel/goldCount", "x2"}}},
+    // The served heroic challenge as ended, after two runs of the player's: the results panel with
+    // the first place, its points, runs and the first pack's chest and gold.
+    {"EventResults", "MainMenu", false, 10,
+     {"GameEventFinishPanel/Frame/eventName", "GameEventFinishPanel/Frame/rank/rankBg", "Frame/rank/rankBg/rankText",
+      "GameEventFinishPanel/Frame/chest", "GameEventFinishPanel/Frame/rewards/gold", "Frame/getRewardButton/Label",
+      "Frame/showResultsButton/Label"},
+     {}, {}, 0, "EventResults", false,
+     {{"GameEventFinishPanel/Frame/Title", "The event is over"},
+      {"GameEventFinishPanel/Frame/eventName", "Heroic challenge"},
+      {"Frame/rank/rankBg/rankText", "1"},
+      {"Frame/stats/points/value", "1260"},
+      {"Frame/stats/runs/value", "2"},
+      {"Frame/getRewardButton/Label", "Get reward"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
