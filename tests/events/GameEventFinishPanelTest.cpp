@@ -80,13 +80,13 @@ class GameEventFinishPanelTest : public ::testing::Test {
     }
   }
   // The events kept for their rank reward, ended yesterday, with their pass records.
-  void Kept(const std::vector<int>& eventNumbers) {
+  void Kept(const std::vector<int>& eventNumbers, const engine::Json& packs = Packs()) {
     engine::ContextScope scope(client.client());
     engine::Json record = engine::Json::object();
     const std::int64_t yesterday = core::TimeManager::GetUtcNow().AddDays(-1).ToUnixSeconds();
     for (int number : eventNumbers) {
       const std::string key = "heroicPass_" + std::to_string(number);
-      record[key] = {{"endDate", yesterday}, {"eventNumber", number}, {"eventName", kName}, {"rewardsPacks", Packs()}};
+      record[key] = {{"endDate", yesterday}, {"eventNumber", number}, {"eventName", kName}, {"rewardsPacks", packs}};
       NetworkPrefs::SetString(key, R"({"points":150})");
     }
     NetworkPrefs::SetString(events::active_game_events_record::kKey, record.dump());
@@ -170,6 +170,21 @@ TEST_F(GameEventFinishPanelTest, ThePlaceFromTheServerPaysItsBandsPackOnce) {
   EXPECT_FALSE(props.contains("heroicPass_11"));
   EXPECT_EQ(props.value("activeGameEvents", engine::Json()).dump().find("heroicPass_11"), std::string::npos);
   EXPECT_TRUE(In([] { return events::StoredCallList(events::RemovePropQueue::kKey).Read().empty(); }));
+}
+
+// Place 2 of an event with two packs takes the last pack, not one past the end.
+TEST_F(GameEventFinishPanelTest, APlaceBeyondTheKeptPacksTakesTheLastOne) {
+  Played(12, {70}, 2);
+  Kept({12}, engine::Json::array({{{"minRank", 0}, {"maxRank", 1}, {"gold", 1000}},
+                                  {{"minRank", 1}, {"maxRank", 100000}, {"gold", 100}}}));
+  Enter();
+  EXPECT_EQ(TextAt("Frame/rank/rankBg/rankText"), "3");
+  EXPECT_EQ(In([this] { return panel->packIndex(); }), 1);
+  EXPECT_EQ(TextAt("Frame/rewards/gold/count"), "100");
+  EXPECT_EQ(SpriteAt("Frame/chest"), "RankChest2");
+  In([this] { panel->OnGetRewardButtonClick(); });
+  ASSERT_TRUE(UntilChecked(1));
+  EXPECT_EQ(Gold(), 150);
 }
 
 TEST_F(GameEventFinishPanelTest, TwoEndedEventsShowOneAfterTheOther) {
