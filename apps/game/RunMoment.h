@@ -22,6 +22,9 @@ namespace player {
 class MobHealth;
 struct MobDamageEventArgs;
 }
+namespace server {
+class GameServer;
+}
 namespace settings {
 class TrainingDummyController;
 }
@@ -202,7 +205,9 @@ class TrainingDummyController;
 // run of the served event, its clock running); "win-streak-pass" (the served win streak chosen
 // after two wins in a row: its pass screen with the streak's bonus); "last-stand" (a run of the
 // served last stand, the girl talked to so its clock runs); "event-party" (the served last stand's
-// event window with a party of three: the strip's places filled and their ticket counts shown).
+// event window with a party of three: the strip's places filled and their ticket counts shown);
+// "EventLeaderboard" (sixty rivals on the served heroic challenge's board and the player's run at
+// place 40: its pass screen's leaderboard button opens the list on the player's page).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -251,7 +256,8 @@ class RunMoment final : public engine::Component {
                                                               "tier-skip", "progress-pass", "reward-tooltip",
                                                               "rewards-window", "events-list", "event-start",
                                                               "heroic-pass", "time-mode", "win-streak-pass",
-                                                              "last-stand", "event-party"});
+                                                              "last-stand", "event-party",
+                                                              "EventLeaderboard"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -262,6 +268,8 @@ class RunMoment final : public engine::Component {
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
   static void Start(const std::string& moment, bool levelShown = false);
+  // The in-process game server, for moments that put other players on it; null with a given server.
+  static void HandGameServer(server::GameServer* gameServer);
   // Started and not played out yet (the fallen hero's until the revive window shows, the boss's
   // until its bar or countdown shows, the statistics' until each player's row is filled).
   static bool Pending();
@@ -398,6 +406,7 @@ class RunMoment final : public engine::Component {
   bool OpenHeroicPass();
   bool OpenWinStreakPass();
   bool OpenEventParty();
+  bool OpenEventLeaderboard();
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
   bool OpenTalentReveal();
@@ -561,6 +570,8 @@ class RunMoment final : public engine::Component {
   float clearSince_ = -1;  // unscaled time since the scene's fader has been clear
   bool socialOpened_ = false;
   bool modesOpened_ = false;
+  server::GameServer* gameServer_ = nullptr;
+  bool boardMade_ = false;
   bool settingsOpened_ = false;
   bool characterOpened_ = false;
   bool heroesOpened_ = false;

@@ -368,6 +368,8 @@ void BuildMainMenu(engine::Scene&) {
   // announcement, over the menu.
   Layouts::Instantiate("GameEventsRulesPanel", safeArea);
   Layouts::Instantiate("GameEventStartedPanel", safeArea);
+  // An event's leaderboard, over its pass window and its results.
+  Layouts::Instantiate("GameEventLeaderboardPanel", safeArea);
   // The pass's purchase, explorer end and reward info windows, over the pass window and the shop.
   BuildPassWindows(safeArea, shop, leftMenu);
   // The offers' windows, over the menu and under its warnings and options.
