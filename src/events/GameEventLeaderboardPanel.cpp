@@ -532,7 +532,8 @@ void GameEventLeaderboardPanel::KeepPlayerSlotInSight() {
   }
   emptySlot_->SetActive(true);
   emptySlot_->transform().SetAsLastSibling();
-  if (!isPlayerSlotPinned()) PlaceInHolder(below ? *playerSlotBotPlace_ : *playerSlotTopPlace_);
+  engine::RectTransform& holder = below ? *playerSlotBotPlace_ : *playerSlotTopPlace_;
+  if (playerSlot_->transform().parent() != &holder) PlaceInHolder(holder);
 }
 
 void GameEventLeaderboardPanel::PlaceInHolder(engine::RectTransform& holder) {

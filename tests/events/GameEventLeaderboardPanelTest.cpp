@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,7 +172,8 @@ TEST_F(Leaderboard, PlacesFourAndTwentyFiveStartTheirPagesAtZeroAndSixteen) {
     Board(c.number, 40, c.ownPlace);
     const std::size_t before = RatingsOffsets().size();
     Open(c.number);
-    EXPECT_EQ(std::vector<int>(RatingsOffsets().begin() + static_cast<long>(before), RatingsOffsets().end()), c.offsets);
+    const std::vector<int> offsets = RatingsOffsets();
+    EXPECT_EQ(std::vector<int>(offsets.begin() + static_cast<long>(before), offsets.end()), c.offsets);
     EXPECT_EQ(Places(), c.places);
     EXPECT_EQ(panel->slots()[static_cast<std::size_t>(PlayerIndex())]->rank(), c.ownPlace);
     EXPECT_EQ(panel->canLoadTopPlayers(), c.canLoadTop);
@@ -234,6 +236,26 @@ TEST_F(Leaderboard, AWrongNamesCodeAndAFailedPageLiftTheLoadingAndLeaveTheNextLo
   ScrollTo(0.0f);
   EXPECT_EQ(Places(), Range(0, 39));
   EXPECT_EQ(RatingsOffsets().back(), 20);
+}
+
+// A refused first request is asked again 2 s later while the window is open; the chain goes on
+// once it passes.
+TEST_F(Leaderboard, ARefusedPlaceIsAskedAgainTwoSecondsLater) {
+  Board(12, 30, 4);
+  scripted.AnswerError("getMyRatingPosition", -32000, "busy");
+  const auto asked = [&] {
+    const auto calls = scripted.Calls();
+    return std::count_if(calls.begin(), calls.end(), [](const auto& call) { return call.method == "getMyRatingPosition"; });
+  };
+  core::GlobalEventManager::Get().GetEvent<events::OnGameEventShowResultsButtonClickEvent>().Publish(Event(12));
+  world.RunFor(1.0);
+  EXPECT_EQ(asked(), 1);
+  EXPECT_TRUE(panel->isLoading());
+  world.RunFor(2.0);
+  EXPECT_EQ(asked(), 2);
+  scripted.Forget("getMyRatingPosition");
+  ASSERT_TRUE(world.RunUntil([&] { return Settled(); }, 60.0));
+  EXPECT_EQ(Places(), Range(0, 19));
 }
 
 // Medals for the first three places; the others show their band's chest, the last one past the list.
