@@ -15,6 +15,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "apps/game/EventBoard.h"
+#include "src/backend/startup/LoginController.h"
 #include "apps/game/MenuFriends.h"
 
 #include "engine/GameObject.h"
@@ -252,6 +254,8 @@
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/ActiveGameEventsRecord.h"
 #include "src/events/GameEventFinishPanel.h"
+#include "src/events/GameEventLeaderboardPanel.h"
+#include "src/events/GameEventLeaderboardSlot.h"
 #include "src/events/GameEventPanel.h"
 #include "src/events/GameEventServerFinishPlay.h"
 #include "src/events/GameEventStartPlayPanel.h"
@@ -688,10 +692,17 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
       !MenuFriends::For(moment).empty()) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
+  if (moment == "EventLeaderboard") {
+    started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
+  }
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
       moment == "last-stand" || moment == "event-party" || moment == "EventResults") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
+}
+
+void RunMoment::HandGameServer(server::GameServer* gameServer) {
+  if (RunMoment* moment = engine::FindObjectOfType<RunMoment>()) moment->gameServer_ = gameServer;
 }
 
 // Lasts however fast the frames go: until what it brings is up.
@@ -872,6 +883,11 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "EventResults") {
     const auto* results = engine::FindObjectOfType<events::GameEventFinishPanel>();
     return !results || (results->isShown() && !results->isLoading());
+  }
+  if (moment_ == "EventLeaderboard") {
+    const auto* board = engine::FindObjectOfType<events::GameEventLeaderboardPanel>();
+    return !board || (board->isShown() && !board->isLoading() && board->playerSlot() &&
+                      board->playerSlot()->gameObject().activeSelf());
   }
   if (moment_ == "event-party") {
     const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
@@ -2350,6 +2366,34 @@ bool RunMoment::OpenEventParty() {
   return true;
 }
 
+// Sixty rivals and the player's own run on the served heroic challenge's board, the player at
+// place 40; then its pass screen chosen and, once it shows, its leaderboard button pressed.
+bool RunMoment::OpenEventLeaderboard() {
+  constexpr int kRivals = 60;
+  constexpr int kOwnPlace = 39;
+  constexpr int kOwnPoints = 1200;
+  if (!MenuPopUpsClosed() || !gameServer_) return false;
+  auto event = events::GameEventsManager::Get().GetHeroicChallengeEventData();
+  auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
+  if (!event || !pass) return false;
+  if (!boardMade_) {
+    engine::Log::Info("moment: " + moment_);
+    boardMade_ = true;
+    if (!event_board::Seed(*gameServer_, event->eventName, event->eventNumber,
+                           event_board::Around(kRivals, kOwnPlace, kOwnPoints)) ||
+        !event_board::FinishRun(*gameServer_, backend::LoginController::session(), event->eventName,
+                                event->eventNumber, kOwnPoints)) {
+      engine::Log::Error("moment: the event's board could not be made");
+    }
+    event->SetHeroicPassShowed();
+    core::GlobalEventManager::Get().GetEvent<events::OnGameEventSelectButtonClickEvent>().Publish(event);
+    return false;
+  }
+  if (!pass->isShown()) return false;
+  pass->transform().Find("Frame/buttons/leaderboardButton")->gameObject().GetComponent<engine::Button>()->Press();
+  return true;
+}
+
 bool RunMoment::OpenModesInfo() {
   ui::GameModeButton* modesButton = ui::GameModeButton::Get();
   if (!modesButton || !MenuPopUpsClosed()) return false;
@@ -3126,6 +3170,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "EventResults") {
     played_ = ShowEventResults();
+    return;
+  }
+  if (moment_ == "EventLeaderboard") {
+    played_ = OpenEventLeaderboard();
     return;
   }
   if (moment_ == "settings-open") {

@@ -22,6 +22,9 @@ namespace player {
 class MobHealth;
 struct MobDamageEventArgs;
 }
+namespace server {
+class GameServer;
+}
 namespace settings {
 class TrainingDummyController;
 }
@@ -205,6 +208,8 @@ class TrainingDummyController;
 // event window with a party of three: the strip's places filled and their ticket counts shown);
 // "EventResults" (the served heroic challenge as ended since yesterday, two runs of the player on
 // the server: the results panel with its place, points, runs and reward pack).
+// "EventLeaderboard" (sixty rivals on the served heroic challenge's board and the player's run at
+// place 40: its pass screen's leaderboard button opens the list on the player's page).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -253,7 +258,8 @@ class RunMoment final : public engine::Component {
                                                               "tier-skip", "progress-pass", "reward-tooltip",
                                                               "rewards-window", "events-list", "event-start",
                                                               "heroic-pass", "time-mode", "win-streak-pass",
-                                                              "last-stand", "event-party", "EventResults"});
+                                                              "last-stand", "event-party", "EventResults",
+                                                              "EventLeaderboard"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -264,6 +270,8 @@ class RunMoment final : public engine::Component {
   // Waits in the current scene for the own hero and the level's showing (levelShown: its loading
   // screen has gone already), then plays the moment once.
   static void Start(const std::string& moment, bool levelShown = false);
+  // The in-process game server, for moments that put other players on it; null with a given server.
+  static void HandGameServer(server::GameServer* gameServer);
   // Started and not played out yet (the fallen hero's until the revive window shows, the boss's
   // until its bar or countdown shows, the statistics' until each player's row is filled).
   static bool Pending();
@@ -401,6 +409,7 @@ class RunMoment final : public engine::Component {
   bool OpenWinStreakPass();
   bool ShowEventResults();
   bool OpenEventParty();
+  bool OpenEventLeaderboard();
   // Presses the side menu's settings button, then, once the window shows, its language button.
   bool OpenSettings();
   bool OpenTalentReveal();
@@ -564,6 +573,8 @@ class RunMoment final : public engine::Component {
   float clearSince_ = -1;  // unscaled time since the scene's fader has been clear
   bool socialOpened_ = false;
   bool modesOpened_ = false;
+  server::GameServer* gameServer_ = nullptr;
+  bool boardMade_ = false;
   bool settingsOpened_ = false;
   bool characterOpened_ = false;
   bool heroesOpened_ = false;

@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
         road.reset();
         // After the second player's road the first player's level has long shown.
         if (!options.moment.empty()) RunMoment::Start(options.moment, second.has_value());
+        if (!options.moment.empty()) RunMoment::HandGameServer(servers.gameServer());
         if (const auto who = MenuFriends::For(options.moment); !who.empty()) {
           try {
             friends.emplace(servers, options.servers, context.options().dataFolder / "friends",

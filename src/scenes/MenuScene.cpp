@@ -369,6 +369,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GameEventStartedPanel", safeArea);
   // The ended events' results and rank rewards, over the menu at its start-up.
   Layouts::Instantiate("GameEventFinishPanel", safeArea);
+  // An event's leaderboard, over its pass window and its results.
+  Layouts::Instantiate("GameEventLeaderboardPanel", safeArea);
   // The pass's purchase, explorer end and reward info windows, over the pass window and the shop.
   BuildPassWindows(safeArea, shop, leftMenu);
   // The offers' windows, over the menu and under its warnings and options.

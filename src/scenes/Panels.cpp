@@ -414,6 +414,8 @@
 #include "src/eventmodes/LevelTimer.h"
 #include "src/events/GameEventFriendSlot.h"
 #include "src/events/GameEventFriendsPanel.h"
+#include "src/events/GameEventLeaderboardPanel.h"
+#include "src/events/GameEventLeaderboardSlot.h"
 #include "src/events/GameEventGroupLeavePanel.h"
 #include "src/events/GameEventGroupPanel.h"
 #include "src/events/GameEventGroupPlayerSlot.h"
@@ -848,6 +850,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<events::GameEventGroupLeavePanel>("GameEventGroupLeavePanel");
   Layouts::RegisterPanel<events::GameEventFriendsPanel>("GameEventFriendsPanel");
   Layouts::RegisterPanel<events::GameEventFriendSlot>("GameEventFriendSlot");
+  Layouts::RegisterPanel<events::GameEventLeaderboardPanel>("GameEventLeaderboardPanel");
+  Layouts::RegisterPanel<events::GameEventLeaderboardSlot>("GameEventLeaderboardSlot");
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ void ScriptedGameServer::Forget(const std::string& method) {
   answers_.erase(method);
 }
 
+void ScriptedGameServer::Watch(const std::string& method) {
+  std::lock_guard lock(mutex_);
+  watched_.insert(method);
+}
+
 std::vector<ScriptedGameServer::Call> ScriptedGameServer::Calls() const {
   std::lock_guard lock(mutex_);
   return calls_;
@@ -60,6 +65,7 @@ std::string ScriptedGameServer::Handle(const std::string& body, int& status) {
       for (const auto& [member, value] : answer->second.items()) reply[member] = value;
       return reply.dump();
     }
+    if (watched_.count(method) > 0) calls_.push_back({method, request.value("params", engine::Json())});
   }
   server::HttpReply reply = real_.Handle(body);
   status = reply.status;

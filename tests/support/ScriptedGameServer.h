@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,14 @@ class ScriptedGameServer {
   // Every later call of method gets a JSON-RPC error reply.
   void AnswerError(const std::string& method, int code, const std::string& message);
   void Forget(const std::string& method);
+  // Later calls of method are recorded and go on to the real server.
+  void Watch(const std::string& method);
 
   struct Call {
     std::string method;
     engine::Json params;
   };
-  // The scripted calls so far, in arrival order.
+  // The scripted and watched calls so far, in arrival order.
   std::vector<Call> Calls() const;
 
  private:
@@ -51,6 +54,7 @@ class ScriptedGameServer {
   mutable std::mutex mutex_;
   std::map<std::string, engine::Json> answers_;  // {"result": ...} or {"error": ...}
   std::vector<Call> calls_;
+  std::set<std::string> watched_;
 };
 
 }  // namespace testing_support

@@ -903,6 +903,16 @@ const SceneDraws kScenes[] = {
       {"Frame/stats/points/value", "1260"},
       {"Frame/stats/runs/value", "2"},
       {"Frame/getRewardButton/Label", "Get reward"}}},
+    // Sixty rivals and the player's run on the served heroic challenge's board: the pass screen's
+    // leaderboard button opens the list on the player's page, the own row at place 40 among them.
+    {"EventLeaderboard", "MainMenu", false, 10,
+     {"GameEventLeaderboardPanel/content/Frame/title", "GameEventLeaderboardPanel/content/Frame/closeButton",
+      "PlayerSlot/playerIcon", "PlayerSlot/rewardImage", "PlayerSlot/coinImage", "GameEventLeaderboardSlot/playerName",
+      "GameEventLeaderboardSlot/rewardImage"},
+     {}, {}, 0, "EventLeaderboard", false,
+     {{"GameEventLeaderboardPanel/content/Frame/title", "Ranking"},
+      {"PlayerSlot/rankText", "40"},
+      {"PlayerSlot/score", "1200"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

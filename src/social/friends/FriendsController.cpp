@@ -153,14 +153,7 @@ void OnLoadPlayersInfoSuccess(const Ids& sent, const Json& result) {
   for (std::size_t i = 0; i < sent.size() && i < data.size(); ++i) {
     FriendData* cached = Cached(sent[i]);
     if (!cached || !data[i].is_string()) continue;
-    const std::string summary = data[i].get<std::string>();
-    if (summary == kUnknownAccount) {
-      cached->level = 0;
-      cached->nickName = std::string();
-      cached->iconID = 1;
-    } else {
-      *cached = ParseSummary(summary);
-    }
+    *cached = FriendsController::ParsePlayerSummary(data[i].get<std::string>());
   }
 }
 
@@ -261,6 +254,11 @@ FriendData FriendsController::GetFriendData(const std::string& accountId) {
   return {};
 }
 
+FriendData FriendsController::ParsePlayerSummary(const std::string& summary) {
+  if (summary == kUnknownAccount) return FriendData{.nickName = std::string(), .level = 0, .iconID = 1};
+  return ParseSummary(summary);
+}
+
 void FriendsController::GetPlayerInfo(const std::string& accountId, InfoCallback callback) {
   if (const FriendData* cached = Cached(accountId)) {
     if (callback) callback(*cached, accountId);
@@ -277,7 +275,7 @@ void FriendsController::GetPlayerInfo(const std::string& accountId, InfoCallback
             !result["data"][0].is_string()) {
           return;
         }
-        const FriendData data = ParseSummary(result["data"][0].get<std::string>());
+        const FriendData data = ParsePlayerSummary(result["data"][0].get<std::string>());
         Cache(accountId, data);
         if (callback) callback(data, accountId);
       },

@@ -22,6 +22,9 @@ class FriendsController final : public engine::Component {
 
   // The cached summary; for the own id a fresh one from the own data; else a fresh placeholder.
   static FriendData GetFriendData(const std::string& accountId);
+  // A "getPlayersInfo" summary, "level, nickname, progress, icon id"; "0, d, 0, 0" (an account the
+  // server does not know) reads as the blank summary, a malformed one is logged and has no name.
+  static FriendData ParsePlayerSummary(const std::string& summary);
   // From the cache at once, else asked of the server; the callback never runs when that fails.
   static void GetPlayerInfo(const std::string& accountId, InfoCallback callback);
   static void AddMyRequestFriend(const std::string& accountId);
