@@ -251,6 +251,8 @@
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/GameEventPanel.h"
+#include "src/events/GameEventShopPanel.h"
+#include "src/events/GameEventShopSpecialOffers.h"
 #include "src/events/GameEventStartPlayPanel.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
@@ -689,6 +691,9 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
       moment == "last-stand" || moment == "event-party") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
+  if (moment == "event-shop") {
+    started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
+  }
 }
 
 // Lasts however fast the frames go: until what it brings is up.
@@ -869,6 +874,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "event-party") {
     const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
     return !pass || (pass->isShown() && pass->party().activeInHierarchy());
+  }
+  if (moment_ == "event-shop") {
+    const auto* eventShop = engine::FindObjectOfType<events::GameEventShopPanel>();
+    return !eventShop || (eventShop->isShown() && !eventShop->offers()->offerSlots().empty());
   }
   if (moment_ == "modes-info") {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
@@ -2277,6 +2286,12 @@ bool RunMoment::OpenHeroicPass() {
   return true;
 }
 
+bool RunMoment::OpenEventShop() {
+  if (!OpenHeroicPass()) return false;
+  core::GlobalEventManager::Get().GetEvent<events::OnHeroicChallengeShopButtonClickEvent>().Publish();
+  return true;
+}
+
 // The served win streak chosen as from its entry after two wins in a row, its pass already offered.
 bool RunMoment::OpenWinStreakPass() {
   if (!MenuPopUpsClosed() || !events::GameEventsManager::Get().isLoaded()) return false;
@@ -3084,6 +3099,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "heroic-pass") {
     played_ = OpenHeroicPass();
+    return;
+  }
+  if (moment_ == "event-shop") {
+    played_ = OpenEventShop();
     return;
   }
   if (moment_ == "win-streak-pass") {

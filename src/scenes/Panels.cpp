@@ -413,6 +413,10 @@
 #include "src/eventmodes/LevelTimer.h"
 #include "src/events/GameEventFriendSlot.h"
 #include "src/events/GameEventFriendsPanel.h"
+#include "src/events/GameEventShopPanel.h"
+#include "src/events/GameEventShopSpecialOffers.h"
+#include "src/events/GameEventSpecialOfferSlot.h"
+#include "src/events/TicketsSpecialOfferSlot.h"
 #include "src/events/GameEventGroupLeavePanel.h"
 #include "src/events/GameEventGroupPanel.h"
 #include "src/events/GameEventGroupPlayerSlot.h"
@@ -846,6 +850,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<events::GameEventGroupLeavePanel>("GameEventGroupLeavePanel");
   Layouts::RegisterPanel<events::GameEventFriendsPanel>("GameEventFriendsPanel");
   Layouts::RegisterPanel<events::GameEventFriendSlot>("GameEventFriendSlot");
+  Layouts::RegisterPanel<events::GameEventShopPanel>("GameEventShopPanel");
+  Layouts::RegisterPanel<events::GameEventShopSpecialOffers>("GameEventShopSpecialOffers");
+  Layouts::RegisterPanel<events::GameEventSpecialOfferSlot>("GameEventSpecialOfferSlot");
+  Layouts::RegisterPanel<events::TicketsSpecialOfferSlot>("TicketsSpecialOfferSlot");
 }
 
 }  // namespace
