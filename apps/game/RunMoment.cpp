@@ -258,6 +258,8 @@
 #include "src/events/GameEventLeaderboardSlot.h"
 #include "src/events/GameEventPanel.h"
 #include "src/events/GameEventServerFinishPlay.h"
+#include "src/events/GameEventShopPanel.h"
+#include "src/events/GameEventShopSpecialOffers.h"
 #include "src/events/GameEventStartPlayPanel.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
@@ -696,7 +698,8 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
-      moment == "last-stand" || moment == "event-party" || moment == "EventResults") {
+      moment == "last-stand" || moment == "event-party" || moment == "EventResults" ||
+      moment == "event-shop") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -892,6 +895,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "event-party") {
     const auto* pass = engine::FindObjectOfType<events::GameEventPanel>();
     return !pass || (pass->isShown() && pass->party().activeInHierarchy());
+  }
+  if (moment_ == "event-shop") {
+    const auto* eventShop = engine::FindObjectOfType<events::GameEventShopPanel>();
+    return !eventShop || (eventShop->isShown() && !eventShop->offers()->offerSlots().empty());
   }
   if (moment_ == "modes-info") {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
@@ -2323,6 +2330,13 @@ bool RunMoment::ShowEventResults() {
   return true;
 }
 
+// The pass screen's shop button: the event shop over the pass screen.
+bool RunMoment::OpenEventShop() {
+  if (!OpenHeroicPass()) return false;
+  core::GlobalEventManager::Get().GetEvent<events::OnHeroicChallengeShopButtonClickEvent>().Publish();
+  return true;
+}
+
 // The served win streak chosen as from its entry after two wins in a row, its pass already offered.
 bool RunMoment::OpenWinStreakPass() {
   if (!MenuPopUpsClosed() || !events::GameEventsManager::Get().isLoaded()) return false;
@@ -3158,6 +3172,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "heroic-pass") {
     played_ = OpenHeroicPass();
+    return;
+  }
+  if (moment_ == "event-shop") {
+    played_ = OpenEventShop();
     return;
   }
   if (moment_ == "win-streak-pass") {

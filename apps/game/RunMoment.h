@@ -201,7 +201,8 @@ class TrainingDummyController;
 // its rewards line, the second boss's reward to collect); "events-list" (a heroic challenge
 // unlocked: the events button opens the events list); "event-start" (the served heroic challenge's
 // start panel open over the menu, its tickets read); "heroic-pass" (the served heroic
-// challenge chosen: its pass screen); "time-mode" (a heroic challenge
+// challenge chosen: its pass screen); "event-shop" (that pass screen's shop button pressed: the
+// event shop over it); "time-mode" (a heroic challenge
 // run of the served event, its clock running); "win-streak-pass" (the served win streak chosen
 // after two wins in a row: its pass screen with the streak's bonus); "last-stand" (a run of the
 // served last stand, the girl talked to so its clock runs); "event-party" (the served last stand's
@@ -259,7 +260,7 @@ class RunMoment final : public engine::Component {
                                                               "rewards-window", "events-list", "event-start",
                                                               "heroic-pass", "time-mode", "win-streak-pass",
                                                               "last-stand", "event-party", "EventResults",
-                                                              "EventLeaderboard"});
+                                                              "EventLeaderboard", "event-shop"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -406,6 +407,8 @@ class RunMoment final : public engine::Component {
   bool OpenEventsList();
   bool OpenEventStart();
   bool OpenHeroicPass();
+  // The served heroic challenge's pass screen and over it the event shop, its offers laid out.
+  bool OpenEventShop();
   bool OpenWinStreakPass();
   bool ShowEventResults();
   bool OpenEventParty();

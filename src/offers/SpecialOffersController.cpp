@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/Chest.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemProgressList.h"
 #include "src/core/data/ItemsMap.h"
@@ -37,8 +38,10 @@ bool IsAlreadyInPackList(const core::Item& item, const std::vector<const core::I
 }
 }  // namespace
 
-const SpecialOffersData& SpecialOffersData::Get() {
-  return engine::DataAssets::Load<SpecialOffersData>("rewards/SpecialOffersData.json");
+const SpecialOffersData& SpecialOffersData::Get() { return Load("rewards/SpecialOffersData.json"); }
+
+const SpecialOffersData& SpecialOffersData::Load(std::string_view relativePath) {
+  return engine::DataAssets::Load<SpecialOffersData>(relativePath);
 }
 
 const SpecialOfferConfig* SpecialOffersData::GetConfigByID(std::string_view offerName) const {
@@ -97,8 +100,13 @@ void SpecialOffersController::GenerateOffers() {
   currentOffers_ = std::move(eligible);
 }
 
-bool SpecialOffersController::FillRewards(SpecialOfferConfig& config) const {
+bool SpecialOffersController::FillRewards(SpecialOfferConfig& config) {
   for (SpecialOfferReward& reward : config.rewards) {
+    if (reward.rewardType == SpecialOfferRewardType::chest && !core::Chest::Get(reward.chest)) {
+      engine::Log::Error("SpecialOffersController: no chest \"" + reward.chest + "\" for " + config.offerName +
+                         "; the offer is left out");
+      return false;
+    }
     if (reward.rewardType == SpecialOfferRewardType::item) {
       const std::optional<ItemsPackVariant> variant = GenerateItem();
       if (!variant) {
@@ -132,7 +140,7 @@ bool SpecialOffersController::TryGetItemsCount(const core::Item& item, int& coun
   return false;
 }
 
-std::optional<SpecialOffersController::ItemsPackVariant> SpecialOffersController::GenerateItem() const {
+std::optional<SpecialOffersController::ItemsPackVariant> SpecialOffersController::GenerateItem() {
   std::vector<const core::Item*> candidates;
   int unused = 0;
   if (items::ItemsController* owned = items::ItemsController::Get()) {

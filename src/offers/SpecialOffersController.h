@@ -53,14 +53,15 @@ class SpecialOffersController final : public engine::Component {
     const core::Item* item = nullptr;
     int count = 0;
   };
-  std::optional<ItemsPackVariant> GenerateItem() const;
+  static std::optional<ItemsPackVariant> GenerateItem();
   static bool TryGetItemsCount(const core::Item& item, int& count);
+  // Fills in the item and hero rewards of a copy of an authored offer, for this shop and the
+  // event shop alike; false, logged, when an item, hero or chest reward finds nothing to name.
+  static bool FillRewards(SpecialOfferConfig& config);
 
  private:
   void OnHeroesControllerReady();
   void OnTransactionSuccess(const std::string& offerName);
-  // Fills in the item and hero rewards; false, logged, when an item reward finds no item.
-  bool FillRewards(SpecialOfferConfig& config) const;
   const SpecialOffersData& offersData() const;
 
   const SpecialOffersData* offersData_ = nullptr;

@@ -13,6 +13,8 @@ struct SpecialOffersData {
   std::vector<SpecialOfferConfig> configs;
 
   static const SpecialOffersData& Get();
+  // Another authored offers file of the same shape, by its path under data/.
+  static const SpecialOffersData& Load(std::string_view relativePath);
   // The first configuration of that name; nullptr when none.
   const SpecialOfferConfig* GetConfigByID(std::string_view offerName) const;
 

@@ -7,7 +7,8 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/World.h"
 #include "engine/ui/Layouts.h"
-#include "src/events/BuyEnergySmallRetry.h"
+#include "src/events/GameEventSpecialOffersController.h"
+#include "src/events/GoldTicketsCredit.h"
 #include "src/events/GameEventsRoutines.h"
 #include "src/events/GameEventChestController.h"
 #include "src/events/GameEventsSystem.h"
@@ -180,7 +181,7 @@ void BuildControllers() {
   go.AddComponent<social::FriendsController>();
   go.AddComponent<social::GroupController>();
   go.AddComponent<settings::ZiviRedirExtension>();
-  go.AddComponent<events::BuyEnergySmallRetry>();
+  go.AddComponent<events::GoldTicketsCredit>();
   go.AddComponent<events::GameEventsRoutines>();
   go.AddComponent<events::GameEventChestController>();
   // The older reader of the events configuration, for the chest event and the mode buttons.
@@ -197,6 +198,7 @@ void BuildControllers() {
   go.AddComponent<offers::NinjaPackOfferController>();
   go.AddComponent<offers::NinjaCopiesPackOfferController>();
   go.AddComponent<offers::SpecialOffersController>();
+  go.AddComponent<events::GameEventSpecialOffersController>();
   go.AddComponent<offers::HeroesSkinsOffersController>();
   // Hears the hero window in every scene; asks through the store's review prompt.
   go.AddComponent<backend::GoogleReviewManager>();

@@ -393,6 +393,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GameEventStartPlayMultiplayerPanel", safeArea);
   Layouts::Instantiate("GameEventsTicketInfoPanel", safeArea);
   Layouts::Instantiate("GameEventGroupLeavePanel", safeArea);
+  // The event shop, opened from the pass screen and the tickets window, over both.
+  Layouts::Instantiate("GameEventShopPanel", safeArea);
   // A price the player could not pay, over the shop and the windows that sell; they send to the shop.
   Layouts::Instantiate("NotEnoughCrystalsPanel", safeArea);
   Layouts::Instantiate("NotEnoughResourcesPanel", safeArea);

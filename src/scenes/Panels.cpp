@@ -416,6 +416,10 @@
 #include "src/events/GameEventFriendsPanel.h"
 #include "src/events/GameEventLeaderboardPanel.h"
 #include "src/events/GameEventLeaderboardSlot.h"
+#include "src/events/GameEventShopPanel.h"
+#include "src/events/GameEventShopSpecialOffers.h"
+#include "src/events/GameEventSpecialOfferSlot.h"
+#include "src/events/TicketsSpecialOfferSlot.h"
 #include "src/events/GameEventGroupLeavePanel.h"
 #include "src/events/GameEventGroupPanel.h"
 #include "src/events/GameEventGroupPlayerSlot.h"
@@ -852,6 +856,10 @@ void RegisterPanels() {
   Layouts::RegisterPanel<events::GameEventFriendSlot>("GameEventFriendSlot");
   Layouts::RegisterPanel<events::GameEventLeaderboardPanel>("GameEventLeaderboardPanel");
   Layouts::RegisterPanel<events::GameEventLeaderboardSlot>("GameEventLeaderboardSlot");
+  Layouts::RegisterPanel<events::GameEventShopPanel>("GameEventShopPanel");
+  Layouts::RegisterPanel<events::GameEventShopSpecialOffers>("GameEventShopSpecialOffers");
+  Layouts::RegisterPanel<events::GameEventSpecialOfferSlot>("GameEventSpecialOfferSlot");
+  Layouts::RegisterPanel<events::TicketsSpecialOfferSlot>("TicketsSpecialOfferSlot");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "src/events/BuyEnergySmallRetry.h"
+#include "src/events/GoldTicketsCredit.h"
 #include "src/events/GameEventsManager.h"
 
 namespace shop {
@@ -15,7 +15,7 @@ OneTimeTicketsOfferTransaction::OneTimeTicketsOfferTransaction(SpecialOfferType 
       onTransactionSuccess_(std::move(onTransactionSuccess)) {}
 
 void OneTimeTicketsOfferTransaction::StartTransaction() {
-  if (!events::GameEventsManager::Get().currentEventData() || events::BuyEnergySmallRetry::Get() == nullptr) {
+  if (!events::GameEventsManager::Get().currentEventData() || events::GoldTicketsCredit::Get() == nullptr) {
     engine::Log::Error("OneTimeTicketsOfferTransaction: no current game event or no sender; nothing bought");
     Fail();
     return;
@@ -46,7 +46,7 @@ void OneTimeTicketsOfferTransaction::SetOfferAsBought() {
 
 void OneTimeTicketsOfferTransaction::TryToSetGoldTickets() {
   const events::GameEventChallengeData& event = *events::GameEventsManager::Get().currentEventData();
-  events::BuyEnergySmallRetry::Get()->Buy(event.eventName, event.eventNumber,
+  events::GoldTicketsCredit::Get()->Buy(event.eventName, event.eventNumber, true,
                                           [alive = Alive(), success = std::move(onTransactionSuccess_)] {
                                             if (!alive.expired() && success) success();
                                           });

@@ -14,9 +14,10 @@ namespace shop {
 using offers::SpecialOfferRewardType;
 
 SpecialOfferTransaction::SpecialOfferTransaction(offers::SpecialOfferConfig offerConfig, Failure onTransactionFailure,
-                                                 Success onTransactionSuccess)
+                                                 Success onTransactionSuccess, bool ticketsCreditedByCaller)
     : PackOfferTransaction(std::move(onTransactionFailure)),
       offerConfig_(std::move(offerConfig)),
+      ticketsCreditedByCaller_(ticketsCreditedByCaller),
       onTransactionSuccess_(std::move(onTransactionSuccess)) {}
 
 void SpecialOfferTransaction::StartTransaction() {
@@ -80,7 +81,8 @@ bool SpecialOfferTransaction::GenerateReward() {
         roll_.AddHeroParts(*entry.hero, reward.count);
         break;
       }
-      default:
+      case SpecialOfferRewardType::gold_ticket:
+        if (ticketsCreditedByCaller_) continue;
         engine::Log::Error(who + "gold tickets cannot be granted here; not sold");
         return false;
     }

@@ -11,13 +11,14 @@ using SpecialRewardData = RewardEntry<offers::SpecialOfferRewardType>;
 
 // A special offer bought in the store: its chests, gold, crystals, item copies and hero parts in
 // one prepared batch; each entry handed back carries its reward's index in the offer. Gold tickets
-// have no wallet on this client, so an offer holding them is refused before the store is asked.
+// have no wallet on this client: an offer holding them is refused before the store is asked, unless
+// the caller credits them on the event server itself (they are then left out of the batch).
 class SpecialOfferTransaction final : public PackOfferTransaction {
  public:
   using Success = std::function<void(const std::vector<SpecialRewardData>& rewardsData)>;
 
   SpecialOfferTransaction(offers::SpecialOfferConfig offerConfig, Failure onTransactionFailure,
-                          Success onTransactionSuccess);
+                          Success onTransactionSuccess, bool ticketsCreditedByCaller = false);
 
   void StartTransaction();
 
@@ -26,6 +27,7 @@ class SpecialOfferTransaction final : public PackOfferTransaction {
   bool GenerateReward();
 
   offers::SpecialOfferConfig offerConfig_;
+  bool ticketsCreditedByCaller_ = false;
   Success onTransactionSuccess_;
   std::vector<SpecialRewardData> rewardsData_;
 };

@@ -8,7 +8,14 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
-#include "src/events/BuyEnergySmallRetry.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/events/GoldTicketsCredit.h"
+#include "src/events/StoredCallList.h"
+#include "src/events/GameEventsEvents.h"
+#include "src/events/TicketsSpecialOfferSlot.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "tests/support/PanelLayouts.h"
 #include "src/events/GameEventsManager.h"
 #include "src/shop/OneTimeTicketsOfferTransaction.h"
 #include "tests/support/BackendScene.h"
@@ -36,7 +43,7 @@ class TicketsOffer : public ::testing::Test {
     services::HttpClient::Get().SetRequestTimeout(400);
     ready.count = 0;
     core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Subscribe(&ready, &ReadyCount::Ready);
-    engine::GameObject::Create("Controllers").AddComponent<events::BuyEnergySmallRetry>();
+    engine::GameObject::Create("Controllers").AddComponent<events::GoldTicketsCredit>();
     testing_support::BuildBackendScene(client);
     EXPECT_TRUE(world.RunUntil([&] { return ready.count > 0; }, 120.0));
     events::GameEventChallengeData event;
@@ -87,7 +94,7 @@ TEST_F(TicketsOffer, TheOfferIsMarkedBoughtAtOnceAndItsTicketsAreAskedAgainWithG
   EXPECT_EQ(succeeded, 0);
   ASSERT_TRUE(world.RunUntil([&] { return succeeded == 1; }, 5.0));
   EXPECT_EQ(failed, 0);
-  EXPECT_EQ(events::BuyEnergySmallRetry::Get()->Pending(), engine::Json::array());
+  EXPECT_EQ(events::GoldTicketsCredit::Get()->Pending(), engine::Json::array());
   ASSERT_TRUE(world.RunUntil([] { return NetworkPrefs::pendingWrites() == 0; }, 60.0));
   EXPECT_EQ(GoldenTickets(), 2);
 }
@@ -99,16 +106,61 @@ TEST_F(TicketsOffer, ATicketsPurchaseNotAcceptedBeforeARestartIsSentAtTheNextSto
     shop::OneTimeTicketsOfferTransaction buy(shop::SpecialOfferType::special_offer_2, {}, {});
     buy.StartTransaction();
     world.RunFor(2.0);
-    EXPECT_EQ(events::BuyEnergySmallRetry::Get()->Pending().size(), 1u);
+    EXPECT_EQ(events::GoldTicketsCredit::Get()->Pending().size(), 1u);
   }
   world.Restart(0);
   Boot();
   engine::ContextScope scope(world.client(0));
-  ASSERT_TRUE(world.RunUntil([] { return events::BuyEnergySmallRetry::Get()->Pending().empty(); }, 30.0));
+  ASSERT_TRUE(world.RunUntil([] { return events::GoldTicketsCredit::Get()->Pending().empty(); }, 30.0));
   ASSERT_TRUE(world.RunUntil([] { return NetworkPrefs::pendingWrites() == 0; }, 60.0));
   world.RunFor(10.0);
   EXPECT_EQ(GoldenTickets(), 2);
   EXPECT_EQ(engine::Json::parse(ServerProps()["heroicPass_12"].get<std::string>())["isSpecialTicketsOfferBought"], 1);
+}
+
+TEST_F(TicketsOffer, ABigCreditIsKeptAcrossARestartBesideAnEntryStoredBeforeItHadAMethod) {
+  {
+    engine::ContextScope scope(world.client(0));
+    local.server().testControls().AnswerCode(5, 3, "buyEnergy");
+    int accepted = 0;
+    events::GoldTicketsCredit::Get()->Buy("tkHeroicChallenge", 12, false, [&] { ++accepted; });
+    // An entry a build before the big credit stored: a small one.
+    events::StoredCallList(events::GoldTicketsCredit::kPendingKey)
+        .Append({{"eventName", "tkHeroicChallenge"}, {"eventNumber", 12}});
+    world.RunFor(2.0);
+    EXPECT_EQ(accepted, 0);
+    ASSERT_EQ(events::GoldTicketsCredit::Get()->Pending().size(), 2u);
+    EXPECT_EQ(events::GoldTicketsCredit::Get()->Pending()[0]["method"], "buyEnergy");
+    ASSERT_TRUE(world.RunUntil([] { return NetworkPrefs::pendingWrites() == 0; }, 60.0));
+  }
+  world.Restart(0);
+  Boot();
+  engine::ContextScope scope(world.client(0));
+  ASSERT_TRUE(world.RunUntil([] { return events::GoldTicketsCredit::Get()->Pending().empty(); }, 120.0));
+  world.RunFor(10.0);
+  EXPECT_EQ(GoldenTickets(), 12) << "the big pack once and the small one once";
+}
+
+TEST_F(TicketsOffer, TheTicketsSlotFliesItsTicketsOnceTheServerAcceptedThemAndHides) {
+  engine::ContextScope scope(world.client(0));
+  auto& slot = testing_support::InstantiatePanel<events::TicketsSpecialOfferSlot>("TicketsSpecialOfferSlot");
+  world.Step();
+  ReadyCount bought;
+  core::Subscriptions subs;
+  subs.Add<events::OnGoldTicketsBoughtEvent>(&bought, &ReadyCount::Ready);
+  local.server().testControls().AnswerCode(5, 1, "buyEnergySmall");
+  engine::Button& buy = *slot.transform().Find("buyButton")->gameObject().GetComponent<engine::Button>();
+  buy.Press();
+  world.RunFor(testing_support::kButtonPress);
+  EXPECT_FALSE(buy.interactable());
+  world.RunFor(2.0);
+  EXPECT_EQ(bought.count, 0) << "the first credit was refused";
+  ASSERT_TRUE(world.RunUntil([&] { return bought.count == 1; }, 30.0));
+  EXPECT_TRUE(slot.gameObject().activeSelf());
+  world.RunFor(2.0);
+  EXPECT_FALSE(slot.gameObject().activeSelf());
+  EXPECT_EQ(GoldenTickets(), 2);
+  EXPECT_TRUE(events::GameEventsManager::Get().currentEventData()->isSpecialTicketsOfferBought);
 }
 
 }  // namespace

@@ -860,6 +860,14 @@ const SceneDraws kScenes[] = {
       {"GameEventPanel/Frame/pass/heroicPassButton/label", "Heroic pass"},
       {"GameEventPanel/Frame/HeroicPassShop/buyButton/price", "4.99 $"},
       {"GameEventRewardsSlot/number", "1"}}},
+    // That pass screen's shop button pressed: the event shop over it, the tickets offer first.
+    {"EventShop", "MainMenu", false, 10,
+     {"GameEventShopPanel/content/Frame/title", "GameEventShopPanel/content/Frame/closeButton",
+      "TicketsSpecialOfferSlot/buyButton", "GameEventSpecialOfferSlot/buyButton"},
+     {}, {}, 0, "event-shop", false,
+     {{"GameEventShopPanel/content/Frame/title", "Event shop"},
+      {"TicketsSpecialOfferSlot/title", "One-time offer"},
+      {"TicketsSpecialOfferSlot/buyButton/price", "1.99$"}}},
     // The served win streak chosen after two wins in a row: its pass screen with the streak's bonus
     // on the last stand's coin and the wins so far.
     {"WinStreakPass", "MainMenu", false, 10,
