@@ -208,7 +208,7 @@ class TrainingDummyController;
 // served last stand, the girl talked to so its clock runs); "event-party" (the served last stand's
 // event window with a party of three: the strip's places filled and their ticket counts shown);
 // "EventResults" (the served heroic challenge as ended since yesterday, two runs of the player on
-// the server: the results panel with its place, points, runs and reward pack).
+// the server: the results panel with its place, points, runs and reward pack);
 // "EventLeaderboard" (sixty rivals on the served heroic challenge's board and the player's run at
 // place 40: its pass screen's leaderboard button opens the list on the player's page).
 class RunMoment final : public engine::Component {
