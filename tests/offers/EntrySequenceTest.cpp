@@ -43,7 +43,7 @@ struct EntrySequence : testing_support::OffersFixture {
     passPanel = &testing_support::InstantiatePanel<ProgressPassPanel>("ProgressPassPanel");
     engine::GameObject& menu = engine::GameObject::Create("Menu");
     menu.AddComponent<events::GameEventChestIntroPopup>();
-    menu.AddComponent<events::GameEventFinishPanel>();
+    testing_support::InstantiatePanel<events::GameEventFinishPanel>("GameEventFinishPanel");
     testing_support::InstantiatePanel<ui::FirstPurchaseBonusWindow>("FirstPurchaseBonusWindow");
     world.Step();
   }
