@@ -202,7 +202,8 @@ class TrainingDummyController;
 // run of the served event, its clock running); "win-streak-pass" (the served win streak chosen
 // after two wins in a row: its pass screen with the streak's bonus); "last-stand" (a run of the
 // served last stand, the girl talked to so its clock runs); "event-party" (the served last stand's
-// event window with a party of three: the strip's places filled and their ticket counts shown).
+// event window with a party of three: the strip's places filled and their ticket counts shown);
+// "chest-event" (the served chest event running: its introduction over the menu).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -251,7 +252,7 @@ class RunMoment final : public engine::Component {
                                                               "tier-skip", "progress-pass", "reward-tooltip",
                                                               "rewards-window", "events-list", "event-start",
                                                               "heroic-pass", "time-mode", "win-streak-pass",
-                                                              "last-stand", "event-party"});
+                                                              "last-stand", "event-party", "chest-event"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
