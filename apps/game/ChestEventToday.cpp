@@ -8,8 +8,19 @@
 #include "src/backend/config/GameConfigManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/events/GameEventsSystem.h"
+#include "src/run/GameModeEvents.h"
 
-void RunChestEventToday() {
+void ChestEventToday::Awake() {
+  subs_.Add<run::OnGameEventsLoadEvent>(this, &ChestEventToday::OnEventsRead);
+  Read();
+}
+
+// A read of the served document (a login's) would put the shipped dates back.
+void ChestEventToday::OnEventsRead() {
+  if (!reading_) Read();
+}
+
+void ChestEventToday::Read() {
   const std::optional<std::string> served = backend::GameConfigManager::GetEventsJson();
   events::GameEventsSystem* system = events::GameEventsSystem::Get();
   engine::Json document = served ? engine::Json::parse(*served, nullptr, false) : engine::Json();
@@ -26,5 +37,7 @@ void RunChestEventToday() {
     entry["statDate"] = day(-1);
     entry["endDate"] = day(3);
   }
+  reading_ = true;
   system->ParseConfig(document.dump());
+  reading_ = false;
 }

@@ -1,6 +1,18 @@
 #pragma once
+#include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 
-// The served chest events read anew as running from yesterday for three more days, so that the
-// menu's entry sequence introduces them (the shipped one starts days after the other events).
-// Before the entry sequence reaches the chest event's step; logged when nothing is served.
-void RunChestEventToday();
+// Has the served chest events read as running from yesterday for three more days, now and after
+// every later read of the served configuration, so that the menu's entry sequence introduces them
+// (the shipped one starts days after the other events).
+class ChestEventToday final : public engine::Component {
+ public:
+  void Awake() override;
+
+ private:
+  void Read();
+  void OnEventsRead();
+
+  bool reading_ = false;
+  core::Subscriptions subs_;
+};

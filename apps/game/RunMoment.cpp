@@ -675,7 +675,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "monk-double") PlayForItsFirstPerk(kMonk);
   if (moment == "robot-turret") PlayForItsFirstPerk(kRobot, true);
   if (moment == "witch-perks") PlayForItsFirstPerk(kWitch, true);
-  if (moment == "chest-event") RunChestEventToday();
+  if (moment == "chest-event") started.gameObject().AddComponent<ChestEventToday>();
   // The name was entered in an earlier launch: the menu's tutorial goes on to the hero button.
   if (InMenuTutorial(moment)) backend::NetworkPrefs::SetInt("NicknameChangedTutorial", 1);
   if (moment == "disband-asked" || moment == "guild-master") {
@@ -3023,6 +3023,11 @@ void RunMoment::Update() {
   }
   if (moment_ == "pig-bank-window") {
     played_ = OpenPigBank();
+    return;
+  }
+  // The menu's entry sequence introduces the chest event by itself.
+  if (moment_ == "chest-event") {
+    played_ = true;
     return;
   }
   if (moment_ == "quests-tab") {

@@ -63,8 +63,11 @@ bool GameEventChestController::TryInitialize() {
   }
   if (!isMainMenuLocation_) return false;
   isInitialized_ = true;
+  const bool running = gameEventData_ && gameEventData_->IsAvailable();
+  engine::Log::Info("Chest event: " + (gameEventData_ ? gameEventData_->eventName : std::string("none")) +
+                    (running ? " running" : " not running"));
   MaintainIntro();
-  if (gameEventData_ && gameEventData_->IsAvailable()) {
+  if (running) {
     StartTimer();
     SetChestPurchaseAvailable();
   }
