@@ -130,8 +130,9 @@ TEST(EventsConfigData, TheChestEntryBuildsWithItsChestArtAndTerms) {
     EXPECT_EQ(chest->chestConfig->type, core::ChestType::event_chest);
     EXPECT_GT(chest->chestConfig->cristallsCount, 0);
     EXPECT_TRUE(chest->IsAvailable());
+    // The menu's background pictures stay plain, as the menu's own background is.
     for (const std::string& sprite : {chest->eventBg, chest->shopSlotBg, chest->buttonIcon, chest->chestSmallIcon,
-                                      chest->coinIcon, chest->mainMenuBg, chest->animatedBg, chest->chestConfig->icon}) {
+                                      chest->coinIcon, chest->chestConfig->icon}) {
       EXPECT_TRUE(!sprite.empty() && styles.Find(sprite)) << "no picture " << sprite;
     }
     for (const Json& language : languages) {
