@@ -15,6 +15,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "apps/game/ChestEventToday.h"
 #include "apps/game/EventBoard.h"
 #include "src/backend/startup/LoginController.h"
 #include "apps/game/MenuFriends.h"
@@ -50,6 +51,7 @@
 #include "src/core/data/stored/MobsSpawnLists.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/eventmodes/LastStandGameEventData.h"
+#include "src/events/GameEventChestIntroPopup.h"
 #include "src/events/GameEventsManager.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
@@ -682,6 +684,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "monk-double") PlayForItsFirstPerk(kMonk);
   if (moment == "robot-turret") PlayForItsFirstPerk(kRobot, true);
   if (moment == "witch-perks") PlayForItsFirstPerk(kWitch, true);
+  if (moment == "chest-event") started.gameObject().AddComponent<ChestEventToday>();
   // The name was entered in an earlier launch: the menu's tutorial goes on to the hero button.
   if (InMenuTutorial(moment)) backend::NetworkPrefs::SetInt("NicknameChangedTutorial", 1);
   if (moment == "disband-asked" || moment == "guild-master") {
@@ -715,6 +718,10 @@ bool RunMoment::PlayedOut() {
     return !revive || revive->isShown();
   }
   if (moment_ == "network-statistics") return StatisticsPlayedOut();
+  if (moment_ == "chest-event") {
+    const auto* intro = engine::FindObjectOfType<events::GameEventChestIntroPopup>();
+    return !intro || intro->isShown();
+  }
   if (moment_ == "expedition-level") return ExpeditionLevelPlayedOut();
   if (moment_ == "time-mode") return TimeModePlayedOut();
   if (moment_ == "last-stand") return LastStandPlayedOut();
@@ -3104,6 +3111,11 @@ void RunMoment::Update() {
   }
   if (moment_ == "pig-bank-window") {
     played_ = OpenPigBank();
+    return;
+  }
+  // The menu's entry sequence introduces the chest event by itself.
+  if (moment_ == "chest-event") {
+    played_ = true;
     return;
   }
   if (moment_ == "quests-tab") {

@@ -210,7 +210,8 @@ class TrainingDummyController;
 // "EventResults" (the served heroic challenge as ended since yesterday, two runs of the player on
 // the server: the results panel with its place, points, runs and reward pack);
 // "EventLeaderboard" (sixty rivals on the served heroic challenge's board and the player's run at
-// place 40: its pass screen's leaderboard button opens the list on the player's page).
+// place 40: its pass screen's leaderboard button opens the list on the player's page);
+// "chest-event" (the served chest event running: its introduction over the menu).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -260,7 +261,8 @@ class RunMoment final : public engine::Component {
                                                               "rewards-window", "events-list", "event-start",
                                                               "heroic-pass", "time-mode", "win-streak-pass",
                                                               "last-stand", "event-party", "EventResults",
-                                                              "EventLeaderboard", "event-shop"});
+                                                              "EventLeaderboard", "event-shop",
+                                                              "chest-event"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

@@ -12,6 +12,8 @@ namespace events {
 
 // A unique-chest game event: the chest the shop sells for its days and the event's artwork.
 struct GameEventChestData : GameEvent {
+  static constexpr const char* NETPREFS_KEY_POSTFIX_IS_INTRODUCED = "IsIntoduced_";
+
   int eventNumber = 0;
   std::string eventDiscription;
   std::string shopSlotDescription;  // a term with one placeholder
@@ -23,11 +25,20 @@ struct GameEventChestData : GameEvent {
   std::string coinIcon;
   std::string mainMenuBg;
   std::string animatedBg;
-  const core::Chest* chestConfig = nullptr;
+  std::string chestConfigPath;           // as configured, for a later look-up
+  const core::Chest* chestConfig = nullptr;  // none when no chest asset is at the path
 
   // Against the local clock: zero before the start, negative once the event is over.
   engine::TimeSpan GetTimeLeft() const;
   bool IsAvailable() const { return GetTimeLeft() > engine::TimeSpan::Zero; }
+
+  // The server-synced flag that the introduction has started, per event.
+  std::string IsIntroducedKey() const;
+  bool GetIsIntroduced() const;
+  void SetIsIntroduced(bool introduced) const;
+
+  // The chest asset a resource path names ("Chests/EventChest" or "EventChest"); none without one.
+  static const core::Chest* FindChest(const std::string& path);
 };
 
 }  // namespace events

@@ -20,12 +20,6 @@ namespace {
 
 using engine::DataReader;
 
-// The chest asset a resource path names ("Chests/EventChest" or "EventChest"); none without one.
-const core::Chest* ChestAt(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return core::Chest::Get(slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1));
-}
-
 std::shared_ptr<GameEventChestData> ReadChestEvent(const DataReader& entry, GameEventType type) {
   auto data = std::make_shared<GameEventChestData>();
   data->eventName = entry.Required<std::string>("eventName");
@@ -49,7 +43,10 @@ std::shared_ptr<GameEventChestData> ReadChestEvent(const DataReader& entry, Game
     data->mainMenuBg = folder + "/mainMenuBg";
     data->animatedBg = folder + "/animatedBg";
   }
-  if (entry.Has("chestConfigPath")) data->chestConfig = ChestAt(entry.Required<std::string>("chestConfigPath"));
+  if (entry.Has("chestConfigPath")) {
+    data->chestConfigPath = entry.Required<std::string>("chestConfigPath");
+    data->chestConfig = GameEventChestData::FindChest(data->chestConfigPath);
+  }
   return data;
 }
 

@@ -11,7 +11,6 @@
 #include "engine/ui/Listen.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/tutorial/MainMenuTutorManager.h"
-#include "src/events/GameEventChestIntroPopup.h"
 #include "src/heroes/HeroUnlockPanel.h"
 #include "src/heroes/screen/HeroUnlockPlace.h"
 #include "src/heroes/talents/FreePointsUIController.h"
@@ -274,6 +273,8 @@ void BuildMainMenu(engine::Scene&) {
   // opens over them.
   Layouts::Instantiate("PlayerPanel", mapScreen);
   Layouts::Instantiate("OffersButtons", mapScreen);
+  // The chest event's countdown entry; it joins the offer buttons' bar when it shows.
+  Layouts::Instantiate("GameEventChestPanel", mapScreen);
   engine::GameObject* pass = Layouts::Instantiate("BattlePassPanel", mapScreen);
   Layouts::Instantiate("BattlePassRewardsPanel", Layouts::Find(pass, "content/Frame/rewardsBody"));
   engine::GameObject* quests = Layouts::Instantiate("QuestsPanel", Layouts::Find(pass, "content/Frame/questsBody"));
@@ -309,6 +310,7 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("DailyOffersPanel", Layouts::Find(shop, "Viewport/content/dailyDeals"));
   Layouts::Instantiate("HeroesSkinsShopPanel", Layouts::Find(shop, "Viewport/content/skins"));
   BuildChestSections(shop);
+  Layouts::Instantiate("GameEventChestShopSlot", Layouts::Find(shop, "Viewport/content/gameEventChest"));
   // The left bar's hero button opens it; under the top bar, as the shop.
   engine::GameObject* heroWindow = Layouts::Instantiate("CharacterWindow", safeArea);
   // Its change-hero button opens the heroes screen over it.
@@ -385,6 +387,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("NinjaPackOfferPanel", safeArea);
   Layouts::Instantiate("NinjaCopiesPackOfferPanel", safeArea);
   Layouts::Instantiate("PigBankWindow", safeArea);
+  // The chest event's introduction; of the entry sequence it relays the first-purchase bonus's end.
+  Layouts::Instantiate("GameEventChestIntroPopup", safeArea);
   // The entry sequence's step before the battle pass; a page of the offer frame too.
   Layouts::Instantiate("DailyRewardsPanel", safeArea);
   Layouts::Instantiate("BuyEnergyPanel", safeArea);
@@ -438,7 +442,6 @@ void BuildMainMenu(engine::Scene&) {
   menu.AddComponent<items::OldItemsConverter>();
   menu.AddComponent<ui::MainMenuUIStateLoader>();
   // The entry sequence's steps between the resumed-run check (the progress pass screen's) and the pop-up offers.
-  menu.AddComponent<events::GameEventChestIntroPopup>();
 }
 
 }  // namespace scenes

@@ -392,6 +392,9 @@
 #include "src/events/GameEventRewardPackSlot.h"
 #include "src/events/GameEventStartedPanel.h"
 #include "src/events/GameEventFinishPanel.h"
+#include "src/events/GameEventChestIntroPopup.h"
+#include "src/events/GameEventChestPanel.h"
+#include "src/events/GameEventChestShopSlot.h"
 #include "src/events/GameEventsRulesPanel.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
@@ -790,6 +793,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<events::GameEventRewardPackSlot>("GameEventRewardPackSlot");
   Layouts::RegisterPanel<events::GameEventStartedPanel>("GameEventStartedPanel");
   Layouts::RegisterPanel<events::GameEventFinishPanel>("GameEventFinishPanel");
+  Layouts::RegisterPanel<events::GameEventChestIntroPopup>("GameEventChestIntroPopup");
+  Layouts::RegisterPanel<events::GameEventChestPanel>("GameEventChestPanel");
+  Layouts::RegisterPanel<events::GameEventChestShopSlot>("GameEventChestShopSlot");
   Layouts::RegisterPanel<social::DisbandPanelGamepadController>("DisbandPanelGamepadController");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");

@@ -14,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/events/GameEventChestEvents.h"
 #include "src/offers/OffersEvents.h"
 #include "src/offers/ShopStarterPack.h"
 #include "src/progression/BattlePass.h"
@@ -84,6 +85,7 @@ void ShopWindow::Awake() {
   subs_.Add<progression::OnBattlePassStopEvent>(this, &ShopWindow::OnBattlePassStop);
   subs_.Add<offers::OnSpetialOffersChanges>(this, &ShopWindow::OnOffersChanges);
   subs_.Add<progression::OnWorldChangedEvent>(this, &ShopWindow::OnWorldChanged);
+  subs_.Add<events::OnGameEventChestGotoShopEvent>(this, &ShopWindow::OnGameEventChestGotoShop);
 }
 
 void ShopWindow::OnDestroy() {
@@ -229,6 +231,12 @@ void ShopWindow::ScrollToOffers() { ScrollTo(offers_); }
 void ShopWindow::ScrollToDailyDeals() { ScrollTo(dailyDeals_); }
 void ShopWindow::ScrollToSkins() { ScrollTo(skins_); }
 void ShopWindow::ScrollToChests() { ScrollTo(chests_); }
+// The chest event's pop-up sends the player to its chest: the shop opens on it.
+void ShopWindow::OnGameEventChestGotoShop() {
+  Show([self = engine::Ref<ShopWindow>(*this)] {
+    if (ShopWindow* live = self.get()) live->ScrollTo(live->gameEventChest_);
+  });
+}
 void ShopWindow::OnBattlePassActivate(bool) { battlepass_->SetActive(false); }
 void ShopWindow::OnBattlePassStop() { battlepass_->SetActive(true); }
 

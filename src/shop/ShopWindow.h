@@ -66,6 +66,7 @@ class ShopWindow final : public engine::Component {
   void ScrollToDailyDeals();
   void ScrollToSkins();
   void ScrollToChests();
+  void OnGameEventChestGotoShop();
   void OnBattlePassActivate(bool explorerPass);
   void OnBattlePassStop();
   engine::Routine Refresh(std::function<void()> callback);

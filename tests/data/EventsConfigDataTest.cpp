@@ -8,6 +8,9 @@
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/ui/SpriteStyles.h"
+#include "src/core/data/Chest.h"
+#include "src/core/time/TimeManager.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/eventmodes/LastStandWinStreak.h"
@@ -93,6 +96,55 @@ TEST(EventsConfigData, EveryLastStandEntryBuildsWithAllItsMobsAndBosses) {
     EXPECT_FALSE(data->lastStandBosses.bosses.empty());
   }
   EXPECT_EQ(kinds, (std::set<std::string>{"last_stand", "last_stand_win_streak"})) << "both are served";
+}
+
+// The served chest event, dated to run now as the server shifts its days: its chest asset, every
+// picture it names and every term it shows.
+TEST(EventsConfigData, TheChestEntryBuildsWithItsChestArtAndTerms) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  Json document = engine::DataAssets::LoadJson("server/eventsConfig.json");
+  Json chests = Json::array();
+  const auto day = [](int fromToday) {
+    return core::TimeManager::GetLocalTime().Date().AddDays(fromToday).ToString("dd.MM.yyyy");
+  };
+  for (Json entry : document) {
+    if (entry.value("eventType", "") != "unique_chest") continue;
+    entry["statDate"] = day(-1);
+    entry["endDate"] = day(3);
+    chests.push_back(entry);
+  }
+  ASSERT_FALSE(chests.empty()) << "the served document holds a chest event";
+  testing_support::LogLines log;
+  auto& system = engine::GameObject::Create("Controllers").AddComponent<events::GameEventsSystem>();
+  system.ParseConfig(chests.dump());
+  EXPECT_FALSE(log.Has("skipped"));
+  ASSERT_EQ(system.GetActiveEvents().size(), chests.size());
+  const engine::SpriteStyles& styles = engine::DataAssets::Load<engine::SpriteStyles>("ui/Sprites.json");
+  const Json languages = engine::DataAssets::LoadJson("loc/languages.json");
+  for (const auto& event : system.GetActiveEvents()) {
+    const auto* chest = dynamic_cast<const events::GameEventChestData*>(event.get());
+    ASSERT_NE(chest, nullptr);
+    SCOPED_TRACE(chest->eventName);
+    ASSERT_NE(chest->chestConfig, nullptr) << chest->chestConfigPath;
+    EXPECT_EQ(chest->chestConfig->type, core::ChestType::event_chest);
+    EXPECT_GT(chest->chestConfig->cristallsCount, 0);
+    EXPECT_TRUE(chest->IsAvailable());
+    // The menu's background pictures stay plain, as the menu's own background is.
+    for (const std::string& sprite : {chest->eventBg, chest->shopSlotBg, chest->buttonIcon, chest->chestSmallIcon,
+                                      chest->coinIcon, chest->chestConfig->icon}) {
+      EXPECT_TRUE(!sprite.empty() && styles.Find(sprite)) << "no picture " << sprite;
+    }
+    for (const Json& language : languages) {
+      const Json terms = engine::DataAssets::LoadJson("loc/" + language.get<std::string>() + ".json");
+      for (const std::string& term : {chest->eventName, chest->eventDiscription, chest->shopSlotDescription,
+                                      chest->chestConfig->chestNameLocalization}) {
+        EXPECT_TRUE(terms.contains(term)) << language << " lacks " << term;
+      }
+      // The slot's counter fills one number in.
+      EXPECT_NE(terms.value(chest->shopSlotDescription, "").find("{0}"), std::string::npos) << language;
+    }
+  }
 }
 
 }  // namespace

@@ -82,6 +82,7 @@
 #include "src/offers/OfferPacks.h"
 #include "src/offers/PigBankData.h"
 #include "src/offers/SpecialOffersData.h"
+#include "src/events/GameEventSpecialOffersController.h"
 #include "src/core/data/Traders.h"
 #include "src/core/data/stored/ABTestQuestsData.h"
 #include "src/shop/HeroExpForAds.h"
@@ -226,6 +227,8 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"extras/ScoreData.json", [] { core::ScoreData::Get(); }},
       {"rewards/StarterPacks.json", [] { core::StarterPacks::Get(); }},
       {"rewards/SpecialOffersData.json", [] { offers::SpecialOffersData::Get(); }},
+      {events::GameEventSpecialOffersController::kDataPath,
+       [] { offers::SpecialOffersData::Load(events::GameEventSpecialOffersController::kDataPath); }},
       // Read leniently in the game (a bad pack is logged and left out): here any loss fails.
       {"rewards/ProgressiveOffer.json", [] { LoadPacksWhole("rewards/ProgressiveOffer.json"); }},
       {"rewards/ThreeInOneOffer.json", [] { LoadPacksWhole("rewards/ThreeInOneOffer.json"); }},

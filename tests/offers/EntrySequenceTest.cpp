@@ -7,6 +7,7 @@
 #include "src/events/GameEventChestController.h"
 #include "src/events/GameEventChestIntroPopup.h"
 #include "src/events/GameEventFinishPanel.h"
+#include "src/events/GameEventsSystem.h"
 #include "src/hud/ContinuePlayEvents.h"
 #include "src/offers/FirstPurchaseBonusController.h"
 #include "src/offers/GoldOfferController.h"
@@ -21,6 +22,7 @@
 #include "src/shop/ShopEvents.h"
 #include "src/shop/DailyRewardsPanel.h"
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include "tests/offers/OffersFixture.h"
@@ -40,9 +42,10 @@ struct EntrySequence : testing_support::OffersFixture {
     controllers.AddComponent<offers::FirstPurchaseBonusController>();
     controllers.AddComponent<offers::PopUpOffersController>();
     controllers.AddComponent<events::GameEventChestController>();
+    // The login's read of the events configuration, with no chest event in it.
+    controllers.AddComponent<events::GameEventsSystem>().ParseConfig(std::nullopt);
     passPanel = &testing_support::InstantiatePanel<ProgressPassPanel>("ProgressPassPanel");
-    engine::GameObject& menu = engine::GameObject::Create("Menu");
-    menu.AddComponent<events::GameEventChestIntroPopup>();
+    testing_support::InstantiatePanel<events::GameEventChestIntroPopup>("GameEventChestIntroPopup");
     testing_support::InstantiatePanel<events::GameEventFinishPanel>("GameEventFinishPanel");
     testing_support::InstantiatePanel<ui::FirstPurchaseBonusWindow>("FirstPurchaseBonusWindow");
     world.Step();

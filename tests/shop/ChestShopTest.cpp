@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "src/shop/BigAdsChestEvents.h"
 #include "src/shop/BuyChestPanel.h"
 #include "src/shop/ChestEvents.h"
+#include "src/shop/ChestRewardGenerator.h"
 #include "src/shop/ChestShopEvents.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/CrystalsEvents.h"
@@ -31,7 +33,10 @@
 #include "src/shop/GoldEvents.h"
 #include "src/shop/ShopADSChestController.h"
 #include "src/shop/TreasureChestADSlot.h"
+#include "src/core/data/Chest.h"
 #include "src/core/time/DeviceClock.h"
+#include "src/events/GameEventChestEvents.h"
+#include "src/events/GameEventChestShopSlot.h"
 #include "src/core/time/TimeManager.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/ShopFixture.h"
@@ -175,6 +180,40 @@ TEST_F(ChestShop, BuyingSpendsTheCrystalsAndHandsTheRollToTheOpeningOrReportsThe
   EXPECT_EQ(short_, 1);
   EXPECT_EQ(rewards.size(), 1u);
   EXPECT_EQ(NetworkPrefs::GetInt("CrystalsEarned"), 129);
+}
+
+// The chest event's shop tile sells the event's chest through the shop's chest panel, whose
+// purchase hands the roll to the chest opening.
+TEST_F(ChestShop, TheChestEventTileSellsItsChestThroughTheChestPanel) {
+  auto& tile = testing_support::InstantiatePanel<events::GameEventChestShopSlot>("GameEventChestShopSlot");
+  world.Step();
+  EXPECT_FALSE(tile.gameObject().activeSelf()) << "hidden until its chest can be bought";
+  auto event = std::make_shared<events::GameEventChestData>();
+  event->eventName = "tkFrostChestEvent";
+  event->shopSlotDescription = "tkFrostChestShopSlotDescription";
+  event->startDate = core::TimeManager::GetLocalTime().AddDays(-1);
+  event->endDate = core::TimeManager::GetLocalTime().AddDays(2).AddHours(3).AddMinutes(30);
+  event->chestConfig = core::Chest::Get("FrostChest");
+  ASSERT_NE(event->chestConfig, nullptr);
+  PublishChestShop<events::OnGameEventChestPurchaseAvailableEvent>(events::GameEventChestRef(event));
+  world.Step();
+  ASSERT_TRUE(tile.gameObject().activeSelf());
+  EXPECT_EQ(TextAt(tile, "title"), "Frost chest");
+  EXPECT_EQ(tile.priceLabel()->text(), "1200");
+  EXPECT_EQ(tile.endsInLabel()->text(), "2 d 3 h left");
+  // The term's backslash-n is a line break; the opens left to the chest's item guarantee fill it.
+  EXPECT_EQ(tile.descriptionLabel()->text(),
+            "Guaranteed hero\nin " + std::to_string(event->chestConfig->guarantedItemChestOpenCount) + " opens");
+
+  NetworkPrefs::SetInt("CrystalsEarned", 1200);
+  shop::Crystals::UpdateCrystals();
+  Click(tile, "buyButton");
+  ASSERT_TRUE(Panel().isShown());
+  EXPECT_EQ(Panel().chest(), event->chestConfig);
+  Click(Panel(), kBuy);
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(rewards[0][0].chest, event->chestConfig);
+  EXPECT_EQ(bought, std::vector<const core::Chest*>{event->chestConfig});
 }
 
 TEST_F(ChestShop, InformationViewDescribesTheChestWithAnOkButtonInsteadOfABuyButton) {

@@ -921,6 +921,14 @@ const SceneDraws kScenes[] = {
      {{"GameEventLeaderboardPanel/content/Frame/title", "Ranking"},
       {"PlayerSlot/rankText", "40"},
       {"PlayerSlot/score", "1200"}}},
+    // The served chest event running: the menu's entry sequence introduces it over the menu.
+    {"ChestEvent", "MainMenu", false, 10,
+     {"GameEventChestIntroPopup/Window/Frame/title", "GameEventChestIntroPopup/Window/Frame/chest",
+      "GameEventChestIntroPopup/Window/Frame/descriptionPlate/endsIn", "GameEventChestIntroPopup/Window/Frame/gotoShopButton"},
+     {}, {}, 0, "chest-event", false,
+     {{"GameEventChestIntroPopup/Window/Frame/title", "Frost chest"},
+      {"GameEventChestIntroPopup/Window/Frame/descriptionPlate/endsIn", "Ends in "},
+      {"GameEventChestIntroPopup/Window/Frame/gotoShopButton/label", "To the shop"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

@@ -25,6 +25,8 @@ void MainMenuBg::Start() {
     for (const std::shared_ptr<events::GameEvent>& event : system->GetActiveEvents()) {
       const auto* chest = dynamic_cast<const events::GameEventChestData*>(event.get());
       if (chest && chest->IsAvailable()) {
+        // There are no textures: the event's backdrop takes the shape of the one it stands in for.
+        engine::Image::RegisterSpriteSize(chest->mainMenuBg, engine::Image::SpriteSize(bg_->sprite()));
         bg_->set_sprite(chest->mainMenuBg);
         animatedBg_->set_sprite(chest->animatedBg);
         break;

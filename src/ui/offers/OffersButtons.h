@@ -41,6 +41,8 @@ class OffersButtons final : public engine::Component {
   // The button of that kind; null without one.
   OfferButton* Find(offers::PopUpOfferType offerType) const;
   std::size_t count() const { return buttons_.size(); }
+  // The bar's places; other offer entries join it there.
+  engine::Transform* content() const { return content_.get(); }
   bool isMoreOffersShown() const;
   // The place of the button of that kind among the bar's children; -1 without one.
   int PlaceOf(offers::PopUpOfferType offerType) const;

@@ -9,6 +9,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/events/GameEventChestEvents.h"
 #include "src/offers/FirstPurchaseBonusEvents.h"
 #include "src/offers/GoldOfferEvents.h"
 #include "src/offers/HeroUnlockOfferEvents.h"
@@ -59,6 +60,8 @@ void PopupOffersTabs::Awake() {
       this, &PopupOffersTabs::OnOfferButtonClick<PopUpOfferType::threeInOneOffer>);
   s.Add<offers::OnPigBankButtonClickEvent>(this, &PopupOffersTabs::OnOfferButtonClick<PopUpOfferType::pigBank>);
   s.Add<offers::OnFirstPurchaseBonusOpenEvent>(this, &PopupOffersTabs::OnFirstPurchaseBonusOpen);
+  s.Add<events::OnGameEventChestButtonClickEvent>(this,
+                                                  &PopupOffersTabs::OnOfferButtonClick<PopUpOfferType::chestEvent>);
 }
 
 PopupOfferTab* PopupOffersTabs::Find(PopUpOfferType offerType) const {
