@@ -40,7 +40,7 @@
 namespace events {
 namespace {
 
-using P = GameEventLeaderboardPanel;
+using Board = GameEventLeaderboardPanel;
 
 std::string CodeOf(const engine::Json& reply) {
   const engine::Json code = reply.is_object() ? reply.value("code", engine::Json()) : engine::Json();
@@ -50,16 +50,16 @@ std::string CodeOf(const engine::Json& reply) {
 }  // namespace
 
 void GameEventLeaderboardPanel::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("content", &P::content_);
-  t.Widget("content", &P::windowAnimation_);
-  t.Widget("content/Frame/mask", &P::maskPanel_);
-  t.Widget("content/Frame/mask/scrollContent", &P::scrollContent_);
-  t.Widget("content/Frame/mask/scrollContent", &P::layoutGroup_);
-  t.Widget("content/Frame/mask/scrollContent/emptySlot", &P::emptySlot_);
-  t.Widget("content/Frame/playerSlotTopPlace", &P::playerSlotTopPlace_);
-  t.Widget("content/Frame/playerSlotBotPlace", &P::playerSlotBotPlace_);
-  t.Widget("content/Frame/loadingPanel", &P::loadingPanel_);
-  t.Click("content/Frame/closeButton", &P::OnCloseButtonClick);
+  t.Widget("content", &Board::content_);
+  t.Widget("content", &Board::windowAnimation_);
+  t.Widget("content/Frame/mask", &Board::maskPanel_);
+  t.Widget("content/Frame/mask/scrollContent", &Board::scrollContent_);
+  t.Widget("content/Frame/mask/scrollContent", &Board::layoutGroup_);
+  t.Widget("content/Frame/mask/scrollContent/emptySlot", &Board::emptySlot_);
+  t.Widget("content/Frame/playerSlotTopPlace", &Board::playerSlotTopPlace_);
+  t.Widget("content/Frame/playerSlotBotPlace", &Board::playerSlotBotPlace_);
+  t.Widget("content/Frame/loadingPanel", &Board::loadingPanel_);
+  t.Click("content/Frame/closeButton", &Board::OnCloseButtonClick);
 }
 
 void GameEventLeaderboardPanel::Awake() {
@@ -71,15 +71,15 @@ void GameEventLeaderboardPanel::Awake() {
       engine::ContentSizeFitter::FitMode::PreferredSize);
   maskPanel_->gameObject().AddComponent<ui::ScrollClip>();
   engine::Listen(scroll_->onValueChanged(), this,
-                 [](P& panel, engine::Vector2 value) { panel.OnScrollValueChanged(value.y); });
+                 [](Board& panel, engine::Vector2 value) { panel.OnScrollValueChanged(value.y); });
   emptySlot_->SetActive(false);
   loadingPanel_->SetActive(false);
   windowAnimation_->HideInstantly();
   content_->SetActive(false);
-  subs_.Add<OnHeroicChallengeLeaderboardButtonClickEvent>(this, &P::OnLeaderboardButtonClick);
-  subs_.Add<OnGameEventShowResultsButtonClickEvent>(this, &P::OnShowResultsButtonClick);
+  subs_.Add<OnHeroicChallengeLeaderboardButtonClickEvent>(this, &Board::OnLeaderboardButtonClick);
+  subs_.Add<OnGameEventShowResultsButtonClickEvent>(this, &Board::OnShowResultsButtonClick);
   // An ordinary run's invitation takes the player away from the event.
-  subs_.Add<social::OnInviteAcceptClickEvent>(this, &P::Close);
+  subs_.Add<social::OnInviteAcceptClickEvent>(this, &Board::Close);
 }
 
 void GameEventLeaderboardPanel::OnDestroy() { subs_.Clear(); }
@@ -124,7 +124,7 @@ void GameEventLeaderboardPanel::Open(std::shared_ptr<GameEventChallengeData> eve
 
 void GameEventLeaderboardPanel::Close() {
   if (!isShown()) return;
-  engine::Ref<P> self(this);
+  engine::Ref<Board> self(this);
   const int opening = opening_;
   windowAnimation_->PlayHideAnimation([self, opening] {
     if (!self || self->opening_ != opening) return;
@@ -162,18 +162,18 @@ void GameEventLeaderboardPanel::GetMyRating() {
   const Held held = Hold();
   GameEventServerMyRating request(
       [held](int rating) {
-        if (P* panel = held()) {
+        if (Board* panel = held()) {
           panel->myRating_ = rating;
           panel->tries_ = kTries;
           panel->GetMyRank();
         }
       },
       [held] {
-        if (P* panel = held()) panel->RetryLater(&P::GetMyRating);
+        if (Board* panel = held()) panel->RetryLater(&Board::GetMyRating);
       },
       eventData_->eventName, eventData_->eventNumber);
   request.SetOnNoReply([held] {
-    if (P* panel = held()) panel->OnNoReply("getMyRating");
+    if (Board* panel = held()) panel->OnNoReply("getMyRating");
   });
   request.Get();
 }
@@ -182,25 +182,25 @@ void GameEventLeaderboardPanel::GetMyRank() {
   const Held held = Hold();
   GameEventServerMyRank request(
       [held](int place) {
-        if (P* panel = held()) panel->OnMyRank(place);
+        if (Board* panel = held()) panel->OnMyRank(place);
       },
       [held] {
-        if (P* panel = held()) panel->RetryLater(&P::GetMyRank);
+        if (Board* panel = held()) panel->RetryLater(&Board::GetMyRank);
       },
       eventData_->eventName, eventData_->eventNumber);
   request.SetOnNoReply([held] {
-    if (P* panel = held()) panel->OnNoReply("getMyRatingPosition");
+    if (Board* panel = held()) panel->OnNoReply("getMyRatingPosition");
   });
   request.Get();
 }
 
-void GameEventLeaderboardPanel::RetryLater(void (P::*step)()) {
+void GameEventLeaderboardPanel::RetryLater(void (Board::*step)()) {
   if (tries_ <= 0 || !content_->activeSelf()) return;
   --tries_;
   StartCoroutine(Retry(step));
 }
 
-engine::Routine GameEventLeaderboardPanel::Retry(void (P::*step)()) {
+engine::Routine GameEventLeaderboardPanel::Retry(void (Board::*step)()) {
   const int opening = opening_;
   co_await engine::WaitForSeconds{kRetryWait};
   if (opening_ == opening && content_->activeSelf()) (this->*step)();
@@ -244,14 +244,14 @@ void GameEventLeaderboardPanel::GetFirstPage() {
   const Held held = Hold();
   GameEventServerRatings request(
       [held](const Ratings& ratings) {
-        if (P* panel = held()) panel->OnFirstPage(ratings);
+        if (Board* panel = held()) panel->OnFirstPage(ratings);
       },
       [held] {
-        if (P* panel = held()) panel->RetryLater(&P::GetFirstPage);
+        if (Board* panel = held()) panel->RetryLater(&Board::GetFirstPage);
       },
       eventData_->eventName, eventData_->eventNumber, firstPlayerOffset_);
   request.SetOnNoReply([held] {
-    if (P* panel = held()) {
+    if (Board* panel = held()) {
       panel->isDataLoading_ = false;
       panel->OnNoReply("getRatings");
     }
@@ -292,46 +292,24 @@ void GameEventLeaderboardPanel::OnFirstPage(const Ratings& ratings) {
 
 // --- pages ---------------------------------------------------------------------------------
 
-void GameEventLeaderboardPanel::LoadBottomPage() {
+void GameEventLeaderboardPanel::LoadPage(Page page) {
   if (isDataLoading_) return;
-  if (!canLoadBottomPlayers_) {
+  if (!(page == Page::bottom ? canLoadBottomPlayers_ : canLoadTopPlayers_)) {
     ShowLoading(false);
     return;
   }
   isDataLoading_ = true;
   const Held held = Hold();
   GameEventServerRatings request(
-      [held](const Ratings& ratings) {
-        if (P* panel = held()) panel->OnPage(Page::bottom, ratings);
+      [held, page](const Ratings& ratings) {
+        if (Board* panel = held()) panel->OnPage(page, ratings);
       },
       [held] {
-        if (P* panel = held()) panel->EndLoad(true);
+        if (Board* panel = held()) panel->EndLoad(true);
       },
-      eventData_->eventName, eventData_->eventNumber, botPlayerOffset_);
+      eventData_->eventName, eventData_->eventNumber, page == Page::bottom ? botPlayerOffset_ : topPlayerOffset_);
   request.SetOnNoReply([held] {
-    if (P* panel = held()) panel->EndLoad(true);
-  });
-  request.Get();
-}
-
-void GameEventLeaderboardPanel::LoadTopPage() {
-  if (isDataLoading_) return;
-  if (!canLoadTopPlayers_) {
-    ShowLoading(false);
-    return;
-  }
-  isDataLoading_ = true;
-  const Held held = Hold();
-  GameEventServerRatings request(
-      [held](const Ratings& ratings) {
-        if (P* panel = held()) panel->OnPage(Page::top, ratings);
-      },
-      [held] {
-        if (P* panel = held()) panel->EndLoad(true);
-      },
-      eventData_->eventName, eventData_->eventNumber, topPlayerOffset_);
-  request.SetOnNoReply([held] {
-    if (P* panel = held()) panel->EndLoad(true);
+    if (Board* panel = held()) panel->EndLoad(true);
   });
   request.Get();
 }
@@ -376,10 +354,10 @@ void GameEventLeaderboardPanel::GetPlayersInfo(Page page) {
   client->sendRequest(
       "getPlayersInfo", {backend::LoginController::session(), backend::NetworkPrefs::accountID(), engine::Json(ids)},
       [held, page](const engine::Json& reply) {
-        if (P* panel = held()) panel->OnPlayersInfo(page, reply);
+        if (Board* panel = held()) panel->OnPlayersInfo(page, reply);
       },
       [held, page](int code, const engine::Json& reply) {
-        P* panel = held();
+        Board* panel = held();
         if (!panel) return;
         engine::Log::Error("GameEventLeaderboardPanel: getPlayersInfo failed: " +
                            (code == backend::kNoReply ? std::string("no reply") : reply.dump()));
@@ -501,10 +479,10 @@ void GameEventLeaderboardPanel::OnScrollValueChanged(float value) {
   if (!scroll_->enabled() || !playerSlot_) return;
   if (value <= kScrollBottomEnd) {
     ShowLoading(true);
-    LoadBottomPage();
+    LoadPage(Page::bottom);
   } else if (value >= kScrollTopEnd) {
     ShowLoading(true);
-    LoadTopPage();
+    LoadPage(Page::top);
   }
   KeepPlayerSlotInSight();
 }

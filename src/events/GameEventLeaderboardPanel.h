@@ -91,8 +91,8 @@ class GameEventLeaderboardPanel final : public engine::Component {
   void OnMyRank(int place);
   void GetFirstPage();
   void OnFirstPage(const Ratings& ratings);
-  void LoadBottomPage();
-  void LoadTopPage();
+  // The next page downward or upward, one at a time.
+  void LoadPage(Page page);
   void OnPage(Page page, const Ratings& ratings);
   void GetPlayersInfo(Page page);
   void OnPlayersInfo(Page page, const engine::Json& reply);

@@ -18,15 +18,15 @@
 
 namespace events {
 
-using P = GameEventShopPanel;
+using ShopPanel = GameEventShopPanel;
 
 void GameEventShopPanel::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("content", &P::content_);
-  t.Widget("content", &P::windowAnimation_);
-  t.Widget("content/Frame/Viewport", &P::viewport_);
-  t.Widget("content/Frame/Viewport/Content", &P::row_);
-  t.Widget("content/Frame/Viewport/Content", &P::offers_);
-  t.Click("content/Frame/closeButton", &P::Hide);
+  t.Widget("content", &ShopPanel::content_);
+  t.Widget("content", &ShopPanel::windowAnimation_);
+  t.Widget("content/Frame/Viewport", &ShopPanel::viewport_);
+  t.Widget("content/Frame/Viewport/Content", &ShopPanel::row_);
+  t.Widget("content/Frame/Viewport/Content", &ShopPanel::offers_);
+  t.Click("content/Frame/closeButton", &ShopPanel::Hide);
 }
 
 void GameEventShopPanel::Awake() {
@@ -42,7 +42,7 @@ void GameEventShopPanel::Awake() {
     ticketsSlot_ = tickets->GetComponent<TicketsSpecialOfferSlot>();
   }
   if (!ticketsSlot_) engine::Log::Error("GameEventShopPanel: no TicketsSpecialOfferSlot layout; the tickets offer is not sold");
-  subs_.Add<OnHeroicChallengeShopButtonClickEvent>(this, &P::Show);
+  subs_.Add<OnHeroicChallengeShopButtonClickEvent>(this, &ShopPanel::Show);
 }
 
 void GameEventShopPanel::OnDestroy() { subs_.Clear(); }
@@ -63,7 +63,7 @@ void GameEventShopPanel::Show() {
 
 void GameEventShopPanel::Hide() {
   if (!isShown()) return;
-  engine::Ref<P> self(this);
+  engine::Ref<ShopPanel> self(this);
   windowAnimation_->PlayHideAnimation([self] {
     if (self) self->content_->SetActive(false);
   });

@@ -17,20 +17,20 @@
 
 namespace events {
 
-using P = TicketsSpecialOfferSlot;
+using TicketsSlot = TicketsSpecialOfferSlot;
 
 TicketsSpecialOfferSlot::TicketsSpecialOfferSlot() = default;
 TicketsSpecialOfferSlot::~TicketsSpecialOfferSlot() = default;
 
 void TicketsSpecialOfferSlot::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("buyButton", &P::buyButton_);
-  t.Widget("buyButton/price", &P::price_);
-  t.Widget("count", &P::count_);
-  t.Click("buyButton", &P::OnBuyClick);
+  t.Widget("buyButton", &TicketsSlot::buyButton_);
+  t.Widget("buyButton/price", &TicketsSlot::price_);
+  t.Widget("count", &TicketsSlot::count_);
+  t.Click("buyButton", &TicketsSlot::OnBuyClick);
 }
 
 void TicketsSpecialOfferSlot::Awake() {
-  subs_.Add<OnGameEventSelectButtonClickEvent>(this, &P::OnGameEventSelect);
+  subs_.Add<OnGameEventSelectButtonClickEvent>(this, &TicketsSlot::OnGameEventSelect);
   count_->set_text("x" + std::to_string(kTickets));
   const std::string tierPrice = shop::GetPrice(kTier);
   price_->set_text(shop::PriceText(tierPrice.empty() ? 0.0f : std::strtof(tierPrice.c_str(), nullptr)));
