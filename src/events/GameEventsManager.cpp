@@ -16,6 +16,7 @@
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/eventmodes/LastStandWinStreak.h"
+#include "src/eventmodes/miner/EventController.h"
 #include "src/events/ActiveGameEventsRecord.h"
 #include "src/events/GameEventRunEvents.h"
 #include "src/events/GameEventType.h"
@@ -116,6 +117,10 @@ std::shared_ptr<GameEventData> GameEventsManager::AddEvent(const engine::Json& e
       return eventmodes::LastStandGameEvent::AddEvent(entry);
     case GameEventType::last_stand_win_streak:
       return eventmodes::LastStandWinStreak::AddEvent(entry);
+    case GameEventType::miner_event:
+      if (auto* miner = eventmodes::miner::EventController::Get()) return miner->AddEvent(entry);
+      engine::Log::Error("A miner event entry came before the game's controllers; skipped");
+      return nullptr;
     // The chest event is the older events system's; the two mode kinds have no record.
     case GameEventType::time_mode:
     case GameEventType::survival_mode:
