@@ -13,8 +13,10 @@
 #include "engine/World.h"
 #include "engine/Json.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/eventmodes/miner/EventController.h"
+#include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
 #include "tests/eventmodes/MinerFixture.h"
 #include "tests/support/LoadedStore.h"
@@ -172,6 +174,30 @@ TEST_F(MinerController, ARestoredLevelWithoutGemsIsLaidOutAndSaved) {
   const Json stored = Stored();
   EXPECT_EQ(stored["pickaxes"], 4);
   EXPECT_EQ(stored["levelData"], week.levelsData[1].GetSaveData());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MinerController, TheEventsBeingReadyStartsARunningWeekOnceTheEventsAreUnlocked) {
+  struct Case {
+    const char* what;
+    bool unlocked;
+    const char* statDate;
+    bool written;
+  };
+  for (const Case& c : std::vector<Case>{{"locked", false, "01.01.2026", false},
+                                         {"not started", true, "25.01.2026", false},
+                                         {"running", true, "01.01.2026", true}}) {
+    testing_support::LoadStore("a", c.unlocked ? Json{{"HeroicChallengeUnlocked", 1}} : Json::object());
+    Restart().AddEvent(Entry(c.statDate));
+    core::GlobalEventManager::Get().GetEvent<events::OnGameEventManagerReadyEvent>().Publish();
+    EXPECT_EQ(NetworkPrefs::HasKey(EventData::kEventDataKey), c.written) << c.what;
+  }
+  NetworkPrefs::SetString(EventData::kEventDataKey, "");
+  core::GlobalEventManager::Get().GetEvent<events::OnGameEventManagerReadyEvent>().Publish();
+  EXPECT_EQ(NetworkPrefs::GetString(EventData::kEventDataKey), "") << "the week is set up once";
 }
 
 }  // namespace
