@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 #include <stdexcept>
 #include <string>
@@ -586,7 +587,7 @@ TEST(ShippedData, TheLevellingTableReachesEachQualitysMaximum) {
 
 }  // namespace
 
-// The miner week: boards of 4x4 to 8x8, gems of 1x2 to 3x3, and every chest, picture and quest text it names exists.
+// The miner week: boards of 4x4 to 8x8, gems of the sizes their types name, and every chest, picture and quest text it names exists.
 TEST(ShippedData, TheMinerConfigurationNamesOnlyWhatExists) {
   using eventmodes::miner::EventConfig;
   const auto& config = engine::DataAssets::Load<EventConfig>(EventConfig::kPath);
@@ -597,6 +598,10 @@ TEST(ShippedData, TheMinerConfigurationNamesOnlyWhatExists) {
       EXPECT_NE(core::Chest::Get(reward.chest), nullptr) << where;
     }
   };
+  using eventmodes::miner::GemType;
+  const std::map<GemType, std::pair<int, int>> kSides{{GemType::size_1x2, {1, 2}}, {GemType::size_1x3, {1, 3}},
+                                                      {GemType::size_1x4, {1, 4}}, {GemType::size_2x2, {2, 2}},
+                                                      {GemType::size_3x3, {3, 3}}};
   std::set<core::RewardType> levelRewards;
   for (std::size_t l = 0; l < config.levels.size(); ++l) {
     const auto& level = config.levels[l];
@@ -605,7 +610,8 @@ TEST(ShippedData, TheMinerConfigurationNamesOnlyWhatExists) {
     levelRewards.insert(level.reward.rewardType);
     std::set<int> fixed;
     for (const auto& gem : level.gemsLevelConfig.gems) {
-      EXPECT_TRUE(gem.gemConfig.width <= 3 && gem.gemConfig.height <= 3 && gem.gemConfig.width * gem.gemConfig.height >= 2) << gem.gem;
+      const auto [shortSide, longSide] = std::minmax(gem.gemConfig.width, gem.gemConfig.height);
+      EXPECT_EQ(std::pair(shortSide, longSide), kSides.at(gem.gemConfig.type)) << gem.gem << ": the size its type names";
       for (const int cell : gem.cellsPositon) EXPECT_TRUE(fixed.insert(cell).second) << "level " << l << ": fixed layouts overlap at " << cell;
     }
   }

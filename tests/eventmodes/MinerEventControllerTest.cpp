@@ -87,7 +87,7 @@ TEST_F(MinerController, TheWeekIsNumberedFromItsStartDayAndOnlyTheFirstEntryCoun
   EXPECT_EQ(controller->eventData(), week);
   testing_support::LogLines log;
   EXPECT_EQ(Restart().AddEvent(Json{{"eventType", "miner_event"}, {"statDate", "1.1.2026"}, {"announcementDate", "30.12.2025"}}), nullptr);
-  EXPECT_TRUE(log.Has("Miner event entry skipped: events configuration: miner_event: statDate: expected a \"dd.MM.yyyy\" date"));
+  EXPECT_TRUE(log.Has("Miner event entry skipped: events configuration: miner_event.statDate: expected a \"dd.MM.yyyy\" date"));
   EXPECT_EQ(controller->eventData(), nullptr) << "a later good entry is still taken";
 }
 

@@ -61,7 +61,7 @@ TEST(MinerFieldGenerator, OccupiedCellsAreNoCandidatesAndAGemThatFitsNowhereChan
   EXPECT_EQ(field.AddGemRandom(4, 1), std::nullopt) << "longer than the board";
   EXPECT_TRUE(random.counts.empty()) << "nothing is drawn without a candidate";
   EXPECT_EQ(field.AddGemSequential(1, 3), (std::vector<int>{6, 7, 8})) << "own orientation first";
-  EXPECT_EQ(field.AddGemSequential(1, 3), (std::vector<int>{2, 5, 8})) << "then turned";
+  EXPECT_EQ(field.AddGemSequential(1, 2), (std::vector<int>{2, 5})) << "no 1x2 is left along the second index: turned";
   EXPECT_EQ(field.AddGemSequential(1, 1), std::nullopt) << "the board is full";
   field.Reset();
   EXPECT_EQ(field.AddGemSequential(3, 3), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << "Reset frees every cell";
