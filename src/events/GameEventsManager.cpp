@@ -16,6 +16,7 @@
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/eventmodes/LastStandWinStreak.h"
+#include "src/eventmodes/miner/EventController.h"
 #include "src/events/ActiveGameEventsRecord.h"
 #include "src/events/GameEventRunEvents.h"
 #include "src/events/GameEventType.h"
@@ -120,6 +121,10 @@ std::shared_ptr<GameEventData> GameEventsManager::AddEvent(const engine::Json& e
     case GameEventType::quests_event:
       if (QuestsGameEvent* quests = QuestsGameEvent::Get()) return quests->AddEvent(entry);
       engine::Log::Error("A quests event entry came before its controller; skipped");
+      return nullptr;
+    case GameEventType::miner_event:
+      if (auto* miner = eventmodes::miner::EventController::Get()) return miner->AddEvent(entry);
+      engine::Log::Error("A miner event entry came before the game's controllers; skipped");
       return nullptr;
     // The chest event is the older events system's; the two mode kinds have no record.
     case GameEventType::time_mode:

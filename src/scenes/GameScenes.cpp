@@ -15,6 +15,7 @@
 #include "src/events/QuestsGameEvent.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/LastStandGameEvent.h"
+#include "src/eventmodes/miner/EventController.h"
 #include "src/backend/abtests/ABTestManager.h"
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/config/GameConfigManager.h"
@@ -210,6 +211,8 @@ void BuildControllers() {
   go.AddComponent<run::HardModeController>();
   go.AddComponent<eventmodes::HeroicChallengeGameEvent>();
   go.AddComponent<eventmodes::LastStandGameEvent>();
+  // The miner board's week: its record from the events configuration and its stored state.
+  go.AddComponent<eventmodes::miner::EventController>();
   // Builds the heroic challenge's time-mode runs in the menu; the run's level reads it.
   go.AddComponent<modes::TimeModeController>();
   // Starts the last stand's runs in the menu; their level reads it, as do the energy cost and mob scaling.

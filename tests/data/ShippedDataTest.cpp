@@ -5,15 +5,19 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Context.h"
+#include "engine/ui/SpriteStyles.h"
 #include "engine/DataAssets.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/animation/AnimatorController.h"
+#include "src/eventmodes/miner/EventConfig.h"
+#include "src/items/Reward.h"
 #include "src/modes/ExpeditionsData.h"
 #include "src/modes/TrialsMapsData.h"
 #include "src/modes/survival/SurvivalModeData.h"
@@ -285,6 +289,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"modes/TrialsMaps.json", [] { engine::DataAssets::Load<modes::TrialsMapsData>("modes/TrialsMaps.json"); }},
       {"modes/TimeModeData.json", [] { engine::DataAssets::Load<modes::TimeModeData>("modes/TimeModeData.json"); }},
       {"modes/SurvivalModeData.json", [] { engine::DataAssets::Load<modes::SurvivalModeData>("modes/SurvivalModeData.json"); }},
+      {"modes/MinerEventConfig.json", [] { engine::DataAssets::Load<eventmodes::miner::EventConfig>("modes/MinerEventConfig.json"); }},
   };
   return loaders;
 }
@@ -581,3 +586,56 @@ TEST(ShippedData, TheLevellingTableReachesEachQualitysMaximum) {
 }
 
 }  // namespace
+
+// The miner week: boards of 4x4 to 8x8, gems of the sizes their types name, and every chest, picture and quest text it names exists.
+TEST(ShippedData, TheMinerConfigurationNamesOnlyWhatExists) {
+  using eventmodes::miner::EventConfig;
+  const auto& config = engine::DataAssets::Load<EventConfig>(EventConfig::kPath);
+  const engine::Json english = engine::DataAssets::LoadJson("loc/English.json");
+  const auto& styles = engine::SpriteStyles::Shipped();
+  const auto checkReward = [](const items::Reward& reward, const std::string& where) {
+    if (reward.rewardType == core::RewardType::chest) {
+      EXPECT_NE(core::Chest::Get(reward.chest), nullptr) << where;
+    }
+  };
+  using eventmodes::miner::GemType;
+  const std::map<GemType, std::pair<int, int>> kSides{{GemType::size_1x2, {1, 2}}, {GemType::size_1x3, {1, 3}},
+                                                      {GemType::size_1x4, {1, 4}}, {GemType::size_2x2, {2, 2}},
+                                                      {GemType::size_3x3, {3, 3}}};
+  std::set<core::RewardType> levelRewards;
+  for (std::size_t l = 0; l < config.levels.size(); ++l) {
+    const auto& level = config.levels[l];
+    EXPECT_TRUE(level.boardConfig.gridSize >= 4 && level.boardConfig.gridSize <= 8) << "level " << l;
+    checkReward(level.reward, "level " + std::to_string(l));
+    levelRewards.insert(level.reward.rewardType);
+    std::set<int> fixed;
+    for (const auto& gem : level.gemsLevelConfig.gems) {
+      const auto [shortSide, longSide] = std::minmax(gem.gemConfig.width, gem.gemConfig.height);
+      EXPECT_EQ(std::pair(shortSide, longSide), kSides.at(gem.gemConfig.type)) << gem.gem << ": the size its type names";
+      for (const int cell : gem.cellsPositon) EXPECT_TRUE(fixed.insert(cell).second) << "level " << l << ": fixed layouts overlap at " << cell;
+    }
+  }
+  EXPECT_TRUE(levelRewards.contains(core::RewardType::chest) && levelRewards.contains(core::RewardType::gold) &&
+              levelRewards.contains(core::RewardType::crystals));
+  for (const auto& gem : config.gems) {
+    EXPECT_NE(styles.Find(gem.image), nullptr) << gem.image;
+    EXPECT_NE(styles.Find(gem.slot), nullptr) << gem.slot;
+  }
+  EXPECT_NE(styles.Find(config.icon), nullptr) << config.icon;
+  std::vector<const eventmodes::miner::DailyReward*> shown;
+  for (const auto& day : config.dailyRewardsConfig.dailyRewards) {
+    EXPECT_GT(day.GetPickaxes(), 0) << "every gift day gives pickaxes";
+    for (const auto& reward : day.rewards) shown.push_back(&reward);
+  }
+  for (const auto& pack : config.minerPacksConfig.packs) {
+    EXPECT_GT(pack.GetPickaxes(), 0) << pack.iapID;
+    for (const auto& reward : pack.rewards) shown.push_back(&reward);
+  }
+  for (const auto* reward : shown) {
+    EXPECT_NE(styles.Find(reward->icon), nullptr) << reward->icon;
+    checkReward(reward->reward, reward->icon);
+  }
+  for (const auto* pool : {&config.questsConfig, &config.weeklyQuestsConfig}) {
+    for (const auto& quest : pool->quests) EXPECT_TRUE(english.contains(quest.questName)) << quest.questName;
+  }
+}
