@@ -57,6 +57,8 @@ void GameEventQuestsTracker::OnDestroy() { subs_.Clear(); }
 
 void GameEventQuestsTracker::SetQuestsData(std::shared_ptr<QuestsGameEventData> data) {
   questsGameEventData_ = std::move(data);
+  // Given at each load, so another account's login asks again.
+  unlocked_ = false;
   UpdatedEventQuests& updated = Updated();
   if (updated.data == questsGameEventData_) return;
   // Values recorded against another event's quests mean nothing for these.

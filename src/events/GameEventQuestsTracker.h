@@ -72,7 +72,7 @@ class GameEventQuestsTracker final : public engine::Component {
 
   std::shared_ptr<QuestsGameEventData> questsGameEventData_;
   engine::Coroutine savingCoroutine_;
-  // Unlocks are for good, so a yes is kept and the store is not read per kill.
+  // Unlocks are for good, so a yes is kept until the next data and the store is not read per kill.
   bool unlocked_ = false;
   core::Subscriptions subs_;
 };
