@@ -10,6 +10,7 @@ struct QuestProgressData {
   int questSlot = -1;      // a daily or special quest's index in QuestController::questData
   int seasonQuestID = -1;  // or a season quest's ID
   int eventQuestNumber = -1;  // or an event quest's number in the tracker's list's event
+  int eventStartValue = 0;    // that quest's value before the run
 };
 
 }  // namespace progression

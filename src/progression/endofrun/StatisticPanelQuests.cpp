@@ -70,7 +70,7 @@ int StatisticPanelQuests::ShowQuests() {
       if (entry.questNumber < 0 || entry.questNumber >= static_cast<int>(eventQuests.data->quests.size())) continue;
       const events::QuestGameEventQuestData& quest = eventQuest(entry.questNumber);
       rows.push_back({quest.value, quest.ConfigValue(), quest.isComplete || quest.IsExperienceFull(), -1, -1,
-                      entry.questNumber});
+                      entry.questNumber, entry.startValue});
     }
   }
   for (const QuestProgressData& row : rows) completeQuests_ += row.isComplete ? 1 : 0;
@@ -96,9 +96,7 @@ int StatisticPanelQuests::ShowQuests() {
     if (row.questSlot >= 0) {
       slot.UpdateQuest(row.questSlot, quests[static_cast<std::size_t>(row.questSlot)], config);
     } else if (row.eventQuestNumber >= 0) {
-      const auto recorded = std::find_if(eventQuests.quests.begin(), eventQuests.quests.end(),
-                                         [&row](const auto& e) { return e.questNumber == row.eventQuestNumber; });
-      slot.UpdateEventQuest(eventQuest(row.eventQuestNumber), recorded->startValue);
+      slot.UpdateEventQuest(eventQuest(row.eventQuestNumber), row.eventStartValue);
     } else {
       const auto quest = std::find_if(seasonQuests.begin(), seasonQuests.end(),
                                       [&row](const SeasonQuestData& q) { return q.ID == row.seasonQuestID; });
