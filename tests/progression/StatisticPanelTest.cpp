@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
+#include "src/core/time/TimeManager.h"
 #include "src/dungeon/npcs/Ifrit.h"
+#include "src/events/GameEventQuestsTracker.h"
+#include "src/events/QuestsGameEventData.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/StatisticPanel.h"
 #include "src/progression/endofrun/QuestsPage.h"
@@ -22,6 +27,7 @@
 #include "src/progression/endofrun/StatisticPanelQuests.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
+#include "src/shop/GoldEvents.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/QuestsFixture.h"
@@ -131,6 +137,43 @@ TEST_F(EndOfRun, PagingMovesTheCounterAndStopsAtTheEnds) {
   Click("prevButton");
   EXPECT_EQ(list.pagesText()->text(), "1/2");
   EXPECT_FALSE(shown("prevButton"));
+}
+
+// An event quest that moved in the run shows its event's pictures and points and counts from its
+// value before the run; the tracker's list is emptied once shown.
+TEST_F(EndOfRun, AnEventQuestThatMovedCountsFromItsValueBeforeTheRun) {
+  engine::Json prefs = Today();
+  prefs["IsExpeditionUnlock"] = 1;
+  Start(kNoon, prefs);
+  quests->LoadQuests();
+  auto data = std::make_shared<events::QuestsGameEventData>();
+  data->endDate = core::TimeManager::GetUtcNow().AddDays(2);
+  auto& config = *data->questConfigs.emplace_back(std::make_unique<events::QuestGameEventQuestConfig>());
+  config.questType = events::GameEventQuestType::collectGold;
+  config.questName = "tkQuestsCompleted";
+  config.value = 50;
+  config.points = 30;
+  auto& quest = data->quests.emplace_back(config, "QuestEventCoin", "QuestEventIcon");
+  quest.isActive = true;
+  quest.value = 4;
+  auto& tracker = engine::GameObject::Create("Controllers").AddComponent<events::GameEventQuestsTracker>();
+  tracker.SetQuestsData(data);
+  run::GameModeController::set_gameMode(run::GameModeType::expedition);
+  core::GlobalEventManager::Get().GetEvent<shop::OnGetGoldEffectApplyEvent>().Publish(20);
+  Open(run::GameModeType::expedition);
+  const progression::StatisticPanelQuests& list = panel->quests();
+  ASSERT_EQ(list.pagesCount(), 1);
+  EXPECT_TRUE(Active(list.page(0), 0));
+  EXPECT_FALSE(Active(list.page(0), 1));
+  const auto& slot = list.page(0).Slot(0);
+  EXPECT_EQ(slot.descriptionText()->text(), engine::Localization::Translate("tkQuestsCompleted"));
+  EXPECT_EQ(slot.rewardText()->text(), "30");
+  EXPECT_EQ(slot.icon()->sprite(), "QuestEventIcon");
+  EXPECT_EQ(slot.rewardIcon()->sprite(), "QuestEventCoin");
+  EXPECT_EQ(slot.progressText()->text(), "4/50");
+  EXPECT_TRUE(events::GameEventQuestsTracker::GetUpdatedQuests().empty());
+  world.RunFor(1.5);
+  EXPECT_EQ(slot.progressText()->text(), "24/50");
 }
 
 TEST_F(EndOfRun, OutsideAdventureWithNothingMovedTheEndWindowOpensAtOnce) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/abtests/ABTestManager.h"
+#include "src/events/QuestGameEventQuestData.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/quests/QuestDescription.h"
 #include "src/progression/quests/QuestGroup.h"
@@ -32,6 +33,7 @@ void StatisticPanelQuestSlot::BindWidgets(engine::WidgetTable& t) {
   t.Widget("iconHero", &StatisticPanelQuestSlot::iconHero_);
   t.Widget("description", &StatisticPanelQuestSlot::descriptionText_);
   t.Widget("reward/value", &StatisticPanelQuestSlot::rewardText_);
+  t.Widget("reward/icon", &StatisticPanelQuestSlot::rewardIcon_);
   t.Widget("progressBack/progressBar", &StatisticPanelQuestSlot::progressBar_);
   t.Widget("progressBack/progressText", &StatisticPanelQuestSlot::progressText_);
 }
@@ -69,6 +71,20 @@ void StatisticPanelQuestSlot::UpdateSeasonQuest(const SeasonQuestData& quest, co
   descriptionText_->set_text(SeasonQuestDescription(quest, config));
   const int target = config.tiers[static_cast<std::size_t>(quest.tier)].maxProgress;
   StartCoroutine(BarAnimation(QuestController::GetSeasonProgressStartValue(quest.ID), quest.progress, target));
+}
+
+void StatisticPanelQuestSlot::UpdateEventQuest(const events::QuestGameEventQuestData& quest, int startValue) {
+  progressBar_->set_fillAmount(0);
+  if (!quest.config) {
+    gameObject().SetActive(false);
+    return;
+  }
+  rewardText_->set_text(std::to_string(quest.ConfigPoints()));
+  // Without the event's art the layout's pictures stay.
+  ShowIcon(quest.eventIcon.empty() ? icon_->sprite() : quest.eventIcon, false, "");
+  if (!quest.coinIcon.empty()) rewardIcon_->set_sprite(quest.coinIcon);
+  descriptionText_->set_text(quest.GetQuestDescription());
+  StartCoroutine(BarAnimation(startValue, quest.value, quest.ConfigValue()));
 }
 
 void StatisticPanelQuestSlot::ShowIcon(const std::string& icon, bool heroQuest, const std::string& heroName) {

@@ -12,6 +12,10 @@ class Text;
 class WidgetTable;
 }  // namespace engine
 
+namespace events {
+struct QuestGameEventQuestData;
+}
+
 namespace progression {
 
 struct QuestData;
@@ -33,10 +37,15 @@ class StatisticPanelQuestSlot final : public engine::Component {
   void UpdateQuest(int questSlot, const QuestData& quest, const QuestsConfig& config);
   // The same for a season quest, its target the tier it is on; a quest past its last tier hides the slot.
   void UpdateSeasonQuest(const SeasonQuestData& quest, const SeasonQuestConfig& config);
+  // An event quest with its points, event and coin pictures, counting from its value before the run.
+  void UpdateEventQuest(const events::QuestGameEventQuestData& quest, int startValue);
 
   const engine::Text* progressText() const { return progressText_.get(); }
   const engine::Image* progressBar() const { return progressBar_.get(); }
   const engine::Text* descriptionText() const { return descriptionText_.get(); }
+  const engine::Text* rewardText() const { return rewardText_.get(); }
+  const engine::Image* icon() const { return icon_.get(); }
+  const engine::Image* rewardIcon() const { return rewardIcon_.get(); }
 
  private:
   engine::Routine BarAnimation(int start, int progress, int maxProgress);
@@ -47,6 +56,7 @@ class StatisticPanelQuestSlot final : public engine::Component {
   engine::Ref<engine::Image> iconHero_;
   engine::Ref<engine::Text> descriptionText_;
   engine::Ref<engine::Text> rewardText_;
+  engine::Ref<engine::Image> rewardIcon_;
   engine::Ref<engine::Text> progressText_;
   engine::Ref<engine::Image> progressBar_;
 };

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/events/GameEventQuestsTracker.h"
+#include "src/events/QuestGameEventQuestData.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/endofrun/QuestProgressData.h"
 #include "src/progression/endofrun/QuestsPage.h"
@@ -59,6 +61,18 @@ int StatisticPanelQuests::ShowQuests() {
     rows.push_back({quest->progress, definition.tiers[static_cast<std::size_t>(quest->tier)].maxProgress,
                     quest->isComplete, -1, id});
   }
+  const events::UpdatedEventQuests& eventQuests = events::GameEventQuestsTracker::GetUpdatedQuests();
+  const auto eventQuest = [&eventQuests](int number) -> const events::QuestGameEventQuestData& {
+    return eventQuests.data->quests[static_cast<std::size_t>(number)];
+  };
+  if (eventQuests.data) {
+    for (const events::UpdatedEventQuests::Entry& entry : eventQuests.quests) {
+      if (entry.questNumber < 0 || entry.questNumber >= static_cast<int>(eventQuests.data->quests.size())) continue;
+      const events::QuestGameEventQuestData& quest = eventQuest(entry.questNumber);
+      rows.push_back({quest.value, quest.ConfigValue(), quest.isComplete || quest.IsExperienceFull(), -1, -1,
+                      entry.questNumber, entry.startValue});
+    }
+  }
   for (const QuestProgressData& row : rows) completeQuests_ += row.isComplete ? 1 : 0;
   const auto fraction = [](const QuestProgressData& row) {
     return row.maxProgress > 0 ? static_cast<float>(row.progress) / static_cast<float>(row.maxProgress) : 0.0f;
@@ -81,6 +95,8 @@ int StatisticPanelQuests::ShowQuests() {
     const QuestProgressData& row = rows[r];
     if (row.questSlot >= 0) {
       slot.UpdateQuest(row.questSlot, quests[static_cast<std::size_t>(row.questSlot)], config);
+    } else if (row.eventQuestNumber >= 0) {
+      slot.UpdateEventQuest(eventQuest(row.eventQuestNumber), row.eventStartValue);
     } else {
       const auto quest = std::find_if(seasonQuests.begin(), seasonQuests.end(),
                                       [&row](const SeasonQuestData& q) { return q.ID == row.seasonQuestID; });
@@ -99,6 +115,7 @@ int StatisticPanelQuests::ShowQuests() {
   RefreshTexts();
   QuestController::ResetUpdatedSeasonQuests();
   QuestController::ResetUpdatedQuests();
+  events::GameEventQuestsTracker::ResetUpdatedQuests();
   return static_cast<int>(pages_.size());
 }
 
