@@ -21,6 +21,7 @@
 #include "src/events/GameEventType.h"
 #include "src/events/GameEventsRoutines.h"
 #include "src/events/HeroicPassRewardGrant.h"
+#include "src/events/QuestsGameEvent.h"
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/PointsEvents.h"
 
@@ -116,6 +117,10 @@ std::shared_ptr<GameEventData> GameEventsManager::AddEvent(const engine::Json& e
       return eventmodes::LastStandGameEvent::AddEvent(entry);
     case GameEventType::last_stand_win_streak:
       return eventmodes::LastStandWinStreak::AddEvent(entry);
+    case GameEventType::quests_event:
+      if (QuestsGameEvent* quests = QuestsGameEvent::Get()) return quests->AddEvent(entry);
+      engine::Log::Error("A quests event entry came before its controller; skipped");
+      return nullptr;
     // The chest event is the older events system's; the two mode kinds have no record.
     case GameEventType::time_mode:
     case GameEventType::survival_mode:

@@ -37,19 +37,12 @@ bool GrantPassItem(const core::Item* item, int count) {
   return true;
 }
 
-void FlyPassIngots(int ingots, const engine::Transform* from) {
-  const ui::LeftMenu* menu = engine::Singleton<ui::LeftMenu>::Get();
-  const engine::Transform* to = menu ? menu->characterButtonPoint() : nullptr;
-  offers::RewardsUIAnimationController* animator = offers::RewardsUIAnimationController::Get();
-  if (animator && from && to) animator->PlayIngotsAnimation(ingots, from->position(), to->position());
-}
-
 bool GrantPassCurrency(const progression::BPReward& reward, const engine::Transform* from) {
   if (reward.ingots >= 1) {
     items::ItemsController* items = items::ItemsController::Get();
     if (!items) return false;
     items->AddItemResourceAndSave(reward.ingots);
-    FlyPassIngots(reward.ingots, from);
+    FlyIngotsToCharacterButton(reward.ingots, from);
     return true;
   }
   if (reward.crystals >= 1) {
@@ -61,6 +54,13 @@ bool GrantPassCurrency(const progression::BPReward& reward, const engine::Transf
 }
 
 }  // namespace
+
+void FlyIngotsToCharacterButton(int ingots, const engine::Transform* from) {
+  const ui::LeftMenu* menu = engine::Singleton<ui::LeftMenu>::Get();
+  const engine::Transform* to = menu ? menu->characterButtonPoint() : nullptr;
+  offers::RewardsUIAnimationController* animator = offers::RewardsUIAnimationController::Get();
+  if (animator && from && to) animator->PlayIngotsAnimation(ingots, from->position(), to->position());
+}
 
 bool ApplyHeroicPassReward(const progression::BPReward& reward, const engine::Transform* from) {
   if (reward.gold >= 1) {

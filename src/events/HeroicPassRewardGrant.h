@@ -13,5 +13,7 @@ namespace events {
 // chest, items, a gold item, ingots or crystals (without a hero), a hero's skin, a hero. Returns
 // false when the reward holds nothing that can be granted.
 bool ApplyHeroicPassReward(const progression::BPReward& reward, const engine::Transform* from);
+// Ingots already stored fly from `from` (may be none) to the hero window's button.
+void FlyIngotsToCharacterButton(int ingots, const engine::Transform* from);
 
 }  // namespace events

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DateTime.h"
+#include "engine/Json.h"
 #include "src/events/GameEventData.h"
 #include "src/events/QuestGameEventQuestConfig.h"
 #include "src/events/QuestGameEventQuestData.h"
@@ -43,6 +45,15 @@ struct QuestsGameEventData final : GameEventData {
   std::string titleTk;
 
   int GetCompletedQuestsCount() const;
+  int GetReceivedRewardsCount() const;
+  // Day d is reached from 00:00 of the start date plus d days.
+  bool IsDayReached(int day, engine::DateTime now) const;
+  // Which quests are reached and which wait for an earlier day's claims: once a reached day has an
+  // unclaimed quest, every quest of the later reached days is locked.
+  void UpdateQuestAvailableState(engine::DateTime now);
+  // The saved progress: "rewardsReceived", "points" and each quest's "value" and "isComplete", in
+  // that order.
+  engine::Json GetProgressJson() const;
   // Some unclaimed quest has reached exactly its target.
   bool CanClaimQuest() const;
   // Some reward's points are reached and it is not received.

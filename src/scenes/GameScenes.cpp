@@ -12,6 +12,7 @@
 #include "src/events/GameEventsRoutines.h"
 #include "src/events/GameEventChestController.h"
 #include "src/events/GameEventsSystem.h"
+#include "src/events/QuestsGameEvent.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/backend/abtests/ABTestManager.h"
@@ -184,6 +185,8 @@ void BuildControllers() {
   go.AddComponent<events::GoldTicketsCredit>();
   go.AddComponent<events::GameEventsRoutines>();
   go.AddComponent<events::GameEventChestController>();
+  // With its progress tracker beside it.
+  go.AddComponent<events::QuestsGameEvent>();
   // The older reader of the events configuration, for the chest event and the mode buttons.
   go.AddComponent<events::GameEventsSystem>();
   go.AddComponent<offers::GoldOfferController>();

@@ -14,7 +14,9 @@
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/eventmodes/LastStandWinStreak.h"
+#include "src/events/GameEventQuestType.h"
 #include "src/events/GameEventsSystem.h"
+#include "src/events/QuestsGameEventEntry.h"
 #include "src/player/roster/HeroConfig.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestWorld.h"
@@ -145,6 +147,67 @@ TEST(EventsConfigData, TheChestEntryBuildsWithItsChestArtAndTerms) {
       EXPECT_NE(terms.value(chest->shopSlotDescription, "").find("{0}"), std::string::npos) << language;
     }
   }
+}
+
+// The served quests event through the game's reader, dated to run now: three days of quests of
+// several kinds, among them kinds the menu advances, a points track of chests, gold and crystals,
+// its pictures and every term it shows.
+TEST(EventsConfigData, TheQuestsEntryBuildsWithItsDaysRewardsArtAndTerms) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  const Json document = engine::DataAssets::LoadJson("server/eventsConfig.json");
+  const engine::DateTime now = core::TimeManager::GetUtcNow();
+  int served = 0;
+  for (Json entry : document) {
+    if (entry.value("eventType", "") != "quests_event") continue;
+    ++served;
+    entry["statDate"] = now.Date().AddDays(-1).ToString("dd.MM.yyyy");
+    entry["endDate"] = now.Date().AddDays(2).ToString("dd.MM.yyyy");
+    testing_support::LogLines log;
+    const auto data = events::ReadQuestsGameEventEntry(entry, nullptr, now);
+    ASSERT_NE(data, nullptr) << (log.lines().empty() ? "" : log.lines().back());
+    SCOPED_TRACE("event " + std::to_string(data->eventNumber));
+    EXPECT_EQ(entry["days"].size(), 3u);
+    std::set<events::GameEventQuestType> kinds;
+    std::set<int> days;
+    std::set<std::string> terms{data->eventName, data->titleTk};
+    for (const auto& quest : data->quests) {
+      ASSERT_NE(quest.config, nullptr);
+      kinds.insert(quest.config->questType);
+      days.insert(quest.day);
+      terms.insert(quest.config->questName);
+      EXPECT_GT(quest.ConfigValue(), 0) << quest.config->questName;
+      EXPECT_GT(quest.ConfigPoints(), 0) << quest.config->questName;
+    }
+    EXPECT_EQ(days, (std::set<int>{0, 1, 2})) << "every day has quests";
+    for (const auto kind : {events::GameEventQuestType::upgardeItem, events::GameEventQuestType::collectBattlePassRewards,
+                            events::GameEventQuestType::killElitesTrials}) {
+      EXPECT_TRUE(kinds.contains(kind)) << events::GameEventQuestTypeName(kind);
+    }
+    int chests = 0, gold = 0, crystals = 0;
+    int total = 0;
+    for (const auto& quest : data->quests) total += quest.ConfigPoints();
+    for (const auto& reward : data->rewards) {
+      if (!reward.chestName.empty()) {
+        ++chests;
+        EXPECT_NE(reward.chest, nullptr) << reward.chestName;
+      }
+      gold += reward.gold > 0;
+      crystals += reward.crystals > 0;
+      EXPECT_LE(reward.points, total) << "every reward can be reached";
+    }
+    EXPECT_TRUE(chests > 0 && gold > 0 && crystals > 0);
+    const engine::SpriteStyles& styles = engine::DataAssets::Load<engine::SpriteStyles>("ui/Sprites.json");
+    for (const std::string& sprite : {data->questSlotBg, data->coinImage, data->questPanelBg, data->heroImage,
+                                      data->quests.front().eventIcon}) {
+      EXPECT_TRUE(!sprite.empty() && styles.Find(sprite)) << "no picture " << sprite;
+    }
+    for (const Json& language : engine::DataAssets::LoadJson("loc/languages.json")) {
+      const Json table = engine::DataAssets::LoadJson("loc/" + language.get<std::string>() + ".json");
+      for (const std::string& term : terms) EXPECT_TRUE(table.contains(term)) << language << " lacks " << term;
+    }
+  }
+  EXPECT_EQ(served, 1) << "the served document runs one quests event";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/events/GameEventsManager.h"
 #include "src/events/GameEventsRoutines.h"
+#include "src/events/QuestsGameEvent.h"
 #include "tests/support/BackendScene.h"
 
 namespace events_testing {
@@ -76,6 +77,7 @@ bool EventsClient::Boot() {
   controllers.AddComponent<events::GameEventsRoutines>();
   controllers.AddComponent<eventmodes::HeroicChallengeGameEvent>();
   controllers.AddComponent<eventmodes::LastStandGameEvent>();
+  controllers.AddComponent<events::QuestsGameEvent>();
   testing_support::BuildBackendScene(client());
   return world_.RunUntil([] { return events::GameEventsManager::Get().isLoaded(); }, 120.0);
 }

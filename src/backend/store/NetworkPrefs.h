@@ -78,7 +78,7 @@ class NetworkPrefs final : public engine::Component {
   static void SetLocalPrefValue(const std::string& key, const engine::Json& value);
 
   // Removes the key on the server; the cache keeps it until the next load.
-  void DeleteProp(const std::string& key);
+  static void DeleteProp(const std::string& key);
   static void SetGlobalString(const std::string& key, const std::string& value);
   static void GetGlobalString(const std::string& defaultValue,
                               std::function<void(const std::vector<std::pair<std::string, engine::Json>>&)> callback);
