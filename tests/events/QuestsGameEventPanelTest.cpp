@@ -198,7 +198,9 @@ TEST_F(QuestsWindow, RowsShowTheirDayAsLockedOpenOrWaitingWithTheRightButton) {
     EXPECT_EQ(Shown(row, "lockPanel/timerPanel"), c.timer) << c.row;
     EXPECT_EQ(Shown(row, "mainContent/claimButton"), c.claim) << c.row;
     EXPECT_EQ(Shown(row, "mainContent/startButton"), c.start) << c.row;
-    if (c.progress) EXPECT_EQ(Text(row, "mainContent/progressBack/progressText"), c.progress) << c.row;
+    if (c.progress) {
+      EXPECT_EQ(Text(row, "mainContent/progressBack/progressText"), c.progress) << c.row;
+    }
     EXPECT_EQ(Text(row, "mainContent/coin/value"), "<size=32>x</size>20") << c.row;
   }
   // The list moves up to day 1's first row, row 3.

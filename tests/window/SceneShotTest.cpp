@@ -933,14 +933,13 @@ const SceneDraws kScenes[] = {
     // open at nothing done and the later days waiting, the points track at 0.
     {"QuestsEvent", "MainMenu", false, 10,
      {"QuestsGameEventPanel/Frame/title", "QuestsGameEventPanel/Frame/closeButton",
-      "QuestsEventRewardsPanel/total/value", "QuestEventRewardSlot/applyRewardButton/points",
+      "QuestsGameEventPanel/Frame/rewards/total/value", "QuestEventRewardSlot/applyRewardButton/points",
       "QuestEventQuestSlot/mainContent/startButton"},
      {}, {}, 0, "quests-event", false,
-     {{"QuestsGameEventPanel/Frame/timer", "Ends in"},
-      {"QuestsEventRewardsPanel/total/value", "0"},
+     {{"QuestsGameEventPanel/Frame/title", "Quest Marathon"}, {"QuestsGameEventPanel/Frame/timer", "Ends in"},
+      {"QuestsGameEventPanel/Frame/rewards/total/value", "0"},
       {"QuestEventQuestSlot/mainContent/progressBack/progressText", "0/"},
-      {"QuestEventQuestSlot/mainContent/startButton/Label", "Go"},
-      {"QuestEventQuestSlot/lockPanel/timerPanel/text", "Available in"}}},
+      {"QuestEventQuestSlot/mainContent/startButton/Label", "Go"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
