@@ -19,11 +19,11 @@
 namespace events {
 namespace {
 
-constexpr float kRewardFlightSpread = 30.0f;
+constexpr float kQuestRewardSpread = 30.0f;
 
-core::GlobalEventManager& Bus() { return core::GlobalEventManager::Get(); }
+core::GlobalEventManager& QuestRewardBus() { return core::GlobalEventManager::Get(); }
 
-bool GrantHero(const std::string& heroName) {
+bool GrantQuestHero(const std::string& heroName) {
   const heroes::HeroesController* roster = heroes::HeroesController::Get();
   const player::HeroConfig* hero = roster ? roster->GetHeroConfig(heroName) : nullptr;
   if (!hero) {
@@ -31,11 +31,11 @@ bool GrantHero(const std::string& heroName) {
     return false;
   }
   heroes::OnNewHeroOpenEventArgs args{hero, 0};
-  Bus().GetEvent<heroes::OnNewHeroOpenEvent>().Publish(&args);
+  QuestRewardBus().GetEvent<heroes::OnNewHeroOpenEvent>().Publish(&args);
   return true;
 }
 
-bool GrantSkin(const std::string& skinName) {
+bool GrantQuestSkin(const std::string& skinName) {
   const heroes::HeroesController* roster = heroes::HeroesController::Get();
   const player::HeroConfig* hero = roster ? roster->GetHeroAndSkinConfigByName(skinName).first : nullptr;
   if (!hero) {
@@ -43,9 +43,9 @@ bool GrantSkin(const std::string& skinName) {
     return false;
   }
   heroes::OnNewHeroSkinOpenEventArgs args{hero, skinName};
-  Bus().GetEvent<heroes::OnNewHeroSkinOpenEvent>().Publish(&args);
-  Bus().GetEvent<shop::OnHeroSkinUnlockEvent>().Publish({hero, skinName});
-  Bus().GetEvent<heroes::OnHeroesDataUpdateEvent>().Publish();
+  QuestRewardBus().GetEvent<heroes::OnNewHeroSkinOpenEvent>().Publish(&args);
+  QuestRewardBus().GetEvent<shop::OnHeroSkinUnlockEvent>().Publish({hero, skinName});
+  QuestRewardBus().GetEvent<heroes::OnHeroesDataUpdateEvent>().Publish();
   return true;
 }
 
@@ -54,20 +54,20 @@ bool GrantSkin(const std::string& skinName) {
 bool GrantQuestsEventReward(const QuestsEventReward& reward, const engine::Transform* from) {
   if (!reward.chestName.empty()) {
     if (!reward.chest) return false;
-    Bus().GetEvent<shop::OnOpenChestEvent>().Publish(reward.chestName);
+    QuestRewardBus().GetEvent<shop::OnOpenChestEvent>().Publish(reward.chestName);
     return true;
   }
   if (reward.gold > 0) {
     shop::GoldRewardArgs args;
     args.amount = reward.gold;
     args.from = from;
-    args.spread = kRewardFlightSpread;
-    Bus().GetEvent<shop::OnGoldPurchasedEvent>().Publish(args);
+    args.spread = kQuestRewardSpread;
+    QuestRewardBus().GetEvent<shop::OnGoldPurchasedEvent>().Publish(args);
     return true;
   }
   if (reward.crystals > 0) {
     shop::Crystals::AddEarned(reward.crystals, "quest_event");
-    Bus().GetEvent<shop::OnCrystalsRewardEventGet>().Publish({reward.crystals, from, kRewardFlightSpread});
+    QuestRewardBus().GetEvent<shop::OnCrystalsRewardEventGet>().Publish({reward.crystals, from, kQuestRewardSpread});
     return true;
   }
   if (reward.ingots > 0) {
@@ -77,8 +77,8 @@ bool GrantQuestsEventReward(const QuestsEventReward& reward, const engine::Trans
     FlyIngotsToCharacterButton(reward.ingots, from);
     return true;
   }
-  if (!reward.heroName.empty()) return GrantHero(reward.heroName);
-  if (!reward.skinName.empty()) return GrantSkin(reward.skinName);
+  if (!reward.heroName.empty()) return GrantQuestHero(reward.heroName);
+  if (!reward.skinName.empty()) return GrantQuestSkin(reward.skinName);
   return false;
 }
 

@@ -26,12 +26,12 @@ namespace {
 
 using backend::NetworkPrefs;
 
-core::GlobalEventManager& Bus() { return core::GlobalEventManager::Get(); }
+core::GlobalEventManager& QuestsBus() { return core::GlobalEventManager::Get(); }
 
-std::string EventKey(int eventNumber) { return QuestsGameEvent::kEventKeyPrefix + std::to_string(eventNumber); }
+std::string QuestEventKey(int eventNumber) { return QuestsGameEvent::kEventKeyPrefix + std::to_string(eventNumber); }
 
 // A stored JSON text; anything unreadable reads as null (logged).
-engine::Json StoredJson(const std::string& key) {
+engine::Json StoredQuestsJson(const std::string& key) {
   const std::string text = NetworkPrefs::GetString(key);
   if (text.empty()) return nullptr;
   engine::Json value = engine::Json::parse(text, nullptr, false);
@@ -42,12 +42,12 @@ engine::Json StoredJson(const std::string& key) {
   return value;
 }
 
-engine::Json StoredEventsList() {
-  engine::Json list = StoredJson(QuestsGameEvent::kEventsListKey);
+engine::Json StoredQuestsEventsList() {
+  engine::Json list = StoredQuestsJson(QuestsGameEvent::kEventsListKey);
   return list.is_array() ? list : engine::Json::array();
 }
 
-bool IsListedNumber(const engine::Json& entry, int eventNumber) {
+bool IsListedQuestsEvent(const engine::Json& entry, int eventNumber) {
   return entry.is_object() && entry.value("number", engine::Json()) == eventNumber;
 }
 
@@ -77,7 +77,7 @@ void QuestsGameEvent::OnDestroy() { subs_.Clear(); }
 
 std::shared_ptr<QuestsGameEventData> QuestsGameEvent::AddEvent(const engine::Json& entry) {
   const engine::Json number = entry.is_object() ? entry.value("eventNumber", engine::Json()) : engine::Json();
-  const engine::Json saved = number.is_number_integer() ? StoredJson(EventKey(number.get<int>())) : engine::Json();
+  const engine::Json saved = number.is_number_integer() ? StoredQuestsJson(QuestEventKey(number.get<int>())) : engine::Json();
   const engine::DateTime now = core::TimeManager::GetUtcNow();
   std::shared_ptr<QuestsGameEventData> data = ReadQuestsGameEventEntry(entry, saved, now);
   if (!data || now < data->startDate || now >= data->endDate) return data;
@@ -89,16 +89,16 @@ std::shared_ptr<QuestsGameEventData> QuestsGameEvent::AddEvent(const engine::Jso
 }
 
 void QuestsGameEvent::AddToEventList(const QuestsGameEventData& data) {
-  engine::Json list = StoredEventsList();
+  engine::Json list = StoredQuestsEventsList();
   for (const engine::Json& entry : list) {
-    if (IsListedNumber(entry, data.eventNumber)) return;
+    if (IsListedQuestsEvent(entry, data.eventNumber)) return;
   }
   list.push_back({{"number", data.eventNumber}, {"endDate", data.endDate.ToUnixSeconds()}});
   NetworkPrefs::SetString(kEventsListKey, list.dump());
 }
 
 void QuestsGameEvent::CheckAndDeleteOldEvents() {
-  const engine::Json list = StoredEventsList();
+  const engine::Json list = StoredQuestsEventsList();
   if (list.empty()) return;
   const std::int64_t now = core::TimeManager::GetUtcNow().ToUnixSeconds();
   engine::Json kept = engine::Json::array();
@@ -113,7 +113,7 @@ void QuestsGameEvent::CheckAndDeleteOldEvents() {
       kept.push_back(entry);
       continue;
     }
-    const std::string key = EventKey(number.get<int>());
+    const std::string key = QuestEventKey(number.get<int>());
     if (NetworkPrefs::HasKey(key)) NetworkPrefs::DeleteProp(key);
   }
   if (kept.size() != list.size()) NetworkPrefs::SetString(kEventsListKey, kept.dump());
@@ -121,7 +121,7 @@ void QuestsGameEvent::CheckAndDeleteOldEvents() {
 
 void QuestsGameEvent::SaveQuestsData() {
   if (!questsGameEventData_) return;
-  NetworkPrefs::SetString(EventKey(questsGameEventData_->eventNumber), questsGameEventData_->GetProgressJson().dump());
+  NetworkPrefs::SetString(QuestEventKey(questsGameEventData_->eventNumber), questsGameEventData_->GetProgressJson().dump());
 }
 
 // The player's claims.
@@ -144,7 +144,7 @@ void QuestsGameEvent::ClaimQuest(const int& questNumber) {
   data->points += points;
   SaveQuestsData();
   data->UpdateQuestAvailableState(core::TimeManager::GetUtcNow());
-  Bus().GetEvent<OnEventQuestProgressSavedEvent>().Publish({questNumber, points, data->coinImage});
+  QuestsBus().GetEvent<OnEventQuestProgressSavedEvent>().Publish({questNumber, points, data->coinImage});
   backend::GameAnalytics::SendEvent(
       "QuestEventQuestComplete", "quest_event_quest_complete",
       engine::Json{{"event_number", data->eventNumber},
@@ -189,14 +189,14 @@ void QuestsGameEvent::RouteStartButton(const int& questNumber) {
     case GameEventQuestType::killMobsExpedition:
     case GameEventQuestType::killElitesExpedition:
     case GameEventQuestType::killBossesExpedition:
-      Bus().GetEvent<OnGameEventPanelOpenClickEvent>().Publish();
+      QuestsBus().GetEvent<OnGameEventPanelOpenClickEvent>().Publish();
       break;
     case GameEventQuestType::upgardeItem:
-      Bus().GetEvent<items::CharacterButtonClickEvent>().Publish();
+      QuestsBus().GetEvent<items::CharacterButtonClickEvent>().Publish();
       break;
     case GameEventQuestType::collectBattlePassRewards:
-      Bus().GetEvent<progression::OnOpenBattlePassPanelClickEvent>().Publish();
-      Bus().GetEvent<progression::OnBattlePassRewardsTabClickEvent>().Publish();
+      QuestsBus().GetEvent<progression::OnOpenBattlePassPanelClickEvent>().Publish();
+      QuestsBus().GetEvent<progression::OnBattlePassRewardsTabClickEvent>().Publish();
       break;
     default:
       break;
@@ -207,15 +207,15 @@ void QuestsGameEvent::RouteStartButton(const int& questNumber) {
 void QuestsGameEvent::OnSelectButtonClick(const std::shared_ptr<QuestsGameEventData>& /*clicked*/) { Select(); }
 
 void QuestsGameEvent::Select() {
-  if (questsGameEventData_) Bus().GetEvent<OnQuestGameEventCurrentQuestCheckedEvent>().Publish(questsGameEventData_);
+  if (questsGameEventData_) QuestsBus().GetEvent<OnQuestGameEventCurrentQuestCheckedEvent>().Publish(questsGameEventData_);
 }
 
 void QuestsGameEvent::AnswerBadge(QuestsEventNotificationButton* const& /*badge*/) {
   if (!questsGameEventData_) return;
   if (questsGameEventData_->CanClaimQuest()) {
-    Bus().GetEvent<OnCanClaimQuestsExistsEvent>().Publish();
+    QuestsBus().GetEvent<OnCanClaimQuestsExistsEvent>().Publish();
   } else if (questsGameEventData_->HasOpenReward()) {
-    Bus().GetEvent<OnQuestGameEventFreeRewardExistEvent>().Publish();
+    QuestsBus().GetEvent<OnQuestGameEventFreeRewardExistEvent>().Publish();
   }
 }
 
@@ -226,7 +226,7 @@ void QuestsGameEvent::OnDayTimerEnd() {
 }
 
 void QuestsGameEvent::PublishUpdate() {
-  if (questsGameEventData_) Bus().GetEvent<OnQuestsGameEventUpdateEvent>().Publish(questsGameEventData_);
+  if (questsGameEventData_) QuestsBus().GetEvent<OnQuestsGameEventUpdateEvent>().Publish(questsGameEventData_);
 }
 
 }  // namespace events

@@ -19,7 +19,7 @@ namespace {
 using engine::DataReader;
 
 // A number of the saved value; anything but a 32-bit integer reads as 0.
-int SavedInt(const engine::Json& saved, const char* key) {
+int ProgressInt(const engine::Json& saved, const char* key) {
   if (!saved.is_object()) return 0;
   const auto it = saved.find(key);
   if (it == saved.end() || !it->is_number_integer()) return 0;
@@ -28,7 +28,7 @@ int SavedInt(const engine::Json& saved, const char* key) {
   return static_cast<int>(value);
 }
 
-QuestsEventReward ReadReward(const DataReader& reward) {
+QuestsEventReward ReadQuestsReward(const DataReader& reward) {
   if (!reward.json().is_object()) reward.Fail("expected a reward object");
   QuestsEventReward out;
   if (reward.Has("chest")) {
@@ -51,23 +51,23 @@ QuestsEventReward ReadReward(const DataReader& reward) {
   return out;
 }
 
-void ReadRewards(const DataReader& entry, int received, QuestsGameEventData& data) {
+void ReadQuestsRewards(const DataReader& entry, int received, QuestsGameEventData& data) {
   const DataReader rewards = entry.Child("rewards");
   for (std::size_t i = 0; i < rewards.size(); ++i) {
-    QuestsEventReward& reward = data.rewards.emplace_back(ReadReward(rewards.At(i)));
+    QuestsEventReward& reward = data.rewards.emplace_back(ReadQuestsReward(rewards.At(i)));
     reward.isReceived = static_cast<int>(i) < received;
   }
 }
 
 // The saved entry of quest k, or null; a longer saved list's extra entries are never asked for.
-const engine::Json* SavedQuest(const engine::Json& saved, std::size_t k) {
+const engine::Json* SavedQuestProgress(const engine::Json& saved, std::size_t k) {
   if (!saved.is_object()) return nullptr;
   const auto list = saved.find("quests");
   if (list == saved.end() || !list->is_array() || k >= list->size()) return nullptr;
   return &(*list)[k];
 }
 
-void ReadQuest(const DataReader& quest, int day, const engine::Json& saved, QuestsGameEventData& data) {
+void ReadQuestsQuest(const DataReader& quest, int day, const engine::Json& saved, QuestsGameEventData& data) {
   const std::string typeName = quest.Required<std::string>("questType");
   const std::optional<GameEventQuestType> type = FindGameEventQuestType(typeName);
   if (!type) quest.Child("questType").Fail("names no quest kind");
@@ -78,22 +78,22 @@ void ReadQuest(const DataReader& quest, int day, const engine::Json& saved, Ques
   config.points = RequiredInt(quest, "points");
   QuestGameEventQuestData& state = data.quests.emplace_back(config, std::string(), std::string());
   state.day = day;
-  if (const engine::Json* kept = SavedQuest(saved, data.quests.size() - 1)) {
+  if (const engine::Json* kept = SavedQuestProgress(saved, data.quests.size() - 1)) {
     // A target lowered since the save leaves the quest claimable rather than stuck past it.
-    state.value = std::clamp(SavedInt(*kept, "value"), 0, std::max(config.value, 0));
-    state.isComplete = SavedInt(*kept, "isComplete") == 1;
+    state.value = std::clamp(ProgressInt(*kept, "value"), 0, std::max(config.value, 0));
+    state.isComplete = ProgressInt(*kept, "isComplete") == 1;
   }
 }
 
-void ReadDays(const DataReader& entry, const engine::Json& saved, QuestsGameEventData& data) {
+void ReadQuestsDays(const DataReader& entry, const engine::Json& saved, QuestsGameEventData& data) {
   const DataReader days = entry.Child("days");
   for (std::size_t d = 0; d < days.size(); ++d) {
     const DataReader quests = days.At(d).Child("quests");
-    for (std::size_t q = 0; q < quests.size(); ++q) ReadQuest(quests.At(q), static_cast<int>(d), saved, data);
+    for (std::size_t q = 0; q < quests.size(); ++q) ReadQuestsQuest(quests.At(q), static_cast<int>(d), saved, data);
   }
 }
 
-std::shared_ptr<QuestsGameEventData> Build(const DataReader& entry, const engine::Json& saved, engine::DateTime now) {
+std::shared_ptr<QuestsGameEventData> BuildQuestsEvent(const DataReader& entry, const engine::Json& saved, engine::DateTime now) {
   auto data = std::make_shared<QuestsGameEventData>();
   data->startDate = RequiredDate(entry, "statDate");
   data->endDate = RequiredDate(entry, "endDate");
@@ -102,9 +102,9 @@ std::shared_ptr<QuestsGameEventData> Build(const DataReader& entry, const engine
   data->eventName = entry.Optional<std::string>("eventName", "");
   const std::string folder = entry.Optional<std::string>("folderName", "");
   data->questSlotBg = QuestsEventSprite(folder, "questSlot");
-  ReadRewards(entry, SavedInt(saved, "rewardsReceived"), *data);
-  data->points = SavedInt(saved, "points");
-  ReadDays(entry, saved, *data);
+  ReadQuestsRewards(entry, ProgressInt(saved, "rewardsReceived"), *data);
+  data->points = ProgressInt(saved, "points");
+  ReadQuestsDays(entry, saved, *data);
   data->SetCoinAndEventImagesToQuests(QuestsEventSprite(folder, "questCoin"), QuestsEventSprite(folder, "button"));
   if (data->startDate <= now && now < data->endDate) {
     data->coinImage = QuestsEventSprite(folder, "questCoin");
@@ -126,7 +126,7 @@ std::string QuestsEventSprite(const std::string& folder, const char* name) {
 std::shared_ptr<QuestsGameEventData> ReadQuestsGameEventEntry(const engine::Json& entry, const engine::Json& saved,
                                                               engine::DateTime now) {
   try {
-    return Build(DataReader(entry, "events configuration", "quests_event"), saved, now);
+    return BuildQuestsEvent(DataReader(entry, "events configuration", "quests_event"), saved, now);
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("Quests event entry skipped: ") + error.what());
     return nullptr;
