@@ -10,10 +10,10 @@
 namespace events {
 namespace {
 
-constexpr float kMinuteStep = 60.0f;
-constexpr float kSecondStep = 1.0f;
+constexpr float kEndsInMinuteStep = 60.0f;
+constexpr float kEndsInSecondStep = 1.0f;
 
-void Show(engine::Text* text, engine::TimeSpan left, engine::Color words, core::TimeStringFormat format) {
+void ShowEndsIn(engine::Text* text, engine::TimeSpan left, engine::Color words, core::TimeStringFormat format) {
   if (text) text->set_text(core::TimeManager::GetEndsInLocalizedTimeText(left, words, engine::Color::white, format));
 }
 
@@ -27,14 +27,14 @@ std::string QuestDayCountdownText(engine::TimeSpan left) {
 engine::Routine QuestsEventEndsIn(engine::Ref<engine::Text> text, engine::DateTime endDate, engine::Color wordsColor,
                                   std::function<void()> onEnd) {
   engine::TimeSpan left = endDate - core::TimeManager::GetUtcNow();
-  Show(text.get(), left, wordsColor, core::TimeStringFormat::DHM);
+  ShowEndsIn(text.get(), left, wordsColor, core::TimeStringFormat::DHM);
   while (left.TotalSeconds() > 0) {
     if (left.Hours() != 0 || left.Minutes() != 0) {
-      co_await engine::WaitForSeconds{kMinuteStep};
-      Show(text.get(), left, wordsColor, core::TimeStringFormat::DHM);
+      co_await engine::WaitForSeconds{kEndsInMinuteStep};
+      ShowEndsIn(text.get(), left, wordsColor, core::TimeStringFormat::DHM);
     } else {
-      co_await engine::WaitForSeconds{kSecondStep};
-      Show(text.get(), left, wordsColor, core::TimeStringFormat::MS);
+      co_await engine::WaitForSeconds{kEndsInSecondStep};
+      ShowEndsIn(text.get(), left, wordsColor, core::TimeStringFormat::MS);
     }
     left = endDate - core::TimeManager::GetUtcNow();
   }

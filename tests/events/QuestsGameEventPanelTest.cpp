@@ -37,10 +37,10 @@ namespace {
 using events::GameEventQuestType;
 using events::QuestsGameEventData;
 
-constexpr std::int64_t kNow = 1798675200;  // 2027-01-01 00:00 UTC
+constexpr std::int64_t kWindowNow = 1798675200;  // 2027-01-01 00:00 UTC
 
 // What the window's parts publish.
-struct Heard {
+struct WindowHeard {
   std::vector<int> claims;
   std::vector<int> starts;
   int timerEnds = 0;
@@ -57,7 +57,7 @@ struct Heard {
   void Badge(events::QuestsEventNotificationButton* const& b) { badges.push_back(b); }
 };
 
-struct QuestSpec {
+struct WindowQuest {
   GameEventQuestType type;
   int day;
   int value;
@@ -67,29 +67,29 @@ struct QuestSpec {
   bool complete = false;
 };
 
-// The window over a landscape menu canvas, with the coin animator, on a clock fixed at kNow.
+// The window over a landscape menu canvas, with the coin animator, on a clock fixed at kWindowNow.
 class QuestsWindow : public ::testing::Test {
  protected:
   QuestsWindow() {
     testing_support::LoadStore("a");
-    core::TimeManager::SetServerTime(kNow);
+    core::TimeManager::SetServerTime(kWindowNow);
     engine::Screen::SetSize(1280, 720);
     engine::GameObject& canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
     static_cast<engine::RectTransform&>(canvas.transform()).set_sizeDelta({1280, 720});
     canvas_ = &canvas.transform();
     animator = &testing_support::InstantiatePanel<offers::RewardsUIAnimationController>("RewardsUIAnimation");
     window = &testing_support::InstantiatePanel<events::QuestsGameEventPanel>("QuestsGameEventPanel", canvas_);
-    subs.Add<events::OnQuestEventQuestSlotClaimButtonClickEvent>(&heard, &Heard::Claim);
-    subs.Add<events::OnQuestEventQuestSlotStartButtonClickEvent>(&heard, &Heard::Start);
-    subs.Add<events::OnQuestsEventTimerEndEvent>(&heard, &Heard::TimerEnd);
-    subs.Add<events::OnLastQuestEventCoin2DAnimationEndEvent>(&heard, &Heard::LastCoin);
-    subs.Add<events::OnQuestsGameEventSelectButtonClickEvent>(&heard, &Heard::Select);
-    subs.Add<events::OnQuestsEventNotificationButtonClickEvent>(&heard, &Heard::BadgeClick);
-    subs.Add<events::OnQuestsEventNotificationButtonAppearAvent>(&heard, &Heard::Badge);
+    subs.Add<events::OnQuestEventQuestSlotClaimButtonClickEvent>(&heard, &WindowHeard::Claim);
+    subs.Add<events::OnQuestEventQuestSlotStartButtonClickEvent>(&heard, &WindowHeard::Start);
+    subs.Add<events::OnQuestsEventTimerEndEvent>(&heard, &WindowHeard::TimerEnd);
+    subs.Add<events::OnLastQuestEventCoin2DAnimationEndEvent>(&heard, &WindowHeard::LastCoin);
+    subs.Add<events::OnQuestsGameEventSelectButtonClickEvent>(&heard, &WindowHeard::Select);
+    subs.Add<events::OnQuestsEventNotificationButtonClickEvent>(&heard, &WindowHeard::BadgeClick);
+    subs.Add<events::OnQuestsEventNotificationButtonAppearAvent>(&heard, &WindowHeard::Badge);
   }
 
   // Day 0 began two days ago less startIn, so day 2 begins in startIn; the event lasts three days.
-  std::shared_ptr<QuestsGameEventData> MakeEvent(const std::vector<QuestSpec>& specs, engine::TimeSpan startIn,
+  std::shared_ptr<QuestsGameEventData> MakeEvent(const std::vector<WindowQuest>& specs, engine::TimeSpan startIn,
                                                  int points, const std::vector<int>& rewardPoints) {
     auto data = std::make_shared<QuestsGameEventData>();
     data->eventNumber = 17;
@@ -100,7 +100,7 @@ class QuestsWindow : public ::testing::Test {
     data->endDate = data->startDate.AddDays(3);
     data->coinImage = "QuestCoinBlue";
     data->points = points;
-    for (const QuestSpec& spec : specs) {
+    for (const WindowQuest& spec : specs) {
       auto config = std::make_unique<events::QuestGameEventQuestConfig>();
       config->questType = spec.type;
       config->questName = "tkQuest" + std::to_string(data->questConfigs.size());
@@ -167,7 +167,7 @@ class QuestsWindow : public ::testing::Test {
   engine::Transform* canvas_ = nullptr;
   offers::RewardsUIAnimationController* animator = nullptr;
   events::QuestsGameEventPanel* window = nullptr;
-  Heard heard;
+  WindowHeard heard;
   core::Subscriptions subs;
 };
 
