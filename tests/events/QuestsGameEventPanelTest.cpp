@@ -37,7 +37,7 @@ namespace {
 using events::GameEventQuestType;
 using events::QuestsGameEventData;
 
-constexpr std::int64_t kWindowNow = 1798675200;  // 2027-01-01 00:00 UTC
+constexpr std::int64_t kWindowNow = 1798675200;  // 2026-12-31 00:00 UTC
 
 // What the window's parts publish.
 struct WindowHeard {
@@ -207,11 +207,6 @@ TEST_F(QuestsWindow, RowsShowTheirDayAsLockedOpenOrWaitingWithTheRightButton) {
   const float before = window->questsPanel().content().anchoredPosition().y;
   world.RunFor(1.0);
   EXPECT_GT(window->questsPanel().content().anchoredPosition().y, before + 200.0f);
-
-  // Claiming publishes the quest's number and takes the button away.
-  Press(Row(0), "mainContent/claimButton");
-  EXPECT_EQ(heard.claims, std::vector<int>{0});
-  EXPECT_FALSE(Shown(Row(0), "mainContent/claimButton"));
 }
 
 // 45 min 7 s before day 2: the rows of day 2 read the term, a blank, minutes and seconds; once the
@@ -259,11 +254,13 @@ TEST_F(QuestsWindow, ASecondOpeningRefreshesWithoutDuplicating) {
   EXPECT_FALSE(Shown(Row(2), "mainContent/startButton"));
 }
 
-// Whatever the quest's kind, its start button closes the window.
-TEST_F(QuestsWindow, AnyStartButtonClosesTheWindow) {
+// Whatever the quest's kind, its start button closes the window; a claim publishes the quest's
+// number, takes its button away and leaves the window open.
+TEST_F(QuestsWindow, AnyStartButtonClosesTheWindowAndAClaimKeepsItOpen) {
   auto data = MakeEvent({{GameEventQuestType::killMobsTrials, 0, 0, 5},
                          {GameEventQuestType::upgardeItem, 0, 1, 3},
-                         {GameEventQuestType::collectBattlePassRewards, 0, 0, 2}},
+                         {GameEventQuestType::collectBattlePassRewards, 0, 0, 2},
+                         {GameEventQuestType::killMobs, 0, 5, 5}},
                         engine::TimeSpan::FromSeconds(3600), 0, {50});
   for (int row = 0; row < 3; ++row) {
     Open(data);
@@ -272,6 +269,11 @@ TEST_F(QuestsWindow, AnyStartButtonClosesTheWindow) {
     EXPECT_FALSE(window->isShown()) << row;
   }
   EXPECT_EQ(heard.starts, (std::vector<int>{0, 1, 2}));
+  Open(data);
+  Press(Row(3), "mainContent/claimButton");
+  EXPECT_EQ(heard.claims, std::vector<int>{3});
+  EXPECT_FALSE(Shown(Row(3), "mainContent/claimButton"));
+  EXPECT_TRUE(window->isShown());
 }
 
 TEST_F(QuestsWindow, TheTrackShowsReachedAndReceivedRewardsAndFillsTowardsTheNext) {
