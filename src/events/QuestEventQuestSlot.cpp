@@ -72,13 +72,16 @@ void QuestEventQuestSlot::ShowContent() {
   mainContent_->SetActive(true);
 }
 
+// The veil takes the row's place: its message would otherwise lie over the row's texts.
 void QuestEventQuestSlot::ShowLock() {
+  mainContent_->SetActive(false);
   lockPanel_->SetActive(true);
   completeCurrentQuests_->SetActive(true);
   timerPanel_->SetActive(false);
 }
 
 void QuestEventQuestSlot::ShowOpenLater() {
+  mainContent_->SetActive(false);
   lockPanel_->SetActive(true);
   timerPanel_->SetActive(true);
   completeCurrentQuests_->SetActive(false);

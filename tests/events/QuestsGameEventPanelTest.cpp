@@ -142,6 +142,9 @@ class QuestsWindow : public ::testing::Test {
   static bool Shown(const engine::Component& root, const std::string& path) {
     return root.transform().Find(path)->gameObject().activeInHierarchy();
   }
+  static bool Set(const engine::Component& root, const std::string& path) {
+    return root.transform().Find(path)->gameObject().activeSelf();
+  }
   static std::string Text(const engine::Component& root, const std::string& path) {
     return root.transform().Find(path)->gameObject().GetComponent<engine::Text>()->text();
   }
@@ -196,8 +199,10 @@ TEST_F(QuestsWindow, RowsShowTheirDayAsLockedOpenOrWaitingWithTheRightButton) {
     EXPECT_EQ(Shown(row, "lockPanel"), c.lock) << c.row;
     EXPECT_EQ(Shown(row, "lockPanel/completeCurrentQuests"), c.completeDay) << c.row;
     EXPECT_EQ(Shown(row, "lockPanel/timerPanel"), c.timer) << c.row;
-    EXPECT_EQ(Shown(row, "mainContent/claimButton"), c.claim) << c.row;
-    EXPECT_EQ(Shown(row, "mainContent/startButton"), c.start) << c.row;
+    EXPECT_EQ(Shown(row, "mainContent"), !c.lock) << c.row;
+    // Under the veil the buttons are set already, for when it lifts.
+    EXPECT_EQ(Set(row, "mainContent/claimButton"), c.claim) << c.row;
+    EXPECT_EQ(Set(row, "mainContent/startButton"), c.start) << c.row;
     if (c.progress) {
       EXPECT_EQ(Text(row, "mainContent/progressBack/progressText"), c.progress) << c.row;
     }
