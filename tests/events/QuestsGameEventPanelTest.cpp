@@ -330,6 +330,15 @@ TEST_F(QuestsWindow, ClaimedPointsFlyAsCoinsAndTheTrackFillsAsTheyLand) {
   EXPECT_EQ(Text(window->rewardsPanel(), "total/value"), "100");
   EXPECT_TRUE(Reward(1).canPick());
   EXPECT_FALSE(Reward(2).canPick());
+  // An open slot's click names the slot, where the grant's animation starts.
+  std::vector<const engine::Transform*> clicked;
+  struct Clicks {
+    std::vector<const engine::Transform*>* clicked;
+    void On(const engine::Transform* const& at) { clicked->push_back(at); }
+  } clicks{&clicked};
+  landings.Add<events::OnQuestEventRewardClickEvent>(&clicks, &Clicks::On);
+  Press(Reward(1), "applyRewardButton");
+  EXPECT_EQ(clicked, std::vector<const engine::Transform*>{&Reward(1).transform()});
   data->points = 105;
   core::GlobalEventManager::Get().GetEvent<events::OnQuestsGameEventUpdateEvent>().Publish(data);
   EXPECT_EQ(Text(window->rewardsPanel(), "total/value"), "105");
