@@ -10,6 +10,7 @@
 #include "engine/Json.h"
 #include "engine/Transform.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/Chest.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/core/time/DayOffsetReader.h"
@@ -22,6 +23,9 @@
 #include "src/events/QuestsGameEventEvents.h"
 #include "src/items/ItemEvents.h"
 #include "src/progression/BattlePassPanelEvents.h"
+#include "src/shop/ChestEvents.h"
+#include "src/shop/Crystals.h"
+#include "src/shop/CrystalsEvents.h"
 #include "src/shop/GoldEvents.h"
 #include "tests/events/EventsClient.h"
 #include "tests/support/BackendScene.h"
@@ -253,6 +257,8 @@ struct Heard {
   void PassTab() { order.push_back("rewards tab"); }
   void CanClaim() { order.push_back("can claim"); }
   void FreeReward() { order.push_back("free reward"); }
+  void Chest(const std::string& name) { order.push_back("chest " + name); }
+  void Crystals(const shop::CrystalsRewardArgs& args) { order.push_back("crystals " + std::to_string(args.count)); }
   void Gold(const shop::GoldRewardArgs& args) {
     gold.push_back(args.amount);
     goldFrom.push_back(args.from);
@@ -281,6 +287,8 @@ class QuestsGameEventTest : public ::testing::Test {
       subs.Add<events::OnCanClaimQuestsExistsEvent>(&heard, &Heard::CanClaim);
       subs.Add<events::OnQuestGameEventFreeRewardExistEvent>(&heard, &Heard::FreeReward);
       subs.Add<shop::OnGoldPurchasedEvent>(&heard, &Heard::Gold);
+      subs.Add<shop::OnOpenChestEvent>(&heard, &Heard::Chest);
+      subs.Add<shop::OnCrystalsRewardEventGet>(&heard, &Heard::Crystals);
       subs.Add<events::OnEventQuestProgressSavedEvent>(&heard, &Heard::Saved);
       subs.Add<events::OnQuestGameEventCurrentQuestCheckedEvent>(&heard, &Heard::Opened);
       subs.Add<events::OnQuestsGameEventUpdateEvent>(&heard, &Heard::Update);
@@ -428,6 +436,28 @@ TEST_F(QuestsGameEventTest, ARewardClickClaimsTheFirstOpenRewardFromTheClickedSl
   EXPECT_EQ(heard.gold, (std::vector<int>{100, 200})) << "the chest at 30 points is not reached";
   ASSERT_TRUE(client.Flush());
   EXPECT_EQ(Stored("QuestEvent_17")["rewardsReceived"], 2);
+}
+
+// Each kind grants its own way; one that grants nothing is passed over, so the track goes on.
+TEST_F(QuestsGameEventTest, EachRewardKindGrantsAndOneGrantingNothingIsPassedOver) {
+  {
+    engine::ContextScope scope(client.client());
+    auto& rewards = Current().rewards;
+    rewards.clear();
+    rewards.push_back({.chest = core::Chest::Get("SilverChest"), .chestName = "SilverChest", .points = 1});
+    rewards.push_back({.chestName = "NoSuchChest", .points = 2});
+    rewards.push_back({.crystals = 40, .points = 3});
+    rewards.push_back({.heroName = "tkNoSuchHero", .points = 4});
+    rewards.push_back({.points = 5});
+    Current().points = 5;
+  }
+  const std::int64_t crystals = client.world().In(0, [] { return shop::Crystals::GetAllCrystals(); });
+  for (int i = 0; i < 6; ++i) Publish<events::OnQuestEventRewardClickEvent>(nullptr);
+  EXPECT_EQ(heard.order, (std::vector<std::string>{"chest SilverChest", "crystals 40"}));
+  engine::ContextScope scope(client.client());
+  EXPECT_EQ(shop::Crystals::GetAllCrystals(), crystals + 40);
+  EXPECT_EQ(Current().GetReceivedRewardsCount(), 5);
+  EXPECT_EQ(Current().GetProgressJson()["rewardsReceived"], 5);
 }
 
 TEST_F(QuestsGameEventTest, StartButtonsRouteToWhereTheirQuestsProgress) {
