@@ -252,6 +252,10 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/events/GameEventsButton.h"
 #include "src/events/GameEventsListPanel.h"
+#include "src/events/QuestsEventQuestsPanel.h"
+#include "src/events/QuestsGameEventData.h"
+#include "src/events/QuestsGameEventEvents.h"
+#include "src/events/QuestsGameEventPanel.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/ActiveGameEventsRecord.h"
@@ -702,7 +706,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   }
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
       moment == "last-stand" || moment == "event-party" || moment == "EventResults" ||
-      moment == "event-shop") {
+      moment == "event-shop" || moment == "quests-event") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -881,6 +885,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "events-list") {
     const auto* list = engine::FindObjectOfType<events::GameEventsListPanel>();
     return !list || list->isShown();
+  }
+  if (moment_ == "quests-event") {
+    const auto* window = engine::FindObjectOfType<events::QuestsGameEventPanel>();
+    return !window || (window->isShown() && window->questsPanel().built());
   }
   if (moment_ == "event-start") {
     const auto* panel = engine::FindObjectOfType<events::GameEventStartPlayPanel>();
@@ -2289,6 +2297,18 @@ bool RunMoment::OpenEventsList() {
   return true;
 }
 
+bool RunMoment::OpenQuestsEvent() {
+  if (!MenuPopUpsClosed() || !events::GameEventsManager::Get().isLoaded()) return false;
+  for (const std::shared_ptr<events::GameEventData>& event : events::GameEventsManager::Get().activeEvents()) {
+    auto quests = std::dynamic_pointer_cast<events::QuestsGameEventData>(event);
+    if (!quests) continue;
+    engine::Log::Info("moment: " + moment_);
+    core::GlobalEventManager::Get().GetEvent<events::OnQuestsGameEventSelectButtonClickEvent>().Publish(quests);
+    return true;
+  }
+  return false;
+}
+
 // As the pass screen's play button opens it, for the first served heroic challenge.
 bool RunMoment::OpenEventStart() {
   if (!MenuPopUpsClosed() || !events::GameEventsManager::Get().isLoaded()) return false;
@@ -3176,6 +3196,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "events-list") {
     played_ = OpenEventsList();
+    return;
+  }
+  if (moment_ == "quests-event") {
+    played_ = OpenQuestsEvent();
     return;
   }
   if (moment_ == "event-start") {

@@ -25,6 +25,9 @@
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
 #include "src/events/GameEventsWindowEvents.h"
+#include "src/events/QuestsEventButton.h"
+#include "src/events/QuestsGameEventData.h"
+#include "src/events/QuestsGameEventEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"
 #include "src/social/GroupEvents.h"
@@ -57,6 +60,7 @@ void GameEventsListPanel::Awake() {
   subs_.Add<OnGameEventsButtonClickEvent>(this, &GameEventsListPanel::Open);
   subs_.Add<OnGameEventFinishPanelCheckEvent>(this, &GameEventsListPanel::OnGameEventFinishPanelChecked);
   subs_.Add<OnGameEventSelectButtonClickEvent>(this, &GameEventsListPanel::OnGameEventSelectButtonClick);
+  subs_.Add<OnQuestsGameEventSelectButtonClickEvent>(this, &GameEventsListPanel::OnQuestsGameEventSelectButtonClick);
   // The invitation carries no event yet: every accepted invitation is to a normal run.
   subs_.Add<social::OnInviteAcceptClickEvent>(this, &GameEventsListPanel::Close);
   subs_.Add<run::OnGameModeUnlockEvent>(this, &GameEventsListPanel::OnGameModeUnlock);
@@ -112,6 +116,14 @@ Button* MakeButton(const std::string& layout, const std::shared_ptr<GameEventDat
 
 GameEventSelectButton* GameEventsListPanel::CreateButton(const std::shared_ptr<GameEventData>& event, bool announced) {
   if (!event) return nullptr;
+  if (event->eventType == GameEventType::quests_event) {
+    auto* card = MakeButton<QuestsEventButton, QuestsGameEventData>(questsEventButtonPrefab_, event, scrollLine_.get());
+    if (card && announced) {
+      card->ShowComingSoonUI();
+      card->StartStartsInTimer(event->startDate);
+    }
+    return card;
+  }
   eventmodes::ChallengeEventButton* button = nullptr;
   switch (event->eventType) {
     case GameEventType::heroic_challenge:

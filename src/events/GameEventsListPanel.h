@@ -24,6 +24,7 @@ class WindowUIAnimation;
 namespace events {
 
 struct GameEventChallengeData;
+struct QuestsGameEventData;
 class GameEventSelectButton;
 
 // The main menu's screen of the game events: one entry per running event, then one in its
@@ -54,6 +55,7 @@ class GameEventsListPanel final : public engine::Component {
  private:
   void OnGameEventFinishPanelChecked();
   void OnGameEventSelectButtonClick(const std::shared_ptr<GameEventChallengeData>&) { Close(); }
+  void OnQuestsGameEventSelectButtonClick(const std::shared_ptr<QuestsGameEventData>&) { Close(); }
   void OnGameModeUnlock(const run::GameModeType& mode);
   // The entry of the event's kind under the line, given its event; none for a kind without one.
   GameEventSelectButton* CreateButton(const std::shared_ptr<GameEventData>& event, bool announced);
@@ -62,6 +64,7 @@ class GameEventsListPanel final : public engine::Component {
   std::string heroicChallengeEventButtonPrefab_ = "HeroicChallengeEventButton";
   std::string lastStandEventButtonPrefab_ = "LastStandEventButton";
   std::string lastStandWinStreakEventButtonPrefab_ = "LastStandWinStreakEventButton";
+  std::string questsEventButtonPrefab_ = "QuestsEventButton";
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<ui::WindowUIAnimation> windowAnimation_;
   engine::Ref<engine::RectTransform> viewport_;

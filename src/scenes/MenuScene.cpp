@@ -371,6 +371,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GameEventStartedPanel", safeArea);
   // The ended events' results and rank rewards, over the menu at its start-up.
   Layouts::Instantiate("GameEventFinishPanel", safeArea);
+  // The quests event's window, opened from its card in the events list or the events button's badge.
+  Layouts::Instantiate("QuestsGameEventPanel", safeArea);
   // An event's leaderboard, over its pass window and its results.
   Layouts::Instantiate("GameEventLeaderboardPanel", safeArea);
   // The pass's purchase, explorer end and reward info windows, over the pass window and the shop.

@@ -395,6 +395,13 @@
 #include "src/events/GameEventChestIntroPopup.h"
 #include "src/events/GameEventChestPanel.h"
 #include "src/events/GameEventChestShopSlot.h"
+#include "src/events/QuestEventQuestSlot.h"
+#include "src/events/QuestEventRewardSlot.h"
+#include "src/events/QuestsEventButton.h"
+#include "src/events/QuestsEventNotificationButton.h"
+#include "src/events/QuestsEventQuestsPanel.h"
+#include "src/events/QuestsEventRewardsPanel.h"
+#include "src/events/QuestsGameEventPanel.h"
 #include "src/events/GameEventsRulesPanel.h"
 #include "src/social/ui/FriendsInvites.h"
 #include "src/social/ui/FriendsList.h"
@@ -796,6 +803,13 @@ void RegisterPanels() {
   Layouts::RegisterPanel<events::GameEventChestIntroPopup>("GameEventChestIntroPopup");
   Layouts::RegisterPanel<events::GameEventChestPanel>("GameEventChestPanel");
   Layouts::RegisterPanel<events::GameEventChestShopSlot>("GameEventChestShopSlot");
+  Layouts::RegisterPanel<events::QuestsGameEventPanel>("QuestsGameEventPanel");
+  Layouts::RegisterPanel<events::QuestsEventQuestsPanel>("QuestsEventQuestsPanel");
+  Layouts::RegisterPanel<events::QuestEventQuestSlot>("QuestEventQuestSlot");
+  Layouts::RegisterPanel<events::QuestsEventRewardsPanel>("QuestsEventRewardsPanel");
+  Layouts::RegisterPanel<events::QuestEventRewardSlot>("QuestEventRewardSlot");
+  Layouts::RegisterPanel<events::QuestsEventButton>("QuestsEventButton");
+  Layouts::RegisterPanel<events::QuestsEventNotificationButton>("QuestsEventNotificationButton");
   Layouts::RegisterPanel<social::DisbandPanelGamepadController>("DisbandPanelGamepadController");
   Layouts::RegisterPanel<ui::WarningPanel>("WarningPanel");
   Layouts::RegisterPanel<ui::VersionMismatchPanel>("VersionMismatchPanel");

@@ -25,6 +25,10 @@
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsListPanel.h"
 #include "src/events/GameEventsWindowEvents.h"
+#include "src/events/QuestsEventButton.h"
+#include "src/events/QuestsGameEventData.h"
+#include "src/events/QuestsGameEventEvents.h"
+#include "src/core/time/TimeManager.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"
 #include "src/social/GroupController.h"
@@ -241,6 +245,32 @@ TEST(GameEventsList, EachEntryComesFromTheLayoutOfItsEventsType) {
   EXPECT_EQ(f.ActiveNumbers(), (std::vector<int>{12, 20, 23}));
 }
 
+// The quests event's card: refreshed with the running entries when running; announced, it shows
+// its start and takes no choice.
+TEST(GameEventsList, AQuestsEventGetsItsCardRunningOrAnnounced) {
+  EventsMenu f(kUnlocked);
+  const auto quests = [](int number, int startInDays) {
+    auto event = std::make_shared<events::QuestsGameEventData>();
+    event->eventNumber = number;
+    event->eventName = "tkQuestsEvent";
+    event->startDate = core::TimeManager::GetUtcNow().AddDays(startInDays);
+    event->endDate = event->startDate.AddDays(3);
+    return event;
+  };
+  auto running = quests(17, -1);
+  f.list->BuildButtons({Heroic(12), running}, {quests(18, 2)});
+  std::vector<events::QuestsEventButton*> cards;
+  f.list->activeEventsTransform().gameObject().GetComponentsInChildren(cards, true);
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0]->eventData(), running);
+  ASSERT_EQ(f.list->activeEventsButtons().size(), 2u);
+  EXPECT_EQ(f.list->activeEventsButtons()[1].get(), cards[0]);
+  EXPECT_EQ(cards[1]->eventData()->eventNumber, 18);
+  EXPECT_TRUE(cards[1]->transform().Find("startsInText")->gameObject().activeSelf());
+  EXPECT_FALSE(cards[1]->transform().Find("pointsPanel")->gameObject().activeSelf());
+  EXPECT_TRUE(cards[0]->transform().Find("pointsPanel")->gameObject().activeSelf());
+}
+
 TEST(GameEventsList, OnlyAnnouncedEventsStillMakeTheirEntriesOnce) {
   EventsMenu f(kUnlocked);
   f.list->BuildButtons({}, {Heroic(15)});
@@ -296,6 +326,10 @@ TEST(GameEventsList, EachCloseReasonHidesTheListAndGoesBackToAdventure) {
          Publish<events::OnGameEventSelectButtonClickEvent>(std::make_shared<events::GameEventChallengeData>());
        }},
       {"invitation accepted", [](EventsMenu&) { Publish<social::OnInviteAcceptClickEvent>(); }},
+      {"quests event chosen",
+       [](EventsMenu&) {
+         Publish<events::OnQuestsGameEventSelectButtonClickEvent>(std::make_shared<events::QuestsGameEventData>());
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -929,6 +929,17 @@ const SceneDraws kScenes[] = {
      {{"GameEventChestIntroPopup/Window/Frame/title", "Frost chest"},
       {"GameEventChestIntroPopup/Window/Frame/descriptionPlate/endsIn", "Ends in "},
       {"GameEventChestIntroPopup/Window/Frame/gotoShopButton/label", "To the shop"}}},
+    // The served quests event's card chosen: its window over the menu, the first day's quests
+    // open at nothing done and the later days waiting, the points track at 0.
+    {"QuestsEvent", "MainMenu", false, 10,
+     {"QuestsGameEventPanel/Frame/title", "QuestsGameEventPanel/Frame/closeButton",
+      "QuestsGameEventPanel/Frame/rewards/total/value", "QuestEventRewardSlot/applyRewardButton/points",
+      "QuestEventQuestSlot/mainContent/startButton"},
+     {}, {}, 0, "quests-event", false,
+     {{"QuestsGameEventPanel/Frame/title", "Quest Marathon"}, {"QuestsGameEventPanel/Frame/timer", "Ends in"},
+      {"QuestsGameEventPanel/Frame/rewards/total/value", "0"},
+      {"QuestEventQuestSlot/mainContent/progressBack/progressText", "0/"},
+      {"QuestEventQuestSlot/mainContent/startButton/Label", "Go"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
