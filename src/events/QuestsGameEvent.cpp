@@ -15,6 +15,7 @@
 #include "src/events/GameEventQuestsTracker.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/QuestEventCoinEvents.h"
+#include "src/events/QuestsEventNotificationButton.h"
 #include "src/events/QuestsEventRewardGrant.h"
 #include "src/events/QuestsGameEventEntry.h"
 #include "src/events/QuestsGameEventEvents.h"
@@ -210,8 +211,9 @@ void QuestsGameEvent::Select() {
   if (questsGameEventData_) QuestsBus().GetEvent<OnQuestGameEventCurrentQuestCheckedEvent>().Publish(questsGameEventData_);
 }
 
-void QuestsGameEvent::AnswerBadge(QuestsEventNotificationButton* const& /*badge*/) {
+void QuestsGameEvent::AnswerBadge(QuestsEventNotificationButton* const& badge) {
   if (!questsGameEventData_) return;
+  if (badge) badge->UpdateCoinIcon(questsGameEventData_->coinImage);
   if (questsGameEventData_->CanClaimQuest()) {
     QuestsBus().GetEvent<OnCanClaimQuestsExistsEvent>().Publish();
   } else if (questsGameEventData_->HasOpenReward()) {
