@@ -89,7 +89,7 @@ class QuestsWindow : public ::testing::Test {
   }
 
   // Day 0 began two days ago less startIn, so day 2 begins in startIn; the event lasts three days.
-  std::shared_ptr<QuestsGameEventData> MakeEvent(const std::vector<WindowQuest>& specs, engine::TimeSpan startIn,
+  std::shared_ptr<QuestsGameEventData> MakeEvent(const std::vector<WindowQuest>& rows, engine::TimeSpan startIn,
                                                  int points, const std::vector<int>& rewardPoints) {
     auto data = std::make_shared<QuestsGameEventData>();
     data->eventNumber = 17;
@@ -100,18 +100,18 @@ class QuestsWindow : public ::testing::Test {
     data->endDate = data->startDate.AddDays(3);
     data->coinImage = "QuestCoinBlue";
     data->points = points;
-    for (const WindowQuest& spec : specs) {
+    for (const WindowQuest& row : rows) {
       auto config = std::make_unique<events::QuestGameEventQuestConfig>();
-      config->questType = spec.type;
+      config->questType = row.type;
       config->questName = "tkQuest" + std::to_string(data->questConfigs.size());
-      config->value = spec.target;
+      config->value = row.target;
       config->points = 20;
       events::QuestGameEventQuestData quest(*config, data->coinImage, "");
-      quest.day = spec.day;
-      quest.value = spec.value;
-      quest.isActive = spec.active;
-      quest.isLockedByLastQuests = spec.locked;
-      quest.isComplete = spec.complete;
+      quest.day = row.day;
+      quest.value = row.value;
+      quest.isActive = row.active;
+      quest.isLockedByLastQuests = row.locked;
+      quest.isComplete = row.complete;
       data->quests.push_back(quest);
       data->questConfigs.push_back(std::move(config));
     }
