@@ -1,0 +1,18 @@
+#include "src/scenes/MinerPanels.h"
+
+#include "engine/ui/Layouts.h"
+
+namespace scenes {
+
+void RegisterMinerPanels() {
+  using engine::Layouts;
+  // The board's picture.
+
+  // Daily gifts, level rewards, gems box and flights.
+
+  // Quests, packs, shop and counter.
+
+  // The panel, window, card, shortcut and start window.
+}
+
+}  // namespace scenes
