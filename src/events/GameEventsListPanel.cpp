@@ -20,6 +20,8 @@
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/eventmodes/LastStandEventButton.h"
 #include "src/eventmodes/LastStandGameEventData.h"
+#include "src/eventmodes/miner/MinerEventButton.h"
+#include "src/eventmodes/miner/MinerEvents.h"
 #include "src/events/GameEventChestEvents.h"
 #include "src/events/GameEventSelectButton.h"
 #include "src/events/GameEventsEvents.h"
@@ -61,6 +63,7 @@ void GameEventsListPanel::Awake() {
   subs_.Add<OnGameEventFinishPanelCheckEvent>(this, &GameEventsListPanel::OnGameEventFinishPanelChecked);
   subs_.Add<OnGameEventSelectButtonClickEvent>(this, &GameEventsListPanel::OnGameEventSelectButtonClick);
   subs_.Add<OnQuestsGameEventSelectButtonClickEvent>(this, &GameEventsListPanel::OnQuestsGameEventSelectButtonClick);
+  subs_.Add<eventmodes::miner::OnMinerEventButtonClick>(this, &GameEventsListPanel::Close);
   // The invitation carries no event yet: every accepted invitation is to a normal run.
   subs_.Add<social::OnInviteAcceptClickEvent>(this, &GameEventsListPanel::Close);
   subs_.Add<run::OnGameModeUnlockEvent>(this, &GameEventsListPanel::OnGameModeUnlock);
@@ -84,7 +87,11 @@ void GameEventsListPanel::BuildButtons(const std::vector<std::shared_ptr<GameEve
   for (const std::shared_ptr<GameEventData>& event : active) {
     if (GameEventSelectButton* button = CreateButton(event, false)) AddActiveButton(*button);
   }
-  for (const std::shared_ptr<GameEventData>& event : announced) CreateButton(event, true);
+  // The miner card sets its own look from its controller, so it is refreshed as an active one.
+  for (const std::shared_ptr<GameEventData>& event : announced) {
+    GameEventSelectButton* button = CreateButton(event, true);
+    if (button && event->eventType == GameEventType::miner_event) AddActiveButton(*button);
+  }
   StartCoroutine(RefreshLayout());
 }
 
@@ -122,6 +129,13 @@ GameEventSelectButton* GameEventsListPanel::CreateButton(const std::shared_ptr<G
       card->ShowComingSoonUI();
       card->StartStartsInTimer(event->startDate);
     }
+    return card;
+  }
+  if (event->eventType == GameEventType::miner_event) {
+    // The miner board keeps its own state: the card takes no data and announces itself.
+    engine::GameObject* made = engine::Layouts::Instantiate(minerEventButtonPrefab_, scrollLine_.get());
+    auto* card = made ? made->GetComponent<eventmodes::miner::MinerEventButton>() : nullptr;
+    if (!card) engine::Log::Error("GameEventsListPanel: no " + minerEventButtonPrefab_ + " layout with its button");
     return card;
   }
   eventmodes::ChallengeEventButton* button = nullptr;

@@ -65,6 +65,7 @@ class GameEventsListPanel final : public engine::Component {
   std::string lastStandEventButtonPrefab_ = "LastStandEventButton";
   std::string lastStandWinStreakEventButtonPrefab_ = "LastStandWinStreakEventButton";
   std::string questsEventButtonPrefab_ = "QuestsEventButton";
+  std::string minerEventButtonPrefab_ = "MinerEventButton";
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<ui::WindowUIAnimation> windowAnimation_;
   engine::Ref<engine::RectTransform> viewport_;

@@ -288,6 +288,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GameModePanel", mapScreen);
   // The game events' screen, opened by its button above the token chests.
   Layouts::Instantiate("GameEventsButton", &mainScreen->transform());
+  // Above it, the miner week's shortcut, shown while something there can be claimed.
+  Layouts::Instantiate("MineMenuNotification", &mainScreen->transform());
   Layouts::Instantiate("GameEventsListPanel", mapScreen);
   // A chosen event's pass screen, and over it the pop-up that sells its pass.
   engine::GameObject* eventPanel = Layouts::Instantiate("GameEventPanel", mapScreen);
@@ -373,6 +375,8 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GameEventFinishPanel", safeArea);
   // The quests event's window, opened from its card in the events list or the events button's badge.
   Layouts::Instantiate("QuestsGameEventPanel", safeArea);
+  // The miner week's window offered at its start, over the menu.
+  Layouts::Instantiate("StartEventPanel", safeArea);
   // An event's leaderboard, over its pass window and its results.
   Layouts::Instantiate("GameEventLeaderboardPanel", safeArea);
   // The pass's purchase, explorer end and reward info windows, over the pass window and the shop.

@@ -1,6 +1,9 @@
 #include "src/scenes/MinerPanels.h"
 
 #include "engine/ui/Layouts.h"
+#include "src/eventmodes/miner/MineMenuNotification.h"
+#include "src/eventmodes/miner/MinerEventButton.h"
+#include "src/eventmodes/miner/StartEventPanel.h"
 
 namespace scenes {
 
@@ -13,6 +16,9 @@ void RegisterMinerPanels() {
   // Quests, packs, shop and counter.
 
   // The panel, window, card, shortcut and start window.
+  Layouts::RegisterPanel<eventmodes::miner::MinerEventButton>("MinerEventButton");
+  Layouts::RegisterPanel<eventmodes::miner::MineMenuNotification>("MineMenuNotification");
+  Layouts::RegisterPanel<eventmodes::miner::StartEventPanel>("StartEventPanel");
 }
 
 }  // namespace scenes
