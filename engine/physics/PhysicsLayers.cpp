@@ -20,6 +20,7 @@ void PhysicsLayers::Register() {
   layers.SetName(MobModel, "MobModel");
   layers.SetName(Destroyable, "Destroyable");
   layers.SetName(Pieces, "Pieces");
+  layers.SetName(MinerBoard, "MinerBoard");
 }
 
 }  // namespace engine

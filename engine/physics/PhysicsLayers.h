@@ -21,6 +21,8 @@ struct PhysicsLayers {
   // Breakable props, and the loose pieces they break into.
   static constexpr int Destroyable = 20;
   static constexpr int Pieces = 30;
+  // The miner board, far below the menu: only its own camera sees it.
+  static constexpr int MinerBoard = 29;
 
   // Names the layers above in the current client's Layers.
   static void Register();
