@@ -375,7 +375,10 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("GameEventFinishPanel", safeArea);
   // The quests event's window, opened from its card in the events list or the events button's badge.
   Layouts::Instantiate("QuestsGameEventPanel", safeArea);
-  // The miner week's window offered at its start, over the menu.
+  // The miner week's screen, opened from its card, its shortcut or its start window, and its help
+  // over it; the start window over the menu.
+  Layouts::Instantiate("MinerGameEventPanel", safeArea);
+  BuildInfoWindow(ui::InfoWindowType::Miner, "MinerInfoWindow", nullptr, safeArea);
   Layouts::Instantiate("StartEventPanel", safeArea);
   // An event's leaderboard, over its pass window and its results.
   Layouts::Instantiate("GameEventLeaderboardPanel", safeArea);

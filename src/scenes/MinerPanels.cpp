@@ -2,6 +2,8 @@
 
 #include "engine/ui/Layouts.h"
 #include "src/eventmodes/miner/MineMenuNotification.h"
+#include "src/eventmodes/miner/MinerGameEventPanel.h"
+#include "src/eventmodes/miner/MinerWindow.h"
 #include "src/eventmodes/miner/MinerEventButton.h"
 #include "src/eventmodes/miner/StartEventPanel.h"
 
@@ -16,6 +18,8 @@ void RegisterMinerPanels() {
   // Quests, packs, shop and counter.
 
   // The panel, window, card, shortcut and start window.
+  Layouts::RegisterPanel<eventmodes::miner::MinerGameEventPanel>("MinerGameEventPanel");
+  Layouts::RegisterPanel<eventmodes::miner::MinerWindow>("MinerWindow");
   Layouts::RegisterPanel<eventmodes::miner::MinerEventButton>("MinerEventButton");
   Layouts::RegisterPanel<eventmodes::miner::MineMenuNotification>("MineMenuNotification");
   Layouts::RegisterPanel<eventmodes::miner::StartEventPanel>("StartEventPanel");

@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
@@ -18,6 +20,8 @@
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/eventmodes/LastStandEventButton.h"
 #include "src/eventmodes/LastStandGameEventData.h"
+#include "src/eventmodes/miner/MinerEventButton.h"
+#include "src/eventmodes/miner/MinerEvents.h"
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/GameEventChestEvents.h"
 #include "src/events/GameEventSelectButton.h"
@@ -111,6 +115,17 @@ struct EventsMenu {
   }
   ui::PopupAnimation& Hint(const char* name) {
     return *button->transform().Find(name)->gameObject().GetComponent<ui::PopupAnimation>();
+  }
+  // The miner card the list builds for a running miner week.
+  eventmodes::miner::MinerEventButton& MinerCard() {
+    auto week = std::make_shared<GameEventData>();
+    week->eventType = GameEventType::miner_event;
+    list->BuildButtons({week}, {});
+    std::vector<eventmodes::miner::MinerEventButton*> cards;
+    list->activeEventsTransform().gameObject().GetComponentsInChildren(cards, true);
+    if (cards.size() != 1) throw std::logic_error("no miner card on the line");
+    world.Step();
+    return *cards[0];
   }
   RecordingButton& AddRecording(const std::string& name) {
     auto& made = engine::GameObject::Create(name).AddComponent<RecordingButton>();
@@ -271,6 +286,54 @@ TEST(GameEventsList, AQuestsEventGetsItsCardRunningOrAnnounced) {
   EXPECT_TRUE(cards[0]->transform().Find("pointsPanel")->gameObject().activeSelf());
 }
 
+// The miner card takes no record, announces itself, and is refreshed with the active entries also
+// when its week is only announced; its look is the controller's, so it takes no click until shown.
+TEST(GameEventsList, TheMinerCardAnnouncesItselfAndClicksOnlyOnceShown) {
+  EventsMenu f(kUnlocked);
+  std::vector<eventmodes::miner::MinerEventButton*> announced;
+  int clicks = 0;
+  struct Heard {
+    std::vector<eventmodes::miner::MinerEventButton*>* cards;
+    int* clicks;
+    void Card(eventmodes::miner::MinerEventButton* const& card) { cards->push_back(card); }
+    void Click() { ++*clicks; }
+  } heard{&announced, &clicks};
+  core::Subscriptions subs;
+  subs.Add<eventmodes::miner::OnMinerEventButtonCreateEvent>(&heard, &Heard::Card);
+  subs.Add<eventmodes::miner::OnMinerEventButtonClick>(&heard, &Heard::Click);
+  auto week = std::make_shared<GameEventData>();
+  week->eventType = GameEventType::miner_event;
+  f.list->BuildButtons({}, {week});
+  f.world.Step();
+  ASSERT_EQ(announced.size(), 1u);
+  eventmodes::miner::MinerEventButton& card = *announced[0];
+  ASSERT_EQ(f.list->activeEventsButtons().size(), 1u);
+  EXPECT_EQ(f.list->activeEventsButtons()[0].get(), &card);
+  EXPECT_FALSE(card.transform().Find("notification")->gameObject().activeSelf());
+  engine::Button& choose = *card.transform().Find("chooseEventButton")->gameObject().GetComponent<engine::Button>();
+
+  card.ShowComingSoon();
+  card.UpdateComingSoonTimer("soon");
+  EXPECT_TRUE(card.transform().Find("comingSoonPart")->gameObject().activeSelf());
+  EXPECT_FALSE(card.transform().Find("activeButtonPart")->gameObject().activeSelf());
+  choose.Press();
+  f.world.RunFor(testing_support::kButtonPress);
+  EXPECT_EQ(clicks, 0);
+
+  card.ShowButton();
+  card.UpdatePickaxes(17);
+  card.ShowNotification(true);
+  EXPECT_FALSE(card.transform().Find("comingSoonPart")->gameObject().activeSelf());
+  EXPECT_EQ(card.transform().Find("activeButtonPart/pickaxes/value")->gameObject().GetComponent<engine::Text>()->text(), "17");
+  EXPECT_TRUE(card.transform().Find("notification")->gameObject().activeSelf());
+  choose.Press();
+  f.world.RunFor(testing_support::kButtonPress);
+  EXPECT_EQ(clicks, 1);
+
+  card.DisableButton();
+  EXPECT_FALSE(card.gameObject().activeSelf());
+}
+
 TEST(GameEventsList, OnlyAnnouncedEventsStillMakeTheirEntriesOnce) {
   EventsMenu f(kUnlocked);
   f.list->BuildButtons({}, {Heroic(15)});
@@ -329,6 +392,13 @@ TEST(GameEventsList, EachCloseReasonHidesTheListAndGoesBackToAdventure) {
       {"quests event chosen",
        [](EventsMenu&) {
          Publish<events::OnQuestsGameEventSelectButtonClickEvent>(std::make_shared<events::QuestsGameEventData>());
+       }},
+      {"miner card pressed",
+       [](EventsMenu& f) {
+         eventmodes::miner::MinerEventButton& card = f.MinerCard();
+         card.ShowButton();
+         card.transform().Find("chooseEventButton")->gameObject().GetComponent<engine::Button>()->Press();
+         f.world.RunFor(testing_support::kButtonPress);
        }},
   };
   for (const Case& c : cases) {

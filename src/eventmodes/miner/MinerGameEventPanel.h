@@ -5,9 +5,16 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "src/shop/RewardData.h"
 
 namespace engine {
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+class Text;
 class Transform;
 class WidgetTable;
 }  // namespace engine
@@ -15,6 +22,14 @@ class WidgetTable;
 namespace eventmodes::miner {
 
 struct EventData;
+class BoardScreen;
+class EventRewardsPanel;
+class GemsBoxPanel;
+class MinerBoard;
+class MinerWindow;
+class PickaxesPanel;
+class PickaxesShop;
+class QuestsButton;
 
 // The miner board's screen in the main menu: the board, gems box, level rewards, pickaxes counter
 // and shop, countdown, quests button and the miner window. It holds no state of the week: the
@@ -22,8 +37,20 @@ struct EventData;
 class MinerGameEventPanel final : public engine::Component {
  public:
   static constexpr const char* kInfoKey = "MinerInfo";
+  static constexpr const char* kPickaxeAnimationPrefab = "PickaxeAnimation";
+  static constexpr const char* kGemAnimationPrefab = "GemFlyAnimation";
+  // Between two pickaxe icons leaving, and after the last before a flight's finish.
+  static constexpr float kPickaxeIconStep = 0.03f;
+  static constexpr float kFlightFinishDelay = 0.5f;
 
   static void BindWidgets(engine::WidgetTable& t);
+
+  // Builds the parts from their layouts and the board's 3D scene; hidden at first.
+  void Awake() override;
+  // Announces the panel to the controller.
+  void Start() override;
+  // Hands back the icons still owed to the counter, and takes the board's scene with it.
+  void OnDestroy() override;
 
   // Filled by the controller (each only while empty); an empty slot makes its action do nothing.
   std::function<void()> onWatchADButtonClick;
@@ -74,6 +101,54 @@ class MinerGameEventPanel final : public engine::Component {
 
   // The countdown as the controller last wrote it.
   const std::string& timerText() const;
+
+  // Every part was built from its layout; without them (logged) the operations do nothing.
+  bool ready() const { return ready_; }
+  bool isSeted() const { return isSeted_; }
+  // Valid only when ready.
+  MinerWindow& window() const { return *window_; }
+  PickaxesPanel& pickaxesPanel() const { return *pickaxesPanel_; }
+  PickaxesShop& pickaxesShop() const { return *pickaxesShop_; }
+  EventRewardsPanel& rewardsPanel() const { return *rewardsPanel_; }
+  GemsBoxPanel& gemsBoxPanel() const { return *gemsBoxPanel_; }
+  QuestsButton& questsButton() const { return *questsButton_; }
+  BoardScreen& boardScreen() const { return *boardScreen_; }
+  // Null when the board's scene could not be made.
+  MinerBoard* board() const { return board_.get(); }
+
+ private:
+  void OnInfoClick();
+  void OnShopClick();
+  void UpdateShop(const EventData& data);
+  engine::Vector3 CounterPosition() const;
+  // count icons from start to the counter, kPickaxeIconStep apart; finish (may be empty) runs
+  // kFlightFinishDelay after the last leaves.
+  engine::Routine PickaxesAnimation(std::shared_ptr<EventData> data, int count, engine::Vector3 start,
+                                    engine::Vector3 end, std::function<void()> finish);
+  void StartPickaxesFlight(const std::shared_ptr<EventData>& data, int count, engine::Vector3 start,
+                           std::function<void()> finish);
+
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::RectTransform> content_;
+  engine::Ref<engine::Text> timerText_;
+  engine::Ref<BoardScreen> boardScreen_;
+  engine::Ref<engine::Transform> rewardsPlace_;
+  engine::Ref<engine::Transform> gemsBoxPlace_;
+  engine::Ref<engine::Transform> pickaxesPlace_;
+  engine::Ref<engine::Transform> questsButtonPlace_;
+  engine::Ref<engine::Transform> shopPlace_;
+  engine::Ref<MinerWindow> window_;
+  engine::Ref<EventRewardsPanel> rewardsPanel_;
+  engine::Ref<GemsBoxPanel> gemsBoxPanel_;
+  engine::Ref<PickaxesPanel> pickaxesPanel_;
+  engine::Ref<PickaxesShop> pickaxesShop_;
+  engine::Ref<QuestsButton> questsButton_;
+  engine::Ref<MinerBoard> board_;
+  bool ready_ = false;
+  bool isSeted_ = false;
+  // The icons of running flights not yet arrived, and the week they count in.
+  std::shared_ptr<EventData> flightData_;
+  int iconsOwed_ = 0;
 };
 
 }  // namespace eventmodes::miner
