@@ -75,8 +75,9 @@ struct MinerBoardFixture : ::testing::Test {
     return level;
   }
 
-  // Taps the board camera's pixel over an object's top.
+  // Taps the board camera's pixel over an object's top, a frame after the last change, as a player would.
   void Tap(const engine::Transform& at, int pickaxes) {
+    world.Step();
     const engine::Vector3 p = board->camera()->WorldToScreenPoint(at.position() + engine::Vector3(0, 0.01f, 0));
     board->ClickOnBoard(static_cast<int>(p.x), static_cast<int>(p.y), pickaxes);
   }
@@ -195,6 +196,7 @@ TEST_F(MinerBoardFixture, TapsBreakCellsWithAPickaxeAndCollectUncoveredGemsWitho
   EXPECT_NE(engine::GameObject::Find("MinerGemCollectFx(Clone)"), nullptr);
   EXPECT_EQ(notEnough, 1);
 
+  world.Step();
   board->ClickOnBoard(0, 0, 5);  // the picture's corner, off the board
   EXPECT_EQ(cellClicks, (std::vector<int>{0, 1}));
   EXPECT_EQ(gemClicks.size(), 1u);
@@ -205,6 +207,8 @@ TEST_F(MinerBoardFixture, TapsBreakCellsWithAPickaxeAndCollectUncoveredGemsWitho
 }
 
 TEST_F(MinerBoardFixture, TheBoardNeverShowsInTheMainViewAndItsCameraIsNotMain) {
+  EventLevelConfig config = miner_fixture::Level(4, {});
+  board->Set(Level(config, {}));
   auto& main = engine::GameObject::Create("main");
   main.set_tag("MainCamera");
   main.AddComponent<engine::Camera>();

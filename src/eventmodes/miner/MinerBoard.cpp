@@ -132,8 +132,9 @@ void MinerBoard::ClickOnBoard(int pixelX, int pixelY, int pickaxes) {
   if (!camera) return;
   const engine::Ray ray =
       camera->ScreenPointToRay(engine::Vector3(static_cast<float>(pixelX), static_cast<float>(pixelY), 0));
+  // As far as the camera sees: the physics world's million-unit rays lose the board's millimetres.
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, 1e30f, camera->cullingMask())) return;
+  if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, camera->farClipPlane(), camera->cullingMask())) return;
   engine::GameObject& hitObject = hit.collider->gameObject();
   if (auto* cell = hitObject.GetComponentInParent<BoardCell>()) {
     if (pickaxes < 1) {
