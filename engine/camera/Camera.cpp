@@ -25,20 +25,36 @@ Camera* Camera::main() {
   Camera* found = nullptr;
   for (const auto& r : cameras) {
     Camera* c = r.get();
-    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera") && (!found || c->depth_ > found->depth_)) found = c;
+    if (c->target_ || !c->isActiveAndEnabled() || !c->CompareTag("MainCamera")) continue;
+    if (!found || c->depth_ > found->depth_) found = c;
   }
   return found;
+}
+
+std::vector<Camera*> Camera::targeted() {
+  auto& cameras = ClientStatic<EnabledCameras>().list;
+  std::erase_if(cameras, [](const Ref<Camera>& r) { return !r; });
+  std::vector<Camera*> found;
+  for (const auto& r : cameras) {
+    if (r->target_ && r->isActiveAndEnabled()) found.push_back(r.get());
+  }
+  return found;
+}
+
+Vector2 Camera::pixelSize() const {
+  if (target_) return Vector2(static_cast<float>(target_->width), static_cast<float>(target_->height));
+  return Screen::size();
 }
 
 void Camera::set_fieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, 1e-2f, 179.0f); }
 
 float Camera::aspect() const {
-  const Vector2 size = Screen::size();
+  const Vector2 size = pixelSize();
   return size.y > 0 ? size.x / size.y : 1.0f;
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
-  const Vector2 size = glm::max(Screen::size(), Vector2(1));
+  const Vector2 size = glm::max(pixelSize(), Vector2(1));
   return ViewportPointToRay(Vector3(screenPoint.x / size.x, screenPoint.y / size.y, screenPoint.z));
 }
 
@@ -54,7 +70,7 @@ Ray Camera::ViewportPointToRay(Vector3 viewportPoint) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
   const Vector3 v = WorldToViewportPoint(worldPoint);
-  const Vector2 size = Screen::size();
+  const Vector2 size = pixelSize();
   return Vector3(v.x * size.x, v.y * size.y, v.z);
 }
 

@@ -81,6 +81,7 @@
 #include "src/settings/UiSounds.h"
 #include "src/settings/localisation/LocalizationManager.h"
 #include "src/scenes/MenuScene.h"
+#include "src/scenes/MinerBoardTemplates.h"
 #include "src/ui/gamepad/GamepadChecker.h"
 #include "src/ui/gamepad/GamepadWindowManager.h"
 #include "src/ui/gamepad/PadActions.h"
@@ -250,6 +251,7 @@ void RegisterScenes(engine::Context& context) {
   sm.AddToBuild("LoadingScene", &BuildLoadingScene);
   sm.AddToBuild("MainMenu", &BuildMainMenu);
   RegisterRunTemplates();
+  RegisterMinerBoardTemplates();
   RegisterRunScenes(sm);
 }
 

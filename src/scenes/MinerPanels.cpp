@@ -1,6 +1,7 @@
 #include "src/scenes/MinerPanels.h"
 
 #include "engine/ui/Layouts.h"
+#include "src/eventmodes/miner/BoardScreen.h"
 #include "src/eventmodes/miner/MineMenuNotification.h"
 #include "src/eventmodes/miner/MinerGameEventPanel.h"
 #include "src/eventmodes/miner/MinerWindow.h"
@@ -12,6 +13,7 @@ namespace scenes {
 void RegisterMinerPanels() {
   using engine::Layouts;
   // The board's picture.
+  Layouts::RegisterPanel<eventmodes::miner::BoardScreen>("BoardScreen");
 
   // Daily gifts, level rewards, gems box and flights.
 

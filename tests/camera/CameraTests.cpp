@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Screen.h"
@@ -86,6 +91,42 @@ TEST_F(CameraFixture, ScreenAndWorldRoundTrip) {
   const Vector3 far = camera.WorldToViewportPoint(Vector3(0, 0, 10));
   EXPECT_GT(right.x, 0.5f);
   EXPECT_GT(far.y, 0.5f);
+}
+
+// A camera drawing into a texture has the texture for its screen and never becomes the main view.
+TEST_F(CameraFixture, ATargetedCameraMapsTheTexturesPixelsAndIsNotMain) {
+  Screen::SetSize(1280, 720);
+  auto& run = RunCamera();
+  auto& picture = RunCamera();
+  picture.set_depth(5);
+  picture.set_targetTexture(RenderTexture{"Board", 200, 100});
+  EXPECT_EQ(Camera::main(), &run);
+  EXPECT_EQ(Camera::targeted(), std::vector<Camera*>{&picture});
+  EXPECT_FLOAT_EQ(picture.aspect(), 2.0f);
+
+  // The texture's centre looks where the camera faces; the screen's centre would not.
+  ExpectNear(picture.ScreenPointToRay(Vector3(100, 50, 0)).direction, picture.transform().forward(), 1e-5f);
+  ExpectNear(picture.WorldToScreenPoint(Vector3(0, 0, 0)), Vector3(100, 50, std::sqrt(200.0f)), 1e-2f);
+  for (Vector3 pixel : {Vector3(0, 0, 5), Vector3(200, 100, 5), Vector3(30, 80, 5)}) {
+    const Ray ray = picture.ScreenPointToRay(pixel);
+    const float along = pixel.z / glm::dot(ray.direction, picture.transform().forward());
+    ExpectNear(picture.WorldToScreenPoint(picture.transform().position() + ray.direction * along), pixel, 1e-2f);
+  }
+
+  picture.set_targetTexture(std::nullopt);
+  EXPECT_EQ(Camera::main(), &picture) << "without its target it is an ordinary, deeper camera";
+  EXPECT_TRUE(Camera::targeted().empty());
+}
+
+TEST_F(CameraFixture, TheCullingMaskNamesTheLayersACameraSees) {
+  auto& camera = RunCamera();
+  EXPECT_TRUE(camera.Sees(0));
+  EXPECT_TRUE(camera.Sees(31));
+  camera.set_cullingMask(1u << 29);
+  EXPECT_TRUE(camera.Sees(29));
+  EXPECT_FALSE(camera.Sees(0));
+  EXPECT_FALSE(camera.Sees(-1));
+  EXPECT_FALSE(camera.Sees(32));
 }
 
 }  // namespace

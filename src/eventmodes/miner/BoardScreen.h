@@ -31,6 +31,9 @@ class BoardScreen final : public engine::Component, public engine::IPointerClick
   engine::RawImage* rawImage() const;
 
  private:
+  // The pixel size of the camera target the picture names; zero when no enabled camera draws it.
+  engine::Vector2 TextureSize() const;
+
   engine::Ref<engine::RawImage> rawImage_;
   engine::Vector2 lastClickPosition_{0, 0};
 };
