@@ -31,6 +31,7 @@ class DailyGiftsWindow final : public engine::Component {
 
   static void BindWidgets(engine::WidgetTable& t);
 
+  void Awake() override;
   void OnDestroy() override;
 
   // The tab button with its badge; a second call moves the page to the new tab.
@@ -53,6 +54,7 @@ class DailyGiftsWindow final : public engine::Component {
   void Untab();
 
   engine::Ref<engine::GameObject> content_;
+  engine::Ref<engine::RectTransform> viewport_;
   engine::Ref<engine::RectTransform> slotsContent_;
   engine::Ref<ui::Tab> tab_;
   std::uint64_t selectedId_ = 0;
