@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "src/core/data/RewardEnums.h"
 #include "src/shop/RewardData.h"
 
 namespace engine {
@@ -67,7 +68,7 @@ class DailyGiftsSlot final : public engine::Component {
   engine::Ref<engine::Text> timerText_;
   engine::Ref<engine::Text> dayText_;
   std::vector<engine::Ref<DailyGiftRewardSlot>> slots_;
-  std::vector<DailyReward> rewards_;
+  std::vector<core::RewardType> rewardKinds_;  // of slots_, in order
   std::function<void()> onClaimClick_;
 };
 
