@@ -17,8 +17,14 @@
 #include "src/eventmodes/miner/MineMenuNotification.h"
 #include "src/eventmodes/miner/MinerEventButton.h"
 #include "src/eventmodes/miner/MinerGameEventPanel.h"
+#include "src/eventmodes/miner/MinerQuests.h"
+#include "src/eventmodes/miner/MinerWeeklyQuests.h"
 #include "src/eventmodes/miner/MinerWindow.h"
 #include "src/eventmodes/miner/PickaxeAnimation.h"
+#include "src/eventmodes/miner/PickaxesPanel.h"
+#include "src/eventmodes/miner/PickaxesShop.h"
+#include "src/eventmodes/miner/QuestSlot.h"
+#include "src/eventmodes/miner/QuestsButton.h"
 #include "src/eventmodes/miner/RewardsLine.h"
 #include "src/eventmodes/miner/StartEventPanel.h"
 
@@ -50,6 +56,12 @@ void RegisterMinerPanels() {
   }
 
   // Quests, packs, shop and counter.
+  Layouts::RegisterPanel<eventmodes::miner::QuestSlot>(eventmodes::miner::QuestSlot::kLayout);
+  Layouts::RegisterPanel<eventmodes::miner::MinerQuests>(eventmodes::miner::MinerQuests::kLayout);
+  Layouts::RegisterPanel<eventmodes::miner::MinerWeeklyQuests>(eventmodes::miner::MinerWeeklyQuests::kLayout);
+  Layouts::RegisterPanel<eventmodes::miner::QuestsButton>(eventmodes::miner::QuestsButton::kLayout);
+  Layouts::RegisterPanel<eventmodes::miner::PickaxesShop>(eventmodes::miner::PickaxesShop::kLayout);
+  Layouts::RegisterPanel<eventmodes::miner::PickaxesPanel>(eventmodes::miner::PickaxesPanel::kLayout);
 
   // The panel, window, card, shortcut and start window.
   Layouts::RegisterPanel<eventmodes::miner::MinerGameEventPanel>("MinerGameEventPanel");

@@ -1,5 +1,6 @@
 #include "src/eventmodes/miner/DailyGiftsWindow.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -60,6 +61,7 @@ void DailyGiftsWindow::SetTab(ui::Tab& tab) {
 
 void DailyGiftsWindow::Set(const DailyRewardsConfig& config, std::function<void()> onClaimClick) {
   daysSlots_.clear();
+  shownCollected_ = -1;
   for (std::size_t day = 0; day < config.dailyRewards.size(); ++day) {
     engine::GameObject* made = engine::Layouts::Instantiate(kSlotPrefab, slotsContent_.get());
     auto* row = made ? made->GetComponent<DailyGiftsSlot>() : nullptr;
@@ -72,7 +74,11 @@ void DailyGiftsWindow::Set(const DailyRewardsConfig& config, std::function<void(
   }
 }
 
+// The panel calls this every second while a gift is due; the rows change only with the state.
 void DailyGiftsWindow::UpdateSlots(int rewardsCollected, bool canCollect) {
+  if (rewardsCollected == shownCollected_ && canCollect == shownCanCollect_) return;
+  shownCollected_ = rewardsCollected;
+  shownCanCollect_ = canCollect;
   engine::Log::Info("Update gifts ui");
   for (std::size_t i = 0; i < daysSlots_.size(); ++i) {
     DailyGiftsSlot* row = daysSlots_[i].get();
@@ -93,6 +99,9 @@ void DailyGiftsWindow::UpdateSlots(int rewardsCollected, bool canCollect) {
 }
 
 void DailyGiftsWindow::UpdateTimer(engine::TimeSpan timeRemains) {
+  const bool counting = std::any_of(daysSlots_.begin(), daysSlots_.end(),
+                                    [](const engine::Ref<DailyGiftsSlot>& row) { return row && row->IsTimerShown(); });
+  if (!counting) return;
   const std::string text = core::TimeManager::GetTimeRemainTextColor(timeRemains, engine::Color::white);
   for (const engine::Ref<DailyGiftsSlot>& row : daysSlots_) {
     if (row) row->UpdateTimer(text);

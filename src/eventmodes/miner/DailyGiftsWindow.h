@@ -39,6 +39,7 @@ class DailyGiftsWindow final : public engine::Component {
   // Builds one row per gift day; called once per event window.
   void Set(const DailyRewardsConfig& config, std::function<void()> onClaimClick);
   void UpdateSlots(int rewardsCollected, bool canCollect);
+  // Written into the row that counts down; nothing is built while none does.
   void UpdateTimer(engine::TimeSpan timeRemains);
   void UpdateNotification(bool canCollect);
   // A day outside the rows gives the page's own position, logged.
@@ -60,6 +61,9 @@ class DailyGiftsWindow final : public engine::Component {
   std::uint64_t selectedId_ = 0;
   std::uint64_t deselectedId_ = 0;
   std::vector<engine::Ref<DailyGiftsSlot>> daysSlots_;
+  // What UpdateSlots last showed; -1 before the first call.
+  int shownCollected_ = -1;
+  bool shownCanCollect_ = false;
 };
 
 }  // namespace eventmodes::miner

@@ -43,6 +43,9 @@ class RewardsPackSlot final : public engine::Component {
 
   // The store's price of a pack, "N/A" when the store sells at no such price.
   static std::string PriceText(const RewardsPack& pack);
+  // Sold for adverts: the controller sells a pack with a store product in the store whatever its
+  // advert count, so such a pack shows its price.
+  static bool IsAdsPack(const RewardsPack& pack);
 
   int number() const { return number_; }
   const std::vector<engine::Ref<DailyGiftRewardSlot>>& rewards() const { return rewards_; }
