@@ -20,6 +20,7 @@
 #include "src/eventmodes/miner/MinerQuests.h"
 #include "src/eventmodes/miner/MinerWeeklyQuests.h"
 #include "src/eventmodes/miner/MinerWindow.h"
+#include "src/eventmodes/miner/PacksWindow.h"
 #include "src/eventmodes/miner/PickaxeAnimation.h"
 #include "src/eventmodes/miner/PickaxesPanel.h"
 #include "src/eventmodes/miner/PickaxesShop.h"
@@ -27,6 +28,7 @@
 #include "src/eventmodes/miner/QuestsButton.h"
 #include "src/eventmodes/miner/RewardsLine.h"
 #include "src/eventmodes/miner/StartEventPanel.h"
+#include "src/eventmodes/miner/RewardsPackSlot.h"
 
 namespace scenes {
 
@@ -60,6 +62,8 @@ void RegisterMinerPanels() {
   Layouts::RegisterPanel<eventmodes::miner::MinerQuests>(eventmodes::miner::MinerQuests::kLayout);
   Layouts::RegisterPanel<eventmodes::miner::MinerWeeklyQuests>(eventmodes::miner::MinerWeeklyQuests::kLayout);
   Layouts::RegisterPanel<eventmodes::miner::QuestsButton>(eventmodes::miner::QuestsButton::kLayout);
+  Layouts::RegisterPanel<eventmodes::miner::RewardsPackSlot>(eventmodes::miner::RewardsPackSlot::kLayout);
+  Layouts::RegisterPanel<eventmodes::miner::PacksWindow>(eventmodes::miner::PacksWindow::kLayout);
   Layouts::RegisterPanel<eventmodes::miner::PickaxesShop>(eventmodes::miner::PickaxesShop::kLayout);
   Layouts::RegisterPanel<eventmodes::miner::PickaxesPanel>(eventmodes::miner::PickaxesPanel::kLayout);
 

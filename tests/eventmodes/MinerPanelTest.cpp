@@ -109,7 +109,10 @@ class MinerPanel : public ::testing::Test {
     world.RunFor(testing_support::kButtonPress + 0.05);
   }
 
-  static constexpr const char* kCounterText = "content/count";
+  static constexpr const char* kCounterText = "countText";
+  static constexpr const char* kDailyTimer = "content/timer";
+  static constexpr const char* kCrystalsButton = "content/Frame/buyForCrystalsButton";
+  static constexpr const char* kAdvertButton = "content/Frame/buyForADButton";
 
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};

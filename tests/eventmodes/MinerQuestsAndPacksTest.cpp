@@ -15,14 +15,20 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/core/time/TimeManager.h"
+#include "src/eventmodes/miner/DailyGiftRewardSlot.h"
 #include "src/eventmodes/miner/EventData.h"
 #include "src/eventmodes/miner/MinerEvents.h"
 #include "src/eventmodes/miner/MinerQuests.h"
 #include "src/eventmodes/miner/MinerWeeklyQuests.h"
+#include "src/eventmodes/miner/PacksWindow.h"
 #include "src/eventmodes/miner/PickaxesPanel.h"
 #include "src/eventmodes/miner/PickaxesShop.h"
 #include "src/eventmodes/miner/QuestSlot.h"
 #include "src/eventmodes/miner/QuestsButton.h"
+#include "src/eventmodes/miner/RewardsPackSlot.h"
+#include "src/items/ItemEvents.h"
+#include "src/shop/CrystalsEvents.h"
+#include "src/shop/GoldEvents.h"
 #include "src/ui/widgets/Tab.h"
 #include "tests/eventmodes/MinerFixture.h"
 #include "tests/support/LayoutText.h"
@@ -355,6 +361,145 @@ TEST_F(MinerScreens, CounterIsRedAtNoPickaxesAndPulsesOnAPurchase) {
   EXPECT_GT(counter.transform().localScale().x, 1.4f);
   world.RunFor(0.3);
   EXPECT_FLOAT_EQ(counter.transform().localScale().x, 1.0f);
+}
+
+eventmodes::miner::DailyReward Reward(core::RewardType kind, int count, const std::string& icon) {
+  eventmodes::miner::DailyReward reward;
+  reward.reward.rewardType = kind;
+  reward.reward.count = count;
+  reward.icon = icon;
+  return reward;
+}
+
+// An advert pack, a store pack bought earlier this week, a store pack at a price the store does
+// not sell at, and a store pack that also has an advert count.
+eventmodes::miner::MinerPacksConfig Packs() {
+  using core::RewardType;
+  eventmodes::miner::MinerPacksConfig config;
+  config.packs = {
+      {3, "", "", {Reward(RewardType::pickaxes, 2, "MinerEvent/Pickaxe")}},
+      {0, "special_offer_2", "1.99",
+       {Reward(RewardType::pickaxes, 10, "MinerEvent/Pickaxe"), Reward(RewardType::gold, 500, "GoldIcon"),
+        Reward(RewardType::crystals, 20, "CrystalIcon")}},
+      {0, "special_offer_x", "7.77", {Reward(RewardType::pickaxes, 30, "MinerEvent/Pickaxe")}},
+      {2, "special_offer_3", "2.99", {Reward(RewardType::pickaxes, 15, "MinerEvent/Pickaxe")}},
+  };
+  return config;
+}
+
+class MinerPacks : public MinerScreens {
+ protected:
+  MinerPacks() : config(Packs()), data(config) {
+    data.SetPurchased(1);
+    data.SetPurchased(3);
+    window = &Make<eventmodes::miner::PacksWindow>("PacksWindow");
+    window->Show();
+    window->Set(data, [this](int n) { bought.push_back(n); });
+  }
+  eventmodes::miner::RewardsPackSlot& Slot(int n) const { return *window->packs().at(static_cast<std::size_t>(n)); }
+
+  eventmodes::miner::MinerPacksConfig config;
+  eventmodes::miner::PacksData data;
+  eventmodes::miner::PacksWindow* window = nullptr;
+  std::vector<int> bought;
+};
+
+TEST_F(MinerPacks, SlotsShowTheirPriceAdvertOrCheck) {
+  ASSERT_EQ(window->packs().size(), 4u);
+  struct Case {
+    int pack;
+    bool button, price, ads, check;
+    const char* priceText;
+  };
+  const Case cases[] = {
+      {0, true, false, true, false, nullptr},
+      {1, false, true, false, true, "1.99$"},  // bought earlier this week
+      {2, true, true, false, false, "N/A"},
+      {3, false, true, false, true, "2.99$"},  // sold in the store although it counts adverts
+  };
+  for (const Case& c : cases) {
+    const auto& slot = Slot(c.pack);
+    EXPECT_EQ(Set(slot, "button"), c.button) << c.pack;
+    EXPECT_EQ(Set(slot, "button/priceText"), c.price) << c.pack;
+    EXPECT_EQ(Set(slot, "button/adsContent"), c.ads) << c.pack;
+    EXPECT_EQ(Set(slot, "checker"), c.check) << c.pack;
+    EXPECT_FALSE(Set(slot, "adsTimer")) << c.pack;
+    if (c.priceText) EXPECT_EQ(Text(slot, "button/priceText"), c.priceText) << c.pack;
+  }
+  // Three rewards sit at -150, 0 and 150 with their counts and pictures.
+  const auto& icons = Slot(1).rewards();
+  ASSERT_EQ(icons.size(), 3u);
+  const float xs[] = {-150.0f, 0.0f, 150.0f};
+  const char* counts[] = {"<size=30>x</size>10", "<size=30>x</size>500", "<size=30>x</size>20"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(icons[i]->GetComponent<engine::RectTransform>()->anchoredPosition().x, xs[i]) << i;
+    EXPECT_EQ(icons[i]->countText().text(), counts[i]) << i;
+  }
+  EXPECT_EQ(icons[1]->icon().sprite(), "GoldIcon");
+  EXPECT_EQ(window->GetPickaxesSlotPosition(1), icons[0]->transform().position());
+
+  Press(Slot(2), "button");
+  Press(Slot(0), "button");
+  EXPECT_EQ(bought, (std::vector<int>{2, 0}));
+}
+
+TEST_F(MinerPacks, AdvertPackSwapsItsButtonForACountdownAndIsNeverMarkedBought) {
+  window->DisableAdsPack();
+  EXPECT_TRUE(Set(Slot(0), "adsTimer"));
+  EXPECT_FALSE(Set(Slot(0), "button"));
+  EXPECT_FALSE(Set(Slot(0), "button/adsContent"));
+  const engine::TimeSpan left = engine::TimeSpan::FromSeconds(3 * 3600 + 7 * 60);
+  window->UpdateTimer(left);
+  EXPECT_EQ(Text(Slot(0), "adsTimer"), core::TimeManager::GetTimeRemainTextColor(left, engine::Color{1, 1, 1, 1}));
+  // The store pack that counts adverts is not the advert pack.
+  EXPECT_FALSE(Set(Slot(3), "adsTimer"));
+
+  window->ActivateAdsPack();
+  EXPECT_FALSE(Set(Slot(0), "adsTimer"));
+  EXPECT_TRUE(Set(Slot(0), "button"));
+  EXPECT_TRUE(Set(Slot(0), "button/adsContent"));
+
+  // The flight after an advert marks its pack: the advert pack keeps its button, no check.
+  window->SetPackPurchased(0);
+  EXPECT_TRUE(Set(Slot(0), "button"));
+  EXPECT_FALSE(Set(Slot(0), "checker"));
+  window->SetPackPurchased(2);
+  EXPECT_FALSE(Set(Slot(2), "button"));
+  EXPECT_TRUE(Set(Slot(2), "checker"));
+  window->SetPackPurchased(9);  // no such pack: logged, nothing changes
+  window->PlayPackRewardsAnimation(-1, {});
+  EXPECT_EQ(window->GetPickaxesSlotPosition(9), engine::Vector3(0));
+}
+
+TEST_F(MinerPacks, BoughtPackPlaysItsOtherRewardsFromTheirIcons) {
+  struct Heard {
+    std::vector<const engine::Transform*> gold, crystals;
+    int listChanges = 0;
+    void Gold(const shop::GoldRewardArgs& a) { gold.push_back(a.from); }
+    void Crystals(const shop::CrystalsRewardArgs& a) { crystals.push_back(a.from); }
+    void ListChange() { ++listChanges; }
+  } heard;
+  subs.Add<shop::OnGoldPurchasedEvent>(&heard, &Heard::Gold);
+  subs.Add<shop::OnCrystalsRewardEventGet>(&heard, &Heard::Crystals);
+  subs.Add<items::OnItemsListChangeEvent>(&heard, &Heard::ListChange);
+  shop::RewardData gold;
+  gold.rewardType = core::RewardType::gold;
+  gold.amount = 500;
+  shop::RewardData crystals;
+  crystals.rewardType = core::RewardType::crystals;
+  crystals.amount = 20;
+  window->PlayPackRewardsAnimation(1, {gold, crystals});
+  world.Step();
+  const auto& icons = Slot(1).rewards();
+  ASSERT_EQ(heard.gold.size(), 1u);
+  EXPECT_EQ(heard.gold[0], &icons[1]->transform());
+  EXPECT_TRUE(heard.crystals.empty());
+  world.RunFor(1.6);
+  ASSERT_EQ(heard.crystals.size(), 1u);
+  EXPECT_EQ(heard.crystals[0], &icons[2]->transform());
+  EXPECT_EQ(heard.listChanges, 0);
+  world.RunFor(1.6);
+  EXPECT_EQ(heard.listChanges, 1);
 }
 
 }  // namespace
