@@ -19,7 +19,7 @@ namespace {
 using eventmodes::miner::MineMenuNotification;
 using eventmodes::miner::StartEventPanel;
 
-struct Announced {
+struct EntryAnnounced {
   std::vector<MineMenuNotification*> notifications;
   std::vector<StartEventPanel*> windows;
   void Notification(MineMenuNotification* const& n) { notifications.push_back(n); }
@@ -30,8 +30,8 @@ class MinerEntryPoints : public ::testing::Test {
  protected:
   MinerEntryPoints() {
     testing_support::LoadStore("a");
-    subs.Add<eventmodes::miner::OnMainMenuNotificationAppearedEvent>(&heard, &Announced::Notification);
-    subs.Add<eventmodes::miner::OnStartEventPanelAppearedEvent>(&heard, &Announced::Window);
+    subs.Add<eventmodes::miner::OnMainMenuNotificationAppearedEvent>(&heard, &EntryAnnounced::Notification);
+    subs.Add<eventmodes::miner::OnStartEventPanelAppearedEvent>(&heard, &EntryAnnounced::Window);
   }
   void Press(engine::Component& root, const char* path) {
     root.transform().Find(path)->gameObject().GetComponent<engine::Button>()->Press();
@@ -43,7 +43,7 @@ class MinerEntryPoints : public ::testing::Test {
 
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};
-  Announced heard;
+  EntryAnnounced heard;
   core::Subscriptions subs;
 };
 
@@ -79,6 +79,7 @@ TEST_F(MinerEntryPoints, TheStartWindowsGoHidesItAtOnceThenCallsItsCallback) {
   });
   window.SetTimerText("2d 3h");
   window.Show();
+  world.RunFor(0.5);
   EXPECT_TRUE(window.isShown());
   EXPECT_EQ(window.transform().Find("content/Frame/timeRemains")->gameObject().GetComponent<engine::Text>()->text(),
             "2d 3h");

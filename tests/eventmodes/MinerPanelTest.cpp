@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/core/time/TimeManager.h"
 #include "src/eventmodes/miner/BoardCell.h"
+#include "src/eventmodes/miner/BoardScreen.h"
 #include "src/eventmodes/miner/EventData.h"
 #include "src/eventmodes/miner/EventRewardsPanel.h"
 #include "src/eventmodes/miner/MinerBoard.h"
@@ -42,9 +44,9 @@ namespace {
 using eventmodes::miner::EventData;
 using eventmodes::miner::MinerGameEventPanel;
 
-constexpr std::int64_t kNow = 1798675200;  // 2026-12-31 00:00 UTC
+constexpr std::int64_t kPanelNow = 1798675200;  // 2026-12-31 00:00 UTC
 
-struct Heard {
+struct PanelHeard {
   std::vector<ui::InfoWindowType> infos;
   std::vector<MinerGameEventPanel*> panels;
   void Info(const ui::InfoWindowType& type) { infos.push_back(type); }
@@ -57,17 +59,25 @@ class MinerPanel : public ::testing::Test {
  protected:
   MinerPanel() {
     testing_support::LoadStore("a");
-    core::TimeManager::SetServerTime(kNow);
+    core::TimeManager::SetServerTime(kPanelNow);
     scenes::RegisterMinerBoardTemplates();
     settings::UiSounds::AddToCatalogue();
     engine::Screen::SetSize(1280, 720);
     engine::GameObject& canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
     static_cast<engine::RectTransform&>(canvas.transform()).set_sizeDelta({1280, 720});
-    subs.Add<ui::OnInfoButtonClickEvent>(&heard, &Heard::Info);
-    subs.Add<eventmodes::miner::OnGameEventPanelAppear>(&heard, &Heard::Panel);
+    subs.Add<ui::OnInfoButtonClickEvent>(&heard, &PanelHeard::Info);
+    subs.Add<eventmodes::miner::OnGameEventPanelAppear>(&heard, &PanelHeard::Panel);
     panel = &testing_support::InstantiatePanel<MinerGameEventPanel>("MinerGameEventPanel", &canvas.transform());
     world.Step();
     week = MakeWeek(config);
+  }
+
+  // The board's own gem models, so each gem shows.
+  static eventmodes::miner::EventConfig WithGemModels(eventmodes::miner::EventConfig config) {
+    for (auto& level : config.levels) {
+      for (auto& gem : level.gemsLevelConfig.gems) gem.gemConfig.prefab = "MinerGemEmerald";
+    }
+    return config;
   }
 
   static std::shared_ptr<EventData> MakeWeek(const eventmodes::miner::EventConfig& config) {
@@ -116,8 +126,8 @@ class MinerPanel : public ::testing::Test {
 
   testing_support::TestWorld world;
   engine::ContextScope scope{world.client(0)};
-  const eventmodes::miner::EventConfig config = miner_fixture::SmallConfig();
-  Heard heard;
+  const eventmodes::miner::EventConfig config = WithGemModels(miner_fixture::SmallConfig());
+  PanelHeard heard;
   core::Subscriptions subs;
   MinerGameEventPanel* panel = nullptr;
   std::shared_ptr<EventData> week;
@@ -215,7 +225,7 @@ TEST_F(MinerPanel, ASecondSetKeepsTheFirstFilling) {
   Open();
   const std::size_t levels = panel->rewardsPanel().slots().size();
   ASSERT_EQ(levels, week->levelsData.size());
-  eventmodes::miner::EventConfig shorter = miner_fixture::SmallConfig();
+  eventmodes::miner::EventConfig shorter = WithGemModels(miner_fixture::SmallConfig());
   shorter.levels.resize(1);
   shorter.questsConfig.dayQuestsCount = 1;
   auto other = MakeWeek(shorter);
@@ -233,6 +243,7 @@ TEST_F(MinerPanel, TheShopSellsThroughTheControllersSlotsFilledAfterTheFilling) 
   panel->onWatchADButtonClick = [&adverts] { ++adverts; };
   Press(*panel->transform().Find("content/shopButton"));
   ASSERT_TRUE(panel->pickaxesShop().isShown());
+  world.RunFor(0.5);
   Press(*panel->pickaxesShop().transform().Find(kCrystalsButton));
   Press(*panel->pickaxesShop().transform().Find(kAdvertButton));
   EXPECT_EQ(crystals, 1);

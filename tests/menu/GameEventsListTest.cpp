@@ -305,6 +305,7 @@ TEST(GameEventsList, TheMinerCardAnnouncesItselfAndClicksOnlyOnceShown) {
   week->eventType = GameEventType::miner_event;
   f.list->BuildButtons({}, {week});
   f.world.Step();
+  Publish<events::OnGameEventsButtonClickEvent>();
   ASSERT_EQ(announced.size(), 1u);
   eventmodes::miner::MinerEventButton& card = *announced[0];
   ASSERT_EQ(f.list->activeEventsButtons().size(), 1u);
@@ -329,6 +330,7 @@ TEST(GameEventsList, TheMinerCardAnnouncesItselfAndClicksOnlyOnceShown) {
   choose.Press();
   f.world.RunFor(testing_support::kButtonPress);
   EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(f.list->isShown());
 
   card.DisableButton();
   EXPECT_FALSE(card.gameObject().activeSelf());

@@ -60,7 +60,7 @@ void MinerGameEventPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &P::canvasGroup_);
   t.Widget("content", &P::content_);
   t.Widget("content/header/timerText", &P::timerText_);
-  t.Widget("content/board", &P::boardScreen_);
+  t.Widget("content/board", &P::boardPicture_);
   t.Widget("content/rewardsPlace", &P::rewardsPlace_);
   t.Widget("content/gemsBoxPlace", &P::gemsBoxPlace_);
   t.Widget("content/pickaxesPlace", &P::pickaxesPlace_);
@@ -74,13 +74,19 @@ void MinerGameEventPanel::BindWidgets(engine::WidgetTable& t) {
 
 void MinerGameEventPanel::Awake() {
   canvasGroup_->SetShown(false);
-  if (engine::RawImage* picture = boardScreen_->rawImage()) picture->set_texture(MinerBoard::kTexture);
+  // The picture of the board camera's texture, and the taps on it.
+  engine::GameObject& picture = boardPicture_->gameObject();
+  picture.AddComponent<engine::RawImage>().set_texture(MinerBoard::kTexture);
+  boardScreen_ = &picture.AddComponent<BoardScreen>();
+  for (const std::string& failure : engine::WidgetTable::Of<BoardScreen>().Bind(*boardScreen_, picture.transform())) {
+    engine::Log::Error("MinerGameEventPanel: " + failure);
+  }
   rewardsPanel_ = MakePart<EventRewardsPanel>("EventRewardsPanel", rewardsPlace_.get());
   gemsBoxPanel_ = MakePart<GemsBoxPanel>("GemsBoxPanel", gemsBoxPlace_.get());
   pickaxesPanel_ = MakePart<PickaxesPanel>(PickaxesPanel::kLayout, pickaxesPlace_.get());
   questsButton_ = MakePart<QuestsButton>(QuestsButton::kLayout, questsButtonPlace_.get());
   pickaxesShop_ = MakePart<PickaxesShop>(PickaxesShop::kLayout, shopPlace_.get());
-  ready_ = rewardsPanel_ && gemsBoxPanel_ && pickaxesPanel_ && questsButton_ && pickaxesShop_ && window_->ready();
+  partsReady_ = rewardsPanel_ && gemsBoxPanel_ && pickaxesPanel_ && questsButton_ && pickaxesShop_;
   if (questsButton_) {
     questsButton_->OnButtonClicked = [window = window_] {
       if (window) window->Show();
@@ -120,6 +126,8 @@ void MinerGameEventPanel::Hide() {
   if (board_) board_->Hide();
 }
 
+bool MinerGameEventPanel::ready() const { return partsReady_ && window_->ready(); }
+
 bool MinerGameEventPanel::IsVisible() const { return canvasGroup_->alpha() > 0; }
 
 void MinerGameEventPanel::OnInfoClick() {
@@ -127,11 +135,11 @@ void MinerGameEventPanel::OnInfoClick() {
 }
 
 void MinerGameEventPanel::OnShopClick() {
-  if (ready_) pickaxesShop_->Show();
+  if (ready()) pickaxesShop_->Show();
 }
 
 void MinerGameEventPanel::Set(EventData& data) {
-  if (isSeted_ || !ready_) return;
+  if (isSeted_ || !ready()) return;
   rewardsPanel_->SetRewards(data.levelsData, [self = engine::Ref<MinerGameEventPanel>(this)](engine::Transform&) {
     if (self && self->onClaimReward) self->onClaimReward();
   });
@@ -217,46 +225,46 @@ void MinerGameEventPanel::ClickOnBoard(int pixelX, int pixelY, int pickaxes) {
 }
 
 void MinerGameEventPanel::UpdatePickaxes(int count) {
-  if (ready_) pickaxesPanel_->SetCount(count);
+  if (ready()) pickaxesPanel_->SetCount(count);
 }
 
 void MinerGameEventPanel::UpdateDailyRewards(int rewardsCollected, bool canCollect) {
-  if (ready_) window_->UpdateDailyRewards(rewardsCollected, canCollect);
+  if (ready()) window_->UpdateDailyRewards(rewardsCollected, canCollect);
 }
 
 void MinerGameEventPanel::SetNewQuests(EventData& data) {
-  if (!ready_) return;
+  if (!ready()) return;
   window_->dailyQuests().SetQuests(data.quests.questsList, [self = engine::Ref<MinerGameEventPanel>(this)](int row) {
     if (self && self->onQuestClaim) self->onQuestClaim(row);
   });
 }
 
 void MinerGameEventPanel::UpdateQuests(EventData& data) {
-  if (!ready_) return;
+  if (!ready()) return;
   window_->dailyQuests().UpdateQuests(data.quests.questsList);
   UpdateNotifications(data);
 }
 
 void MinerGameEventPanel::UpdateWeeklyQuests(EventData& data) {
-  if (!ready_) return;
+  if (!ready()) return;
   window_->weeklyQuests().UpdateQuests(data.weeklyQuests.questsList);
   UpdateNotifications(data);
 }
 
 void MinerGameEventPanel::UpdatePacks(EventData& data) {
-  if (!ready_) return;
+  if (!ready()) return;
   window_->UpdatePacks(data.packsData);
   UpdateNotifications(data);
 }
 
 void MinerGameEventPanel::UpdateNotifications(EventData& data) {
-  if (!ready_) return;
+  if (!ready()) return;
   questsButton_->UpdateNotification(data);
   window_->UpdateNotifications(data);
 }
 
 void MinerGameEventPanel::SetNextLevel(EventData& data) {
-  if (!ready_) return;
+  if (!ready()) return;
   const EventLevelData* level = data.GetCurrentData();
   if (level) gemsBoxPanel_->SetGems(*level);
   rewardsPanel_->UpdateUI(data.levelsData);
@@ -264,7 +272,7 @@ void MinerGameEventPanel::SetNextLevel(EventData& data) {
 }
 
 void MinerGameEventPanel::ShowGemAnimation(int gemNumber, const std::string& gemImage, std::function<void()> finish) {
-  GemFlyAnimation* gem = ready_ ? MakePart<GemFlyAnimation>(kGemAnimationPrefab, &transform()) : nullptr;
+  GemFlyAnimation* gem = ready() ? MakePart<GemFlyAnimation>(kGemAnimationPrefab, &transform()) : nullptr;
   if (!gem) {
     // The controller's refresh still has to come, or the level could never be claimed.
     if (finish) finish();
@@ -276,11 +284,11 @@ void MinerGameEventPanel::ShowGemAnimation(int gemNumber, const std::string& gem
 }
 
 void MinerGameEventPanel::OnAllGemsCollected() {
-  if (ready_) gemsBoxPanel_->PlayExplosionAnimation();
+  if (ready()) gemsBoxPanel_->PlayExplosionAnimation();
 }
 
 engine::Transform* MinerGameEventPanel::GetRewardAnimationPoint(int level) {
-  return ready_ ? rewardsPanel_->GetRewardAnimationPoint(level) : nullptr;
+  return ready() ? rewardsPanel_->GetRewardAnimationPoint(level) : nullptr;
 }
 
 engine::Vector3 MinerGameEventPanel::CounterPosition() const { return pickaxesPanel_->transform().position(); }
@@ -321,7 +329,7 @@ engine::Routine MinerGameEventPanel::PickaxesAnimation(std::shared_ptr<EventData
 }
 
 void MinerGameEventPanel::OnBuyPickaxeComplete(const std::shared_ptr<EventData>& data, int count) {
-  if (!ready_ || !data) return;
+  if (!ready() || !data) return;
   data->PickaxesAnimation += count;
   StartPickaxesFlight(data, count, pickaxesShop_->GetAnimationStartPoint(), [shop = pickaxesShop_] {
     if (shop) shop->Hide();
@@ -331,7 +339,7 @@ void MinerGameEventPanel::OnBuyPickaxeComplete(const std::shared_ptr<EventData>&
 
 void MinerGameEventPanel::PlayQuestPickaxesAnimation(const std::shared_ptr<EventData>& data, int row, int count,
                                                      bool isWeekly) {
-  if (!ready_) return Settle(data.get(), count);
+  if (!ready()) return Settle(data.get(), count);
   const engine::Vector3 start = isWeekly ? window_->weeklyQuests().GetAnimationStartPoint(row)
                                          : window_->dailyQuests().GetAnimationStartPoint(row);
   StartPickaxesFlight(data, count, start, {});
@@ -339,25 +347,25 @@ void MinerGameEventPanel::PlayQuestPickaxesAnimation(const std::shared_ptr<Event
 
 void MinerGameEventPanel::PlayPickaxesDailyRewardAnimation(const std::shared_ptr<EventData>& data, int count, int day) {
   if (!data) return;
-  if (!ready_) return Settle(data.get(), count);
+  if (!ready()) return Settle(data.get(), count);
   StartPickaxesFlight(data, count, window_->giftsWindow().GetDailyRewardsPickaxesSlotPosition(day), {});
   UpdateNotifications(*data);
 }
 
 void MinerGameEventPanel::PlayDailyRewardAnimation(int day, std::vector<shop::RewardData> granted) {
-  if (ready_) window_->giftsWindow().PlayRewardsAnimation(day, std::move(granted));
+  if (ready()) window_->giftsWindow().PlayRewardsAnimation(day, std::move(granted));
 }
 
 void MinerGameEventPanel::PlayPickaxesPackAnimation(const std::shared_ptr<EventData>& data, int count, int packNumber) {
   if (!data) return;
-  if (!ready_) return Settle(data.get(), count);
+  if (!ready()) return Settle(data.get(), count);
   // An advert pack flies the same way but stays on offer: only a bought pack is marked.
   if (data->packsData.IsPackPurchased(packNumber)) window_->packsWindow().SetPackPurchased(packNumber);
   StartPickaxesFlight(data, count, window_->packsWindow().GetPickaxesSlotPosition(packNumber), {});
 }
 
 void MinerGameEventPanel::PlayPackAnimation(int packNumber, std::vector<shop::RewardData> granted) {
-  if (ready_) window_->packsWindow().PlayPackRewardsAnimation(packNumber, std::move(granted));
+  if (ready()) window_->packsWindow().PlayPackRewardsAnimation(packNumber, std::move(granted));
 }
 
 }  // namespace eventmodes::miner

@@ -103,7 +103,7 @@ class MinerGameEventPanel final : public engine::Component {
   const std::string& timerText() const;
 
   // Every part was built from its layout; without them (logged) the operations do nothing.
-  bool ready() const { return ready_; }
+  bool ready() const;
   bool isSeted() const { return isSeted_; }
   // Valid only when ready.
   MinerWindow& window() const { return *window_; }
@@ -131,6 +131,7 @@ class MinerGameEventPanel final : public engine::Component {
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::RectTransform> content_;
   engine::Ref<engine::Text> timerText_;
+  engine::Ref<engine::RectTransform> boardPicture_;
   engine::Ref<BoardScreen> boardScreen_;
   engine::Ref<engine::Transform> rewardsPlace_;
   engine::Ref<engine::Transform> gemsBoxPlace_;
@@ -144,7 +145,8 @@ class MinerGameEventPanel final : public engine::Component {
   engine::Ref<PickaxesShop> pickaxesShop_;
   engine::Ref<QuestsButton> questsButton_;
   engine::Ref<MinerBoard> board_;
-  bool ready_ = false;
+  // The panel's own parts; the window reports its pages.
+  bool partsReady_ = false;
   bool isSeted_ = false;
   // The icons of running flights not yet arrived, and the week they count in.
   std::shared_ptr<EventData> flightData_;
