@@ -57,15 +57,41 @@ bool CameraView::ScreenRect(Vector3 center, Quaternion rotation, Vector3 extent,
   return inFront && low.x < high.x && low.y < high.y;
 }
 
+namespace {
+
+// The layers the texture cameras keep to themselves.
+std::uint32_t TargetOnlyLayers() {
+  std::uint32_t layers = 0;
+  for (const Camera* camera : Camera::targeted()) {
+    if (camera->cullingMask() != 0xFFFFFFFFu) layers |= camera->cullingMask();
+  }
+  return layers;
+}
+
+}  // namespace
+
 CameraView CameraView::ForFrame(Vector2 screenSize) {
-  if (const Camera* camera = Camera::main()) return Of(*camera, screenSize);
+  const std::uint32_t hidden = TargetOnlyLayers();
+  if (const Camera* camera = Camera::main()) {
+    CameraView view = Of(*camera, screenSize);
+    view.cullingMask_ &= ~hidden;
+    return view;
+  }
   const GameObject* hero = GameObject::FindWithTag("Player");
-  return Overlooking(hero ? hero->transform().position() : Vector3(0), screenSize);
+  CameraView view = Overlooking(hero ? hero->transform().position() : Vector3(0), screenSize);
+  view.cullingMask_ &= ~hidden;
+  return view;
 }
 
 CameraView CameraView::Of(const Camera& camera, Vector2 screenSize) {
-  return CameraView(&camera, camera.transform().position(), camera.transform().rotation(), camera.fieldOfView(),
-                    camera.nearClipPlane(), camera.farClipPlane(), screenSize);
+  CameraView view(&camera, camera.transform().position(), camera.transform().rotation(), camera.fieldOfView(),
+                  camera.nearClipPlane(), camera.farClipPlane(), camera.targetTexture() ? camera.pixelSize() : screenSize);
+  view.cullingMask_ = camera.cullingMask();
+  if (camera.targetTexture()) {
+    view.flipsY_ = true;
+    view.viewProjection_ = glm::scale(Matrix4x4(1.0f), Vector3(1, -1, 1)) * view.viewProjection_;
+  }
+  return view;
 }
 
 CameraView CameraView::Overlooking(Vector3 target, Vector2 screenSize) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/Math.h"
 
@@ -8,8 +9,10 @@ namespace engine {
 class Camera;
 
 // The view a frame is drawn from: the main camera's, or with none, the overhead view of the local
-// hero (the object tagged "Player"), else of the origin. Its matrix maps the engine's left-handed
-// world (x right, y up, z forward) to OpenGL's clip space.
+// hero (the object tagged "Player"), else of the origin; or a texture camera's, into its picture.
+// Its matrix maps the engine's left-handed world (x right, y up, z forward) to OpenGL's clip space.
+// The screen's view leaves out the layers a texture camera keeps to itself (one whose culling mask
+// is not every layer), so a board drawn into a picture never shows in the world behind it.
 class CameraView {
  public:
   static constexpr float kFallbackFieldOfView = 60;
@@ -18,8 +21,16 @@ class CameraView {
 
   // For a screen of that many pixels.
   static CameraView ForFrame(Vector2 screenSize);
+  // A texture camera's view is of its texture's size.
   static CameraView Of(const Camera& camera, Vector2 screenSize);
   static CameraView Overlooking(Vector3 target, Vector2 screenSize);
+
+  // Whether objects of that layer are drawn in this view.
+  bool Draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer & 1u) != 0; }
+  std::uint32_t cullingMask() const { return cullingMask_; }
+  // A texture camera's view is drawn upside down, so that the texture's first row is the
+  // picture's top as the UI shows it; its faces then wind the other way.
+  bool flipsY() const { return flipsY_; }
 
   const Matrix4x4& viewProjection() const { return viewProjection_; }
   Vector3 position() const { return position_; }
@@ -51,6 +62,8 @@ class CameraView {
   Vector2 screenSize_;
   float focalPixels_;
   Matrix4x4 viewProjection_;
+  std::uint32_t cullingMask_ = 0xFFFFFFFFu;
+  bool flipsY_ = false;
   std::array<Vector4, 6> planes_;  // the frustum's sides, normals inward, unit length
 };
 

@@ -40,6 +40,9 @@ struct FrameRecord {
     Vector3 position;   // world
     Box rect;           // its projected bounds on screen
     Color color;
+    // The texture it was drawn into and shown from (in an image whose rect holds it); empty for
+    // the screen's own view.
+    std::string target;
   };
   struct Label {
     std::string path;  // the object the label or bar hangs over

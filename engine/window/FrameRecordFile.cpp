@@ -58,11 +58,13 @@ bool FrameRecordFile::Write(const std::filesystem::path& file, const FrameRecord
   for (const FrameRecord::Widget& w : record.widgets) widgets.push_back(ToJson(w));
   Json shapes = Json::array();
   for (const FrameRecord::Shape& s : record.shapes) {
-    shapes.push_back({{"path", s.path},
-                      {"shape", s.shape},
-                      {"position", {s.position.x, s.position.y, s.position.z}},
-                      {"rect", ToJson(s.rect)},
-                      {"color", ToJson(s.color)}});
+    Json shape = {{"path", s.path},
+                  {"shape", s.shape},
+                  {"position", {s.position.x, s.position.y, s.position.z}},
+                  {"rect", ToJson(s.rect)},
+                  {"color", ToJson(s.color)}};
+    if (!s.target.empty()) shape["target"] = s.target;
+    shapes.push_back(std::move(shape));
   }
   Json labels = Json::array();
   for (const FrameRecord::Label& l : record.labels) labels.push_back({{"path", l.path}, {"text", l.text}, {"rect", ToJson(l.rect)}});

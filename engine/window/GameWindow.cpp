@@ -29,6 +29,7 @@
 #include "engine/window/FrameRecordFile.h"
 #include "engine/window/LiveTextureCache.h"
 #include "engine/window/RecordDetails.h"
+#include "engine/window/RenderTargets.h"
 #include "engine/window/SdlKeys.h"
 #include "engine/window/UiPainter.h"
 #include "engine/window/WindowFont.h"
@@ -71,6 +72,7 @@ struct GameWindow::Impl {
   FontTextMeasure* textMeasure = nullptr;  // the context's, measuring with this window's font
   UiPainter uiPainter{SpriteStyles::Shipped()};
   LiveTextureCache liveTextures;  // the pictures code draws into, such as the map's fog
+  RenderTargets renderTargets;    // the pictures cameras draw into, such as the miner board
   bool debugOverlay = false;
   TouchTracker touches;
   StickSteps stick;
@@ -78,6 +80,7 @@ struct GameWindow::Impl {
   ~Impl() {
     world.reset();  // its GL objects go while the context is there
     liveTextures.Clear();
+    renderTargets.Clear();
     if (textMeasure) textMeasure->set_font(nullptr);
     for (SDL_GameController* pad : pads) SDL_GameControllerClose(pad);
     if (imgui) {
@@ -137,7 +140,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(Context& context, const std::string
   ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->gl);
   ImGui_ImplOpenGL3_Init("#version 330");
   impl->world = std::make_unique<WorldRenderer>();
-  impl->uiPainter.set_textures([cache = &impl->liveTextures](std::string_view name) { return cache->Texture(name); });
+  impl->uiPainter.set_textures([cache = &impl->liveTextures, targets = &impl->renderTargets](std::string_view name) {
+    const std::uintptr_t drawn = targets->Texture(name);
+    return drawn ? drawn : cache->Texture(name);
+  });
   SDL_GetWindowSize(impl->window, &impl->width, &impl->height);
   Screen::SetSize(impl->width, impl->height);
   std::vector<Resolution> modes;
@@ -306,11 +312,16 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
   ImGui::NewFrame();
   w.record.recording = !screenshot.empty();
   if (w.record.recording) w.record.Clear();
+  // The camera pictures first: the UI shows them this frame.
+  w.renderTargets.Draw(*w.world, w.record.recording);
   // The world lies beneath the UI: its labels go into the list before the UI does.
   w.world->PaintOverlays(*ImGui::GetBackgroundDrawList(), w.width, w.height, w.record);
   PaintLensDarkness(*ImGui::GetBackgroundDrawList(), w.width, w.height);
   w.uiPainter.Paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(w.height), w.record);
-  if (w.record.recording) AddRecordDetails(w.record);
+  if (w.record.recording) {
+    w.renderTargets.AddToRecord(w.record);
+    AddRecordDetails(w.record);
+  }
   ImGui::Render();
   glViewport(0, 0, w.width, w.height);
   glClearColor(0.08f, 0.09f, 0.11f, 1);

@@ -67,11 +67,11 @@ ParticlePoints::~ParticlePoints() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void ParticlePoints::Gather() {
+void ParticlePoints::Gather(const CameraView& view) {
   points_.clear();
   for (const ParticleSystem* system : ParticleSystem::Active()) {
     const std::vector<float>& ages = system->particleAges();
-    if (ages.empty()) continue;
+    if (ages.empty() || !view.Draws(system->gameObject().layer())) continue;
     const Transform& t = system->transform();
     const Vector3 origin = t.position();
     const Vector3 scale = t.lossyScale();
@@ -90,7 +90,7 @@ void ParticlePoints::Gather() {
 }
 
 void ParticlePoints::Draw(const CameraView& view) {
-  Gather();
+  Gather(view);
   if (points_.empty() || !program_.valid()) return;
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const auto bytes = static_cast<GLsizeiptr>(points_.size() * sizeof(Point));

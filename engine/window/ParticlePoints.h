@@ -29,7 +29,7 @@ class ParticlePoints {
     Vector4 color;
     float size;  // world units
   };
-  void Gather();
+  void Gather(const CameraView& view);
 
   ShaderProgram program_;
   unsigned int vertexArray_ = 0;

@@ -38,6 +38,7 @@ void ShapeBatcher::Gather(const CameraView& view, FrameRecord& record) {
   for (auto& list : instances_) list.clear();
   for (auto& list : seeThrough_) list.clear();
   for (const MeshShape* shape : MeshShape::Active()) {
+    if (!view.Draws(shape->gameObject().layer())) continue;
     const Transform& t = shape->transform();
     const Vector3 scale = t.lossyScale();
     const Quaternion rotation = t.rotation();
@@ -76,7 +77,7 @@ void ShapeBatcher::Gather(const CameraView& view, FrameRecord& record) {
 void ShapeBatcher::GatherLines(const CameraView& view, FrameRecord& record) {
   for (const LineRenderer* line : LineRenderer::Active()) {
     const int count = line->positionCount();
-    if (count < 2) continue;
+    if (count < 2 || !view.Draws(line->gameObject().layer())) continue;
     const Color color = line->sharedMaterial() ? line->sharedMaterial()->color() : Color{1, 1, 1, 1};
     for (int i = 0; i + 1 < count; ++i) {
       const Vector3 from = line->WorldPosition(i);
@@ -93,7 +94,7 @@ void ShapeBatcher::GatherLines(const CameraView& view, FrameRecord& record) {
       if (!record.recording) continue;
       Vector2 low, high;
       if (!view.ScreenRect(center, rotation, extent, low, high)) continue;
-      record.shapes.push_back({ObjectPath(line->transform()), "line", center, {low.x, low.y, high.x - low.x, high.y - low.y}, color});
+      record.shapes.push_back({ObjectPath(line->transform()), "line", center, {low.x, low.y, high.x - low.x, high.y - low.y}, color, {}});
     }
   }
 }
@@ -110,7 +111,7 @@ void ShapeBatcher::Record(const MeshShape& shape, Vector3 center, Quaternion rot
   Vector2 low, high;
   if (!view.ScreenRect(center, rotation, extent, low, high)) return;
   record.shapes.push_back({ObjectPath(shape.transform()), ShapeName(shape.shape()), center,
-                           {low.x, low.y, high.x - low.x, high.y - low.y}, shape.color()});
+                           {low.x, low.y, high.x - low.x, high.y - low.y}, shape.color(), {}});
 }
 
 }  // namespace engine

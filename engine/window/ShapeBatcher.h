@@ -31,8 +31,8 @@ class ShapeBatcher {
   // Colours at least this opaque draw solid; the rest are blended over what lies behind them.
   static constexpr float kSolidAlpha = 0.995f;
 
-  // Walks MeshShape::Active() and LineRenderer::Active() once. A shape with no extent on some axis, or wholly outside the
-  // view, is left out. While the record records, each shape whose bounds reach the screen is
+  // Walks MeshShape::Active() and LineRenderer::Active() once. A shape with no extent on some axis,
+  // wholly outside the view, or on a layer the view does not draw, is left out. While the record records, each shape whose bounds reach the screen is
   // appended to it.
   void Gather(const CameraView& view, FrameRecord& record);
 

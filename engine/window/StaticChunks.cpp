@@ -21,7 +21,7 @@ void RecordBoxes(const StaticMesh& mesh, const BoxMerger::Chunk& chunk, const Ma
     const Vector3 center(model * Vector4(box.center, 1.0f));
     Vector2 low, high;
     if (!view.ScreenRect(center, rotation, glm::abs(box.size) * scale, low, high)) continue;
-    record.shapes.push_back({path, "box", center, {low.x, low.y, high.x - low.x, high.y - low.y}, box.color});
+    record.shapes.push_back({path, "box", center, {low.x, low.y, high.x - low.x, high.y - low.y}, box.color, {}});
   }
 }
 
@@ -31,6 +31,7 @@ void StaticChunks::Gather(const CameraView& view, FrameRecord& record) {
   meshes_.clear();
   chunks_.clear();
   for (const StaticMesh* mesh : StaticMesh::Active()) {
+    if (!view.Draws(mesh->gameObject().layer())) continue;
     const Transform& t = mesh->transform();
     const Matrix4x4 model = t.localToWorldMatrix();
     const Vector3 scale = glm::abs(t.lossyScale());

@@ -8,7 +8,6 @@
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
 #include "engine/Transform.h"
-#include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRegistry.h"
@@ -237,7 +236,7 @@ UiPainter::UiPainter(const SpriteStyles& styles) : styles_(&styles) {}
 
 bool UiPainter::PaintLive(ImDrawList& list, float x0, float y0, float x1, float y1, const std::string& name,
                          Color color) const {
-  if (!textures_ || color.a <= 0 || name.empty() || !LiveTextures::Find(name)) return false;
+  if (!textures_ || color.a <= 0 || name.empty()) return false;
   const std::uintptr_t texture = textures_(name);
   if (!texture) return false;
   list.AddImage(reinterpret_cast<ImTextureID>(texture), ImVec2(x0, y0), ImVec2(x1, y1), ImVec2(0, 0), ImVec2(1, 1),

@@ -25,9 +25,9 @@ float TextScale(const Text& text);
 // their sprite's style draws them (shape, colours over the image's colour, icon glyph; a sprite
 // without a style as a plain rounded box), texts with their rich-text runs, measured by the
 // installed TextMeasure as layout measures them. Sprite names are written over their images only
-// in the debug overlay. An image or raw image whose sprite or texture names a live picture
-// (LiveTextures) is drawn as that picture, tinted by its colour, when the painter has a texture
-// source. screenHeight flips the UI's bottom-left origin to the window's top-left
+// in the debug overlay. An image or raw image whose sprite or texture names a picture the texture
+// source has (a live picture of LiveTextures, a camera's render texture) is drawn as that picture,
+// tinted by its colour. screenHeight flips the UI's bottom-left origin to the window's top-left
 // one. On a recording frame each drawn image and text is added to the record; other frames
 // allocate nothing once the painter's lists have grown.
 class UiPainter {
@@ -36,7 +36,7 @@ class UiPainter {
   explicit UiPainter(const SpriteStyles& styles);
 
   void Paint(ImDrawList& list, float screenHeight, FrameRecord& record);
-  // The GL texture of a live picture by name, 0 without one.
+  // The GL texture of a picture by name, 0 without one; asked for every image's sprite name.
   using TextureSource = std::function<std::uintptr_t(std::string_view)>;
   void set_textures(TextureSource textures) { textures_ = std::move(textures); }
   bool showSpriteNames() const { return showSpriteNames_; }

@@ -123,7 +123,10 @@ void WorldRenderer::PaintOverlays(ImDrawList& list, int width, int height, Frame
 }
 
 void WorldRenderer::Draw(int width, int height, FrameRecord& record) {
-  const CameraView view = CameraView::ForFrame(Vector2(static_cast<float>(width), static_cast<float>(height)));
+  Draw(CameraView::ForFrame(Vector2(static_cast<float>(width), static_cast<float>(height))), record);
+}
+
+void WorldRenderer::Draw(const CameraView& view, FrameRecord& record) {
   batcher_.Gather(view, record);
   staticChunks_.Gather(view, record);
   glEnable(GL_DEPTH_TEST);
@@ -131,8 +134,8 @@ void WorldRenderer::Draw(int width, int height, FrameRecord& record) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   // The world is left-handed: faces that turn counter-clockwise about their outward normal show
-  // clockwise on the screen.
-  glFrontFace(GL_CW);
+  // clockwise on the screen (the other way in a view drawn upside down).
+  glFrontFace(view.flipsY() ? GL_CCW : GL_CW);
   // The moving shapes first: the floors under them then fail the depth test there.
   if (program_->valid()) {
     UseLit(*program_, view);

@@ -10,6 +10,7 @@ struct ImDrawList;
 
 namespace engine {
 
+class CameraView;
 class InstancedMesh;
 class ParticlePoints;
 class ShaderProgram;
@@ -34,6 +35,8 @@ class WorldRenderer {
   // The 3D pass, into the bound framebuffer (colour and depth cleared by the caller). Leaves depth
   // testing and culling off, as ImGui draws.
   void Draw(int width, int height, FrameRecord& record);
+  // The same from a given view (a texture camera's, into its bound framebuffer).
+  void Draw(const CameraView& view, FrameRecord& record);
 
   // The collider outline over the world, for debugging (the window's debug overlay); off at first.
   void set_colliderOverlay(bool on) { colliderOverlay_ = on; }

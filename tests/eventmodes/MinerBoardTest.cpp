@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/audio/PlayingSound.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TweenManager.h"
@@ -22,6 +25,7 @@
 #include "src/eventmodes/miner/EventLevelData.h"
 #include "src/eventmodes/miner/MinerBoard.h"
 #include "src/scenes/MinerBoardTemplates.h"
+#include "src/settings/UiSounds.h"
 #include "tests/eventmodes/MinerFixture.h"
 #include "tests/support/TestWorld.h"
 
@@ -60,6 +64,7 @@ struct MinerBoardFixture : ::testing::Test {
 
   MinerBoardFixture() {
     scenes::RegisterMinerBoardTemplates();
+    settings::UiSounds::AddToCatalogue();
     board = engine::TemplateRegistry::Get().Find(MinerBoard::kTemplate)->Instantiate().GetComponent<MinerBoard>();
     board->onCellClickedEvent = [this](int n) { cellClicks.push_back(n); };
     board->onGemClickedEvent = [this](int n) { gemClicks.push_back(n); };
@@ -80,6 +85,13 @@ struct MinerBoardFixture : ::testing::Test {
     world.Step();
     const engine::Vector3 p = board->camera()->WorldToScreenPoint(at.position() + engine::Vector3(0, 0.01f, 0));
     board->ClickOnBoard(static_cast<int>(p.x), static_cast<int>(p.y), pickaxes);
+  }
+
+  // The names of the sounds playing now.
+  static std::vector<std::string> Sounds() {
+    std::vector<std::string> names;
+    for (const auto* sound : engine::FindObjectsOfType<engine::PlayingSound>()) names.push_back(sound->itemName());
+    return names;
   }
 
   BoardCell& Cell(int n) { return *board->boardCells().at(static_cast<std::size_t>(n)); }
@@ -178,6 +190,7 @@ TEST_F(MinerBoardFixture, TapsBreakCellsWithAPickaxeAndCollectUncoveredGemsWitho
   engine::GameObject* fx = engine::GameObject::Find("MinerCellDestroyFx(Clone)");
   ASSERT_NE(fx, nullptr);
   EXPECT_NEAR(fx->transform().position().x, Cell(0).transform().position().x, 1e-5f);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{MinerBoard::kCellDestroySound});
   level.AddOpenedCell(0);
   board->UpdateUI(level);
 
@@ -194,6 +207,8 @@ TEST_F(MinerBoardFixture, TapsBreakCellsWithAPickaxeAndCollectUncoveredGemsWitho
   EXPECT_EQ(gemClicks, std::vector<int>{0});
   EXPECT_FALSE(GemAt(0).gameObject().activeSelf());
   EXPECT_NE(engine::GameObject::Find("MinerGemCollectFx(Clone)"), nullptr);
+  const std::vector<std::string> sounds = Sounds();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), MinerBoard::kGemCollectSound), sounds.end());
   EXPECT_EQ(notEnough, 1);
 
   world.Step();

@@ -26,7 +26,8 @@ TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCan
   record.widgets.push_back({"Canvas/Ok", "image", {1, 2, 3, 4}, "ButtonGreen", engine::Color(0, 1, 0, 1)});
   record.widgets.back().button = true;
   record.widgets.back().owner = "Canvas/Options/Quality";
-  record.shapes.push_back({"Hero", "capsule", {1, 2, 3}, {5, 6, 7, 8}, engine::Color(0, 1, 0, 1)});
+  record.shapes.push_back({"Hero", "capsule", {1, 2, 3}, {5, 6, 7, 8}, engine::Color(0, 1, 0, 1), {}});
+  record.shapes.push_back({"Board/cell", "box", {0, -1000, 0}, {1, 1, 2, 2}, engine::Color(1, 1, 1, 1), "Board"});
   record.labels.push_back({"Hero", "bar", {9, 10, 11, 12}});
   const auto file = FrameRecordFile::Beside(png);
   ASSERT_TRUE(FrameRecordFile::Write(file, record, {"MainMenu", 720, 1280}));
@@ -42,8 +43,10 @@ TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCan
   EXPECT_EQ(widget["text"], "Bob\xEF\xBF\xBD");
   EXPECT_EQ(widget["rect"], (nlohmann::json{{"x", 10}, {"y", 20}, {"width", 30}, {"height", 40}}));
   EXPECT_EQ(widget["color"], (nlohmann::json{{"r", 1}, {"g", 0}, {"b", 0}, {"a", 1}}));
-  ASSERT_EQ(j["shapes"].size(), 1u);
+  ASSERT_EQ(j["shapes"].size(), 2u);
   EXPECT_EQ(j["shapes"][0]["shape"], "capsule");
+  EXPECT_FALSE(j["shapes"][0].contains("target")) << "a shape of the screen's own view names no texture";
+  EXPECT_EQ(j["shapes"][1]["target"], "Board");
   EXPECT_EQ(j["shapes"][0]["position"], (nlohmann::json{1, 2, 3}));
   EXPECT_EQ(j["shapes"][0]["rect"]["height"], 8);
   ASSERT_EQ(j["labels"].size(), 1u);

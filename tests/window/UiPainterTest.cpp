@@ -374,9 +374,10 @@ TEST_F(UiPainterTest, AnImageOfALivePictureDrawsItsTextureInItsBox) {
   fog.set_sprite("LiveFog");
   fog.set_color(Color(0, 0, 0, 1));
   std::vector<std::string> asked;
+  // As the window's cache does: a texture only while the picture is live.
   painter_.set_textures([&](std::string_view name) -> std::uintptr_t {
     asked.emplace_back(name);
-    return name == "LiveFog" ? 7 : 0;
+    return name == "LiveFog" && LiveTextures::Find(name) ? 7 : 0;
   });
   auto texturedCommands = [] {
     int textured = 0;
