@@ -73,9 +73,9 @@ shop::RewardData Granted(RewardType type, int amount) {
 }
 
 // Panels over a landscape canvas in one stepped client.
-class MinerGifts : public ::testing::Test {
+class MinerScreens : public ::testing::Test {
  protected:
-  MinerGifts() {
+  MinerScreens() {
     engine::Screen::SetSize(1280, 720);
     engine::GameObject& canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
     static_cast<engine::RectTransform&>(canvas.transform()).set_sizeDelta({1280, 720});
@@ -97,8 +97,8 @@ class MinerGifts : public ::testing::Test {
 
 // ---- Daily gifts -------------------------------------------------------------------------------
 
-struct GiftsPage : MinerGifts {
-  GiftsPage() {
+struct MinerGiftsPage : MinerScreens {
+  MinerGiftsPage() {
     page = &Make<eventmodes::miner::DailyGiftsWindow>("DailyGiftsWindow");
     config.dailyRewards.resize(7);
     for (auto& day : config.dailyRewards) day.rewards = {Gift(RewardType::pickaxes, 3, "MinerEvent/Pickaxe")};
@@ -112,7 +112,7 @@ struct GiftsPage : MinerGifts {
   int claims = 0;
 };
 
-TEST_F(GiftsPage, RowsShowTickClaimCountdownOrNothingByTheDaysCollected) {
+TEST_F(MinerGiftsPage, RowsShowTickClaimCountdownOrNothingByTheDaysCollected) {
   ASSERT_EQ(page->daysSlots().size(), 7u);
   enum Look { tick, claim, timer, none };
   struct Case {
@@ -139,7 +139,7 @@ TEST_F(GiftsPage, RowsShowTickClaimCountdownOrNothingByTheDaysCollected) {
   }
 }
 
-TEST_F(GiftsPage, OnlyTheCountdownRowTakesTheTimerAndTheClaimButtonCallsBack) {
+TEST_F(MinerGiftsPage, OnlyTheCountdownRowTakesTheTimerAndTheClaimButtonCallsBack) {
   page->UpdateSlots(3, false);
   page->UpdateTimer(engine::TimeSpan::FromSeconds(3 * 3600 + 120));
   EXPECT_FALSE(Row(3).timerText().text().empty());
@@ -151,7 +151,7 @@ TEST_F(GiftsPage, OnlyTheCountdownRowTakesTheTimerAndTheClaimButtonCallsBack) {
   EXPECT_EQ(claims, 1);
 }
 
-TEST_F(GiftsPage, DayTitleCountsFromOneAndRewardsStandInARowWithTheirCounts) {
+TEST_F(MinerGiftsPage, DayTitleCountsFromOneAndRewardsStandInARowWithTheirCounts) {
   std::string first = engine::Localization::Translate("tkDayNumber");
   ASSERT_NE(first.find("[n]"), std::string::npos);
   engine::Localization::ReplaceAll(first, "[n]", "1");
@@ -171,7 +171,7 @@ TEST_F(GiftsPage, DayTitleCountsFromOneAndRewardsStandInARowWithTheirCounts) {
   EXPECT_FLOAT_EQ(at.y, icon.y);
 }
 
-TEST_F(MinerGifts, RewardIconTakesItsNativeSizeTimesItsScaleAndItsOffset) {
+TEST_F(MinerScreens, RewardIconTakesItsNativeSizeTimesItsScaleAndItsOffset) {
   engine::Image::RegisterSpriteSize("TestGiftIcon", {40, 20});
   auto& reward = Make<eventmodes::miner::DailyGiftRewardSlot>("DailyGiftRewardSlot");
   reward.SetIcon("TestGiftIcon");
@@ -184,7 +184,7 @@ TEST_F(MinerGifts, RewardIconTakesItsNativeSizeTimesItsScaleAndItsOffset) {
   EXPECT_EQ(reward.countText().text(), "<size=30>x</size>25");
 }
 
-TEST_F(GiftsPage, TheTabItIsHandedShowsThePageAndCarriesTheBadge) {
+TEST_F(MinerGiftsPage, TheTabItIsHandedShowsThePageAndCarriesTheBadge) {
   engine::GameObject& tabObject = engine::GameObject::Create<engine::RectTransform>("GiftsTab");
   tabObject.transform().SetParent(canvas_);
   engine::GameObject& badge = engine::GameObject::Create<engine::RectTransform>("Notification");
@@ -216,7 +216,7 @@ TEST_F(GiftsPage, TheTabItIsHandedShowsThePageAndCarriesTheBadge) {
   EXPECT_EQ(tab.onTabSelected().count(), 0u);
 }
 
-TEST_F(GiftsPage, AGiftDayOutsideTheRowsIsIgnored) {
+TEST_F(MinerGiftsPage, AGiftDayOutsideTheRowsIsIgnored) {
   testing_support::LogLines log;
   page->PlayRewardsAnimation(9, {Granted(RewardType::gold, 10)});
   const engine::Vector3 at = page->GetDailyRewardsPickaxesSlotPosition(-1);
@@ -226,16 +226,16 @@ TEST_F(GiftsPage, AGiftDayOutsideTheRowsIsIgnored) {
 }
 
 // What a gift's play-out publishes, and when.
-struct GiftPlayOut : MinerGifts {
-  GiftPlayOut() {
-    subs.Add<shop::OnGoldPurchasedEvent>(this, &GiftPlayOut::OnGold);
-    subs.Add<shop::OnCrystalsRewardEventGet>(this, &GiftPlayOut::OnCrystals);
-    subs.Add<shop::OnChestsRewardsEvent>(this, &GiftPlayOut::OnChests);
-    subs.Add<items::OnItemsListChangeEvent>(this, &GiftPlayOut::OnItems);
+struct MinerGiftPlayOut : MinerScreens {
+  MinerGiftPlayOut() {
+    subs.Add<shop::OnGoldPurchasedEvent>(this, &MinerGiftPlayOut::OnGold);
+    subs.Add<shop::OnCrystalsRewardEventGet>(this, &MinerGiftPlayOut::OnCrystals);
+    subs.Add<shop::OnChestsRewardsEvent>(this, &MinerGiftPlayOut::OnChests);
+    subs.Add<items::OnItemsListChangeEvent>(this, &MinerGiftPlayOut::OnItems);
     chestPanel = &testing_support::InstantiatePanel<shop::OpenChestPanel>("OpenChestPanel");
     row = &Make<DailyGiftsSlot>("DailyGiftsSlot");
   }
-  ~GiftPlayOut() override { shop::OpenChestPanel::onFinish = nullptr; }
+  ~MinerGiftPlayOut() override { shop::OpenChestPanel::onFinish = nullptr; }
   void OnGold(const shop::GoldRewardArgs& args) { starts.push_back({"gold", args.from}); }
   void OnCrystals(const shop::CrystalsRewardArgs& args) { starts.push_back({"crystals", args.from}); }
   void OnChests(const std::vector<shop::ChestRoll>& rolls) { chests += static_cast<int>(rolls.size()); }
@@ -250,7 +250,7 @@ struct GiftPlayOut : MinerGifts {
   int itemsChanged = 0;
 };
 
-TEST_F(GiftPlayOut, CoinsFlyFromTheirIconThenTheChestScreenIsWaitedFor) {
+TEST_F(MinerGiftPlayOut, CoinsFlyFromTheirIconThenTheChestScreenIsWaitedFor) {
   DailyReward chest = Gift(RewardType::chest, 1, "ChestIcon");
   chest.reward.chest = "SilverChest";
   row->Set(4, {Gift(RewardType::pickaxes, 5, "MinerEvent/Pickaxe"), Gift(RewardType::gold, 800, "GoldIcon"), chest}, nullptr);
@@ -275,7 +275,7 @@ TEST_F(GiftPlayOut, CoinsFlyFromTheirIconThenTheChestScreenIsWaitedFor) {
   EXPECT_EQ(itemsChanged, 1);
 }
 
-TEST_F(GiftPlayOut, EntriesBeyondTheRowsIconsStartInsideTheRow) {
+TEST_F(MinerGiftPlayOut, EntriesBeyondTheRowsIconsStartInsideTheRow) {
   row->Set(0, {Gift(RewardType::pickaxes, 3, "MinerEvent/Pickaxe"), Gift(RewardType::crystals, 5, "CrystalIcon")}, nullptr);
   row->PlayRewardsAnimation({Granted(RewardType::gold, 100), Granted(RewardType::crystals, 5), Granted(RewardType::gold, 50)});
   world.RunFor(5.0);
@@ -288,8 +288,8 @@ TEST_F(GiftPlayOut, EntriesBeyondTheRowsIconsStartInsideTheRow) {
 
 // ---- Level rewards line ------------------------------------------------------------------------
 
-struct RewardsLinePanel : MinerGifts {
-  RewardsLinePanel() {
+struct MinerRewardsLine : MinerScreens {
+  MinerRewardsLine() {
     panel = &Make<eventmodes::miner::EventRewardsPanel>("EventRewardsPanel");
     configs.resize(20);
     for (std::size_t i = 0; i < configs.size(); ++i) {
@@ -315,7 +315,7 @@ struct RewardsLinePanel : MinerGifts {
   std::vector<engine::Transform*> pressed;
 };
 
-TEST_F(RewardsLinePanel, TheNinthLevelsChestStandsOutUntilClaimed) {
+TEST_F(MinerRewardsLine, TheNinthLevelsChestStandsOutUntilClaimed) {
   ASSERT_EQ(panel->slots().size(), 20u);
   const engine::Transform& big = Slot(8).chestRewardImage().transform();
   const engine::Transform& plain = Slot(9).chestRewardImage().transform();
@@ -332,7 +332,7 @@ TEST_F(RewardsLinePanel, TheNinthLevelsChestStandsOutUntilClaimed) {
   EXPECT_FLOAT_EQ(big.localPosition().y - plain.localPosition().y, 8.5f);  // the rise stays
 }
 
-TEST_F(RewardsLinePanel, ClaimedClaimableAndBarStatesFollowTheLevels) {
+TEST_F(MinerRewardsLine, ClaimedClaimableAndBarStatesFollowTheLevels) {
   levels[0].isClaimed = true;
   levels[1].isClaimed = true;
   levels[2].gemsData[0].isCollected = true;
@@ -363,13 +363,13 @@ TEST_F(RewardsLinePanel, ClaimedClaimableAndBarStatesFollowTheLevels) {
   EXPECT_EQ(pressed[0], &Slot(2).transform());
 }
 
-TEST_F(RewardsLinePanel, TheAnimationPointOfALevelPastTheLineIsTheLastSlot) {
+TEST_F(MinerRewardsLine, TheAnimationPointOfALevelPastTheLineIsTheLastSlot) {
   EXPECT_EQ(panel->GetRewardAnimationPoint(4), &Slot(4).transform());
   EXPECT_EQ(panel->GetRewardAnimationPoint(20), &Slot(19).transform());
   EXPECT_EQ(panel->GetRewardAnimationPoint(99), &Slot(19).transform());
 }
 
-TEST_F(RewardsLinePanel, ScrollKeepsTheCurrentSlotInViewAndStopsAtTheEnd) {
+TEST_F(MinerRewardsLine, ScrollKeepsTheCurrentSlotInViewAndStopsAtTheEnd) {
   eventmodes::miner::RewardsLine& line = panel->rewardsLine();
   auto* row = line.Transform().gameObject().GetComponent<engine::HorizontalLayoutGroup>();
   ASSERT_NE(row, nullptr);
@@ -398,8 +398,8 @@ TEST_F(RewardsLinePanel, ScrollKeepsTheCurrentSlotInViewAndStopsAtTheEnd) {
 
 // ---- Gems box ----------------------------------------------------------------------------------
 
-struct GemsBox : MinerGifts {
-  GemsBox() {
+struct MinerGemsBox : MinerScreens {
+  MinerGemsBox() {
     box = &Make<eventmodes::miner::GemsBoxPanel>("GemsBoxPanel");
     engine::AudioManager::Get().AddItem({.name = eventmodes::miner::GemsBoxPanel::kCompleteSound, .clipLength = 1.0f});
     long1 = miner_fixture::Gem(GemType::size_1x2, 1, 2);
@@ -425,7 +425,7 @@ struct GemsBox : MinerGifts {
   EventLevelConfig config;
 };
 
-TEST_F(GemsBox, EachGemTakesTheFirstUnusedBoxEntryOfItsType) {
+TEST_F(MinerGemsBox, EachGemTakesTheFirstUnusedBoxEntryOfItsType) {
   EventLevelData level = Level({&square, &long1, &long1});
   box->SetGems(level);
   ASSERT_EQ(box->slots().size(), 3u);
@@ -453,7 +453,7 @@ TEST_F(GemsBox, EachGemTakesTheFirstUnusedBoxEntryOfItsType) {
   EXPECT_EQ(box->transform().Find("gemsParent")->childCount(), 1);
 }
 
-TEST_F(GemsBox, CollectedGemsShowAndTheLastSetsOffTheExplosionForThreeSeconds) {
+TEST_F(MinerGemsBox, CollectedGemsShowAndTheLastSetsOffTheExplosionForThreeSeconds) {
   EventLevelData level = Level({&long1, &square});
   box->SetGems(level);
   level.gemsData[1].isCollected = true;
@@ -474,7 +474,7 @@ TEST_F(GemsBox, CollectedGemsShowAndTheLastSetsOffTheExplosionForThreeSeconds) {
   EXPECT_FALSE(box->explosionFx().activeSelf());
 }
 
-TEST_F(GemsBox, AGemWithNoBoxEntryLeftShowsWithoutAnOutline) {
+TEST_F(MinerGemsBox, AGemWithNoBoxEntryLeftShowsWithoutAnOutline) {
   testing_support::LogLines log;
   EventLevelData level = Level({&long1, &long1, &long1, &long1});
   box->SetGems(level);
@@ -492,7 +492,7 @@ TEST_F(GemsBox, AGemWithNoBoxEntryLeftShowsWithoutAnOutline) {
 
 // ---- Flights -----------------------------------------------------------------------------------
 
-TEST_F(MinerGifts, AGemFliesToItsPlaceInOneSecondThenCallsBackAndIsGone) {
+TEST_F(MinerScreens, AGemFliesToItsPlaceInOneSecondThenCallsBackAndIsGone) {
   auto& gem = Make<eventmodes::miner::GemFlyAnimation>("GemFlyAnimation");
   gem.transform().set_position({0, 0, 0});
   engine::Ref<eventmodes::miner::GemFlyAnimation> alive(gem);
@@ -508,8 +508,8 @@ TEST_F(MinerGifts, AGemFliesToItsPlaceInOneSecondThenCallsBackAndIsGone) {
   EXPECT_FALSE(alive);
 }
 
-struct PickaxeFlight : MinerGifts {
-  PickaxeFlight() {
+struct MinerPickaxeFlight : MinerScreens {
+  MinerPickaxeFlight() {
     engine::AudioManager::Get().AddItem({.name = eventmodes::miner::PickaxeAnimation::kArriveSound, .clipLength = 0.2f});
   }
   eventmodes::miner::PickaxeAnimation& Spawn() {
@@ -521,7 +521,7 @@ struct PickaxeFlight : MinerGifts {
   static float Distance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 };
 
-TEST_F(PickaxeFlight, IconsBurstTenToTwelveUnitsOutThenArriveAfterOneAndAHalfSeconds) {
+TEST_F(MinerPickaxeFlight, IconsBurstTenToTwelveUnitsOutThenArriveAfterOneAndAHalfSeconds) {
   std::vector<eventmodes::miner::PickaxeAnimation*> icons;
   int arrived = 0;
   for (int i = 0; i < 6; ++i) {
@@ -544,7 +544,7 @@ TEST_F(PickaxeFlight, IconsBurstTenToTwelveUnitsOutThenArriveAfterOneAndAHalfSec
   EXPECT_EQ(Sounds(eventmodes::miner::PickaxeAnimation::kArriveSound), 6);
 }
 
-TEST_F(PickaxeFlight, RunWithoutACallbackStillPlaysTheSoundAndDestroysTheIcon) {
+TEST_F(MinerPickaxeFlight, RunWithoutACallbackStillPlaysTheSoundAndDestroysTheIcon) {
   engine::Ref<eventmodes::miner::PickaxeAnimation> icon(Spawn());
   icon->Run(nullptr);
   world.RunFor(1.6);
