@@ -1,5 +1,6 @@
 #include "src/eventmodes/miner/MinerQuests.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -39,14 +40,19 @@ void MinerQuests::SetQuests(const std::vector<events::QuestGameEventQuestData>& 
 void MinerQuests::UpdateQuests(const std::vector<events::QuestGameEventQuestData>& quests) { rows_.Update(quests); }
 
 void MinerQuests::UpdateTimer(engine::TimeSpan remaining) {
-  std::string text = engine::Localization::Translate("tkRefreshesIn");
-  engine::Localization::ReplaceAll(text, "[N]", "");
   core::TimeStringFormat format = core::TimeStringFormat::S;
   if (remaining.Hours() >= 1) {
     format = core::TimeStringFormat::HM;
   } else if (remaining.Minutes() >= 1) {
     format = core::TimeStringFormat::MS;
   }
+  const double seconds = format == core::TimeStringFormat::HM ? remaining.TotalMinutes() : remaining.TotalSeconds();
+  const long long units = static_cast<long long>(std::floor(seconds));
+  if (static_cast<int>(format) == shownFormat_ && units == shownUnits_) return;
+  shownFormat_ = static_cast<int>(format);
+  shownUnits_ = units;
+  std::string text = engine::Localization::Translate("tkRefreshesIn");
+  engine::Localization::ReplaceAll(text, "[N]", "");
   timer_->set_text(text + core::TimeManager::GetTimeRemainTextColor(remaining, kTimerColor, format));
 }
 

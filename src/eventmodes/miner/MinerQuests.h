@@ -47,6 +47,9 @@ class MinerQuests final : public engine::Component {
   engine::Ref<engine::Text> timer_;
   engine::Ref<ui::Tab> tab_;
   QuestRows rows_{false};
+  // What the countdown shows, so the once-a-second refresh rebuilds it only when it changes.
+  int shownFormat_ = -1;
+  long long shownUnits_ = -1;
 };
 
 }  // namespace eventmodes::miner

@@ -55,6 +55,8 @@ void PickaxesShop::UpdateUI(int viewsLeft, engine::TimeSpan remaining) {
   } else {
     timerPanel_->SetActive(false);
     adCountText_->gameObject().SetActive(true);
+    if (viewsLeft == shownViews_) return;
+    shownViews_ = viewsLeft;
     adCountText_->set_text(engine::Localization::Translate("tkMinerRemainingToday") + std::to_string(viewsLeft));
   }
 }

@@ -56,6 +56,7 @@ class PickaxesShop final : public engine::Component {
   std::function<void()> onWatchAd_;
   std::function<void()> onBuyForCrystals_;
   bool shown_ = false;
+  int shownViews_ = -1;  // the count adCountText holds; rebuilt only when it changes
 };
 
 }  // namespace eventmodes::miner
