@@ -102,8 +102,8 @@ void EventController::Awake() {
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("The miner event has no configuration: ") + error.what());
   }
-  questsTracker_ = GetComponent<EventQuestsTracker>();
-  if (!questsTracker_) questsTracker_ = &gameObject().AddComponent<EventQuestsTracker>();
+  EventQuestsTracker* tracker = GetComponent<EventQuestsTracker>();
+  questsTracker_ = tracker ? tracker : &gameObject().AddComponent<EventQuestsTracker>();
   subs_.Add<modes::OnTrialsLoadedEvent>(this, &EventController::OnTrialsLoaded);
   subs_.Add<run::OnNewModeOpenEvent>(this, &EventController::OnGameModeUnlock);
   subs_.Add<OnStartEventPanelAppearedEvent>(this, &EventController::OnStartEventPanelAppeared);
@@ -118,7 +118,7 @@ void EventController::Awake() {
 void EventController::OnDestroy() {
   subs_.Clear();
   // The tracker holds the week's records, which go with this controller.
-  if (questsTracker_) questsTracker_->SetQuests({});
+  if (EventQuestsTracker* tracker = questsTracker_.get()) tracker->SetQuests({});
 }
 
 std::shared_ptr<events::GameEventData> EventController::AddEvent(const engine::Json& entry) {
@@ -217,10 +217,10 @@ void EventController::SetProgressData() {
   } else {
     StartFreshWeek();
   }
-  if (questsTracker_) {
-    questsTracker_->SetQuests(eventData_->GetAllQuests());
-    questsTracker_->onCanClaimQuest = [this] { OnCanClaimQuest(); };
-    questsTracker_->onQuestProgressChange = [this] { SaveWithDelay(); };
+  if (EventQuestsTracker* tracker = questsTracker_.get()) {
+    tracker->SetQuests(eventData_->GetAllQuests());
+    tracker->onCanClaimQuest = [this] { OnCanClaimQuest(); };
+    tracker->onQuestProgressChange = [this] { SaveWithDelay(); };
   }
   if (timer_) StopCoroutine(timer_);
   timer_ = StartCoroutine(Timer());
@@ -266,7 +266,7 @@ engine::Routine EventController::Timer() {
     MinerGameEventPanel* panel = eventPanel_.get();
     if (data.quests.CanGenerateQuests()) {
       data.quests.GenerateQuests();
-      if (questsTracker_) questsTracker_->SetQuests(data.GetAllQuests());
+      if (EventQuestsTracker* tracker = questsTracker_.get()) tracker->SetQuests(data.GetAllQuests());
       SaveData();
       if (panel) {
         panel->SetNewQuests(data);
@@ -293,7 +293,7 @@ void EventController::EndWeek() {
   button_ = nullptr;
   if (MinerGameEventPanel* panel = eventPanel_.get()) panel->Hide();
   eventPanel_ = nullptr;
-  if (questsTracker_) questsTracker_->SetQuests({});
+  if (EventQuestsTracker* tracker = questsTracker_.get()) tracker->SetQuests({});
   eventData_.reset();
   timer_ = {};
 }
@@ -633,11 +633,12 @@ void EventController::OnPackPurchaseClick(int number) {
   if (pack.adsCount <= 0) return;
   backend::ADSController* ads = engine::Singleton<backend::ADSController>::Get();
   if (!ads || eventData_->packsData.adsCount <= 0) return;
+  // The advert's pack is kept with it, whatever is pressed while it runs.
   ads->CheckAD(
-      [] {
+      [number] {
         backend::ADSController* ready = engine::Singleton<backend::ADSController>::Get();
-        if (ready) ready->ShowAds([](backend::ShowResult result) {
-          if (EventController* controller = Get()) controller->OnAdsForPackFinish(result);
+        if (ready) ready->ShowAds([number](backend::ShowResult result) {
+          if (EventController* controller = Get()) controller->OnAdsForPackFinish(number, result);
         });
       },
       {});
@@ -666,9 +667,10 @@ engine::Routine EventController::PlayPacksRewardsAnimation(int packNumber, std::
   if (MinerGameEventPanel* later = eventPanel_.get()) later->PlayPackAnimation(packNumber, std::move(granted));
 }
 
-void EventController::OnAdsForPackFinish(backend::ShowResult result) {
+void EventController::OnAdsForPackFinish(int packNumber, backend::ShowResult result) {
   if (result != backend::ShowResult::Success || !eventData_) return;
-  const int pickaxes = config_->minerPacksConfig.packs[static_cast<std::size_t>(packNumber_)].GetPickaxes();
+  packNumber_ = packNumber;
+  const int pickaxes = config_->minerPacksConfig.packs[static_cast<std::size_t>(packNumber)].GetPickaxes();
   eventData_->AddPickaxes(pickaxes);
   eventData_->OnAdsPackCollected();
   UpdateButtonPickaxes();

@@ -81,7 +81,7 @@ class EventController final : public engine::Component {
 
   bool isUnlocked() const { return isUnlocked_; }
   const std::shared_ptr<EventData>& eventData() const { return eventData_; }
-  EventQuestsTracker* questsTracker() const { return questsTracker_; }
+  EventQuestsTracker* questsTracker() const { return questsTracker_.get(); }
   // The shipped configuration unless one is given (tests); nullptr when the file cannot be read.
   const EventConfig* config() const { return config_; }
   void SetConfig(const EventConfig& config) { config_ = &config; }
@@ -121,7 +121,7 @@ class EventController final : public engine::Component {
   engine::Routine PlayDailyRewardsAnimation(std::vector<shop::RewardData> granted);
   void OnPurchaseSuccess(std::vector<shop::RewardData> granted);
   engine::Routine PlayPacksRewardsAnimation(int packNumber, std::vector<shop::RewardData> granted);
-  void OnAdsForPackFinish(backend::ShowResult result);
+  void OnAdsForPackFinish(int packNumber, backend::ShowResult result);
   void OnAdReady();
   void OnAdShowed(backend::ShowResult result);
 
@@ -129,7 +129,7 @@ class EventController final : public engine::Component {
   void ClaimQuest(EventQuests& quests, int number, bool isWeekly);
 
   const EventConfig* config_ = nullptr;
-  EventQuestsTracker* questsTracker_ = nullptr;
+  engine::Ref<EventQuestsTracker> questsTracker_;
   std::shared_ptr<EventData> eventData_;
   engine::Ref<MinerGameEventPanel> eventPanel_;
   engine::Ref<MinerEventButton> button_;
