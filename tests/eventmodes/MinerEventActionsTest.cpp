@@ -24,6 +24,9 @@
 #include "src/eventmodes/miner/MinerEvents.h"
 #include "src/eventmodes/miner/MinerGameEventPanel.h"
 #include "src/eventmodes/miner/StartEventPanel.h"
+#include "src/events/GameEventsEvents.h"
+#include "src/items/ItemEvents.h"
+#include "src/progression/BattlePassPanelEvents.h"
 #include "src/modes/TrialsModeEvents.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/CrystalsEvents.h"
@@ -275,6 +278,46 @@ TEST_F(MinerWeek, APickaxeForCrystalsIsBoughtOnlyWithEnoughCrystals) {
   EXPECT_EQ(shop::Crystals::GetAllCrystals(), 110) << "nothing spent";
 }
 
+TEST_F(MinerWeek, TheShopsAdvertsGrantOnePickaxeEachAndComeBackADayAfterTheLast) {
+  Begin();
+  ASSERT_EQ(week->shopData.ADcount, 2);
+  const int pickaxes = week->pickaxes;
+  struct Case {
+    services::AdsMediationSdk::ShowOutcome outcome;
+    int pickaxes;
+    int adverts;
+  };
+  for (const Case& c : std::vector<Case>{{services::AdsMediationSdk::ShowOutcome::Skip, 0, 2},
+                                         {services::AdsMediationSdk::ShowOutcome::Finish, 1, 1},
+                                         {services::AdsMediationSdk::ShowOutcome::Fail, 1, 1},
+                                         {services::AdsMediationSdk::ShowOutcome::Finish, 2, 0},
+                                         {services::AdsMediationSdk::ShowOutcome::Finish, 2, 0}}) {
+    Adverts(c.outcome);
+    controller->OnWatchADButtonClick();
+    world.RunFor(6.0);
+    EXPECT_EQ(week->pickaxes, pickaxes + c.pickaxes);
+    EXPECT_EQ(week->shopData.ADcount, c.adverts);
+  }
+  EXPECT_EQ(Stored()["pickaxes"], pickaxes + 2);
+  const double hours = (week->shopData.ADRefreshTime - core::TimeManager::GetUtcNow()).TotalHours();
+  EXPECT_GT(hours, 23.9);
+  EXPECT_LE(hours, 24.0);
+}
+
+TEST_F(MinerWeek, TheDailyQuestsAreDrawnAnewAtOneOClockAndCountedFromThenOn) {
+  Begin(DateTime(2026, 1, 20, 0, 59, 58, engine::DateTimeKind::Utc));
+  ASSERT_EQ(week->quests.nextGenerationTime, DateTime(2026, 1, 20, 1, 0, 0));
+  const Json weekly = Stored()["weeklyQuests"];
+  world.RunFor(2.5);
+  EXPECT_EQ(week->quests.nextGenerationTime, DateTime(2026, 1, 21, 1, 0, 0));
+  EXPECT_EQ(Stored()["quests"], week->quests.GetSaveData()) << "the new quests are written at once";
+  EXPECT_EQ(Stored()["weeklyQuests"], weekly) << "the weekly quests stay";
+  ASSERT_FALSE(week->quests.questsList.empty());
+  const events::QuestGameEventQuestData& quest = week->quests.questsList.front();
+  controller->questsTracker()->AddQuestValue(quest.config->questType, 1);
+  EXPECT_EQ(quest.value, 1) << "the tracker counts into the new records";
+}
+
 TEST_F(MinerWeek, NumbersOutsideTheConfigurationAreIgnoredAndLogged) {
   Begin();
   const std::string before = NetworkPrefs::GetString(EventData::kEventDataKey);
@@ -299,6 +342,41 @@ TEST_F(MinerWeek, NumbersOutsideTheConfigurationAreIgnoredAndLogged) {
     EXPECT_TRUE(log.Has(c.logged)) << c.what;
     EXPECT_EQ(week->pickaxes, pickaxes) << c.what;
     EXPECT_EQ(NetworkPrefs::GetString(EventData::kEventDataKey), before) << c.what;
+  }
+}
+
+// A quest row's start button opens where its quest moves on: the trials and expedition kills the
+// events list, an upgrade the hero window, pass rewards the battle pass on its rewards tab.
+TEST_F(MinerWeek, AQuestsStartButtonOpensTheScreenWhereItsKindProgresses) {
+  Begin();
+  struct Heard {
+    std::vector<std::string> events;
+    void EventsList() { events.push_back("events list"); }
+    void HeroWindow() { events.push_back("hero window"); }
+    void BattlePass() { events.push_back("battle pass"); }
+    void RewardsTab() { events.push_back("rewards tab"); }
+  } heard;
+  core::Subscriptions subs;
+  subs.Add<events::OnGameEventPanelOpenClickEvent>(&heard, &Heard::EventsList);
+  subs.Add<items::CharacterButtonClickEvent>(&heard, &Heard::HeroWindow);
+  subs.Add<progression::OnOpenBattlePassPanelClickEvent>(&heard, &Heard::BattlePass);
+  subs.Add<progression::OnBattlePassRewardsTabClickEvent>(&heard, &Heard::RewardsTab);
+  struct Case {
+    GameEventQuestType kind;
+    std::vector<std::string> events;
+  };
+  for (const Case& c : std::vector<Case>{{GameEventQuestType::killMobsTrials, {"events list"}},
+                                         {GameEventQuestType::killBossesExpedition, {"events list"}},
+                                         {GameEventQuestType::killMobs, {}},
+                                         {GameEventQuestType::upgardeItem, {"hero window"}},
+                                         {GameEventQuestType::collectBattlePassRewards, {"battle pass", "rewards tab"}},
+                                         {GameEventQuestType::killBossesTrialsAndExpedition, {}}}) {
+    const events::QuestGameEventQuestConfig row{c.kind, "tkMinerQuestKillMobs", 5, 1, {}};
+    week->quests.questsList = {events::QuestGameEventQuestData(row, "MinerCoin", "MinerIcon")};
+    controller->questsTracker()->SetQuests(week->GetAllQuests());
+    heard.events.clear();
+    WeekBus().GetEvent<eventmodes::miner::OnStartQuestClickEvent>().Publish(0);
+    EXPECT_EQ(heard.events, c.events) << events::GameEventQuestTypeName(c.kind);
   }
 }
 
