@@ -28,6 +28,8 @@
 #include "src/items/ItemEvents.h"
 #include "src/progression/BattlePassPanelEvents.h"
 #include "src/modes/TrialsModeEvents.h"
+#include "src/progression/ProgressPassPanel.h"
+#include "src/run/GameModeEvents.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/CrystalsEvents.h"
 #include "src/shop/Gold.h"
@@ -80,10 +82,10 @@ eventmodes::miner::EventConfig RewardsConfig() {
 // One player's running week (the third since 01.01.2026) on the shop fixture's store, roster and
 // items, with the game's events unlocked and the trials loaded.
 struct MinerWeek : testing_support::ShopFixture {
-  void Begin(DateTime now = DateTime(2026, 1, 20, 10, 0, 0, engine::DateTimeKind::Utc)) {
+  void Begin(DateTime now = DateTime(2026, 1, 20, 10, 0, 0, engine::DateTimeKind::Utc), bool unlocked = true) {
     engine::Device::Get().set_utcOffset(0);
     core::TimeManager::SetServerTime(now.ToUnixSeconds());
-    NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
+    if (unlocked) NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
     engine::GameObject& controllers = engine::GameObject::Create("Controllers");
     controller = &controllers.AddComponent<EventController>();
     controller->SetConfig(config);
@@ -91,7 +93,7 @@ struct MinerWeek : testing_support::ShopFixture {
         Json{{"eventType", "miner_event"}, {"statDate", "01.01.2026"}, {"announcementDate", "30.12.2025"}}));
     ASSERT_NE(week, nullptr);
     WeekBus().GetEvent<modes::OnTrialsLoadedEvent>().Publish();
-    ASSERT_TRUE(controller->isUnlocked());
+    ASSERT_EQ(controller->isUnlocked(), unlocked);
   }
   Json Stored() const { return Json::parse(NetworkPrefs::GetString(EventData::kEventDataKey)); }
   eventmodes::miner::EventLevelData& Level() { return *week->GetCurrentData(); }
@@ -422,6 +424,28 @@ TEST_F(MinerWeek, TheStartWindowIsOfferedOnceAWeekAlsoAfterARestart) {
   WeekBus().GetEvent<eventmodes::miner::OnStartEventPanelAppearedEvent>().Publish(window);
   EXPECT_EQ(NetworkPrefs::GetString(EventData::kEventDataKey), "written before the window appears")
       << "not offered again this week";
+}
+
+// An account whose events are still locked: the trials unlock starts the week, and the start window
+// is offered when the progress pass screen that shows the unlock closes.
+TEST_F(MinerWeek, TheTrialsUnlockStartsTheWeekAndOffersTheStartWindowAfterTheProgressPass) {
+  Begin(DateTime(2026, 1, 20, 10, 0, 0, engine::DateTimeKind::Utc), false);
+  EXPECT_FALSE(NetworkPrefs::HasKey(EventData::kEventDataKey)) << "nothing runs while locked";
+  auto* window = MinerScreen<eventmodes::miner::StartEventPanel>("StartEventPanel");
+  ASSERT_NE(window, nullptr);
+  WeekBus().GetEvent<eventmodes::miner::OnStartEventPanelAppearedEvent>().Publish(window);
+  WeekBus().GetEvent<run::OnNewModeOpenEvent>().Publish(run::GameModeType::expedition);
+  EXPECT_FALSE(controller->isUnlocked()) << "only the trials unlock counts";
+  WeekBus().GetEvent<run::OnNewModeOpenEvent>().Publish(run::GameModeType::trials);
+  EXPECT_TRUE(controller->isUnlocked());
+  EXPECT_FALSE(Stored()["levelData"]["gemsData"].empty()) << "the week is set up";
+  EXPECT_FALSE(week->isStartEventShowed);
+  ASSERT_TRUE(progression::ProgressPassPanel::onPanelClose);
+  const auto close = std::move(progression::ProgressPassPanel::onPanelClose);
+  progression::ProgressPassPanel::onPanelClose = nullptr;
+  close();
+  EXPECT_TRUE(week->isStartEventShowed);
+  EXPECT_EQ(Stored()["startShowed"], 1);
 }
 
 }  // namespace
