@@ -3,18 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Routine.h"
-#include "src/core/events/Subscriptions.h"
 #include "src/events/GameEventQuestType.h"
+#include "src/events/QuestEventsCounter.h"
 #include "src/events/QuestsGameEventData.h"
-
-namespace effects {
-struct OnPowerupPickupEventArgs;
-}
-namespace player {
-class MobHealth;
-}
 
 namespace events {
 
@@ -37,10 +29,9 @@ struct UpdatedEventQuests {
 // Counts the running quests event's progress from what happens in runs and menus, on this
 // client's bus only, and asks for a save at most once a second of game time. Kept beside the
 // quests event controller.
-class GameEventQuestsTracker final : public engine::Component {
+class GameEventQuestsTracker final : public QuestEventsCounter {
  public:
-  void Awake() override;
-  void OnDestroy() override;
+  GameEventQuestsTracker() : QuestEventsCounter(false) {}
 
   void SetQuestsData(std::shared_ptr<QuestsGameEventData> data);
   const std::shared_ptr<QuestsGameEventData>& questsData() const { return questsGameEventData_; }
@@ -48,7 +39,7 @@ class GameEventQuestsTracker final : public engine::Component {
   // Events unlocked, data given and its end not passed.
   bool IsEventActive();
   // Advances every open quest of the kind, held at its target.
-  void AddQuestValue(GameEventQuestType type, int amount);
+  void AddQuestValue(GameEventQuestType type, int amount) override;
   bool isSavePending() const { return static_cast<bool>(savingCoroutine_); }
 
   // The client's one list; the end-of-run statistics read and clear it.
@@ -56,25 +47,14 @@ class GameEventQuestsTracker final : public engine::Component {
   static void ResetUpdatedQuests();
 
  private:
-  void OnMobLooted(player::MobHealth* const& health);
-  void OnKillBoss(const int& spawnerNumber);
-  void OnNewPerkApply();
-  void OnGetGoldEffectApply(const int& gold);
-  void OnGetIngotsEffectApply(const int& ingots);
-  void OnPowerupPickup(effects::OnPowerupPickupEventArgs* const& args);
-  void OnItemUpgrade();
-  void OnLevelChestRewardGet(const std::pair<int, int>& itemAndCount);
-  void OnGetBattlePassReward(const bool& premium);
-  void OnContinuePlayPanelChecked();
-  // The kind, and its trials or expedition kind in those modes.
-  void AddKillValue(GameEventQuestType any, GameEventQuestType trials, GameEventQuestType expedition);
+  bool IsCounting() override { return IsEventActive(); }
+  void OnContinuePlayPanelChecked() override { ResetUpdatedQuests(); }
   engine::Routine WaitAndSave();
 
   std::shared_ptr<QuestsGameEventData> questsGameEventData_;
   engine::Coroutine savingCoroutine_;
   // Unlocks are for good, so a yes is kept until the next data and the store is not read per kill.
   bool unlocked_ = false;
-  core::Subscriptions subs_;
 };
 
 }  // namespace events

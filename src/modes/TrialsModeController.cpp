@@ -10,6 +10,10 @@
 #include "src/core/data/GameModeLooks.h"
 #include "src/dungeon/build/DungeonChunks.h"
 #include "src/dungeon/build/DungeonType.h"
+#include "src/heroes/HeroesControllerEvents.h"
+#include "src/items/ItemEvents.h"
+#include "src/modes/TrialsModeEvents.h"
+#include "src/core/events/GlobalEventManager.h"
 
 namespace modes {
 namespace {
@@ -84,7 +88,27 @@ void TrialsModeController::SetCurrentMap(int mapNumber, int difficult) {
   currentMapConfig_ = FirstMap();
 }
 
-void TrialsModeController::Awake() { engine::Singleton<TrialsModeController>::KeepFirst(*this); }
+void TrialsModeController::Awake() {
+  if (!engine::Singleton<TrialsModeController>::KeepFirst(*this)) return;
+  subs_.Add<heroes::OnHeroesControllerReadyEvent>(this, &TrialsModeController::OnHeroesControllerReady);
+  subs_.Add<items::OnItemsLoadedEvent>(this, &TrialsModeController::OnItemsLoaded);
+}
+
+void TrialsModeController::OnDestroy() { subs_.Clear(); }
+
+void TrialsModeController::OnHeroesControllerReady() {
+  heroesReady_ = true;
+  PublishLoadedWhenReady();
+}
+
+void TrialsModeController::OnItemsLoaded() {
+  itemsLoaded_ = true;
+  PublishLoadedWhenReady();
+}
+
+void TrialsModeController::PublishLoadedWhenReady() {
+  if (heroesReady_ && itemsLoaded_) core::GlobalEventManager::Get().GetEvent<OnTrialsLoadedEvent>().Publish();
+}
 
 void TrialsModeController::SetHardDamageCoefs(float mobCoef, float bossCoef) {
   hardMobDamageCoef_ = mobCoef;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "src/core/events/Subscriptions.h"
 #include "src/modes/MapDifficult.h"
 #include "src/modes/TrialsMapsData.h"
 
@@ -51,7 +52,14 @@ class TrialsModeController final : public engine::Component {
 
   // The first controller stays across scene loads; later copies go.
   void Awake() override;
+  void OnDestroy() override;
+
  private:
+  // Publishes OnTrialsLoadedEvent once both the roster and the owned items are ready.
+  void OnHeroesControllerReady();
+  void OnItemsLoaded();
+  void PublishLoadedWhenReady();
+
   TrialsMapConfig currentMapConfig_;
   int playerHealth_ = 0;
   MapDifficult currentMapDifficult_ = MapDifficult::easy;
@@ -66,6 +74,9 @@ class TrialsModeController final : public engine::Component {
   float mobHpCoef_ = 0;
   float mobAddHpCoef_ = 0;
   float mobAddDamageCoef_ = 0;
+  bool heroesReady_ = false;
+  bool itemsLoaded_ = false;
+  core::Subscriptions subs_;
 };
 
 }  // namespace modes

@@ -23,6 +23,9 @@ class PackOfferTransaction : public PurchaseTransaction {
   // Asks the store for pack at the tier; on success writes the prepared batch (with "itemResource"
   // when withIngots), runs succeed (which calls the caller back), then finishes.
   void Sell(const std::string& pack, SpecialOfferType tier, bool withIngots, std::function<void()> succeed);
+  // The same for a product of its own id and price text.
+  void SellProduct(const std::string& productId, const std::string& priceText, bool withIngots,
+                   std::function<void()> succeed);
   void Fail();
   // Drops the failure callback once the success road is taken.
   void ClearFailure() { onTransactionFailure_ = {}; }
@@ -30,6 +33,8 @@ class PackOfferTransaction : public PurchaseTransaction {
   PackRoll roll_;
 
  private:
+  std::function<void()> Grant(bool withIngots, std::function<void()> succeed);
+
   Failure onTransactionFailure_;
 };
 

@@ -22,13 +22,23 @@ void RewardsPackOfferTransaction::StartTransaction() {
     Fail();
     return;
   }
-  Sell(kind_.product, tier_, true, [this] {
+  auto succeed = [this] {
     const Success success = std::move(onTransactionSuccess_);
     const Kind kind = kind_;
     const std::string packName = packName_;
     if (success) success(rewardsData_);
     backend::GameAnalytics::SendEvent(kind.eventName, kind.altName, packName, true);
-  });
+  };
+  if (productId_.empty()) {
+    Sell(kind_.product, tier_, true, std::move(succeed));
+  } else {
+    SellProduct(productId_, priceText_, true, std::move(succeed));
+  }
+}
+
+void RewardsPackOfferTransaction::SellAsProduct(std::string productId, std::string priceText) {
+  productId_ = std::move(productId);
+  priceText_ = std::move(priceText);
 }
 
 }  // namespace shop

@@ -25,12 +25,16 @@ class RewardsPackOfferTransaction : public PackOfferTransaction {
   };
   RewardsPackOfferTransaction(Kind kind, std::string packName, std::vector<items::Reward> rewards,
                               SpecialOfferType tier, Failure onTransactionFailure, Success onTransactionSuccess);
+  // Sold as the store's product of that id and price text instead of the kind's product at the tier.
+  void SellAsProduct(std::string productId, std::string priceText);
 
  private:
   Kind kind_;
   std::string packName_;
   std::vector<items::Reward> rewards_;
   SpecialOfferType tier_;
+  std::string productId_;
+  std::string priceText_;
   Success onTransactionSuccess_;
   std::vector<RewardData> rewardsData_;
 };

@@ -7,13 +7,16 @@
 #include "engine/Context.h"
 #include "engine/DataAssets.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/Json.h"
 #include "engine/ui/SpriteStyles.h"
 #include "src/core/data/Chest.h"
 #include "src/core/time/TimeManager.h"
+#include "server/EventsDocument.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/eventmodes/LastStandWinStreak.h"
+#include "src/eventmodes/miner/EventController.h"
 #include "src/events/GameEventQuestType.h"
 #include "src/events/GameEventsSystem.h"
 #include "src/events/QuestsGameEventEntry.h"
@@ -208,6 +211,35 @@ TEST(EventsConfigData, TheQuestsEntryBuildsWithItsDaysRewardsArtAndTerms) {
     }
   }
   EXPECT_EQ(served, 1) << "the served document runs one quests event";
+}
+
+// The served miner entry, as written and as the local server dates it for today (the stepped
+// world's day and the real one alike): one entry whose week runs now, built through the controller
+// with the shipped board configuration.
+TEST(EventsConfigData, TheMinerEntryRunsAWeekNowAsWrittenAndAsServed) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  const Json document = engine::DataAssets::LoadJson("server/eventsConfig.json");
+  const Json serverConfig = engine::DataAssets::LoadJson("server/config.json");
+  const server::EventsDocument served(document, server::EventsDocument::DayOf(serverConfig.value("eventsWrittenOn", "")));
+  const engine::DateTime now = core::TimeManager::GetUtcNow();
+  for (const Json& listed : {document, Json::parse(served.Text(static_cast<double>(now.ToUnixSeconds())))}) {
+    int entries = 0;
+    for (const Json& entry : listed) {
+      if (entry.value("eventType", "") != "miner_event") continue;
+      ++entries;
+      engine::GameObject& controllers = engine::GameObject::Create("Controllers");
+      auto& controller = controllers.AddComponent<eventmodes::miner::EventController>();
+      ASSERT_NE(controller.config(), nullptr) << "the shipped board configuration reads";
+      const auto week = controller.AddEvent(entry);
+      ASSERT_NE(week, nullptr) << entry.dump();
+      EXPECT_LE(week->startDate, now) << entry.dump();
+      EXPECT_GT(week->endDate, now) << entry.dump();
+      EXPECT_LE(week->announcementDate, week->startDate) << entry.dump();
+      engine::Current().world().DestroyImmediate(controllers);
+    }
+    EXPECT_EQ(entries, 1) << "one miner week is served";
+  }
 }
 
 }  // namespace

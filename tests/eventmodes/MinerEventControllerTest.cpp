@@ -18,6 +18,7 @@
 #include "src/eventmodes/miner/EventController.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
+#include "src/modes/TrialsModeEvents.h"
 #include "tests/eventmodes/MinerFixture.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/LogLines.h"
@@ -180,7 +181,7 @@ TEST_F(MinerController, ARestoredLevelWithoutGemsIsLaidOutAndSaved) {
 
 namespace {
 
-TEST_F(MinerController, TheEventsBeingReadyStartsARunningWeekOnceTheEventsAreUnlocked) {
+TEST_F(MinerController, TheTrialsBeingLoadedStartsARunningWeekOnceTheEventsAreUnlocked) {
   struct Case {
     const char* what;
     bool unlocked;
@@ -192,11 +193,11 @@ TEST_F(MinerController, TheEventsBeingReadyStartsARunningWeekOnceTheEventsAreUnl
                                          {"running", true, "01.01.2026", true}}) {
     testing_support::LoadStore("a", c.unlocked ? Json{{"HeroicChallengeUnlocked", 1}} : Json::object());
     Restart().AddEvent(Entry(c.statDate));
-    core::GlobalEventManager::Get().GetEvent<events::OnGameEventManagerReadyEvent>().Publish();
+    core::GlobalEventManager::Get().GetEvent<modes::OnTrialsLoadedEvent>().Publish();
     EXPECT_EQ(NetworkPrefs::HasKey(EventData::kEventDataKey), c.written) << c.what;
   }
   NetworkPrefs::SetString(EventData::kEventDataKey, "");
-  core::GlobalEventManager::Get().GetEvent<events::OnGameEventManagerReadyEvent>().Publish();
+  core::GlobalEventManager::Get().GetEvent<modes::OnTrialsLoadedEvent>().Publish();
   EXPECT_EQ(NetworkPrefs::GetString(EventData::kEventDataKey), "") << "the week is set up once";
 }
 

@@ -15,6 +15,7 @@
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/time/TimeManager.h"
 #include "src/dungeon/npcs/Ifrit.h"
+#include "src/eventmodes/miner/EventQuestsTracker.h"
 #include "src/events/GameEventQuestsTracker.h"
 #include "src/events/QuestsGameEventData.h"
 #include "src/progression/QuestController.h"
@@ -174,6 +175,33 @@ TEST_F(EndOfRun, AnEventQuestThatMovedCountsFromItsValueBeforeTheRun) {
   EXPECT_TRUE(events::GameEventQuestsTracker::GetUpdatedQuests().empty());
   world.RunFor(1.5);
   EXPECT_EQ(slot.progressText()->text(), "24/50");
+}
+
+// With no quests event quest moved, the miner board's moved quests are listed; both lists are
+// emptied once shown.
+TEST_F(EndOfRun, TheMinerQuestsThatMovedShowWhenTheQuestsEventMovedNone) {
+  engine::Json prefs = Today();
+  prefs["IsExpeditionUnlock"] = 1;
+  Start(kNoon, prefs);
+  quests->LoadQuests();
+  const events::QuestGameEventQuestConfig config{events::GameEventQuestType::collectGold, "tkQuestsCompleted", 50, 3, {}};
+  events::QuestGameEventQuestData quest(config, "MinerCoin", "MinerIcon");
+  quest.value = 4;
+  auto& tracker = engine::GameObject::Create("Controllers").AddComponent<eventmodes::miner::EventQuestsTracker>();
+  tracker.SetQuests({&quest});
+  run::GameModeController::set_gameMode(run::GameModeType::expedition);
+  core::GlobalEventManager::Get().GetEvent<shop::OnGetGoldEffectApplyEvent>().Publish(20);
+  ASSERT_TRUE(events::GameEventQuestsTracker::GetUpdatedQuests().empty());
+  Open(run::GameModeType::expedition);
+  const progression::StatisticPanelQuests& list = panel->quests();
+  ASSERT_EQ(list.pagesCount(), 1);
+  EXPECT_TRUE(Active(list.page(0), 0));
+  EXPECT_FALSE(Active(list.page(0), 1));
+  const auto& slot = list.page(0).Slot(0);
+  EXPECT_EQ(slot.icon()->sprite(), "MinerIcon");
+  EXPECT_EQ(slot.progressText()->text(), "4/50") << "from its value before the run";
+  EXPECT_TRUE(eventmodes::miner::EventQuestsTracker::GetUpdatedQuests().empty());
+  tracker.SetQuests({});
 }
 
 TEST_F(EndOfRun, OutsideAdventureWithNothingMovedTheEndWindowOpensAtOnce) {

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace events {
+struct QuestGameEventQuestData;
+}
+
 namespace progression {
 
 // One row of the end-of-run quest list: a daily, special, season or event quest that moved in the run.
@@ -9,8 +13,8 @@ struct QuestProgressData {
   bool isComplete = false;
   int questSlot = -1;      // a daily or special quest's index in QuestController::questData
   int seasonQuestID = -1;  // or a season quest's ID
-  int eventQuestNumber = -1;  // or an event quest's number in the tracker's list's event
-  int eventStartValue = 0;    // that quest's value before the run
+  const events::QuestGameEventQuestData* eventQuest = nullptr;  // or a quest of the quests event or the miner board
+  int eventStartValue = 0;  // that quest's value before the run
 };
 
 }  // namespace progression

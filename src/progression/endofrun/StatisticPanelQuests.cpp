@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/eventmodes/miner/EventQuestsTracker.h"
 #include "src/events/GameEventQuestsTracker.h"
 #include "src/events/QuestGameEventQuestData.h"
 #include "src/progression/QuestController.h"
@@ -61,16 +62,19 @@ int StatisticPanelQuests::ShowQuests() {
     rows.push_back({quest->progress, definition.tiers[static_cast<std::size_t>(quest->tier)].maxProgress,
                     quest->isComplete, -1, id});
   }
-  const events::UpdatedEventQuests& eventQuests = events::GameEventQuestsTracker::GetUpdatedQuests();
-  const auto eventQuest = [&eventQuests](int number) -> const events::QuestGameEventQuestData& {
-    return eventQuests.data->quests[static_cast<std::size_t>(number)];
+  const auto addEventQuest = [&rows](const events::QuestGameEventQuestData& quest, int startValue) {
+    rows.push_back({quest.value, quest.ConfigValue(), quest.isComplete || quest.IsExperienceFull(), -1, -1, &quest, startValue});
   };
-  if (eventQuests.data) {
+  const events::UpdatedEventQuests& eventQuests = events::GameEventQuestsTracker::GetUpdatedQuests();
+  if (eventQuests.data && !eventQuests.empty()) {
     for (const events::UpdatedEventQuests::Entry& entry : eventQuests.quests) {
       if (entry.questNumber < 0 || entry.questNumber >= static_cast<int>(eventQuests.data->quests.size())) continue;
-      const events::QuestGameEventQuestData& quest = eventQuest(entry.questNumber);
-      rows.push_back({quest.value, quest.ConfigValue(), quest.isComplete || quest.IsExperienceFull(), -1, -1,
-                      entry.questNumber, entry.startValue});
+      addEventQuest(eventQuests.data->quests[static_cast<std::size_t>(entry.questNumber)], entry.startValue);
+    }
+  } else {
+    // The miner board's quests show when the quests event moved none.
+    for (const auto& [quest, startValue] : eventmodes::miner::EventQuestsTracker::GetUpdatedQuests().quests) {
+      if (quest) addEventQuest(*quest, startValue);
     }
   }
   for (const QuestProgressData& row : rows) completeQuests_ += row.isComplete ? 1 : 0;
@@ -95,8 +99,8 @@ int StatisticPanelQuests::ShowQuests() {
     const QuestProgressData& row = rows[r];
     if (row.questSlot >= 0) {
       slot.UpdateQuest(row.questSlot, quests[static_cast<std::size_t>(row.questSlot)], config);
-    } else if (row.eventQuestNumber >= 0) {
-      slot.UpdateEventQuest(eventQuest(row.eventQuestNumber), row.eventStartValue);
+    } else if (row.eventQuest) {
+      slot.UpdateEventQuest(*row.eventQuest, row.eventStartValue);
     } else {
       const auto quest = std::find_if(seasonQuests.begin(), seasonQuests.end(),
                                       [&row](const SeasonQuestData& q) { return q.ID == row.seasonQuestID; });
@@ -116,6 +120,7 @@ int StatisticPanelQuests::ShowQuests() {
   QuestController::ResetUpdatedSeasonQuests();
   QuestController::ResetUpdatedQuests();
   events::GameEventQuestsTracker::ResetUpdatedQuests();
+  eventmodes::miner::EventQuestsTracker::ResetUpdatedQuests();
   return static_cast<int>(pages_.size());
 }
 

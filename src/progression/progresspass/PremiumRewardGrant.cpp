@@ -19,34 +19,61 @@ namespace progression {
 namespace {
 
 constexpr const char* kSource = "progress_pass";
+constexpr const char* kWho = "Progress pass premium reward";
 
-const player::HeroConfig* Hero(const items::Reward& reward) {
+const player::HeroConfig* Hero(const items::Reward& reward, const std::string& who) {
   heroes::HeroesController* roster = heroes::HeroesController::Get();
   const player::HeroConfig* hero = roster ? roster->heroConfigs().GetHeroConfig(reward.heroName) : nullptr;
-  if (!hero) engine::Log::Error("Progress pass premium reward: no hero \"" + reward.heroName + "\"; nothing granted");
+  if (!hero) engine::Log::Error(who + ": no hero \"" + reward.heroName + "\"; nothing granted");
   return hero;
 }
 
-void GrantItem(const items::Reward& reward) {
+void GrantItem(const items::Reward& reward, const std::string& who) {
   const core::Item* item = nullptr;
   try {
     item = core::ItemsMap::Get().GetByName(reward.item);
   } catch (const engine::DataError& error) {
-    engine::Log::Error(std::string("Progress pass premium reward: the item catalogue is not read: ") + error.what());
+    engine::Log::Error(who + ": the item catalogue is not read: " + error.what());
   }
   if (!item) {
-    engine::Log::Error("Progress pass premium reward: no item \"" + reward.item + "\"; nothing granted");
+    engine::Log::Error(who + ": no item \"" + reward.item + "\"; nothing granted");
     return;
   }
   items::ItemsController* owned = items::ItemsController::Get();
   if (!owned) {
-    engine::Log::Error("Progress pass premium reward: no owned-items store; \"" + reward.item + "\" not granted");
+    engine::Log::Error(who + ": no owned-items store; \"" + reward.item + "\" not granted");
     return;
   }
   owned->AddItemAndSave(*item);
 }
 
 }  // namespace
+
+bool GrantRosterOrItemReward(const items::Reward& reward, const std::string& who) {
+  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+  switch (reward.rewardType) {
+    case core::RewardType::hero:
+      if (const player::HeroConfig* hero = Hero(reward, who)) {
+        heroes::OnNewHeroOpenEventArgs args{hero, 0};
+        bus.GetEvent<heroes::OnNewHeroOpenEvent>().Publish(&args);
+      }
+      return true;
+    case core::RewardType::heroSkin:
+      if (const player::HeroConfig* hero = Hero(reward, who)) {
+        heroes::OnNewHeroSkinOpenEventArgs args{hero, reward.skinName};
+        bus.GetEvent<heroes::OnNewHeroSkinOpenEvent>().Publish(&args);
+      }
+      return true;
+    case core::RewardType::heroParts:
+      if (const player::HeroConfig* hero = Hero(reward, who)) heroes::HeroesController::Get()->AddHeroPoints(*hero, reward.count);
+      return true;
+    case core::RewardType::item:
+      GrantItem(reward, who);
+      return true;
+    default:
+      return false;
+  }
+}
 
 void GrantPremiumReward(const items::Reward& reward) {
   core::GlobalEventManager& bus = core::GlobalEventManager::Get();
@@ -73,22 +100,10 @@ void GrantPremiumReward(const items::Reward& reward) {
       break;
     }
     case core::RewardType::hero:
-      if (const player::HeroConfig* hero = Hero(reward)) {
-        heroes::OnNewHeroOpenEventArgs args{hero, 0};
-        bus.GetEvent<heroes::OnNewHeroOpenEvent>().Publish(&args);
-      }
-      break;
     case core::RewardType::heroSkin:
-      if (const player::HeroConfig* hero = Hero(reward)) {
-        heroes::OnNewHeroSkinOpenEventArgs args{hero, reward.skinName};
-        bus.GetEvent<heroes::OnNewHeroSkinOpenEvent>().Publish(&args);
-      }
-      break;
     case core::RewardType::heroParts:
-      if (const player::HeroConfig* hero = Hero(reward)) heroes::HeroesController::Get()->AddHeroPoints(*hero, reward.count);
-      break;
     case core::RewardType::item:
-      GrantItem(reward);
+      GrantRosterOrItemReward(reward, kWho);
       break;
     case core::RewardType::pickaxes:
       engine::Log::Error("Progress pass premium reward: pickaxes have no wallet yet; nothing granted");
