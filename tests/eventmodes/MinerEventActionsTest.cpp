@@ -24,6 +24,7 @@
 #include "src/eventmodes/miner/MinerEvents.h"
 #include "src/eventmodes/miner/MinerGameEventPanel.h"
 #include "src/eventmodes/miner/StartEventPanel.h"
+#include "src/scenes/Panels.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/items/ItemEvents.h"
 #include "src/progression/BattlePassPanelEvents.h"
@@ -385,6 +386,7 @@ TEST_F(MinerWeek, AQuestsStartButtonOpensTheScreenWhereItsKindProgresses) {
 // The real screens from their layouts, announced as they announce themselves when they start.
 template <class T>
 T* MinerScreen(const char* layout) {
+  scenes::RegisterLayouts();
   engine::GameObject* made = engine::Layouts::Instantiate(layout, nullptr);
   return made ? made->GetComponent<T>() : nullptr;
 }

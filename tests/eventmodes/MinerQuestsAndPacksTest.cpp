@@ -60,9 +60,9 @@ struct QuestRow {
 };
 
 // The miner screens over a landscape menu canvas, on a clock fixed at kNow.
-class MinerScreens : public ::testing::Test {
+class MinerQuestsScreens : public ::testing::Test {
  protected:
-  MinerScreens() {
+  MinerQuestsScreens() {
     testing_support::LoadStore("a");
     core::TimeManager::SetServerTime(kNow);
     engine::Screen::SetSize(1280, 720);
@@ -133,7 +133,7 @@ std::vector<int> Order(const std::vector<engine::Ref<QuestSlot>>& slots) {
   return order;
 }
 
-TEST_F(MinerScreens, DailyRowsShowOneButtonAndAClaimedRowSinksOnceRefreshed) {
+TEST_F(MinerQuestsScreens, DailyRowsShowOneButtonAndAClaimedRowSinksOnceRefreshed) {
   auto& tab = Make<eventmodes::miner::MinerQuests>("MinerQuests");
   auto quests = Quests({{3, 10}, {10, 10}, {2, 2, true}, {0, 5}});
   std::vector<int> claims;
@@ -176,7 +176,7 @@ TEST_F(MinerScreens, DailyRowsShowOneButtonAndAClaimedRowSinksOnceRefreshed) {
   EXPECT_EQ(rows[1]->number, 1);
 }
 
-TEST_F(MinerScreens, StartButtonAnnouncesItsRowNumber) {
+TEST_F(MinerQuestsScreens, StartButtonAnnouncesItsRowNumber) {
   auto& tab = Make<eventmodes::miner::MinerWeeklyQuests>("MinerWeeklyQuests");
   tab.SetQuests(Quests({{10, 10}, {0, 5}}), {});
   tab.Show();
@@ -192,7 +192,7 @@ TEST_F(MinerScreens, StartButtonAnnouncesItsRowNumber) {
   EXPECT_FALSE(Set(*tab.slots()[0], "claimButton"));
 }
 
-TEST_F(MinerScreens, WeeklyLevelledRowShowsTheNextLevelAfterItsClaim) {
+TEST_F(MinerQuestsScreens, WeeklyLevelledRowShowsTheNextLevelAfterItsClaim) {
   auto& tab = Make<eventmodes::miner::MinerWeeklyQuests>("MinerWeeklyQuests");
   auto quests = Quests({{5, 0, false, {{5, 1}, {10, 2}, {20, 3}}}});
   tab.SetQuests(quests, {});
@@ -209,7 +209,7 @@ TEST_F(MinerScreens, WeeklyLevelledRowShowsTheNextLevelAfterItsClaim) {
   EXPECT_TRUE(Set(row, "startButton"));
 }
 
-TEST_F(MinerScreens, AnotherDrawReplacesTheRows) {
+TEST_F(MinerQuestsScreens, AnotherDrawReplacesTheRows) {
   auto& tab = Make<eventmodes::miner::MinerQuests>("MinerQuests");
   tab.SetQuests(Quests({{0, 5}, {0, 5}, {0, 5}}), {});
   tab.SetQuests(Quests({{0, 5}, {0, 5}}), {});
@@ -218,7 +218,7 @@ TEST_F(MinerScreens, AnotherDrawReplacesTheRows) {
   EXPECT_EQ(At(tab, "content/questSlotsParent").childCount(), 2);
 }
 
-TEST_F(MinerScreens, DailyCountdownUnitsFollowTheTimeLeft) {
+TEST_F(MinerQuestsScreens, DailyCountdownUnitsFollowTheTimeLeft) {
   auto& tab = Make<eventmodes::miner::MinerQuests>("MinerQuests");
   std::string prefix = engine::Localization::Translate("tkRefreshesIn");
   engine::Localization::ReplaceAll(prefix, "[N]", "");
@@ -245,7 +245,7 @@ TEST_F(MinerScreens, DailyCountdownUnitsFollowTheTimeLeft) {
   EXPECT_EQ(Text(tab, "content/timer").find("[N]"), std::string::npos);
 }
 
-TEST_F(MinerScreens, TabShowsItsPageAndCountsClaimableQuests) {
+TEST_F(MinerQuestsScreens, TabShowsItsPageAndCountsClaimableQuests) {
   auto& daily = Make<eventmodes::miner::MinerQuests>("MinerQuests");
   auto& weekly = Make<eventmodes::miner::MinerWeeklyQuests>("MinerWeeklyQuests");
   ui::Tab& dailyTab = MakeTab();
@@ -272,7 +272,7 @@ TEST_F(MinerScreens, TabShowsItsPageAndCountsClaimableQuests) {
   EXPECT_FALSE(BadgeShown(weeklyTab, "Notification"));
 }
 
-TEST_F(MinerScreens, QuestsButtonCountsClaimableQuestsAndADueGift) {
+TEST_F(MinerQuestsScreens, QuestsButtonCountsClaimableQuestsAndADueGift) {
   auto& button = Make<eventmodes::miner::QuestsButton>("QuestsButton");
   const eventmodes::miner::EventConfig config = miner_fixture::SmallConfig();
   eventmodes::miner::EventData data(config);
@@ -296,7 +296,7 @@ TEST_F(MinerScreens, QuestsButtonCountsClaimableQuestsAndADueGift) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(MinerScreens, ShopShowsAdvertsLeftOrTheirCountdownAndCallsItsBuyers) {
+TEST_F(MinerQuestsScreens, ShopShowsAdvertsLeftOrTheirCountdownAndCallsItsBuyers) {
   auto& shop = Make<eventmodes::miner::PickaxesShop>("PickaxesShop");
   auto& counter = Make<eventmodes::miner::PickaxesPanel>("PickaxesPanel");
   EXPECT_FALSE(shop.isShown());
@@ -338,7 +338,7 @@ TEST_F(MinerScreens, ShopShowsAdvertsLeftOrTheirCountdownAndCallsItsBuyers) {
   EXPECT_FALSE(Set(shop, "content"));
 }
 
-TEST_F(MinerScreens, CounterIsRedAtNoPickaxesAndPulsesOnAPurchase) {
+TEST_F(MinerQuestsScreens, CounterIsRedAtNoPickaxesAndPulsesOnAPurchase) {
   auto& counter = Make<eventmodes::miner::PickaxesPanel>("PickaxesPanel");
   const engine::Text& text = *At(counter, "countText").gameObject().GetComponent<engine::Text>();
   counter.SetCount(0);
@@ -387,7 +387,7 @@ eventmodes::miner::MinerPacksConfig Packs() {
   return config;
 }
 
-class MinerPacks : public MinerScreens {
+class MinerPacks : public MinerQuestsScreens {
  protected:
   MinerPacks() : config(Packs()), data(config) {
     data.SetPurchased(1);
