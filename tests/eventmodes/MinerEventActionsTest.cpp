@@ -35,6 +35,7 @@
 #include "src/shop/Gold.h"
 #include "tests/eventmodes/MinerFixture.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/ShopFixture.h"
 
 namespace {
@@ -385,8 +386,7 @@ TEST_F(MinerWeek, AQuestsStartButtonOpensTheScreenWhereItsKindProgresses) {
 // The real screens from their layouts, announced as they announce themselves when they start.
 template <class T>
 T* MinerScreen(const char* layout) {
-  engine::GameObject* made = engine::Layouts::Instantiate(layout, nullptr);
-  return made ? made->GetComponent<T>() : nullptr;
+  return &testing_support::InstantiatePanel<T>(layout);
 }
 
 TEST_F(MinerWeek, AtTheWeeksEndThePanelIsHiddenWithinASecondAndTheWeekDropped) {
