@@ -11,7 +11,6 @@
 #include "engine/Json.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
-#include "engine/ui/Layouts.h"
 #include "services/AdsMediationSdk.h"
 #include "src/backend/services/ADSController.h"
 #include "src/backend/services/AdsEvents.h"
@@ -24,7 +23,6 @@
 #include "src/eventmodes/miner/MinerEvents.h"
 #include "src/eventmodes/miner/MinerGameEventPanel.h"
 #include "src/eventmodes/miner/StartEventPanel.h"
-#include "src/scenes/Panels.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/items/ItemEvents.h"
 #include "src/progression/BattlePassPanelEvents.h"
@@ -36,6 +34,7 @@
 #include "src/shop/Gold.h"
 #include "tests/eventmodes/MinerFixture.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/ShopFixture.h"
 
 namespace {
@@ -386,9 +385,7 @@ TEST_F(MinerWeek, AQuestsStartButtonOpensTheScreenWhereItsKindProgresses) {
 // The real screens from their layouts, announced as they announce themselves when they start.
 template <class T>
 T* MinerScreen(const char* layout) {
-  scenes::RegisterLayouts();
-  engine::GameObject* made = engine::Layouts::Instantiate(layout, nullptr);
-  return made ? made->GetComponent<T>() : nullptr;
+  return &testing_support::InstantiatePanel<T>(layout);
 }
 
 TEST_F(MinerWeek, AtTheWeeksEndThePanelIsHiddenWithinASecondAndTheWeekDropped) {
