@@ -2323,7 +2323,14 @@ bool RunMoment::OpenMinerBoard() {
   if (!MenuPopUpsClosed()) return false;
   const eventmodes::miner::EventController* miner = eventmodes::miner::EventController::Get();
   const auto* panel = engine::FindObjectOfType<eventmodes::miner::MinerGameEventPanel>();
-  if (!miner || !miner->eventData() || !panel || !panel->isSeted()) return false;
+  if (!miner || !panel) return false;
+  // A fresh account has the game events locked: the trials unlock starts the week.
+  if (!events::GameEventsManager::Get().IsUnlocked()) {
+    backend::NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
+    core::GlobalEventManager::Get().GetEvent<run::OnNewModeOpenEvent>().Publish(run::GameModeType::trials);
+    return false;
+  }
+  if (!miner->eventData() || !panel->isSeted()) return false;
   if (auto* start = engine::FindObjectOfType<eventmodes::miner::StartEventPanel>(); start && start->isShown()) {
     start->transform().Find("content/Frame/closeButton")->gameObject().GetComponent<engine::Button>()->Press();
     return false;
