@@ -256,6 +256,10 @@
 #include "src/events/QuestsGameEventData.h"
 #include "src/events/QuestsGameEventEvents.h"
 #include "src/events/QuestsGameEventPanel.h"
+#include "src/eventmodes/miner/EventController.h"
+#include "src/eventmodes/miner/MinerEvents.h"
+#include "src/eventmodes/miner/MinerGameEventPanel.h"
+#include "src/eventmodes/miner/StartEventPanel.h"
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/ActiveGameEventsRecord.h"
@@ -706,7 +710,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   }
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
       moment == "last-stand" || moment == "event-party" || moment == "EventResults" ||
-      moment == "event-shop" || moment == "quests-event") {
+      moment == "event-shop" || moment == "quests-event" || moment == "miner-board") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -885,6 +889,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "events-list") {
     const auto* list = engine::FindObjectOfType<events::GameEventsListPanel>();
     return !list || list->isShown();
+  }
+  if (moment_ == "miner-board") {
+    const auto* panel = engine::FindObjectOfType<eventmodes::miner::MinerGameEventPanel>();
+    return !panel || (panel->IsVisible() && panel->isSeted());
   }
   if (moment_ == "quests-event") {
     const auto* window = engine::FindObjectOfType<events::QuestsGameEventPanel>();
@@ -2309,6 +2317,30 @@ bool RunMoment::OpenQuestsEvent() {
   return false;
 }
 
+// The served miner week's card pressed once its panel is filled; the help already seen on this
+// device and the week's start window gone, so the board shows uncovered.
+bool RunMoment::OpenMinerBoard() {
+  if (!MenuPopUpsClosed()) return false;
+  const eventmodes::miner::EventController* miner = eventmodes::miner::EventController::Get();
+  const auto* panel = engine::FindObjectOfType<eventmodes::miner::MinerGameEventPanel>();
+  if (!miner || !panel) return false;
+  // A fresh account has the game events locked: the trials unlock starts the week.
+  if (!events::GameEventsManager::Get().IsUnlocked()) {
+    backend::NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
+    core::GlobalEventManager::Get().GetEvent<run::OnNewModeOpenEvent>().Publish(run::GameModeType::trials);
+    return false;
+  }
+  if (!miner->eventData() || !panel->isSeted()) return false;
+  if (auto* start = engine::FindObjectOfType<eventmodes::miner::StartEventPanel>(); start && start->isShown()) {
+    start->transform().Find("content/Frame/closeButton")->gameObject().GetComponent<engine::Button>()->Press();
+    return false;
+  }
+  engine::DeviceSettings::SetInt(eventmodes::miner::MinerGameEventPanel::kInfoKey, 1);
+  engine::Log::Info("moment: " + moment_);
+  core::GlobalEventManager::Get().GetEvent<eventmodes::miner::OnMinerEventButtonClick>().Publish();
+  return true;
+}
+
 // As the pass screen's play button opens it, for the first served heroic challenge.
 bool RunMoment::OpenEventStart() {
   if (!MenuPopUpsClosed() || !events::GameEventsManager::Get().isLoaded()) return false;
@@ -3200,6 +3232,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "quests-event") {
     played_ = OpenQuestsEvent();
+    return;
+  }
+  if (moment_ == "miner-board") {
+    played_ = OpenMinerBoard();
     return;
   }
   if (moment_ == "event-start") {

@@ -212,7 +212,9 @@ class TrainingDummyController;
 // "EventLeaderboard" (sixty rivals on the served heroic challenge's board and the player's run at
 // place 40: its pass screen's leaderboard button opens the list on the player's page);
 // "chest-event" (the served chest event running: its introduction over the menu); "quests-event"
-// (the served quests event's card chosen: its window with the quests by day and the points track).
+// (the served quests event's card chosen: its window with the quests by day and the points track);
+// "miner-board" (the served miner week's card pressed: its panel with the board, gems box and
+// level rewards).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -263,7 +265,7 @@ class RunMoment final : public engine::Component {
                                                               "heroic-pass", "time-mode", "win-streak-pass",
                                                               "last-stand", "event-party", "EventResults",
                                                               "EventLeaderboard", "event-shop",
-                                                              "chest-event", "quests-event"});
+                                                              "chest-event", "quests-event", "miner-board"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -410,6 +412,7 @@ class RunMoment final : public engine::Component {
   bool OpenEventsList();
   // As the events list's quests card does: chooses the served quests event.
   bool OpenQuestsEvent();
+  bool OpenMinerBoard();
   bool OpenEventStart();
   bool OpenHeroicPass();
   // The served heroic challenge's pass screen and over it the event shop, its offers laid out.

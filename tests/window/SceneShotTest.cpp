@@ -940,6 +940,14 @@ const SceneDraws kScenes[] = {
       {"QuestsGameEventPanel/Frame/rewards/total/value", "0"},
       {"QuestEventQuestSlot/mainContent/progressBack/progressText", "0/"},
       {"QuestEventQuestSlot/mainContent/startButton/Label", "Go"}}},
+    // The served miner week's card pressed: the panel with the board's picture, the gems box's
+    // outlined places and the line of level rewards.
+    {"MinerBoard", "MainMenu", false, 10,
+     {"MinerGameEventPanel/content/header/title", "MinerGameEventPanel/content/board",
+      "EventRewardSlot/applyRewardButton/level", "GemSlot/slotImage", "MinerGameEventPanel/content/shopButton"},
+     {}, {}, 0, "miner-board", false,
+     {{"MinerGameEventPanel/content/header/title", "Gem Mine"}, {"MinerGameEventPanel/content/header/timerText", "Ends in"},
+      {"EventRewardSlot/applyRewardButton/level", "Level "}, {"content/shopButton/Label", "Buy pickaxes"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

@@ -14,6 +14,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -36,6 +37,7 @@
 #include "src/eventmodes/miner/QuestsButton.h"
 #include "src/ui/info/InfoWindowType.h"
 #include "src/ui/info/OnInfoButtonClickEvent.h"
+#include "src/ui/widgets/ScrollClip.h"
 
 namespace eventmodes::miner {
 namespace {
@@ -61,7 +63,7 @@ void MinerGameEventPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("content", &P::content_);
   t.Widget("content/header/timerText", &P::timerText_);
   t.Widget("content/board", &P::boardPicture_);
-  t.Widget("content/rewardsPlace", &P::rewardsPlace_);
+  t.Widget("content/rewards/viewport", &P::rewardsPlace_);
   t.Widget("content/gemsBoxPlace", &P::gemsBoxPlace_);
   t.Widget("content/pickaxesPlace", &P::pickaxesPlace_);
   t.Widget("content/questsButtonPlace", &P::questsButtonPlace_);
@@ -82,6 +84,18 @@ void MinerGameEventPanel::Awake() {
     engine::Log::Error("MinerGameEventPanel: " + failure);
   }
   rewardsPanel_ = MakePart<EventRewardsPanel>("EventRewardsPanel", rewardsPlace_.get());
+  // A narrow screen drags the line of levels along.
+  if (rewardsPanel_) {
+    auto& line = static_cast<engine::RectTransform&>(rewardsPanel_->transform());
+    line.set_anchorMin({0, 0.5f});
+    line.set_anchorMax({0, 0.5f});
+    line.set_pivot({0, 0.5f});
+    line.set_anchoredPosition({0, 0});
+    auto& scroll = rewardsPlace_->gameObject().AddComponent<engine::ScrollRect>();
+    scroll.set_content(&line);
+    scroll.set_vertical(false);
+    rewardsPlace_->gameObject().AddComponent<ui::ScrollClip>();
+  }
   gemsBoxPanel_ = MakePart<GemsBoxPanel>("GemsBoxPanel", gemsBoxPlace_.get());
   pickaxesPanel_ = MakePart<PickaxesPanel>(PickaxesPanel::kLayout, pickaxesPlace_.get());
   questsButton_ = MakePart<QuestsButton>(QuestsButton::kLayout, questsButtonPlace_.get());
