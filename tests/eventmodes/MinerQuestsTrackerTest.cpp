@@ -168,6 +168,9 @@ TEST_F(MinerTracker, KillsAllocateNothing) {
   player::MobHealth& mob = Mob(mobs::MobType::common);
   auto& looted = TrackerBus().GetEvent<mobs::OnMobLootedEvent>();
   auto& boss = TrackerBus().GetEvent<mobskills::OnKillBossEvent>();
+  // The first kill makes the client's run list; later kills only count.
+  looted.Publish(&mob);
+  boss.Publish(1);
   {
     CountedAllocations counted;
     for (int i = 0; i < 20; ++i) {
@@ -176,7 +179,7 @@ TEST_F(MinerTracker, KillsAllocateNothing) {
     }
     EXPECT_EQ(counted.count(), 0u);
   }
-  EXPECT_EQ(Values(), (std::vector<int>{20, 20, 20, 20}));
+  EXPECT_EQ(Values(), (std::vector<int>{21, 21, 21, 21}));
   EXPECT_EQ(EventQuestsTracker::GetUpdatedQuests().quests.size(), 4u);
 }
 
