@@ -294,9 +294,10 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   // Under the level-up window, which the hero's window opens.
   Layouts::Instantiate("PausePanel", safeArea);
   Layouts::Instantiate("LeaveRunPanel", safeArea);
+  Layouts::Instantiate("HeroStatsWindow", safeArea);
+  // The trader's windows cover the hero-stats button with their dimmers.
   Layouts::Instantiate("TraderPanel", safeArea);
   Layouts::Instantiate("ItemSellWindow", safeArea);
-  Layouts::Instantiate("HeroStatsWindow", safeArea);
   // A spell book's choice, and the librarian scroll's, over the hero window's button.
   if (engine::GameObject* skillLevel = Layouts::Instantiate("SkillLevelPanel", safeArea)) {
     skillLevel->AddComponent<ui::SkillLevelGamepadController>();
