@@ -12,6 +12,7 @@
 #include "engine/ui/Screen.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsState.h"
 #include "src/mobs/MobController.h"
 #include "src/modes/training/TrainingModeLevelController.h"
 #include "src/modes/training/TrainingModeMobsSpawner.h"
@@ -29,6 +30,7 @@ class TrainingMode : public ::testing::Test {
  protected:
   void SetUp() override {
     scenes::RegisterScenes(world.client(0));
+    engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;  // as a login leaves it
     engine::Screen::SetSize(1280, 720);
     backend::NetworkPrefs::SetInt("TutorialPassed", 1);
     realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
