@@ -5,12 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsState.h"
 #include "src/core/data/CastProjectileSkillDescription.h"
 #include "src/core/data/Item.h"
+#include "src/core/data/ItemsMap.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/heroes/HeroesController.h"
 #include "src/items/ItemData.h"
+#include "src/items/ItemsController.h"
+#include "src/progression/BattlePassEvents.h"
 #include "src/modes/trials/TrialsModeDifficultCalculator.h"
 #include "src/modes/trials/TrialsModeItemsScoreTable.h"
 #include "src/player/roster/HeroData.h"
+#include "tests/support/TestItems.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -175,6 +186,50 @@ TEST(TrialsEstimate, BestHeroIsTheFirstOfTheHighestPower) {
   player::HeroData other;
   EXPECT_EQ(TrialsModeDifficultCalculator::GetBestHero({&weak, &other}), &weak) << "none above 0: the first";
   EXPECT_EQ(TrialsModeDifficultCalculator::GetBestHero({}), nullptr);
+}
+
+// The entry points read the owned items and the roster: the worn chest for the current estimate, the
+// better chest in the bag for the best one.
+TEST(TrialsEstimate, TheEntryPointsTakeTheWornItemsOrTheBestOwnedOnes) {
+  testing_support::TestWorld world{1};
+  engine::ContextScope scope{world.client(0)};
+  engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;
+  core::Item worn = testing_support::MakeItem(1, ItemQuality::common);
+  worn.itemType = ItemType::chest;
+  worn.health = 100;
+  core::Item better = testing_support::MakeItem(2, ItemQuality::epic);
+  better.itemType = ItemType::chest;
+  better.health = 500;
+  const core::ItemsMap catalogue{{worn, better}};
+  backend::NetworkPrefs::SetString(
+      "Items", R"([{"itemName":"tkTestItem1","exp":0,"equipedSlot":0,"id":1},{"itemName":"tkTestItem2","exp":0,"equipedSlot":-1,"id":2}])");
+  backend::NetworkPrefs::SetString("tkNinja", R"({"level":0,"power":0,"perk1Level":0,"perk2Level":0,"points":0,"isOnPlayer":1})");
+  engine::GameObject& controllers = engine::GameObject::Create("Controllers");
+  controllers.AddComponent<items::ItemsController>().set_catalogue(&catalogue);
+  controllers.AddComponent<heroes::HeroesController>();
+  core::GlobalEventManager::Get().GetEvent<progression::OnBattlePassDataReadyEvent>().Publish();
+  ASSERT_NE(heroes::HeroesController::Get()->GetCurrentHeroData(), nullptr);
+
+  TrialsModeItemsScoreTable table;
+  table.itemsPointsTable = {{ItemQuality::common, 1, 0}, {ItemQuality::epic, 5, 0}};
+  auto& calculator = controllers.AddComponent<TrialsModeDifficultCalculator>();
+  calculator.set_itemsScoreTable(&table);
+
+  const auto [currentHealth, currentDps] = calculator.GetCurrentPlayerHealthAndDPS();
+  ASSERT_TRUE(calculator.hero().has_value());
+  const player::HeroData hero = *calculator.hero();
+  EXPECT_EQ(hero.heroName(), heroes::HeroesController::Get()->GetCurrentHeroData()->heroName());
+  EXPECT_EQ(currentHealth, TrialsModeDifficultCalculator::GetHealth(hero, {Catalogue::Own(worn)}));
+  ASSERT_EQ(calculator.items().size(), 1u);
+  EXPECT_EQ(calculator.items()[0].id, 1);
+  EXPECT_GT(currentDps, 0.0f);
+
+  const auto [bestHealth, bestDps] = calculator.GetBestPlayerHealthAndDPS();
+  EXPECT_EQ(bestHealth, TrialsModeDifficultCalculator::GetHealth(hero, {Catalogue::Own(better)}));
+  EXPECT_GT(bestHealth, currentHealth);
+  ASSERT_EQ(calculator.items().size(), 1u);
+  EXPECT_EQ(calculator.items()[0].id, 2);
+  EXPECT_FLOAT_EQ(bestDps, currentDps) << "a chest adds no damage";
 }
 
 }  // namespace
