@@ -17,6 +17,7 @@
 #include "src/modes/training/TrainingModeLevelController.h"
 #include "src/modes/training/TrainingModeMobsSpawner.h"
 #include "src/player/health/MobHealth.h"
+#include "src/run/GameManager.h"
 #include "src/scenes/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
@@ -77,6 +78,7 @@ class TrainingMode : public ::testing::Test {
 
 TEST_F(TrainingMode, TheSceneMarksTheRunAndStandsAMobAtEveryPoint) {
   ASSERT_NE(TrainingModeLevelController::Get(), nullptr);
+  ASSERT_TRUE(world.RunUntil([] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }, 10.0)) << "no hero";
   EXPECT_NE(engine::SceneManager::Get().GetSceneByName(TrainingModeLevelController::kLevelScene), nullptr);
   const auto& points = Spawner()->spawnPoints();
   ASSERT_FALSE(points.empty());
