@@ -35,7 +35,7 @@ class TrialsModeDifficultCalculator final : public engine::Component {
   void set_itemsScoreTable(const TrialsModeItemsScoreTable* table) { itemsScoreTable_ = table; }
   const TrialsModeItemsScoreTable& itemsScoreTable() const;
 
-  // The pieces of the estimate, on any hero and item set.
+  // The steps of the estimate, on any hero and item set.
   // Best of each kind in the order weapon, chest, best ring, second ring, earring, necklace.
   static std::vector<items::ItemData> GetBestItems(const std::vector<items::ItemData>& owned,
                                                    const TrialsModeItemsScoreTable& table);
