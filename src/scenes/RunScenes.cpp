@@ -1,6 +1,7 @@
 #include "src/scenes/RunScenes.h"
 #include "src/scenes/TimeModeScene.h"
 #include "src/scenes/LastStandScene.h"
+#include "src/scenes/TrainingModeScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +104,7 @@
 #include "src/progression/endofrun/ProgressUnlockPanel.h"
 #include "src/progression/endofrun/StatisticController.h"
 #include "src/progression/endofrun/StatisticInfoPanelController.h"
+#include "src/modes/training/TrainingModeLevelController.h"
 #include "src/settings/LevelMusicController.h"
 #include "src/settings/tutorial/StartTooltipsController.h"
 #include "src/settings/fx/MeshCombineController.h"
@@ -458,6 +460,14 @@ void BuildTimeModeScene(engine::Scene&) {
   BuildTimeModePanels(safeArea);
 }
 
+// The training mode: the game scene with the controller that marks the run as training and brings
+// its level in; the practice mobs come from every world's.
+void BuildTrainingModeScene(engine::Scene&) {
+  BuildGameScene();
+  dungeon::DungeonScene::RegisterTemplates();
+  engine::GameObject::Create("TrainingModeLevelController").AddComponent<modes::TrainingModeLevelController>();
+}
+
 // Where a room scene's heroes arrive, and where the level scene's first hero stands.
 constexpr engine::Vector3 kRoomSpawnPoint{0.0f, 0.0f, -7.0f};
 // The rooms a level is played through; a level starts at its world's room.
@@ -755,6 +765,8 @@ void RegisterRunScenes(engine::SceneManager& sceneManager) {
   sceneManager.AddToBuild("LastStand", BuildLastStandScene);
   sceneManager.AddToBuild("TimeMode", BuildTimeModeScene);
   RegisterTimeModeMaps(sceneManager);
+  sceneManager.AddToBuild("TrainingMode", BuildTrainingModeScene);
+  RegisterTrainingLevel(sceneManager);
   RegisterLastStandArenas(sceneManager);
   sceneManager.AddToBuild(kRoomsLevelScene, BuildRoomsLevelScene);
   sceneManager.AddToBuild(run::Level::kTutorialRoomScene, BuildRoomScene);

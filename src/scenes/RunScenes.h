@@ -11,7 +11,8 @@ inline constexpr const char* kRoomsLevelScene = "Levels";
 
 // Adds the run's game scenes: the tutorial room "Tutorial", the level "Generated", the chunk levels
 // "Expedition" and "Trials", the hub "Сitadel", the survival arena "SurvivalMode", the last stand
-// "LastStand", which brings that arena in, and the level "Levels" with its room scenes.
+// "LastStand", which brings that arena in, the training mode "TrainingMode" with its level
+// "Level Training", and the level "Levels" with its room scenes.
 void RegisterRunScenes(engine::SceneManager& sceneManager);
 
 // A walled square floor of that side around the origin, where the scene's spawn point stands.

@@ -22,6 +22,7 @@
 #include "src/dungeon/Door.h"
 #include "src/dungeon/DoorEvents.h"
 #include "src/dungeon/Trigger.h"
+#include "src/modes/training/TrainingModeLevelController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/player/health/PlayerHealth.h"
@@ -144,19 +145,30 @@ TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition)
   });
 }
 
-// These mode scenes are not built yet: a start must neither spend energy nor leave the menu.
+// This mode's scene is not built yet: a start must neither spend energy nor leave the menu.
 TEST_F(RunFlow, AModeStartWithoutItsSceneSpendsNothingAndStaysInTheMenu) {
-  using Start = void (run::GameStartController::*)();
-  for (Start start : {&run::GameStartController::StartTrainingMode, &run::GameStartController::StartPlayground}) {
-    f.In(0, [&] { (engine::FindObjectOfType<run::GameStartController>()->*start)(); });
-    f.world.RunFor(3.0);
-    f.In(0, [] {
-      EXPECT_EQ(backend::Energy::curEnergy(), 40);
-      EXPECT_EQ(backend::NetworkPrefs::GetInt("Energy"), 40);
-      EXPECT_EQ(engine::SceneManager::Get().GetActiveScene().name, "MainMenu");
-      EXPECT_FALSE(engine::FindObjectOfType<run::GameStartController>()->isStarting());
-    });
-  }
+  f.In(0, [&] { engine::FindObjectOfType<run::GameStartController>()->StartPlayground(); });
+  f.world.RunFor(3.0);
+  f.In(0, [] {
+    EXPECT_EQ(backend::Energy::curEnergy(), 40);
+    EXPECT_EQ(backend::NetworkPrefs::GetInt("Energy"), 40);
+    EXPECT_EQ(engine::SceneManager::Get().GetActiveScene().name, "MainMenu");
+    EXPECT_FALSE(engine::FindObjectOfType<run::GameStartController>()->isStarting());
+  });
+}
+
+// A hero's try goes offline into the training room and loads the training scene, which marks the
+// run as training; it costs no energy.
+TEST_F(RunFlow, TheTryButtonStartsTrainingOfflineWithoutEnergy) {
+  f.In(0, [] { core::GlobalEventManager::Get().GetEvent<run::OnTryButtonClickEvent>().Publish(); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [] { return modes::TrainingModeLevelController::Get() != nullptr; }); }, 10.0));
+  f.In(0, [&] {
+    EXPECT_EQ(engine::SceneManager::Get().GetActiveScene().name, "TrainingMode");
+    EXPECT_TRUE(f.client(0).offlineMode());
+    EXPECT_EQ(engine::Singleton<net::PhotonNetworkManager>::Get()->levelName(), "TrainingMode");
+    EXPECT_EQ(backend::Energy::curEnergy(), 40);
+    EXPECT_EQ(backend::NetworkPrefs::GetInt("Energy"), 40);
+  });
 }
 
 // The expedition panel has spent its energy and set the mode; the start goes offline, joins the

@@ -1,7 +1,11 @@
 #include "src/modes/training/TrainingModeLevelController.h"
 
+#include <string>
+
 #include "engine/Context.h"
+#include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/SceneManager.h"
 
 namespace modes {
 namespace {
@@ -14,6 +18,14 @@ Instance& Current() { return engine::ClientStatic<Instance>(); }
 
 TrainingModeLevelController* TrainingModeLevelController::Get() { return Current().controller.get(); }
 
-void TrainingModeLevelController::Awake() { Current().controller = this; }
+void TrainingModeLevelController::Awake() {
+  Current().controller = this;
+  engine::SceneManager& scenes = engine::SceneManager::Get();
+  if (!scenes.IsInBuild(kLevelScene)) {
+    engine::Log::Error(std::string("TrainingModeLevelController: no scene \"") + kLevelScene + "\" to load");
+    return;
+  }
+  scenes.LoadSceneAsync(kLevelScene, engine::LoadSceneMode::Additive);
+}
 
 }  // namespace modes
