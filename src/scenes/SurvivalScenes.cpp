@@ -23,26 +23,26 @@ namespace scenes {
 namespace {
 
 // The arena's name as the wave file names it.
-constexpr const char* kArenaScene = "SurvivalArena";
-constexpr float kArenaSide = 36.0f;
+constexpr const char* kSurvivalArenaScene = "SurvivalArena";
+constexpr float kSurvivalArenaSide = 36.0f;
 // Mobs come in at the south wall and march north past the heroes' spawn point to the line.
-constexpr engine::Vector3 kSpawnerAt{0.0f, 0.0f, -14.0f};
-constexpr float kSpawnAreaWidth = 28.0f;
-constexpr float kSpawnAreaHeight = 6.0f;
-constexpr engine::Vector3 kDamagePointAt{0.0f, 0.0f, 15.0f};
-constexpr const char* kMobExplosionFx = "BombBlast";
+constexpr engine::Vector3 kSurvivalSpawnerAt{0.0f, 0.0f, -14.0f};
+constexpr float kSurvivalSpawnAreaWidth = 28.0f;
+constexpr float kSurvivalSpawnAreaHeight = 6.0f;
+constexpr engine::Vector3 kSurvivalDamagePointAt{0.0f, 0.0f, 15.0f};
+constexpr const char* kSurvivalMobExplosionFx = "BombBlast";
 // Beside the heroes' spawn point: her perks start the waves.
-constexpr engine::Vector3 kGirlAt{3.0f, 0.0f, 3.0f};
+constexpr engine::Vector3 kSurvivalGirlAt{3.0f, 0.0f, 3.0f};
 
-void BuildArena(engine::Scene&) {
-  BuildWalledRoom(kArenaScene, kArenaSide);
+void BuildSurvivalArena(engine::Scene&) {
+  BuildWalledRoom(kSurvivalArenaScene, kSurvivalArenaSide);
   engine::NavMeshGeometry geometry;
-  geometry.AddFloor(engine::Vector3(0), engine::Vector2(kArenaSide, kArenaSide));
+  geometry.AddFloor(engine::Vector3(0), engine::Vector2(kSurvivalArenaSide, kSurvivalArenaSide));
   auto& surface = engine::GameObject::Create("NavMesh").AddComponent<engine::NavMeshSurface>();
   surface.SetGeometry(std::move(geometry));
-  if (!surface.BuildNavMesh()) engine::Log::Error(std::string("SurvivalArena: no navigation mesh for ") + kArenaScene);
+  if (!surface.BuildNavMesh()) engine::Log::Error(std::string("SurvivalArena: no navigation mesh for ") + kSurvivalArenaScene);
   dungeon::NpcTemplates::Register();
-  if (engine::TemplateRef girl = engine::TemplateRegistry::Get().Find(dungeon::NpcTemplates::kGirl)) girl->Instantiate(kGirlAt);
+  if (engine::TemplateRef girl = engine::TemplateRegistry::Get().Find(dungeon::NpcTemplates::kGirl)) girl->Instantiate(kSurvivalGirlAt);
 }
 
 }  // namespace
@@ -56,14 +56,14 @@ void BuildSurvivalLevel(engine::Transform* hudSafeArea) {
   engine::Layouts::Instantiate("SurvivalModeNewWavePanel", hudSafeArea);
   engine::Layouts::Instantiate("SurvivalModeExtraLifePanel", hudSafeArea);
   engine::GameObject& point = engine::GameObject::Create("SurvivalModeDamagePoint");
-  point.transform().set_position(kDamagePointAt);
-  point.AddComponent<modes::SurvivalModeDamagePoint>().SetExplosionFx(kMobExplosionFx);
+  point.transform().set_position(kSurvivalDamagePointAt);
+  point.AddComponent<modes::SurvivalModeDamagePoint>().SetExplosionFx(kSurvivalMobExplosionFx);
   engine::GameObject& spawner = engine::GameObject::Create("SurvivalModeMobsSpawner");
-  spawner.transform().set_position(kSpawnerAt);
-  spawner.AddComponent<modes::SurvivalModeMobsSpawner>().SetSpawnArea(kSpawnAreaWidth, kSpawnAreaHeight);
+  spawner.transform().set_position(kSurvivalSpawnerAt);
+  spawner.AddComponent<modes::SurvivalModeMobsSpawner>().SetSpawnArea(kSurvivalSpawnAreaWidth, kSurvivalSpawnAreaHeight);
   engine::GameObject::Create("SurvivalModeLevelController").AddComponent<modes::SurvivalModeLevelController>();
 }
 
-void RegisterSurvivalArena(engine::SceneManager& sceneManager) { sceneManager.AddToBuild(kArenaScene, BuildArena); }
+void RegisterSurvivalArena(engine::SceneManager& sceneManager) { sceneManager.AddToBuild(kSurvivalArenaScene, BuildSurvivalArena); }
 
 }  // namespace scenes

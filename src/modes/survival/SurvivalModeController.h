@@ -41,6 +41,7 @@ class SurvivalModeController final : public engine::Component {
   void OnDestroy() override;
 
   const SurvivalModeData& survivalModeData() const { return survivalModeData_; }
+  void SetSurvivalModeData(SurvivalModeData data) { survivalModeData_ = std::move(data); }
   // Energy one play-button start costs while the game mode is survival.
   int GetEnergyCost() const { return survivalModeData_.energyForPlay; }
 

@@ -177,6 +177,9 @@ void SurvivalModeMobsSpawner::SpawnSpecial(std::vector<TimeModeElite>& from, int
   const auto index = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(from.size())));
   const TimeModeElite elite = from[index];
   from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
+  // Counted in like the wave's own mobs: taking it off the count would clear the field while
+  // mobs of the wave are still to come.
+  ++mobsCountInWave_;
   SpawnMob(elite.mob, elite.config.ConvertToMobSpawnConfig(), GetPositionInArea(), engine::Quaternion(1, 0, 0, 0), level);
 }
 
