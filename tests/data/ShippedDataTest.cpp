@@ -21,6 +21,7 @@
 #include "src/modes/ExpeditionsData.h"
 #include "src/modes/TrialsMapsData.h"
 #include "src/modes/survival/SurvivalModeData.h"
+#include "src/modes/survival/SurvivalModeWaves.h"
 #include "src/modes/timemode/TimeModeData.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/AccountLevelData.h"
@@ -289,6 +290,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"modes/TrialsMaps.json", [] { engine::DataAssets::Load<modes::TrialsMapsData>("modes/TrialsMaps.json"); }},
       {"modes/TimeModeData.json", [] { engine::DataAssets::Load<modes::TimeModeData>("modes/TimeModeData.json"); }},
       {"modes/SurvivalModeData.json", [] { engine::DataAssets::Load<modes::SurvivalModeData>("modes/SurvivalModeData.json"); }},
+      {"modes/SurvivalModeWaves.json", [] { engine::DataAssets::Load<modes::SurvivalModeWaves>("modes/SurvivalModeWaves.json"); }},
       {"modes/MinerEventConfig.json", [] { engine::DataAssets::Load<eventmodes::miner::EventConfig>("modes/MinerEventConfig.json"); }},
   };
   return loaders;
