@@ -16,9 +16,14 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "realtime/RealtimeClient.h"
+#include "src/backend/account/Energy.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsState.h"
 #include "src/core/events/EventHandler.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
@@ -44,12 +49,16 @@
 #include "src/player/stats/PlayerPerks.h"
 #include "src/run/GameManager.h"
 #include "src/run/GameModeController.h"
+#include "src/run/GameStartController.h"
+#include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
 #include "src/shop/Crystals.h"
 #include "src/ui/JihnInteractEvents.h"
+#include "src/ui/PlayButtonEvents.h"
 #include "tests/support/LoadedStore.h"
-#include "tests/support/PanelLayouts.h"
 #include "tests/support/MobTemplateNames.h"
+#include "tests/support/NetFixture.h"
+#include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -354,6 +363,65 @@ TEST_F(SurvivalLevel, ALevelWithoutWavesEndsAsADefeatInsteadOfStandingForEver) {
   EXPECT_TRUE(run::GameManager::Get().IsEndGame());
   EXPECT_FALSE(run::GameManager::Get().IsWin());
   EXPECT_EQ(wins, 0);
+}
+
+// After a last stand the game mode stays survival: the menu's play button spends the mode's energy and
+// brings the player into "SurvivalMode" with the wave file's arena, whose first wave follows the girl.
+TEST(SurvivalRoad, ThePlayButtonInSurvivalModeStartsTheArenaOfTheWaveFile) {
+  testing_support::NetFixture f;
+  f.In(0, [] {
+    engine::PhysicsLayers::Register();
+    engine::ClientStatic<backend::NetworkPrefsState>().isReady = true;
+    backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+    backend::NetworkPrefs::SetInt("Energy", 40);
+    backend::Energy::SetActive(true);
+    engine::SceneManager& sm = engine::SceneManager::Get();
+    sm.AddToBuild("MainMenu", [](engine::Scene&) {
+      engine::GameObject& menu = engine::GameObject::Create("Menu");
+      menu.AddComponent<backend::Energy>();
+      menu.AddComponent<run::GameStartController>();
+    });
+    scenes::RegisterLayouts();
+    scenes::RegisterRunScenes(sm);
+    engine::TemplateRegistry::Get().Register("Hero", [](engine::GameObject& go) {
+      go.set_tag("Player");
+      engine::DontDestroyOnLoad(go);
+      go.AddComponent<player::PlayerParams>();
+      go.AddComponent<player::PlayerPerks>();
+      go.AddComponent<player::PlayerHealth>();
+      go.set_layer(engine::PhysicsLayers::Player);
+      go.AddComponent<engine::SphereCollider>().set_radius(0.5f);
+    });
+    engine::GameObject& holder = engine::GameObject::Create("Survival");
+    engine::DontDestroyOnLoad(holder);
+    holder.AddComponent<SurvivalModeController>();
+    run::GameModeController::SetSurvivalMode();
+    sm.LoadScene("MainMenu");
+  });
+  f.world.Step();
+  f.In(0, [] { core::GlobalEventManager::Get().GetEvent<ui::OnPlayButtonClickEvent>().Publish(); });
+  const auto inArena = [&] {
+    return f.In(0, [] {
+      engine::SceneManager& sm = engine::SceneManager::Get();
+      return sm.GetActiveScene().name == "SurvivalMode" && sm.GetSceneByName("SurvivalArena") != nullptr &&
+             run::GameManager::Get().GetCurrentPlayer() != nullptr;
+    });
+  };
+  ASSERT_TRUE(f.RunUntil(inArena, 20.0));
+  std::vector<int> waves;
+  f.In(0, [&] {
+    EXPECT_EQ(backend::NetworkPrefs::GetInt("Energy"), 40 - SurvivalModeController::Get()->GetEnergyCost());
+    EXPECT_EQ(SurvivalModeController::Get()->GetSceneName(), "SurvivalArena");
+    ASSERT_NE(SurvivalModeLevelController::Get(), nullptr);
+    EXPECT_EQ(SurvivalModeLevelController::Get()->health(), SurvivalModeController::Get()->survivalModeData().levelHealth);
+    core::GlobalEventManager::Get().GetEvent<modes::SurvivalModeSpawnWaveEvent>().Subscribe(
+        core::EventHandler<int>::Bind(&waves, [&waves](const int& wave) { waves.push_back(wave); }));
+    core::GlobalEventManager::Get().GetEvent<ui::OnJihnInteractEndEvent>().Publish(-1);
+  });
+  const int firstDelay = f.In(0, [] { return SurvivalModeController::Get()->GetWaveSpawnDelay(0); });
+  ASSERT_TRUE(f.RunUntil([&] { return !waves.empty(); }, firstDelay + 2.0));
+  EXPECT_EQ(waves.front(), 1);
+  EXPECT_FALSE(f.In(0, [] { return run::GameManager::Get().IsEndGame(); }));
 }
 
 // The shipped wave file names waves and elites of the mode's asset, in the asset's order, of mob
