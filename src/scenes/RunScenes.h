@@ -10,8 +10,9 @@ namespace scenes {
 inline constexpr const char* kRoomsLevelScene = "Levels";
 
 // Adds the run's game scenes: the tutorial room "Tutorial", the level "Generated", the chunk levels
-// "Expedition" and "Trials", the hub "Сitadel", the survival arena "SurvivalMode", the last stand
-// "LastStand", which brings that arena in, and the level "Levels" with its room scenes.
+// "Expedition" and "Trials", the hub "Сitadel", the survival level "SurvivalMode", which brings its
+// arena "SurvivalArena" in, the last stand "LastStand", which brings its event's arena in, and the
+// level "Levels" with its room scenes.
 void RegisterRunScenes(engine::SceneManager& sceneManager);
 
 // A walled square floor of that side around the origin, where the scene's spawn point stands.

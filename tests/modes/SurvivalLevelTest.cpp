@@ -89,6 +89,7 @@ struct Level {
   std::vector<int> delays;  // the event's entries: countdown seconds of each wave
   std::vector<int> eliteWaves;
   int levelHealth = 20;
+  bool withEvent = true;  // false: the wave file could not be read
 };
 
 // An offline survival level with its hero, controller, spawner, damage point, health bar and
@@ -133,7 +134,7 @@ class SurvivalLevel : public ::testing::Test {
     event->eliteWaves = level.eliteWaves;
     survival = &engine::GameObject::Create("Survival").AddComponent<SurvivalModeController>();
     survival->SetSurvivalModeData(data);
-    survival->SetCurrentEvent(event);
+    survival->SetCurrentEvent(level.withEvent ? event : nullptr);
 
     hero = run::GameManager::Get().CreatePlayer("Hero", "model", 100, 10, "hero");
     world.RunFor(1.5);
@@ -363,6 +364,14 @@ TEST_F(SurvivalLevel, ALevelWithoutWavesEndsAsADefeatInsteadOfStandingForEver) {
   EXPECT_TRUE(run::GameManager::Get().IsEndGame());
   EXPECT_FALSE(run::GameManager::Get().IsWin());
   EXPECT_EQ(wins, 0);
+}
+
+TEST_F(SurvivalLevel, AnUnreadWaveFileEndsTheRunAsADefeatOnceTheHeroIsThere) {
+  Build({{1}, {3}, {}, 20, false});
+  world.RunFor(0.5);
+  EXPECT_TRUE(run::GameManager::Get().IsEndGame());
+  EXPECT_FALSE(run::GameManager::Get().IsWin());
+  EXPECT_EQ(levelController->health(), 20) << "the level health still starts at the asset's";
 }
 
 // After a last stand the game mode stays survival: the menu's play button spends the mode's energy and
