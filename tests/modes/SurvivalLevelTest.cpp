@@ -40,6 +40,7 @@
 #include "src/modes/survival/SurvivalModeLevelController.h"
 #include "src/modes/survival/SurvivalModeLevelHealth.h"
 #include "src/modes/survival/SurvivalModeMobsSpawner.h"
+#include "src/modes/survival/SurvivalModeNewWavePanel.h"
 #include "src/modes/survival/SurvivalModeWaveTimer.h"
 #include "src/modes/survival/SurvivalModeWaves.h"
 #include "src/player/health/HealthEvents.h"
@@ -55,6 +56,7 @@
 #include "src/shop/Crystals.h"
 #include "src/ui/JihnInteractEvents.h"
 #include "src/ui/PlayButtonEvents.h"
+#include "src/ui/widgets/BannerSlide.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/MobTemplateNames.h"
 #include "tests/support/NetFixture.h"
@@ -364,6 +366,29 @@ TEST_F(SurvivalLevel, ALevelWithoutWavesEndsAsADefeatInsteadOfStandingForEver) {
   EXPECT_TRUE(run::GameManager::Get().IsEndGame());
   EXPECT_FALSE(run::GameManager::Get().IsWin());
   EXPECT_EQ(wins, 0);
+}
+
+TEST_F(SurvivalLevel, ANewWaveIsNumberedOnTheDifficultyPanelAndItsBannerSlidesByOnce) {
+  Build({{1}, {3}});
+  auto& difficulty = testing_support::InstantiatePanel<modes::SurvivalModeDifficultPanel>("SurvivalModeDifficultPanel");
+  auto& banner = testing_support::InstantiatePanel<modes::SurvivalModeNewWavePanel>("SurvivalModeNewWavePanel");
+  const auto waveText = [](int wave) {
+    std::string text = engine::Localization::Translate("tkWaveNumber");
+    engine::Localization::ReplaceAll(text, "[N]", std::to_string(wave));
+    return text;
+  };
+  EXPECT_EQ(difficulty.waveText()->text(), waveText(1));
+  EXPECT_EQ(difficulty.difficultText()->text(), survival->GetDifficultText());
+  EXPECT_FALSE(banner.isShown());
+  core::GlobalEventManager::Get().GetEvent<modes::SurvivalModeSpawnWaveEvent>().Publish(3);
+  EXPECT_EQ(difficulty.waveText()->text(), waveText(3));
+  EXPECT_EQ(banner.waveText()->text(), waveText(3));
+  world.RunFor(modes::SurvivalModeNewWavePanel::kShowDelay - 0.05);
+  EXPECT_FALSE(banner.isShown());
+  world.RunFor(0.1);
+  EXPECT_TRUE(banner.isShown());
+  world.RunFor(ui::BannerSlide::kDuration + 0.1);
+  EXPECT_FALSE(banner.isShown());
 }
 
 TEST_F(SurvivalLevel, AnUnreadWaveFileEndsTheRunAsADefeatOnceTheHeroIsThere) {
