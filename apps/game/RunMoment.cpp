@@ -54,6 +54,7 @@
 #include "src/events/GameEventChestIntroPopup.h"
 #include "src/events/GameEventsManager.h"
 #include "src/modes/survival/SurvivalModeController.h"
+#include "src/modes/survival/SurvivalModeMobsSpawner.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/run/GameStartController.h"
 #include "src/modes/timemode/TimeModeEvents.h"
@@ -709,7 +710,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
-      moment == "last-stand" || moment == "event-party" || moment == "EventResults" ||
+      moment == "last-stand" || moment == "survival-arena" || moment == "event-party" || moment == "EventResults" ||
       moment == "event-shop" || moment == "quests-event" || moment == "miner-board") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
@@ -733,6 +734,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "expedition-level") return ExpeditionLevelPlayedOut();
   if (moment_ == "time-mode") return TimeModePlayedOut();
   if (moment_ == "last-stand") return LastStandPlayedOut();
+  if (moment_ == "survival-arena") return SurvivalArenaPlayedOut();
   if (moment_ == "loading-world") return LoadingWorldPlayedOut();
   if (moment_ == "exit-asked") return ExitAskedPlayedOut();
   if (moment_ == "connection-lost") return ConnectionLostPlayedOut();
@@ -2599,6 +2601,30 @@ bool RunMoment::LastStandPlayedOut() {
   return girlTalked_;
 }
 
+// After a last stand the game mode stays survival, so the menu's play button starts the arena.
+bool RunMoment::GoToSurvivalArena() {
+  if (!modes::SurvivalModeController::Get() || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  run::GameModeController::SetSurvivalMode();
+  engine::DontDestroyOnLoad(gameObject());
+  core::GlobalEventManager::Get().GetEvent<ui::OnPlayButtonClickEvent>().Publish();
+  return true;
+}
+
+// Closing the girl's perks starts the waves; the moment lasts until the first wave's mobs stand.
+bool RunMoment::SurvivalArenaPlayedOut() {
+  if (engine::SceneManager::Get().GetActiveScene().name != "SurvivalMode" || !run::GameManager::Get().GetCurrentPlayer() ||
+      LoadingScreenUp()) {
+    return false;
+  }
+  if (ui::GirlPanel* girl = engine::FindObjectOfType<ui::GirlPanel>(); girl && girl->isOpen()) {
+    girl->Hide();
+    return false;
+  }
+  const modes::SurvivalModeMobsSpawner* spawner = modes::SurvivalModeMobsSpawner::Get();
+  return spawner && spawner->mobsCountInWave() == 0 && !mobs::RoomMobsManager::Get().GetNotDeadMobsHealths().empty();
+}
+
 bool RunMoment::MenuUncovered() {
   if (engine::SceneManager::Get().GetActiveScene().name != "MainMenu") return true;
   const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
@@ -3220,6 +3246,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "last-stand") {
     played_ = GoToLastStand();
+    return;
+  }
+  if (moment_ == "survival-arena") {
+    played_ = GoToSurvivalArena();
     return;
   }
   if (moment_ == "modes-info") {

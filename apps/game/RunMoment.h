@@ -205,7 +205,8 @@ class TrainingDummyController;
 // event shop over it); "time-mode" (a heroic challenge
 // run of the served event, its clock running); "win-streak-pass" (the served win streak chosen
 // after two wins in a row: its pass screen with the streak's bonus); "last-stand" (a run of the
-// served last stand, the girl talked to so its clock runs); "event-party" (the served last stand's
+// served last stand, the girl talked to so its clock runs); "survival-arena" (the play button in
+// survival mode, as a last stand leaves it: the arena's first wave under way); "event-party" (the served last stand's
 // event window with a party of three: the strip's places filled and their ticket counts shown);
 // "EventResults" (the served heroic challenge as ended since yesterday, two runs of the player on
 // the server: the results panel with its place, points, runs and reward pack);
@@ -263,7 +264,7 @@ class RunMoment final : public engine::Component {
                                                               "tier-skip", "progress-pass", "reward-tooltip",
                                                               "rewards-window", "events-list", "event-start",
                                                               "heroic-pass", "time-mode", "win-streak-pass",
-                                                              "last-stand", "event-party", "EventResults",
+                                                              "last-stand", "survival-arena", "event-party", "EventResults",
                                                               "EventLeaderboard", "event-shop",
                                                               "chest-event", "quests-event", "miner-board"});
   static bool Known(std::string_view moment);
@@ -393,6 +394,8 @@ class RunMoment final : public engine::Component {
   bool TimeModePlayedOut();
   // The served last stand's run as its start panel starts it; out once the girl has been talked to.
   bool GoToLastStand();
+  bool GoToSurvivalArena();
+  bool SurvivalArenaPlayedOut();
   bool LastStandPlayedOut();
   bool QuestsTabPlayedOut() const;
   // Brings a gold offer, the hero unlock offer and the ninja pack to the bar beside the entry

@@ -6,21 +6,15 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
-#include "engine/Random.h"
 #include "engine/Singleton.h"
-#include "engine/Template.h"
 #include "engine/World.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavMeshHit.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/devtools/CheatEvents.h"
-#include "src/dungeon/npcs/Angel.h"
 #include "src/dungeon/npcs/GirlEvents.h"
 #include "src/dungeon/npcs/LevelJinns.h"
-#include "src/effects/fx/PortalFxAnimation.h"
 #include "src/eventmodes/LastStandEvents.h"
 #include "src/eventmodes/LastStandMenuNotice.h"
 #include "src/eventmodes/LevelTimer.h"
@@ -37,12 +31,6 @@
 #include "src/social/GroupController.h"
 
 namespace eventmodes {
-
-namespace {
-
-float EitherSign(float value) { return engine::Random::Range(0, 2) == 0 ? value : -value; }
-
-}  // namespace
 
 void LastStandLevelController::BindMethods(engine::MethodTable& t) {
   t.Rpc("StartLastStandTimer", &LastStandLevelController::StartLastStandTimer, engine::Sender::Master());
@@ -210,29 +198,8 @@ void LastStandLevelController::OnMobsSpawnEnd() {
 
 void LastStandLevelController::PlaceJinn() {
   const engine::GameObject* hero = run::LocalHero();
-  const engine::Vector3 heroAt = hero ? hero->transform().position() : transform().position();
-  const engine::Vector3 candidate = heroAt + engine::Vector3(EitherSign(kJinnOffset), 0, EitherSign(kJinnOffset));
-  engine::NavMeshHit hit;
-  const engine::Vector3 at = engine::NavMesh::SamplePosition(candidate, hit, kJinnSampleDistance, 1) ? hit.position : heroAt;
-  const engine::TemplateRef jinn = engine::TemplateRegistry::Get().Find(dungeon::LevelJinns::kJinnTemplate);
-  if (!jinn) {
-    engine::Log::Error(std::string("LastStandLevelController: no template \"") + dungeon::LevelJinns::kJinnTemplate +
-                       "\"; the boss cannot be reached");
-    return;
-  }
-  auto makeJinn = [jinn, at] {
-    auto* angel = jinn->Instantiate(at).GetComponent<dungeon::Angel>();
-    if (!angel) return;
-    angel->SetID(kJinnAngelId);
-    angel->SetHideAfterInterract(true);
-  };
-  const engine::TemplateRef fx = engine::TemplateRegistry::Get().Find(kJinnAppearFx);
-  auto* appear = fx ? fx->Instantiate(at + engine::Vector3(0, kJinnFxHeight, 0)).GetComponent<effects::PortalFxAnimation>() : nullptr;
-  if (!appear) {
-    makeJinn();
-    return;
-  }
-  appear->PlayerAppear(makeJinn);
+  dungeon::LevelJinns::AppearBeside(hero ? hero->transform().position() : transform().position(), kJinnAngelId,
+                                    "LastStandLevelController");
 }
 
 }  // namespace eventmodes

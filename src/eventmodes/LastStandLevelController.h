@@ -31,13 +31,9 @@ class LastStandLevelController final : public engine::Component {
   static constexpr std::int32_t kSceneViewId = 948;
   // Start-play requests a party member makes before giving up on the run.
   static constexpr int kMaxSendTries = 6;
-  static constexpr float kJinnOffset = 5.0f;
-  static constexpr float kJinnSampleDistance = 5.0f;
-  static constexpr float kJinnFxHeight = 2.5f;
   static constexpr int kJinnAngelId = 1;
   // The time the developers' cheat leaves on every clock.
   static constexpr int kCheatSeconds = 5;
-  static constexpr const char* kJinnAppearFx = "MobTeleportFx";
   // Shown in the main menu to a member whose run could not be started.
   static constexpr const char* kStartFailedTerm = "tkLastStandStartFailed";
 

@@ -11,6 +11,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/ContinuePlayEvents.h"
 #include "src/modes/ExpeditionController.h"
+#include "src/modes/survival/SurvivalModeController.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/progression/WorldsData.h"
@@ -119,6 +120,7 @@ void GameStartController::StartTimeMode() {
 }
 
 void GameStartController::StartSurvivalMode() {
+  if (modes::SurvivalModeController* survival = modes::SurvivalModeController::Get()) survival->BeginSurvivalLevel();
   StartMode({"SurvivalMode", "SurvivalMode", "SurvivalModeStart", "survival_mode_start", true, true, 0.0f});
 }
 

@@ -385,6 +385,11 @@
 #include "src/events/GameEventsTicketInfoPanel.h"
 #include "src/events/GameEventEndGamePanel.h"
 #include "src/modes/timemode/TimeModeRewardsPanel.h"
+#include "src/modes/survival/SurvivalModeDifficultPanel.h"
+#include "src/modes/survival/SurvivalModeExtraLifePanel.h"
+#include "src/modes/survival/SurvivalModeLevelHealth.h"
+#include "src/modes/survival/SurvivalModeNewWavePanel.h"
+#include "src/modes/survival/SurvivalModeWaveTimer.h"
 #include "src/modes/timemode/TimeModeTimeOverPanel.h"
 #include "src/events/GameEventPanel.h"
 #include "src/events/GameEventRewardsSlot.h"
@@ -867,6 +872,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<modes::TimeModeTimeOverPanel>("TimeModeTimeOverPanel");
   Layouts::RegisterPanel<events::GameEventEndGamePanel>("GameEventEndGamePanel");
   Layouts::RegisterPanel<modes::TimeModeTimerUI>("TimeModeTimerUI");
+  Layouts::RegisterPanel<modes::SurvivalModeLevelHealth>("SurvivalModeLevelHealth");
+  Layouts::RegisterPanel<modes::SurvivalModeWaveTimer>("SurvivalModeWaveTimer");
+  Layouts::RegisterPanel<modes::SurvivalModeDifficultPanel>("SurvivalModeDifficultPanel");
+  Layouts::RegisterPanel<modes::SurvivalModeNewWavePanel>("SurvivalModeNewWavePanel");
+  Layouts::RegisterPanel<modes::SurvivalModeExtraLifePanel>("SurvivalModeExtraLifePanel");
   Layouts::RegisterPanel<eventmodes::LevelTimer>("LevelTimer");
   Layouts::RegisterPanel<eventmodes::LastStandMenuNotice>("LastStandMenuNotice");
   Layouts::RegisterPanel<events::GameEventStartPlayMultiplayerPanel>("GameEventStartPlayMultiplayerPanel");

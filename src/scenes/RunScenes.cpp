@@ -1,4 +1,5 @@
 #include "src/scenes/RunScenes.h"
+#include "src/scenes/SurvivalScenes.h"
 #include "src/scenes/TimeModeScene.h"
 #include "src/scenes/LastStandScene.h"
 #include "src/scenes/TrainingModeScene.h"
@@ -118,9 +119,6 @@ using engine::Layouts;
 
 // Seconds of calm after a fight before the ambience returns.
 constexpr float kSwitchMusicTime = 4.0f;
-// The survival arena's floor, a square of this many world units.
-constexpr float kSurvivalArenaSide = 36.0f;
-
 // The message feed, the party panel and the revive window over the HUD, and the statistics window that opens the
 // run's counters and guild progress, then the end-of-run panel, with its hero power block and power-up page, the piggy bank's window and the page of what a
 // newly reached world opened over it. A scene with its own end of the run (an event run) has none of the latter.
@@ -437,9 +435,13 @@ void BuildLevelScene(engine::Scene&) {
 }
 
 // The survival arena: a game scene around one wide walled floor.
+// The survival level: the game scene and the level's parts over it; its arena comes in beside it.
 void BuildSurvivalScene(engine::Scene&) {
-  BuildGameScene();
-  BuildWalledRoom("SurvivalArena", kSurvivalArenaSide);
+  engine::Transform* safeArea = nullptr;
+  BuildGameScene(false, &safeArea);
+  // The waves draw on every world's mobs.
+  dungeon::DungeonScene::RegisterTemplates();
+  BuildSurvivalLevel(safeArea);
 }
 
 // A last stand: the level's flow over the game scene; its loader brings the event's arena in.
@@ -762,6 +764,7 @@ void RegisterRunScenes(engine::SceneManager& sceneManager) {
   sceneManager.AddToBuild("Trials", BuildChunkLevelScene);
   sceneManager.AddToBuild("\xD0\xA1itadel", BuildHubScene);
   sceneManager.AddToBuild("SurvivalMode", BuildSurvivalScene);
+  RegisterSurvivalArena(sceneManager);
   sceneManager.AddToBuild("LastStand", BuildLastStandScene);
   sceneManager.AddToBuild("TimeMode", BuildTimeModeScene);
   RegisterTimeModeMaps(sceneManager);

@@ -10,9 +10,10 @@ namespace scenes {
 inline constexpr const char* kRoomsLevelScene = "Levels";
 
 // Adds the run's game scenes: the tutorial room "Tutorial", the level "Generated", the chunk levels
-// "Expedition" and "Trials", the hub "Сitadel", the survival arena "SurvivalMode", the last stand
-// "LastStand", which brings that arena in, the training mode "TrainingMode" with its level
-// "Level Training", and the level "Levels" with its room scenes.
+// "Expedition" and "Trials", the hub "Сitadel", the survival level "SurvivalMode", which brings its
+// arena "SurvivalArena" in, the last stand "LastStand", which brings its event's arena in, the
+// training mode "TrainingMode" with its level "Level Training", and the level "Levels" with its room
+// scenes.
 void RegisterRunScenes(engine::SceneManager& sceneManager);
 
 // A walled square floor of that side around the origin, where the scene's spawn point stands.

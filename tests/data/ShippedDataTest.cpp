@@ -21,6 +21,7 @@
 #include "src/modes/ExpeditionsData.h"
 #include "src/modes/TrialsMapsData.h"
 #include "src/modes/survival/SurvivalModeData.h"
+#include "src/modes/survival/SurvivalModeWaves.h"
 #include "src/modes/timemode/TimeModeData.h"
 #include "src/modes/trials/TrialsModeItemsScoreTable.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -292,6 +293,7 @@ const std::map<std::string, std::function<void()>>& Loaders() {
       {"modes/SurvivalModeData.json", [] { engine::DataAssets::Load<modes::SurvivalModeData>("modes/SurvivalModeData.json"); }},
       {"modes/TrialsModeItemsScoreTable.json",
        [] { engine::DataAssets::Load<modes::TrialsModeItemsScoreTable>("modes/TrialsModeItemsScoreTable.json"); }},
+      {"modes/SurvivalModeWaves.json", [] { engine::DataAssets::Load<modes::SurvivalModeWaves>("modes/SurvivalModeWaves.json"); }},
       {"modes/MinerEventConfig.json", [] { engine::DataAssets::Load<eventmodes::miner::EventConfig>("modes/MinerEventConfig.json"); }},
   };
   return loaders;

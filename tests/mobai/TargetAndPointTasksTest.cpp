@@ -10,7 +10,7 @@
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "src/mobs/AgroController.h"
-#include "src/modes/SurvivalModeDamagePoint.h"
+#include "src/modes/survival/SurvivalModeDamagePoint.h"
 #include "src/run/GameManager.h"
 #include "src/player/stats/PlayerPerks.h"
 #include "tests/mobai/MobTaskWorld.h"

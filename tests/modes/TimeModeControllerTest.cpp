@@ -37,20 +37,12 @@
 #include "src/run/GameModeController.h"
 #include "src/ui/JihnInteractEvents.h"
 #include "src/ui/modes/ModeButtonEvents.h"
+#include "tests/support/MobTemplateNames.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using modes::TimeModeController;
-
-std::vector<std::string> MobTemplateNames() {
-  std::vector<std::string> names;
-  const engine::Json file = engine::DataAssets::LoadJson("mobs/MobTemplates.json");
-  for (const engine::Json& row : file["templates"]) {
-    names.push_back(row["mob"].get<std::string>());
-  }
-  return names;
-}
 
 std::vector<std::string> Strings(const engine::Json& list) {
   std::vector<std::string> out;
@@ -74,7 +66,7 @@ TEST(TimeModeShippedData, MatchesTheMapScenesTheMobTemplatesAndTheServedEvent) {
   }
   EXPECT_NE(engine::Localization::Translate(data.nameTk), data.nameTk);
 
-  const std::vector<std::string> templates = MobTemplateNames();
+  const std::vector<std::string> templates = testing_support::MobTemplateNames();
   const auto known = [&](const std::string& name) {
     return std::find(templates.begin(), templates.end(), name) != templates.end();
   };

@@ -888,6 +888,16 @@ const SceneDraws kScenes[] = {
      {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "HeroUI/Experience/Level", "SafeArea/LevelTimer/timerText"},
      {"* mine/MageModel/Body", "Girl(Clone)/Body"}, {}, 0, "last-stand", false, {{"LevelTimer/timerText", "04"}}, {}, {},
      "LastStand"},
+    // The survival arena, started by the play button in survival mode: the girl talked to, the first
+    // wave's mobs marching on the line, the level health, the wave timer and the difficulty on the HUD.
+    {"SurvivalArena", "MainMenu", false, 60,
+     {"SafeArea/SurvivalModeLevelHealth/hpBar/fill", "SafeArea/SurvivalModeLevelHealth/hpText",
+      "SafeArea/SurvivalModeWaveTimer/timer", "SafeArea/SurvivalModeDifficultPanel/difficultText",
+      "SafeArea/SurvivalModeDifficultPanel/waveText", "SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body", "Girl(Clone)/Body", "SurvivalArena/Floor"}, {}, 0, "survival-arena", false,
+     {{"SurvivalModeLevelHealth/hpText", "20/20"}, {"SurvivalModeDifficultPanel/waveText", "Wave 1"},
+      {"SurvivalModeWaveTimer/timer", "Next wave in"}},
+     {}, {}, "SurvivalMode"},
     // The served last stand's event window while the player leads a party of three: the strip's
     // places hold the own account and both members with their ticket counts.
     {"EventParty", "MainMenu", false, 10,

@@ -6,10 +6,13 @@
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshHit.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshShape.h"
@@ -17,6 +20,7 @@
 #include "src/dungeon/build/BuildEvents.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/npcs/Angel.h"
+#include "src/effects/fx/PortalFxAnimation.h"
 #include "src/dungeon/objects/LevelInteractObjects.h"
 
 namespace dungeon {
@@ -63,6 +67,32 @@ void BuildJinn(engine::GameObject& go) {
 }  // namespace
 
 void LevelJinns::RegisterTemplate() { engine::TemplateRegistry::Get().Register(kJinnTemplate, &BuildJinn); }
+
+bool LevelJinns::AppearBeside(engine::Vector3 heroAt, int id, const char* caller) {
+  const auto eitherSign = [](float value) { return engine::Random::Range(0, 2) == 0 ? value : -value; };
+  const engine::Vector3 candidate = heroAt + engine::Vector3(eitherSign(kBesideOffset), 0, eitherSign(kBesideOffset));
+  engine::NavMeshHit hit;
+  const engine::Vector3 at = engine::NavMesh::SamplePosition(candidate, hit, kBesideSampleDistance, 1) ? hit.position : heroAt;
+  const engine::TemplateRef jinn = engine::TemplateRegistry::Get().Find(kJinnTemplate);
+  if (!jinn) {
+    engine::Log::Error(std::string(caller) + ": no template \"" + kJinnTemplate + "\"; no jinn comes");
+    return false;
+  }
+  auto makeJinn = [jinn, at, id] {
+    auto* angel = jinn->Instantiate(at).GetComponent<Angel>();
+    if (!angel) return;
+    angel->SetID(id);
+    angel->SetHideAfterInterract(true);
+  };
+  const engine::TemplateRef fx = engine::TemplateRegistry::Get().Find(kAppearFx);
+  auto* appear = fx ? fx->Instantiate(at + engine::Vector3(0, kAppearFxHeight, 0)).GetComponent<effects::PortalFxAnimation>() : nullptr;
+  if (!appear) {
+    makeJinn();
+    return true;
+  }
+  appear->PlayerAppear(makeJinn);
+  return true;
+}
 
 void LevelJinns::Awake() { subs_.Add<DungeonCreateEvent>(this, &LevelJinns::OnDungeonCreated); }
 

@@ -8,7 +8,7 @@
 #include "engine/bt/TaskReader.h"
 #include "realtime/NetworkView.h"
 #include "src/mobskills/BossSpawner.h"
-#include "src/modes/SurvivalModeDamagePoint.h"
+#include "src/modes/survival/SurvivalModeDamagePoint.h"
 
 namespace mobai {
 

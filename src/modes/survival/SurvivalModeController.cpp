@@ -19,6 +19,7 @@
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/modes/EventRunHero.h"
+#include "src/modes/survival/SurvivalModeWaves.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
@@ -53,6 +54,38 @@ float SurvivalModeController::ByPlayers() const {
   // No room yet would count 0 players and make mobs harmless.
   const int players = client.inRoom() && !client.offlineMode() ? std::max(1, client.playerCount()) : 1;
   return difficult_ * static_cast<float>(players);
+}
+
+// --- the survival level ---
+
+void SurvivalModeController::BeginSurvivalLevel() { currentEvent_ = SurvivalModeWaves::Load(); }
+
+std::vector<dungeon::MobsDataExpedition> SurvivalModeController::GetMobsWavesListSurvival() const {
+  return currentEvent_ ? survivalModeData_.GetMobsList(currentEvent_->mobsWaves) : std::vector<dungeon::MobsDataExpedition>{};
+}
+
+std::vector<TimeModeElite> SurvivalModeController::GetElites() const {
+  return currentEvent_ ? survivalModeData_.GetElitesList(currentEvent_->elitesNames) : std::vector<TimeModeElite>{};
+}
+
+std::vector<TimeModeElite> SurvivalModeController::GetMiniBosses() const {
+  return currentEvent_ ? survivalModeData_.GetElitesList(currentEvent_->minibossesNames) : std::vector<TimeModeElite>{};
+}
+
+std::vector<int> SurvivalModeController::GetElitesWaves() const { return currentEvent_ ? currentEvent_->eliteWaves : std::vector<int>{}; }
+
+std::vector<int> SurvivalModeController::GetMiniBossesWaves() const {
+  return currentEvent_ ? currentEvent_->minibossesWaves : std::vector<int>{};
+}
+
+int SurvivalModeController::GetMobsLevel(int wave) const {
+  if (!currentEvent_ || wave < 0 || wave >= static_cast<int>(currentEvent_->mobsWaves.size())) return 0;
+  return currentEvent_->mobsWaves[static_cast<std::size_t>(wave)].mobsLevel;
+}
+
+int SurvivalModeController::GetWaveSpawnDelay(int wave) const {
+  if (!currentEvent_ || wave < 0 || wave >= static_cast<int>(currentEvent_->mobsWaves.size())) return 0;
+  return currentEvent_->mobsWaves[static_cast<std::size_t>(wave)].spawnDelay;
 }
 
 // --- the run's start ---

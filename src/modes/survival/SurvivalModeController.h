@@ -41,6 +41,7 @@ class SurvivalModeController final : public engine::Component {
   void OnDestroy() override;
 
   const SurvivalModeData& survivalModeData() const { return survivalModeData_; }
+  void SetSurvivalModeData(SurvivalModeData data) { survivalModeData_ = std::move(data); }
   // Energy one play-button start costs while the game mode is survival.
   int GetEnergyCost() const { return survivalModeData_.energyForPlay; }
 
@@ -63,6 +64,19 @@ class SurvivalModeController final : public engine::Component {
   const eventmodes::LastStandBosses& lastStandBosses() const { return lastStandBosses_; }
   void SetMobsWaves(std::vector<eventmodes::LastStandMobsWave> waves) { mobsWaves_ = std::move(waves); }
   void SetBosses(eventmodes::LastStandBosses bosses) { lastStandBosses_ = std::move(bosses); }
+
+  // The survival level's own event from its wave file becomes the current one (none when the file
+  // cannot be read); the play button calls it before the level "SurvivalMode" loads.
+  void BeginSurvivalLevel();
+  // The survival level's waves, by the current event's wave names; empty without an event.
+  std::vector<dungeon::MobsDataExpedition> GetMobsWavesListSurvival() const;
+  std::vector<TimeModeElite> GetElites() const;
+  std::vector<TimeModeElite> GetMiniBosses() const;
+  std::vector<int> GetElitesWaves() const;
+  std::vector<int> GetMiniBossesWaves() const;
+  // Wave w's mob level and countdown seconds from the current event; 0 for a wave it lacks.
+  int GetMobsLevel(int wave) const;
+  int GetWaveSpawnDelay(int wave) const;
 
   // Offline alone; in a party online, the leader telling the members to follow once connected.
   // Then the room "LastStand" (the party's room in a party) and its scene.

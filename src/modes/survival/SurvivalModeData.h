@@ -5,6 +5,8 @@
 #include "engine/Color.h"
 #include "engine/FieldTable.h"
 #include "src/core/data/DataColor.h"
+#include "src/dungeon/build/ExpeditionMobData.h"
+#include "src/events/GameEvent.h"
 #include "src/events/GameEventType.h"
 #include "src/modes/timemode/TimeModeData.h"
 
@@ -57,6 +59,11 @@ struct SurvivalModeData {
 
   // The shipped asset; the defaults above, logged, when it cannot be read.
   static const SurvivalModeData& Get();
+
+  // For each named wave in the asset's order, its mobs once per entry of waves naming it.
+  std::vector<dungeon::MobsDataExpedition> GetMobsList(const std::vector<events::SurvivalModeWaveData>& waves) const;
+  // The named elites in the asset's order.
+  std::vector<TimeModeElite> GetElitesList(const std::vector<std::string>& names) const;
 
   // The win-streak picture for a win-streak event, else the plain one.
   const std::string& GetLoadingScreen(events::GameEventType type) const {

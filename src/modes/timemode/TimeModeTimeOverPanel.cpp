@@ -16,18 +16,16 @@
 #include "src/backend/services/GameAnalytics.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/events/GameEventsManager.h"
+#include "src/modes/HeroHold.h"
 #include "src/modes/PointsEvents.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/timemode/TimeModeEvents.h"
-#include "src/player/hero/PlayerAnimator.h"
-#include "src/player/hero/PlayerController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/CrystalsEvents.h"
 #include "src/shop/NotEnoughCrystalsPanel.h"
 #include "src/shop/ShopWindow.h"
-#include "src/skills/core/SkillController.h"
 #include "src/ui/widgets/SButton.h"
 
 namespace modes {
@@ -53,20 +51,6 @@ std::string SecondsUnit() {
     ++start;
   }
   return format.substr(start, format.find(':', start) - start);
-}
-
-// The own hero held (or let go) as the time over stops the run.
-void HoldHero(bool held) {
-  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-  if (!hero) return;
-  // The dead mark keeps it out of harm's way; its immunity stays as it was.
-  if (auto* health = player::PlayerHealth::GetPlayerHealth(hero)) health->SetPauseMarks(health->isImmortal(), held);
-  if (auto* controller = player::PlayerController::GetPlayerController(hero)) {
-    controller->set_canMove(!held);
-    controller->set_canRotate(!held);
-    if (held && controller->playerAnimator()) controller->playerAnimator()->MoveAnim(0.0f, 0.0f);
-  }
-  if (auto* skills = hero->GetComponent<skills::SkillController>()) skills->SetCanUseSkills(!held);
 }
 
 }  // namespace
@@ -107,7 +91,7 @@ void TimeModeTimeOverPanel::OnTimeOver() {
   const TimeModeController* controller = TimeModeController::Get();
   const int seconds = controller ? controller->GetAddTime() : 0;
   description_->set_text("+" + std::to_string(seconds) + "<size=47>" + SecondsUnit());
-  HoldHero(true);
+  HoldOwnHero(true);
   const auto& event = events::GameEventsManager::Get().currentEventData();
   const bool free = event && event->isHeroicPassActive;
   freeContent_->SetActive(free);
@@ -199,7 +183,7 @@ void TimeModeTimeOverPanel::OnCrystalsButtonClick() {
 void TimeModeTimeOverPanel::Continue() {
   if (isOver_) return;
   Hide();
-  HoldHero(false);
+  HoldOwnHero(false);
   isSecondTimeShow_ = true;
   if (player::PlayerHealth* health = player::PlayerHealth::GetCurrentPlayerHealth()) health->SetImmortall(kImmuneTime);
   core::GlobalEventManager::Get().GetEvent<OnAddTimeEvent>().Publish();

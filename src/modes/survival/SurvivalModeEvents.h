@@ -1,0 +1,21 @@
+#pragma once
+#include "src/core/events/GlobalEvent.h"
+
+namespace modes {
+
+// A wave's countdown ended: the 1-based number of the wave about to spawn.
+struct SurvivalModeSpawnWaveEvent final : core::GlobalEvent<int> {};
+// Whole seconds before the next wave; -1 once no wave follows.
+struct SurvivalModeWaveTimerUpdateEvent final : core::GlobalEvent<int> {};
+// The survival level is won.
+struct SurvivalModeWinEvent final : core::GlobalEvent<> {};
+// A mob got to the damage point: the level health it costs.
+struct OnMobReachDamagePointInSurvivalMode final : core::GlobalEvent<int> {};
+// The level health changed.
+struct OnSurvivalModeLevelHealthChangeEvent final : core::GlobalEvent<> {};
+// The level health ran out.
+struct OnSurvivalModeLevelHealthOverEvent final : core::GlobalEvent<> {};
+// An extra life was granted: the level health is set to the extra life's.
+struct OnAddLifeOnSurvivalModeEvent final : core::GlobalEvent<> {};
+
+}  // namespace modes
