@@ -85,9 +85,6 @@ void GameEventsListPanel::BuildButtons(const std::vector<std::shared_ptr<GameEve
                                        const std::vector<std::shared_ptr<GameEventData>>& announced) {
   if (built_) return;
   built_ = true;
-  engine::GameObject* trials = engine::Layouts::Instantiate(trialsWindowPrefab_, scrollLine_.get());
-  trialsWindow_ = trials ? trials->GetComponent<modes::TrialsModeWindow>() : nullptr;
-  if (!trialsWindow_) engine::Log::Error("GameEventsListPanel: no " + trialsWindowPrefab_ + " layout with its window");
   for (const std::shared_ptr<GameEventData>& event : active) {
     if (GameEventSelectButton* button = CreateButton(event, false)) AddActiveButton(*button);
   }
@@ -96,6 +93,10 @@ void GameEventsListPanel::BuildButtons(const std::vector<std::shared_ptr<GameEve
     GameEventSelectButton* button = CreateButton(event, true);
     if (button && event->eventType == GameEventType::miner_event) AddActiveButton(*button);
   }
+  // The daily trials close the line: they are always there, locked or not.
+  engine::GameObject* trials = engine::Layouts::Instantiate(trialsWindowPrefab_, scrollLine_.get());
+  trialsWindow_ = trials ? trials->GetComponent<modes::TrialsModeWindow>() : nullptr;
+  if (!trialsWindow_) engine::Log::Error("GameEventsListPanel: no " + trialsWindowPrefab_ + " layout with its window");
   StartCoroutine(RefreshLayout());
 }
 

@@ -54,7 +54,7 @@ class GameEventsListPanel final : public engine::Component {
   // The entries refreshed, in order; the announced ones are not among them.
   const std::vector<engine::Ref<GameEventSelectButton>>& activeEventsButtons() const { return activeEventsButtons_; }
   engine::RectTransform& activeEventsTransform() const { return *scrollLine_; }
-  // The trials card, first on the line; handed to the trials controller at each opening.
+  // The trials card, last on the line; handed to the trials controller at each opening.
   modes::TrialsModeWindow* trialsWindow() const;
 
  private:

@@ -489,6 +489,9 @@ void TrialsModeController::RefillWindow() {
   if (!window) return;
   for (MapDifficult difficult : kDifficults) window->SetMap(MapOf(difficult));
   ShowEnergy();
+  // The countdown shows at once, not at the timer's next second.
+  const std::optional<DateTime> until = Decoded(nextGenerationDate_);
+  if (until && *until > TimeManager::GetLocalTime()) window->UpdateTimer(*until - TimeManager::GetLocalTime());
 }
 
 // --- energy ---
