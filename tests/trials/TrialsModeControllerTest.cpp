@@ -95,6 +95,7 @@ TEST(TrialsDay, ADrawGivesThreeDistinctMapsStoredInOrderWithFullEnergy) {
 TEST(TrialsDay, MapsComeOnceBothReadyEventsAreHeardAndAfterTheUnlock) {
   for (bool heroesFirst : {true, false}) {
     TrialsGame game(At(2026, 3, 10, 12, 0), Json::object());
+    ASSERT_TRUE(game.trials().SetConfig(engine::DataAssets::LoadJson("server/expeditions.json").dump()));
     Heard heard;
     if (heroesFirst) Bus().GetEvent<heroes::OnHeroesControllerReadyEvent>().Publish();
     else Bus().GetEvent<items::OnItemsLoadedEvent>().Publish();
@@ -244,6 +245,19 @@ TEST(TrialsNumbers, TheRunsNumbersAreTheEstimateTimesTheDifficultysCoefficient) 
   testing_support::LogLines log;
   trials.GetMobDamage();
   EXPECT_TRUE(log.Has("Mob damage hard: 1000*0.25= 250"));
+}
+
+// Without a good coefficients document no maps are drawn, so no trial runs on zero numbers.
+TEST(TrialsNumbers, NoMapsUntilACoefficientsDocumentIsTaken) {
+  TrialsGame game(At(2026, 3, 10, 12, 0), kUnlocked);
+  Json broken = engine::DataAssets::LoadJson("server/expeditions.json");
+  broken["trials"].erase("hardBossHealthCoef");
+  EXPECT_FALSE(game.trials().SetConfig(broken.dump()));
+  game.trials().CheckAndLoadModeData();
+  EXPECT_EQ(game.trials().nextGenerationDate(), 0);
+  EXPECT_FALSE(NetworkPrefs::HasKey("Trials"));
+  game.Ready();
+  EXPECT_NE(game.trials().nextGenerationDate(), 0);
 }
 
 // A document missing a key, holding a number where a text is due, or not JSON at all changes no

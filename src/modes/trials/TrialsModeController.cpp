@@ -262,7 +262,12 @@ void TrialsModeController::CheckAndLoadModeData() {
     } else {
       engine::Log::Error("Trials: no expeditions document; the coefficients stay as they are");
     }
-    CheckSavedData();
+    // Without one good reading every mob would have no health and deal no damage: no maps yet.
+    if (hasConfig_) {
+      CheckSavedData();
+    } else {
+      engine::Log::Error("Trials: no usable coefficients; no maps until the expeditions document holds them");
+    }
   }
   Bus().GetEvent<OnTrialsLoadedEvent>().Publish();
 }
@@ -298,6 +303,7 @@ bool TrialsModeController::SetConfig(std::string_view expeditionsJson) {
   easy_ = read[0];
   normal_ = read[1];
   hard_ = read[2];
+  hasConfig_ = true;
   engine::Log::Info(log);
   return true;
 }

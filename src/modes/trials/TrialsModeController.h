@@ -89,7 +89,8 @@ class TrialsModeController final : public engine::Component {
   void CheckAndLoadModeData();
   // Reads the eighteen coefficients of the "trials" object of the expeditions document. A document
   // that is not JSON, lacks the object or one of its keys, or holds a value that is not a decimal
-  // number text is logged and changes nothing; returns whether it was taken.
+  // number text is logged and changes nothing; returns whether it was taken. Until one is taken
+  // no maps are drawn.
   bool SetConfig(std::string_view expeditionsJson);
   void UnlockMode();
   void GenerateMaps();
@@ -193,6 +194,7 @@ class TrialsModeController final : public engine::Component {
   bool isItemsLoaded_ = false;
   bool isHeroesLoaded_ = false;
   bool isUnlocked_ = false;
+  bool hasConfig_ = false;
   Coefs easy_;
   Coefs normal_;
   Coefs hard_;
