@@ -56,6 +56,8 @@
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/survival/SurvivalModeMobsSpawner.h"
 #include "src/modes/timemode/TimeModeController.h"
+#include "src/modes/trials/TrialsModeController.h"
+#include "src/modes/trials/TrialsModeWindow.h"
 #include "src/run/GameStartController.h"
 #include "src/modes/timemode/TimeModeEvents.h"
 #include "src/modes/timemode/TimeModeTimerUI.h"
@@ -253,6 +255,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/events/GameEventsButton.h"
 #include "src/events/GameEventsListPanel.h"
+#include "src/events/GameEventsWindowEvents.h"
 #include "src/events/QuestsEventQuestsPanel.h"
 #include "src/events/QuestsGameEventData.h"
 #include "src/events/QuestsGameEventEvents.h"
@@ -711,7 +714,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   }
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
       moment == "last-stand" || moment == "survival-arena" || moment == "event-party" || moment == "EventResults" ||
-      moment == "event-shop" || moment == "quests-event" || moment == "miner-board") {
+      moment == "event-shop" || moment == "quests-event" || moment == "miner-board" || moment == "trials-window") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -891,6 +894,11 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "events-list") {
     const auto* list = engine::FindObjectOfType<events::GameEventsListPanel>();
     return !list || list->isShown();
+  }
+  if (moment_ == "trials-window") {
+    const auto* list = engine::FindObjectOfType<events::GameEventsListPanel>();
+    const modes::TrialsModeWindow* window = list ? list->trialsWindow() : nullptr;
+    return !window || (list->isShown() && window->isSetted() && !window->lockedPanel().activeSelf());
   }
   if (moment_ == "miner-board") {
     const auto* panel = engine::FindObjectOfType<eventmodes::miner::MinerGameEventPanel>();
@@ -2343,6 +2351,33 @@ bool RunMoment::OpenMinerBoard() {
   return true;
 }
 
+// The trials unlocked as the progress pass's reward unlocks them (the events area with them), then
+// the events list opened at its end, where the trials card stands.
+bool RunMoment::OpenTrialsWindow() {
+  auto* button = engine::FindObjectOfType<events::GameEventsButton>();
+  const modes::TrialsModeController* trials = modes::TrialsModeController::Get();
+  if (!button || !trials || !MenuPopUpsClosed()) return false;
+  if (!trials->IsUnlocked() || backend::NetworkPrefs::GetInt("HeroicChallengeUnlocked", 0) != 1) {
+    engine::Log::Info("moment: " + moment_);
+    backend::NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
+    core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::time);
+    core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::survival);
+    core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::trials);
+    return false;
+  }
+  if (button->isLocked()) return false;
+  const auto* list = engine::FindObjectOfType<events::GameEventsListPanel>();
+  if (!list || !list->trialsWindow()) return false;
+  // The line scrolled so that the card, last on it, starts at the viewport's left edge (its row
+  // keeps 10 at either end).
+  const engine::RectTransform& line = list->activeEventsTransform();
+  const auto* card = dynamic_cast<const engine::RectTransform*>(&list->trialsWindow()->transform());
+  const float cardLeft = line.width() - 10.0f - (card ? card->width() : 0.0f);
+  const float x = -std::max(0.0f, cardLeft - 10.0f);
+  core::GlobalEventManager::Get().GetEvent<events::OnGameEventsButtonClickEvent>().Publish(core::Untyped(static_cast<int>(x)));
+  return true;
+}
+
 // As the pass screen's play button opens it, for the first served heroic challenge.
 bool RunMoment::OpenEventStart() {
   if (!MenuPopUpsClosed() || !events::GameEventsManager::Get().isLoaded()) return false;
@@ -3266,6 +3301,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "miner-board") {
     played_ = OpenMinerBoard();
+    return;
+  }
+  if (moment_ == "trials-window") {
+    played_ = OpenTrialsWindow();
     return;
   }
   if (moment_ == "event-start") {

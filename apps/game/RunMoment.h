@@ -214,7 +214,8 @@ class TrainingDummyController;
 // place 40: its pass screen's leaderboard button opens the list on the player's page);
 // "chest-event" (the served chest event running: its introduction over the menu); "quests-event"
 // (the served quests event's card chosen: its window with the quests by day and the points track);
-// "miner-board" (the served miner week's card pressed: its panel with the board, gems box and
+// "trials-window" (the trials unlocked as the progress pass unlocks them and the events list
+// scrolled to its trials card with the day's three maps), "miner-board" (the served miner week's card pressed: its panel with the board, gems box and
 // level rewards).
 class RunMoment final : public engine::Component {
  public:
@@ -266,7 +267,8 @@ class RunMoment final : public engine::Component {
                                                               "heroic-pass", "time-mode", "win-streak-pass",
                                                               "last-stand", "survival-arena", "event-party", "EventResults",
                                                               "EventLeaderboard", "event-shop",
-                                                              "chest-event", "quests-event", "miner-board"});
+                                                              "chest-event", "quests-event", "miner-board",
+                                                              "trials-window"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -416,6 +418,7 @@ class RunMoment final : public engine::Component {
   // As the events list's quests card does: chooses the served quests event.
   bool OpenQuestsEvent();
   bool OpenMinerBoard();
+  bool OpenTrialsWindow();
   bool OpenEventStart();
   bool OpenHeroicPass();
   // The served heroic challenge's pass screen and over it the event shop, its offers laid out.

@@ -30,6 +30,7 @@
 #include "src/events/QuestsEventButton.h"
 #include "src/events/QuestsGameEventData.h"
 #include "src/events/QuestsGameEventEvents.h"
+#include "src/modes/trials/TrialsModeWindow.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"
 #include "src/social/GroupEvents.h"
@@ -92,8 +93,14 @@ void GameEventsListPanel::BuildButtons(const std::vector<std::shared_ptr<GameEve
     GameEventSelectButton* button = CreateButton(event, true);
     if (button && event->eventType == GameEventType::miner_event) AddActiveButton(*button);
   }
+  // The daily trials close the line: they are always there, locked or not.
+  engine::GameObject* trials = engine::Layouts::Instantiate(trialsWindowPrefab_, scrollLine_.get());
+  trialsWindow_ = trials ? trials->GetComponent<modes::TrialsModeWindow>() : nullptr;
+  if (!trialsWindow_) engine::Log::Error("GameEventsListPanel: no " + trialsWindowPrefab_ + " layout with its window");
   StartCoroutine(RefreshLayout());
 }
+
+modes::TrialsModeWindow* GameEventsListPanel::trialsWindow() const { return trialsWindow_.get(); }
 
 void GameEventsListPanel::AddActiveButton(GameEventSelectButton& button) { activeEventsButtons_.emplace_back(button); }
 
@@ -181,6 +188,7 @@ void GameEventsListPanel::Open(const core::Untyped& scrollX) {
   for (const engine::Ref<GameEventSelectButton>& button : activeEventsButtons_) {
     if (GameEventSelectButton* live = button.get()) live->UpdateSlots();
   }
+  if (modes::TrialsModeWindow* trials = trialsWindow_.get()) trials->SetWindowToController();
   if (const int* x = std::any_cast<int>(&scrollX)) {
     engine::Vector2 position = scrollLine_->anchoredPosition();
     position.x = static_cast<float>(*x);

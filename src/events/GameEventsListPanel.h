@@ -20,6 +20,9 @@ class WidgetTable;
 namespace ui {
 class WindowUIAnimation;
 }
+namespace modes {
+class TrialsModeWindow;
+}
 
 namespace events {
 
@@ -51,6 +54,8 @@ class GameEventsListPanel final : public engine::Component {
   // The entries refreshed, in order; the announced ones are not among them.
   const std::vector<engine::Ref<GameEventSelectButton>>& activeEventsButtons() const { return activeEventsButtons_; }
   engine::RectTransform& activeEventsTransform() const { return *scrollLine_; }
+  // The trials card, last on the line; handed to the trials controller at each opening.
+  modes::TrialsModeWindow* trialsWindow() const;
 
  private:
   void OnGameEventFinishPanelChecked();
@@ -66,12 +71,14 @@ class GameEventsListPanel final : public engine::Component {
   std::string lastStandWinStreakEventButtonPrefab_ = "LastStandWinStreakEventButton";
   std::string questsEventButtonPrefab_ = "QuestsEventButton";
   std::string minerEventButtonPrefab_ = "MinerEventButton";
+  std::string trialsWindowPrefab_ = "TrialsModeWindow";
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<ui::WindowUIAnimation> windowAnimation_;
   engine::Ref<engine::RectTransform> viewport_;
   engine::Ref<engine::RectTransform> scrollLine_;
   engine::Ref<engine::ContentSizeFitter> sizeFitter_;
   std::vector<engine::Ref<GameEventSelectButton>> activeEventsButtons_;
+  engine::Ref<modes::TrialsModeWindow> trialsWindow_;
   bool built_ = false;
   core::Subscriptions subs_;
 };

@@ -17,6 +17,7 @@
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/player/health/MobHealth.h"
 #include "src/progression/WorldsData.h"
+#include "src/modes/trials/TrialsModeController.h"
 #include "src/run/GameModeController.h"
 
 namespace mobs {
@@ -64,6 +65,9 @@ std::vector<int> FeaturesController::GetRandomFeatures(MobType kind) {
       break;
     case run::GameModeType::hard:
       count = CountFor(miniboss ? map->minibossHardFeaturesCounts : map->eliteHardFeaturesCounts, world);
+      break;
+    case run::GameModeType::trials:
+      if (const modes::TrialsModeController* trials = modes::TrialsModeController::Get()) count = trials->GetEliteFeaturesCount();
       break;
     default:
       // The other modes' counts come from their controllers, which give none yet.

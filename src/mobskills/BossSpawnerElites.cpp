@@ -11,7 +11,7 @@
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/modes/ExpeditionController.h"
-#include "src/modes/TrialsModeController.h"
+#include "src/modes/trials/TrialsModeController.h"
 #include "src/player/health/Health.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeType.h"
@@ -30,7 +30,8 @@ std::vector<int> ChunkEliteFeatures(engine::GameObject& mob) {
 void BossSpawner::SpawnChunkBossElites(const std::vector<engine::Ref<player::Health>>& heroes) {
   switch (run::GameModeController::gameMode()) {
     case run::GameModeType::trials: {
-      const bool hard = modes::TrialsModeController::CurrentMapConfig().difficult == 2;
+      const modes::TrialsMapData* map = modes::TrialsModeController::GetCurrentMapConfig();
+      const bool hard = map && map->difficult == modes::MapDifficult::hard;
       SpawnElitesTrials(hard ? modes::TrialsModeController::GetMinibosses() : modes::TrialsModeController::GetElites(), heroes);
       break;
     }

@@ -11,6 +11,7 @@
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/mobskills/BossSpawnerStatics.h"
+#include "src/modes/trials/TrialsModeEvents.h"
 #include "src/player/health/MobTag.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerAnimator.h"
@@ -113,6 +114,9 @@ void AddKillBossQuestProgress(const std::string& boss) {
 void BossSpawner::CountKill() {
   CountBossKill(number_, isLastBoss_, boss_);
   if (isLastBoss_) {
+    if (run::GameModeController::gameMode() == GameModeType::trials) {
+      core::GlobalEventManager::Get().GetEvent<modes::OnTrialsMapCompleteEvent>().Publish();
+    }
     run::GameManager::Get().Win();
     StopLocalHero();
   }

@@ -4,7 +4,6 @@
 
 #include "engine/DataAssets.h"
 #include "engine/Log.h"
-#include "src/modes/TrialsMapsData.h"
 
 namespace modes {
 namespace {
@@ -20,7 +19,5 @@ const T* LoadLogged(const char* path) {
 }  // namespace
 
 const ExpeditionsData* ExpeditionsData::Get() { return LoadLogged<ExpeditionsData>("modes/Expeditions.json"); }
-
-const TrialsMapsData* TrialsMapsData::Get() { return LoadLogged<TrialsMapsData>("modes/TrialsMaps.json"); }
 
 }  // namespace modes

@@ -4,7 +4,7 @@
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/modes/ExpeditionController.h"
-#include "src/modes/TrialsModeController.h"
+#include "src/modes/trials/TrialsModeController.h"
 #include "src/run/HardModeController.h"
 
 namespace modes {

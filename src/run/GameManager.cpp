@@ -40,7 +40,7 @@
 #include "src/dungeon/build/DungeonGenerator.h"
 #include "src/dungeon/build/DungeonScene.h"
 #include "src/modes/ExpeditionController.h"
-#include "src/modes/TrialsModeController.h"
+#include "src/modes/trials/TrialsModeController.h"
 #include "realtime/Properties.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/hud/HUDManager.h"
@@ -330,9 +330,10 @@ void GameManager::BuildChunkLevel(std::int32_t seed) {
   const dungeon::DungeonChunks* chunks = nullptr;
   const dungeon::DungeonGeneratorData* data = nullptr;
   if (GameModeController::GetMode() == GameModeType::trials) {
-    const modes::TrialsMapConfig& map = modes::TrialsModeController::CurrentMapConfig();
-    chunks = modes::TrialsModeController::GetChunksData(map.mapNumber);
-    data = &map.dungeonGeneratorData;
+    if (const modes::TrialsMapData* map = modes::TrialsModeController::GetCurrentMapConfig()) {
+      chunks = modes::TrialsModeController::GetChunksData(map->mapNumber);
+      data = &map->dungeonGeneratorData;
+    }
   } else {
     chunks = modes::ExpeditionController::GetDungeonChunks();
     data = modes::ExpeditionController::GetCurrentDungeonData();

@@ -57,7 +57,8 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/devtools/CheatPanel.h"
 #include "src/modes/survival/SurvivalModeController.h"
-#include "src/modes/TrialsModeController.h"
+#include "src/modes/trials/TrialsModeController.h"
+#include "src/modes/trials/TrialsModeDifficultCalculator.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/master/MasterChanger.h"
@@ -213,7 +214,9 @@ void BuildControllers() {
   go.AddComponent<run::HardModeController>();
   go.AddComponent<eventmodes::HeroicChallengeGameEvent>();
   go.AddComponent<eventmodes::LastStandGameEvent>();
-  // Tells when the trials state is loaded; the miner week starts on it.
+  // The trials: the estimate beside the controller, which takes it when it wakes. It tells when the
+  // trials state is loaded; the miner week starts on it.
+  go.AddComponent<modes::TrialsModeDifficultCalculator>();
   go.AddComponent<modes::TrialsModeController>();
   // The miner board's week: its record from the events configuration and its stored state.
   go.AddComponent<eventmodes::miner::EventController>();

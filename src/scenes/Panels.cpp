@@ -381,6 +381,7 @@
 #include "src/social/ui/FriendsButton.h"
 #include "src/events/GameEventsButton.h"
 #include "src/events/GameEventsListPanel.h"
+#include "src/modes/trials/TrialsModeWindow.h"
 #include "src/events/GameEventStartPlayPanel.h"
 #include "src/events/GameEventsTicketInfoPanel.h"
 #include "src/events/GameEventEndGamePanel.h"
@@ -796,6 +797,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::FriendsButton>("FriendsButton");
   Layouts::RegisterPanel<events::GameEventsButton>("GameEventsButton");
   Layouts::RegisterPanel<events::GameEventsListPanel>("GameEventsListPanel");
+  Layouts::RegisterPanel<modes::TrialsModeWindow>("TrialsModeWindow");
+  Layouts::RegisterPanel<modes::TrialsMapModeSlot>("TrialsMapModeSlot");
+  Layouts::RegisterPanel<modes::TrialsMapRewardSlot>("TrialsMapRewardSlot");
   Layouts::RegisterPanel<events::GameEventStartPlayPanel>("GameEventStartPlayPanel");
   Layouts::RegisterPanel<events::GameEventsTicketInfoPanel>("GameEventsTicketInfoPanel");
   Layouts::RegisterPanel<events::GameEventPanel>("GameEventPanel");

@@ -19,7 +19,7 @@
 #include "src/eventmodes/miner/EventConfig.h"
 #include "src/items/Reward.h"
 #include "src/modes/ExpeditionsData.h"
-#include "src/modes/TrialsMapsData.h"
+#include "src/modes/trials/TrialsMapsData.h"
 #include "src/modes/survival/SurvivalModeData.h"
 #include "src/modes/survival/SurvivalModeWaves.h"
 #include "src/modes/timemode/TimeModeData.h"

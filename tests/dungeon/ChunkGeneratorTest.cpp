@@ -17,7 +17,7 @@
 #include "src/dungeon/build/DungeonGenerator.h"
 #include "src/mobs/MobTemplates.h"
 #include "src/modes/ExpeditionsData.h"
-#include "src/modes/TrialsMapsData.h"
+#include "src/modes/trials/TrialsMapsData.h"
 #include "src/scenes/ChunkTemplates.h"
 #include "tests/support/LogLines.h"
 
@@ -315,7 +315,7 @@ TEST(ChunkData, EveryChunkSetAndModeDungeonResolves) {
   }
   const modes::TrialsMapsData* trials = modes::TrialsMapsData::Get();
   ASSERT_NE(trials, nullptr);
-  for (const auto& map : trials->maps) dungeons.push_back(&map.dungeonGeneratorData);
+  for (const auto& d : trials->dungeons) dungeons.push_back(&d);
   const auto known = [](const std::string& mob) {
     for (const auto& m : mobs::MobTemplates::Get().templates) {
       if (m.mob == mob) return true;

@@ -26,7 +26,7 @@
 #include "src/events/GameEventsEvents.h"
 #include "src/items/ItemEvents.h"
 #include "src/progression/BattlePassPanelEvents.h"
-#include "src/modes/TrialsModeEvents.h"
+#include "src/modes/trials/TrialsModeEvents.h"
 #include "src/progression/ProgressPassPanel.h"
 #include "src/run/GameModeEvents.h"
 #include "src/shop/Crystals.h"

@@ -18,7 +18,7 @@
 #include "src/eventmodes/miner/EventController.h"
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
-#include "src/modes/TrialsModeEvents.h"
+#include "src/modes/trials/TrialsModeEvents.h"
 #include "tests/eventmodes/MinerFixture.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/LogLines.h"

@@ -11,6 +11,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/run/GameManagerEvents.h"
+#include "src/modes/trials/TrialsModeController.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/run/SceneChanger.h"
@@ -155,6 +156,20 @@ TEST(LoadingScreen, EachModeShowsItsArtNameAndCaption) {
       EXPECT_FALSE(f.TipShown()) << c.name;
     }
   }
+}
+
+// A trial being started shows its map's theme picture and name.
+TEST(LoadingScreen, ATrialShowsItsMapsThemeAndName) {
+  LoadingScreen f;
+  auto& trials = engine::GameObject::Create("Trials").AddComponent<modes::TrialsModeController>();
+  trials.GenerateMaps();
+  trials.SelectMap(modes::MapDifficult::hard);
+  run::GameModeController::set_gameMode(GameModeType::trials);
+  f.screen->ShowConnectionScreen();
+  EXPECT_EQ(f.screen->loadingImage()->sprite(), trials.hardMap().loadingImage);
+  EXPECT_NE(trials.hardMap().loadingImage, ui::LoadingArt::Get().trials);
+  EXPECT_EQ(f.screen->levelName()->text(), engine::Localization::Translate(trials.hardMap().mapName));
+  EXPECT_TRUE(f.Shown("captions/levelModeTrialsText"));
 }
 
 TEST(LoadingScreen, AnExpeditionCountsItsLevelAndStageFromOne) {

@@ -16,6 +16,8 @@
 #include "src/hud/MessagePanel.h"
 #include "src/hud/MessageRow.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/core/events/Subscriptions.h"
+#include "src/modes/trials/TrialsModeEvents.h"
 #include "src/dungeon/npcs/Ifrit.h"
 #include "engine/ui/Image.h"
 #include "src/heroes/AtlasController.h"
@@ -634,6 +636,30 @@ TEST_F(GrukBossRoom, TheLastBossKillInHardModeFinishesTheMapAndRaisesTheHardMapO
     EXPECT_EQ(season[i], finish) << i;
     EXPECT_TRUE(In(i, [] { return run::GameManager::Get().IsWin(); })) << i;
     EXPECT_EQ(In(i, [] { return core::WorldsData::GetHardmodeMapNumber(); }), 1) << i;
+  }
+}
+
+// A trial's last boss completes its map just before the run is won.
+struct TrialCompletions {
+  void On() { wonAtCompletion.push_back(run::GameManager::Get().IsWin()); }
+  std::vector<bool> wonAtCompletion;
+  core::Subscriptions subs;
+};
+
+TEST_F(GrukBossRoom, TheLastBossKillOfATrialCompletesTheMapBeforeTheWin) {
+  GrukArena(true);
+  TrialCompletions heard[2];
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&, i] {
+      run::GameModeController::set_gameMode(run::GameModeType::trials);
+      heard[i].subs.Add<modes::OnTrialsMapCompleteEvent>(&heard[i], &TrialCompletions::On);
+    });
+  }
+  SummonAndKill();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(heard[i].wonAtCompletion, std::vector<bool>{false}) << i;
+    EXPECT_TRUE(In(i, [] { return run::GameManager::Get().IsWin(); })) << i;
+    In(i, [&, i] { heard[i].subs.Clear(); });
   }
 }
 

@@ -13,7 +13,7 @@
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossSpawner.h"
-#include "src/modes/TrialsModeController.h"
+#include "src/modes/trials/TrialsModeController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"

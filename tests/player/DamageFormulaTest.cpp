@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
+#include "engine/Json.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/DifficultData.h"
 #include "src/core/data/MapDifficultSettings.h"
@@ -12,7 +15,7 @@
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
-#include "src/modes/TrialsModeController.h"
+#include "src/modes/trials/TrialsModeController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"
 #include "src/player/health/HealthEvents.h"
 #include "src/player/health/MobHealth.h"
@@ -218,9 +221,17 @@ TEST_F(ModeDamage, MobAndBossSkillsDealTheModesOwnDamage) {
   In(1, [&] {
     expedition->SetMobDamage(30);
     expedition->SetBossDamage(70);
-    trials->SetPlayerHealth(1000);
-    trials->SetCurrentMapDifficult(modes::MapDifficult::hard);
-    trials->SetHardDamageCoefs(0.25f, 0.5f);
+    engine::Json coefs = engine::Json::object();
+    for (const char* difficult : {"easy", "normal", "hard"}) {
+      for (const char* name : {"MobHealthCoef", "MobAddHealthCoef", "MobDamageCoef", "MobAddDamageCoef", "BossHealthCoef", "BossDamageCoef"}) {
+        coefs[std::string(difficult) + name] = "0";
+      }
+    }
+    coefs["hardMobDamageCoef"] = "0.25";
+    coefs["hardBossDamageCoef"] = "0.5";
+    ASSERT_TRUE(trials->SetConfig(engine::Json{{"expeditions", engine::Json::object()}, {"trials", coefs}}.dump()));
+    trials->SetPlayerEstimate(1000, 0);
+    trials->SelectMap(modes::MapDifficult::hard);
     for (const Case& c : cases) {
       run::GameModeController::set_gameMode(c.mode);
       EXPECT_EQ(PlayerParams::GetMobDefaultDamage(40), c.mob) << static_cast<int>(c.mode);

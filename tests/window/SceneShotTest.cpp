@@ -958,6 +958,16 @@ const SceneDraws kScenes[] = {
      {}, {}, 0, "miner-board", false,
      {{"MinerGameEventPanel/content/header/title", "Gem Mine"}, {"MinerGameEventPanel/content/header/timerText", "Ends in"},
       {"EventRewardSlot/applyRewardButton/level", "Level "}, {"content/shopButton/Label", "Buy pickaxes"}}},
+    // The trials unlocked by the progress pass: the events list scrolled to its trials card, the
+    // day's maps from the easy one, the countdown to the next maps (the rest of the card lies
+    // along the line past a phone's edge).
+    {"TrialsWindow", "MainMenu", false, 10,
+     {"TrialsModeWindow/title", "TrialsModeWindow/maps/easyMapSlot/mapImage", "TrialsModeWindow/maps/normalMapSlot/mapImage",
+      "easyMapSlot/playButton", "easyMapSlot/rewards/gold/rewardImage"},
+     {}, {}, 0, "trials-window", false,
+     {{"TrialsModeWindow/title", "Trials"}, {"TrialsModeWindow/timerText", "Will update in: "},
+      {"easyMapSlot/mapName", "Map: "}, {"easyMapSlot/rewards/gold/rewardCount", "x300"},
+      {"easyMapSlot/playButton/Label", "Play"}, {"normalMapSlot/lockPanel/label", "Complete the easier map first"}}},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's

@@ -25,8 +25,8 @@
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossSpawner.h"
-#include "src/modes/MapDifficult.h"
-#include "src/modes/TrialsModeController.h"
+#include "src/modes/trials/MapDifficult.h"
+#include "src/modes/trials/TrialsModeController.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeType.h"
 #include "src/settings/quality/ShadowsSearcher.h"
@@ -604,8 +604,9 @@ void DungeonGenerator::AddMobs() {
       ++spawnerNumber_;
     }
   }
-  const bool minibosses = run::GameModeController::gameMode() == run::GameModeType::trials &&
-                          modes::TrialsModeController::CurrentMapConfig().difficult == 2;
+  const modes::TrialsMapData* trialsMap = modes::TrialsModeController::GetCurrentMapConfig();
+  const bool minibosses = run::GameModeController::gameMode() == run::GameModeType::trials && trialsMap &&
+                          trialsMap->difficult == modes::MapDifficult::hard;
   const std::optional<ElitMobsListExpedition>& source = minibosses ? data.minibossesMobs : data.eliteMobs;
   Room* room = level_ ? level_->GetComponent<Room>() : nullptr;
   if (!room) room = engine::Singleton<Room>::Get();

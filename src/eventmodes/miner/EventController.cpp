@@ -30,7 +30,7 @@
 #include "src/items/ItemEvents.h"
 #include "src/items/ItemsController.h"
 #include "src/items/Reward.h"
-#include "src/modes/TrialsModeEvents.h"
+#include "src/modes/trials/TrialsModeEvents.h"
 #include "src/offers/RewardsUIAnimationController.h"
 #include "src/progression/BattlePassPanelEvents.h"
 #include "src/progression/ProgressPassPanel.h"

@@ -7,7 +7,7 @@
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
 #include "src/modes/ExpeditionController.h"
-#include "src/modes/TrialsModeController.h"
+#include "src/modes/trials/TrialsModeController.h"
 #include "src/player/ObjectRegistry.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/hero/PlayerController.h"

@@ -148,6 +148,11 @@ void BattlePassButton::PlayNewTokensAnimation(int prevTir, int prevTokensCount, 
   StartCoroutine(WaitAndFly(newTokensCount));
 }
 
+void BattlePassButton::PlayTokensAnimation(engine::Vector3 point) {
+  tokenSpawnPoint_ = point;
+  canPlayTokensAnimation_ = true;
+}
+
 engine::Routine BattlePassButton::WaitAndFly(int newTokensCount) {
   while (run::SceneChanger::IsFading()) co_await engine::NextFrame{};
   while (!canPlayTokensAnimation_) co_await engine::NextFrame{};

@@ -40,6 +40,8 @@ class BattlePassButton final : public engine::Component {
   void StartGetTokensAnimation(int tokensGetted, engine::Vector3 point, std::function<void()> onSpawnEnd);
   void OnTokenFlyEnd(int price, bool isLast);
   void OnNoNewTokens();
+  // Outside adventure mode the run's tokens wait for the mode's screen to name their start point.
+  void PlayTokensAnimation(engine::Vector3 point);
 
   int curTokens() const { return curTokens_; }
   int curTirNumber() const { return curTirNumber_; }

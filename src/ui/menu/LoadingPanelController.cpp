@@ -15,6 +15,7 @@
 #include "src/heroes/HeroesController.h"
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/survival/SurvivalModeController.h"
+#include "src/modes/trials/TrialsModeController.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/social/GroupController.h"
@@ -208,8 +209,14 @@ void LoadingPanelController::ShowConnectionScreen() {
       case GameModeType::trials:
         SetExpeditionTexts(false);
         SetCaptions(false, false, false, false, true);
-        SetArt(art.trials);
-        SetName(art.trialsMapName);
+        // The map being started shows its theme and name; the mode's own art without one.
+        if (const modes::TrialsMapData* map = modes::TrialsModeController::GetCurrentMapConfig()) {
+          SetArt(map->loadingImage);
+          SetName(map->mapName);
+        } else {
+          SetArt(art.trials);
+          SetName(art.trialsMapName);
+        }
         break;
       default:
         SetExpeditionTexts(false);
