@@ -13,6 +13,7 @@
 #include "src/modes/ExpeditionController.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"
+#include "src/net/rooms/GameSearcher.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
@@ -114,6 +115,10 @@ void GameStartController::StartTrainingMode() {
   StartMode({"TrainingMode", "TrainingMode", "", "", false, false, 0.0f});
 }
 
+void GameStartController::StartTournament() {
+  StartMode({kTournamentRoom, kTournamentRoom, "", "", false, false, 1.0f, false});
+}
+
 void GameStartController::StartTimeMode() {
   StartMode({"TimeMode", "TimeMode", "TimeModeStart", "timemode_start", true, true, 0.0f});
 }
@@ -130,7 +135,11 @@ void GameStartController::StartMode(ModeStart mode) {
     return;
   }
   Publish<OnStartLevel>();
-  if (net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get()) manager->SetOffline();
+  // A mode start is no tournament unless it says so: the flag outlives the scenes.
+  if (net::GameSearcher* searcher = engine::Singleton<net::GameSearcher>::Get()) searcher->SetTournament(mode.room == kTournamentRoom);
+  if (net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get(); manager && mode.offline) {
+    manager->SetOffline();
+  }
   ReplacePreparing(ModeLoader(std::move(mode)));
 }
 

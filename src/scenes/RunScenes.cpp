@@ -1,6 +1,7 @@
 #include "src/scenes/RunScenes.h"
 #include "src/scenes/TimeModeScene.h"
 #include "src/scenes/LastStandScene.h"
+#include "src/scenes/TournamentScenes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -747,6 +748,7 @@ void BuildHubScene(engine::Scene&) {
 void RegisterRunScenes(engine::SceneManager& sceneManager) {
   sceneManager.AddToBuild("Tutorial", BuildTutorialScene);
   sceneManager.AddToBuild("Generated", BuildLevelScene);
+  RegisterTournamentScene(sceneManager, BuildLevelScene);
   sceneManager.AddToBuild("Expedition", BuildChunkLevelScene);
   sceneManager.AddToBuild("Trials", BuildChunkLevelScene);
   sceneManager.AddToBuild("\xD0\xA1itadel", BuildHubScene);
