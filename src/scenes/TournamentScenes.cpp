@@ -5,10 +5,12 @@
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshShape.h"
 #include "engine/ui/Layouts.h"
 #include "src/dungeon/PlaceTrigger.h"
+#include "src/hud/HUDManager.h"
 #include "src/mobs/WaveStarter.h"
 #include "src/modes/tournament/LeaderboardController.h"
 #include "src/modes/tournament/TournamentController.h"
@@ -49,8 +51,9 @@ namespace {
 void BuildTournamentRoom() {
   modes::TournamentController::Setup setup = modes::TournamentController::ShippedSetup();
   RegisterTournamentTemplates();
-  engine::GameObject* hud = engine::GameObject::Find("HudScreen");
-  engine::Transform* safeArea = hud ? engine::Layouts::Find(hud, "SafeArea") : nullptr;
+  // Found before the scene wakes: the HUD is built but not yet active.
+  hud::HUDManager* hud = engine::FindObjectOfType<hud::HUDManager>(true);
+  engine::Transform* safeArea = hud ? engine::Layouts::Find(&hud->gameObject(), "SafeArea") : nullptr;
   if (!safeArea) engine::Log::Error("Tournament: no HUD safe area; its windows stand at the scene root");
   engine::GameObject* end = engine::Layouts::Instantiate("TournamentEndWindow", safeArea);
   engine::GameObject* board = engine::Layouts::Instantiate("TournamentLeaderboard", safeArea);

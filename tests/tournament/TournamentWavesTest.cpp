@@ -20,6 +20,9 @@
 #include "src/mobs/WaveStarter.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "src/modes/tournament/TournamentController.h"
+#include "src/modes/tournament/TournamentEndWindowController.h"
+#include "engine/ui/Text.h"
+#include "tests/support/PanelLayouts.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -267,6 +270,10 @@ TEST_F(TournamentRoom, InactiveWavesAreSkippedAndTheRunEndsWhenNoActiveWaveIsLef
                              Wave({Pack(0, {Group("StandInMob", 5)})}, false)}};
   TournamentController::Setup setup;
   setup.waves = &set;
+  modes::TournamentEndWindowController* window = f.In(0, [] {
+    return &testing_support::InstantiatePanel<modes::TournamentEndWindowController>("TournamentEndWindow");
+  });
+  setup.endWindow = window;
   Start(setup);
   ASSERT_TRUE(f.RunUntil([&] { return Starters(0) == 1 && Tournament(1).waveNum() == 1; })) << Tournament(1).waveNum();
   UseStarter();
@@ -288,6 +295,12 @@ TEST_F(TournamentRoom, InactiveWavesAreSkippedAndTheRunEndsWhenNoActiveWaveIsLef
   ASSERT_TRUE(f.RunUntil([&] { return Won(0); }));
   EXPECT_EQ(Tournament(0).waveNum(), 2);
   EXPECT_EQ(Starters(0), 0);
+  // The run's end opens the end window with the wave reached.
+  f.In(0, [&] {
+    EXPECT_TRUE(window->isShown());
+    EXPECT_EQ(window->wave(), 2);
+    EXPECT_EQ(window->waveText()->text(), "You lasted 2 waves");
+  });
 }
 
 TEST_F(TournamentRoom, ASetWithoutAnActiveWaveWinsAtOnce) {
