@@ -197,6 +197,8 @@ engine::Routine GameStartController::WaitAndTryConnect() {
 }
 
 engine::Routine GameStartController::PrepareForGame(std::string world) {
+  // A run of the worlds, whatever the last start was.
+  if (net::GameSearcher* searcher = engine::Singleton<net::GameSearcher>::Get()) searcher->SetTournament(false);
   co_await engine::WaitWhile{SceneChanger::IsFading};
   isStarting_ = false;
   const std::string room = RunRoomName(world);

@@ -219,6 +219,21 @@ TEST_F(RunFlow, ATournamentStartMeetsOnlineInItsRoomAndItsSceneStandsTheWaveStar
     });
   }
   EXPECT_EQ(f.In(0, [] { return modes::TournamentController::Get()->waveStarterGo() != nullptr; }), true);
+
+  // Back in the menu, the play button's run is a run of the worlds again.
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [] {
+      engine::Singleton<net::PhotonNetworkManager>::Get()->LeaveRoom();
+      engine::SceneManager::Get().LoadScene("MainMenu");
+    });
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return !f.client(0).inRoom() && !f.client(1).inRoom(); }));
+  Play(0);
+  ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0); }, 30.0));
+  f.In(0, [] {
+    EXPECT_FALSE(engine::Singleton<net::GameSearcher>::Get()->isTournament());
+    EXPECT_TRUE(engine::FindObjectsOfType<mobs::WaveStarter>().empty());
+  });
 }
 
 TEST_F(RunFlow, HardModeJoinsItsRoomAndAdventureIsStoredOnceInside) {

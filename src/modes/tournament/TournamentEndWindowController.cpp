@@ -29,6 +29,8 @@ void TournamentEndWindowController::Awake() {
   canvasGroup_->set_blocksRaycasts(false);
 }
 
+void TournamentEndWindowController::set_leaderboardController(LeaderboardController* board) { leaderboardController_ = board; }
+
 bool TournamentEndWindowController::isShown() const { return canvasGroup_ && canvasGroup_->alpha() > 0.0f; }
 
 void TournamentEndWindowController::Show(int wave, int score) {

@@ -23,7 +23,7 @@ class TournamentEndWindowController final : public engine::Component {
   void Show(int wave, int score);
   // Opens the board under the typed name; an empty name keeps it closed.
   void ShowLidderBoard();
-  void set_leaderboardController(LeaderboardController* board) { leaderboardController_ = board; }
+  void set_leaderboardController(LeaderboardController* board);
 
   bool isShown() const;
   int wave() const { return wave_; }
