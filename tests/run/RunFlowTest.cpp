@@ -12,6 +12,7 @@
 #include "src/mobs/WaveStarter.h"
 #include "src/modes/tournament/TournamentController.h"
 #include "src/net/rooms/GameSearcher.h"
+#include "tests/support/BackendScene.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SphereCollider.h"
 #include "realtime/NetworkView.h"
@@ -199,6 +200,7 @@ TEST_F(RunFlow, ATournamentStartMeetsOnlineInItsRoomAndItsSceneStandsTheWaveStar
       searcher.AddComponent<net::GameSearcher>();
     });
   }
+  testing_support::LogRecord log(f.ctx(0));
   f.In(0, [] { engine::FindObjectOfType<run::GameStartController>()->StartTournament(); });
   ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [] { return engine::SceneManager::Get().GetActiveScene().name == "Tournament"; }); }, 20.0));
   f.In(1, [] { engine::FindObjectOfType<run::GameStartController>()->StartTournament(); });
@@ -219,6 +221,7 @@ TEST_F(RunFlow, ATournamentStartMeetsOnlineInItsRoomAndItsSceneStandsTheWaveStar
     });
   }
   EXPECT_EQ(f.In(0, [] { return modes::TournamentController::Get()->waveStarterGo() != nullptr; }), true);
+  EXPECT_EQ(log.Count("only less 4 rooms, no trader room"), 0) << "the one room is no fault";
 
   // Back in the menu, the play button's run is a run of the worlds again.
   for (int i = 0; i < 2; ++i) {
