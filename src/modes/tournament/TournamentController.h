@@ -80,14 +80,9 @@ class TournamentController final : public engine::Component, public realtime::Re
   // The count goes down; the wave's last death ends it.
   void OnMobDie(player::Health* health);
   int waveNum() const { return waveNum_; }
-  void SetWaveNum(int number) { waveNum_ = number; }
-  int goldForBoss() const { return goldForBoss_; }
   bool IsBossWave() const;
-  bool isWaveRunning() const { return waveRunning_; }
   const core::TournamentWaves* curWaves() const { return curWaves_; }
-  const std::optional<engine::grid::Cell>& cell() const { return cell_; }
   engine::GameObject* waveStarterGo() const { return waveStarterGo_.get(); }
-  engine::GameObject* traderGo() const { return traderGo_.get(); }
   std::size_t liveMobs() const { return mobs_.size(); }
 
   // The wave starter's action, on the master.
