@@ -22,7 +22,7 @@
 #include "src/mobs/SpawnAreaEvents.h"
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/timemode/TimeModeController.h"
-#include "src/modes/TournamentController.h"
+#include "src/modes/tournament/TournamentController.h"
 #include "src/core/data/MobConfigExpedition.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "engine/Singleton.h"

@@ -14,6 +14,7 @@
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"
+#include "src/net/rooms/GameSearcher.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
@@ -115,6 +116,10 @@ void GameStartController::StartTrainingMode() {
   StartMode({"TrainingMode", "TrainingMode", "", "", false, false, 0.0f});
 }
 
+void GameStartController::StartTournament() {
+  StartMode({kTournamentRoom, kTournamentRoom, "", "", false, false, 1.0f, false});
+}
+
 void GameStartController::StartTimeMode() {
   StartMode({"TimeMode", "TimeMode", "TimeModeStart", "timemode_start", true, true, 0.0f});
 }
@@ -132,7 +137,11 @@ void GameStartController::StartMode(ModeStart mode) {
     return;
   }
   Publish<OnStartLevel>();
-  if (net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get()) manager->SetOffline();
+  // A mode start is no tournament unless it says so: the flag outlives the scenes.
+  if (net::GameSearcher* searcher = engine::Singleton<net::GameSearcher>::Get()) searcher->SetTournament(mode.room == kTournamentRoom);
+  if (net::PhotonNetworkManager* manager = engine::Singleton<net::PhotonNetworkManager>::Get(); manager && mode.offline) {
+    manager->SetOffline();
+  }
   ReplacePreparing(ModeLoader(std::move(mode)));
 }
 
@@ -190,6 +199,8 @@ engine::Routine GameStartController::WaitAndTryConnect() {
 }
 
 engine::Routine GameStartController::PrepareForGame(std::string world) {
+  // A run of the worlds, whatever the last start was.
+  if (net::GameSearcher* searcher = engine::Singleton<net::GameSearcher>::Get()) searcher->SetTournament(false);
   co_await engine::WaitWhile{SceneChanger::IsFading};
   isStarting_ = false;
   const std::string room = RunRoomName(world);

@@ -10,6 +10,7 @@ namespace run {
 // mode and world, and the game scene, loaded by the room's first player once the fader is done.
 class GameStartController final : public engine::Component {
  public:
+  static constexpr const char* kTournamentRoom = "Tournament";
 
   void Awake() override;
 
@@ -24,6 +25,8 @@ class GameStartController final : public engine::Component {
   void StartExpedition();
   void StartPlayground();
   void StartTrainingMode();
+  // The wave tournament, online: its room "Tournament" gathers the players, the first loads the scene.
+  void StartTournament();
   void StartTimeMode();
   void StartSurvivalMode();
   void StartPreparingGame(std::string world);
@@ -45,6 +48,7 @@ class GameStartController final : public engine::Component {
     bool spendsEnergy = false;
     bool commitsEnergy = false;
     float waitBefore = 0.0f;
+    bool offline = true;
   };
   void StartMode(ModeStart mode);
   void ReplacePreparing(engine::Routine routine);

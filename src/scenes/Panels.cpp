@@ -33,6 +33,7 @@
 #include "src/progression/battlepass/BattlePassTabs.h"
 #include "src/scenes/ChestPanels.h"
 #include "src/scenes/MinerPanels.h"
+#include "src/scenes/TournamentScenes.h"
 #include "src/scenes/PassWindows.h"
 #include "src/progression/RewardsWindow.h"
 #include "src/progression/progresspass/LevelRewardChunk.h"
@@ -904,6 +905,7 @@ void RegisterLayouts() {
   RegisterChestPanels();
   RegisterPassWindows();
   RegisterMinerPanels();
+  RegisterTournamentPanels();
   // There are no textures: the full-screen backdrops take the 2:1 shape their fitters expect.
   for (const char* backdrop : {"LoadingBackground", "MenuBackground"}) {
     engine::Image::RegisterSpriteSize(backdrop, {2048, 1024});

@@ -3,6 +3,7 @@
 #include "src/scenes/TimeModeScene.h"
 #include "src/scenes/LastStandScene.h"
 #include "src/scenes/TrainingModeScene.h"
+#include "src/scenes/TournamentScenes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -760,6 +761,7 @@ void BuildHubScene(engine::Scene&) {
 void RegisterRunScenes(engine::SceneManager& sceneManager) {
   sceneManager.AddToBuild("Tutorial", BuildTutorialScene);
   sceneManager.AddToBuild("Generated", BuildLevelScene);
+  RegisterTournamentScene(sceneManager, BuildLevelScene);
   sceneManager.AddToBuild("Expedition", BuildChunkLevelScene);
   sceneManager.AddToBuild("Trials", BuildChunkLevelScene);
   sceneManager.AddToBuild("\xD0\xA1itadel", BuildHubScene);

@@ -419,6 +419,11 @@ TEST(ShippedData, SpawnAndLootRecordsNameKnownMobsAndPickups) {
   }
   for (const std::string& elite : core::EliteMobsList::Get().mobs) mobs.insert(elite);
   for (const std::string& miniboss : core::MinibossList::Get().mobs) mobs.insert(miniboss);
+  // The tournament's boss waves bring bosses.
+  std::set<std::string> bosses;
+  for (const auto& card : core::CardsDataBase::Bosses().cards) {
+    if (const auto* boss = dynamic_cast<const core::BossCard*>(card.get())) bosses.insert(boss->bossObject);
+  }
   const auto isMob = [&](const std::string& name) { return mobs.contains(name); };
 
   const auto& spawnLists = core::MobsSpawnLists::Get().all();
@@ -448,7 +453,9 @@ TEST(ShippedData, SpawnAndLootRecordsNameKnownMobsAndPickups) {
   for (const core::TournamentWaves& set : core::TournamentWavesLists::Get().all()) {
     for (const mobs::MobWave& wave : set.waves) {
       for (const mobs::MobPack& pack : wave.packs) {
-        for (const mobs::MobGroup& group : pack.groups) EXPECT_TRUE(isMob(group.prefab)) << set.name << ": " << group.prefab;
+        for (const mobs::MobGroup& group : pack.groups) {
+          EXPECT_TRUE(isMob(group.prefab) || bosses.contains(group.prefab)) << set.name << ": " << group.prefab;
+        }
       }
     }
   }

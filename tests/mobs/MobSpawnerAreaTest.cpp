@@ -18,7 +18,7 @@
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/core/data/MobConfigExpedition.h"
-#include "src/modes/TournamentController.h"
+#include "src/modes/tournament/TournamentController.h"
 #include "src/net/rooms/GameSearcher.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"

@@ -11,7 +11,7 @@
 #include "src/mobs/MobController.h"
 #include "src/modes/ExpeditionController.h"
 #include "src/modes/timemode/TimeModeController.h"
-#include "src/modes/TournamentController.h"
+#include "src/modes/tournament/TournamentController.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/player/stats/PlayerPerks.h"

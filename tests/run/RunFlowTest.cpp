@@ -9,6 +9,10 @@
 #include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "src/mobs/WaveStarter.h"
+#include "src/modes/tournament/TournamentController.h"
+#include "src/net/rooms/GameSearcher.h"
+#include "tests/support/BackendScene.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SphereCollider.h"
 #include "realtime/NetworkView.h"
@@ -194,6 +198,56 @@ TEST_F(RunFlow, AnExpeditionStartLoadsItsSceneOfflineInTheRoomOfItsNumberAndStag
     EXPECT_TRUE(f.client(0).offlineMode());
     EXPECT_EQ(engine::Singleton<net::PhotonNetworkManager>::Get()->levelName(), "Expedition_2/1");
     EXPECT_EQ(backend::Energy::curEnergy(), 40) << "spent by the panel, not here";
+  });
+}
+
+// Two players start the tournament online: both meet in its room, load its scene, and the master's
+// wave starter stands in the one room on both.
+TEST_F(RunFlow, ATournamentStartMeetsOnlineInItsRoomAndItsSceneStandsTheWaveStarter) {
+  f.ConnectAll();
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [] {
+      engine::GameObject& searcher = engine::GameObject::Create("GameSearcher");
+      engine::DontDestroyOnLoad(searcher);
+      searcher.AddComponent<net::GameSearcher>();
+    });
+  }
+  testing_support::LogRecord log(f.ctx(0));
+  f.In(0, [] { engine::FindObjectOfType<run::GameStartController>()->StartTournament(); });
+  ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [] { return engine::SceneManager::Get().GetActiveScene().name == "Tournament"; }); }, 20.0));
+  f.In(1, [] { engine::FindObjectOfType<run::GameStartController>()->StartTournament(); });
+  const auto ready = [&](int i) {
+    return f.In(i, [] {
+      return engine::SceneManager::Get().GetActiveScene().name == "Tournament" && GameManager::Get().GetCurrentPlayer() &&
+             engine::FindObjectsOfType<mobs::WaveStarter>().size() == 1;
+    });
+  };
+  ASSERT_TRUE(f.RunUntil([&] { return ready(0) && ready(1); }, 60.0))
+      << f.In(1, [] { return engine::SceneManager::Get().GetActiveScene().name; });
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [&] {
+      EXPECT_FALSE(f.client(i).offlineMode());
+      EXPECT_EQ(engine::Singleton<net::PhotonNetworkManager>::Get()->levelName(), "Tournament");
+      EXPECT_TRUE(engine::Singleton<net::GameSearcher>::Get()->isTournament());
+      EXPECT_EQ(backend::Energy::curEnergy(), 40);
+    });
+  }
+  EXPECT_EQ(f.In(0, [] { return modes::TournamentController::Get()->waveStarterGo() != nullptr; }), true);
+  EXPECT_EQ(log.Count("only less 4 rooms, no trader room"), 0) << "the one room is no fault";
+
+  // Back in the menu, the play button's run is a run of the worlds again.
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [] {
+      engine::Singleton<net::PhotonNetworkManager>::Get()->LeaveRoom();
+      engine::SceneManager::Get().LoadScene("MainMenu");
+    });
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return !f.client(0).inRoom() && !f.client(1).inRoom(); }));
+  Play(0);
+  ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0); }, 30.0));
+  f.In(0, [] {
+    EXPECT_FALSE(engine::Singleton<net::GameSearcher>::Get()->isTournament());
+    EXPECT_TRUE(engine::FindObjectsOfType<mobs::WaveStarter>().empty());
   });
 }
 

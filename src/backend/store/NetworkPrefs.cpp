@@ -216,12 +216,14 @@ void NetworkPrefs::GetGlobalString(
         }
         std::vector<std::pair<std::string, engine::Json>> ranks;
         const engine::Json data = result.value("data", engine::Json());
-        if (data.is_array()) {
-          for (const engine::Json& entry : data) {
-            if (entry.is_array() && entry.size() == 2 && entry[0].is_string()) {
-              ranks.emplace_back(entry[0].get<std::string>(), entry[1]);
-            }
-          }
+        const bool pairs = data.is_array() && std::all_of(data.begin(), data.end(), [](const engine::Json& entry) {
+          return entry.is_array() && entry.size() == 2 && entry[0].is_string();
+        });
+        if (pairs) {
+          for (const engine::Json& entry : data) ranks.emplace_back(entry[0].get<std::string>(), entry[1]);
+        } else {
+          // A list we cannot read is no list: the board stands empty rather than half-read.
+          engine::Log::Error("getRanks: \"data\" is not a list of [name, score] pairs: " + data.dump());
         }
         if (callback) callback(ranks);
       },

@@ -150,7 +150,8 @@ void AddEnymiesSpawnPoints::MasterWork(const GridDungeonModel& model) {
   int vendorIndex = -1;
   int randomVendorIndex = -1;
   if (roomCells.size() < 4) {
-    engine::Log::Error("only less 4 rooms, no trader room");
+    // The tournament's one room has no trader room by design.
+    if (!LevelBuildDirector::IsTournament()) engine::Log::Error("only less 4 rooms, no trader room");
   } else {
     // A level of fewer chest rooms turns the others' volumes off: only a chest volume that is on
     // and found no room is a fault.

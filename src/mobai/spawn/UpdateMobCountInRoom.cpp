@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/bt/TaskReader.h"
-#include "src/modes/TournamentController.h"
+#include "src/modes/tournament/TournamentController.h"
 #include "src/net/rooms/GameSearcher.h"
 
 namespace mobai {

@@ -38,6 +38,7 @@ class GameSearcher final : public PhotonCallbacks {
   bool isReady() const { return isReady_; }
   const std::string& playerName() const { return playerName_; }
   bool isTournament() const { return isTournament_; }
+  BossFight bossFightMode() const { return bossFightMode_; }
   // The size of the rooms searched and made; the menu's players-count choice sets it.
   int maxPlayers() const { return maxPlayers_; }
   void set_maxPlayers(int count) { maxPlayers_ = count; }
