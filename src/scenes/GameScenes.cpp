@@ -58,6 +58,7 @@
 #include "src/devtools/CheatPanel.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/TrialsModeController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/master/MasterChanger.h"
@@ -215,6 +216,8 @@ void BuildControllers() {
   go.AddComponent<eventmodes::LastStandGameEvent>();
   // Tells when the trials state is loaded; the miner week starts on it.
   go.AddComponent<modes::TrialsModeController>();
+  // The expedition campaign: its document, progress and scaling numbers.
+  go.AddComponent<modes::ExpeditionController>();
   // The miner board's week: its record from the events configuration and its stored state.
   go.AddComponent<eventmodes::miner::EventController>();
   // Builds the heroic challenge's time-mode runs in the menu; the run's level reads it.

@@ -286,6 +286,8 @@ void BuildMainMenu(engine::Scene&) {
   }
   // Over the map screen's strip, bars and buttons; the modes bar's button opens it on the screen stack.
   Layouts::Instantiate("GameModePanel", mapScreen);
+  // The expedition window, opened from that panel's expedition entry.
+  Layouts::Instantiate("ExpeditionModePanel", mapScreen);
   // The game events' screen, opened by its button above the token chests.
   Layouts::Instantiate("GameEventsButton", &mainScreen->transform());
   // Above it, the miner week's shortcut, shown while something there can be claimed.

@@ -9,7 +9,7 @@
 #include "src/core/data/MobsConfigSource.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/MobController.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/TrialsModeController.h"
@@ -182,8 +182,10 @@ TEST_F(ModeDamage, MobHitOnHeroCarriesTheModesCoefficient) {
       run::GameModeController::set_gameMode(c.mode);
       timeMode->SetDifficult(1.5f);
       survival->SetDifficult(1.5f);
-      expedition->SetDamageDifficultCoef(1.5f);
-      expedition->SetMobsDamageCoef(c.mobsDamageCoef);
+      modes::ExpeditionsDocument document;
+      document.damageDifficultCoef = 1.5f;
+      document.expeditions.push_back({.mobsDamageCoef = c.mobsDamageCoef});
+      expedition->SetDocument(document);
       mobs::MobController& mc = *On<mobs::MobController>(1, mob);
       mc.SetType(c.type);
       mc.GetComponent<MobHealth>()->SetBoss(c.boss);
@@ -216,8 +218,10 @@ TEST_F(ModeDamage, MobAndBossSkillsDealTheModesOwnDamage) {
       {GameModeType::trials, 250, 500},
   };
   In(1, [&] {
-    expedition->SetMobDamage(30);
-    expedition->SetBossDamage(70);
+    modes::ExpeditionsDocument document;
+    document.mobDamage = 30;
+    document.bossDamage = 70;
+    expedition->SetDocument(document);
     trials->SetPlayerHealth(1000);
     trials->SetCurrentMapDifficult(modes::MapDifficult::hard);
     trials->SetHardDamageCoefs(0.25f, 0.5f);

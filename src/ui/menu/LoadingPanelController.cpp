@@ -13,7 +13,7 @@
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/LevelMapBase.h"
 #include "src/heroes/HeroesController.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
