@@ -214,7 +214,8 @@ class TrainingDummyController;
 // "chest-event" (the served chest event running: its introduction over the menu); "quests-event"
 // (the served quests event's card chosen: its window with the quests by day and the points track);
 // "miner-board" (the served miner week's card pressed: its panel with the board, gems box and
-// level rewards).
+// level rewards); "expedition-panel" (the expedition unlocked at its fourth stage, one reward
+// claimed: the game-mode panel's expedition entry opens the expedition window).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -230,7 +231,7 @@ class RunMoment final : public engine::Component {
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "battle-pass", "pass-track", "apply-items", "offer-shop", "offer-more",
-                                                              "modes-info", "random-vendor", "hub-portals",
+                                                              "modes-info", "expedition-panel", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "world-tasks", "settings-open", "skill-tooltip", "pad-help",
@@ -413,6 +414,7 @@ class RunMoment final : public engine::Component {
   // As the events list's quests card does: chooses the served quests event.
   bool OpenQuestsEvent();
   bool OpenMinerBoard();
+  bool OpenExpeditionPanel();
   bool OpenEventStart();
   bool OpenHeroicPass();
   // The served heroic challenge's pass screen and over it the event shop, its offers laid out.

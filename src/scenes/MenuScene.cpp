@@ -286,13 +286,13 @@ void BuildMainMenu(engine::Scene&) {
   }
   // Over the map screen's strip, bars and buttons; the modes bar's button opens it on the screen stack.
   Layouts::Instantiate("GameModePanel", mapScreen);
-  // The expedition window, opened from that panel's expedition entry.
-  Layouts::Instantiate("ExpeditionModePanel", mapScreen);
   // The game events' screen, opened by its button above the token chests.
   Layouts::Instantiate("GameEventsButton", &mainScreen->transform());
   // Above it, the miner week's shortcut, shown while something there can be claimed.
   Layouts::Instantiate("MineMenuNotification", &mainScreen->transform());
   Layouts::Instantiate("GameEventsListPanel", mapScreen);
+  // The expedition window, opened from the game-mode panel's expedition entry.
+  Layouts::Instantiate("ExpeditionModePanel", mapScreen);
   // A chosen event's pass screen, and over it the pop-up that sells its pass.
   engine::GameObject* eventPanel = Layouts::Instantiate("GameEventPanel", mapScreen);
   // A last stand's party strip in its header, and the friends to invite over the screen.
