@@ -10,6 +10,8 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/expedition/ExpeditionEvents.h"
+#include "src/mobskills/BossSpawner.h"
+#include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"
 #include "src/run/GameStartController.h"
 #include "tests/expedition/ExpeditionFixture.h"
@@ -49,6 +51,21 @@ TEST(ExpeditionProgress, StagesAreClearedUpToTheStageCountAndTheRoomNamesTheStag
   ExpeditionController::SetExpeditionNumber(0);
   EXPECT_EQ(ExpeditionController::GetDungeonNumber(), 0);
   EXPECT_EQ(ExpeditionController::GetRewardNumber(), 0);
+}
+
+// Only the stage's last boss counts the stage, and only in an expedition.
+TEST(ExpeditionProgress, TheLastBossOfAStageCountsItInExpeditionsOnly) {
+  expedition_tests::ExpeditionWorld w;
+  w.Use(Document({3}));
+  run::GameModeController::set_gameMode(run::GameModeType::expedition);
+  mobskills::BossSpawner::CountBossKill(1, false, "SnapjawBoss");
+  EXPECT_EQ(ExpeditionController::GetDungeonNumber(), 0);
+  mobskills::BossSpawner::CountBossKill(2, true, "SnapjawBoss");
+  EXPECT_EQ(ExpeditionController::GetDungeonNumber(), 1);
+  run::GameModeController::set_gameMode(run::GameModeType::trials);
+  mobskills::BossSpawner::CountBossKill(2, true, "SnapjawBoss");
+  EXPECT_EQ(ExpeditionController::GetDungeonNumber(), 1);
+  run::GameModeController::SetAdventureMode();
 }
 
 TEST(ExpeditionProgress, TheCampaignMovesOnUntilTheLastExpeditionThenEnds) {
