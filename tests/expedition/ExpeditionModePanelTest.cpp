@@ -11,7 +11,10 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/expedition/ExpeditionEnergy.h"
+#include "engine/SceneManager.h"
 #include "src/run/GameModeController.h"
+#include "src/run/GameStartController.h"
+#include "src/ui/menu/MainMenuUIStateLoader.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/Gold.h"
 #include "src/ui/modes/ModeButtonEvents.h"
@@ -174,6 +177,28 @@ TEST(ExpeditionPanel, ALockedOrUnconfiguredModeSaysWhyAndBuildsNothing) {
                                                                  : ExpeditionController::GetOpenModeCondition());
     EXPECT_TRUE(w.panel->expeditionProgress().slots().empty());
   }
+}
+
+// Play starts the stage's run, spends one run's energy and has the menu reopen this window; a start
+// the menu refuses spends nothing.
+TEST(ExpeditionPanel, PlayStartsTheStageAndSpendsItsEnergyOnlyWhenItStarts) {
+  PanelWorld w(Progress(0, 1, 0), Document({3}));
+  auto& start = engine::GameObject::Create("Menu").AddComponent<run::GameStartController>();
+  w.panel->OnPlayClick();
+  EXPECT_FALSE(start.isStarting()) << "no Expedition scene in this build";
+  EXPECT_EQ(modes::ExpeditionEnergy::curEnergy(), 20);
+  EXPECT_EQ(run::GameModeController::gameMode(), run::GameModeType::adventure);
+
+  engine::SceneManager::Get().AddToBuild("Expedition", [](engine::Scene&) {});
+  w.panel->OnPlayClick();
+  EXPECT_TRUE(start.isStarting());
+  EXPECT_EQ(run::GameModeController::gameMode(), run::GameModeType::expedition);
+  EXPECT_EQ(modes::ExpeditionEnergy::curEnergy(), 15);
+  EXPECT_EQ(NetworkPrefs::GetInt(modes::ExpeditionEnergy::energyKey), 15);
+  EXPECT_EQ(ui::MainMenuUIStateLoader::savedScreen(), ui::MainMenuUIStateLoader::EXPEDITION_WINDOW);
+  w.panel->OnPlayClick();
+  EXPECT_EQ(modes::ExpeditionEnergy::curEnergy(), 15) << "a second press while starting";
+  run::GameModeController::SetAdventureMode();
 }
 
 TEST(ExpeditionPanel, ShortEnergyGreysPlayAndAClickDoesNothing) {

@@ -160,10 +160,14 @@ void ExpeditionModePanel::OnPlayClick() {
   ExpeditionEnergy* energy = ExpeditionEnergy::Get();
   run::GameStartController* start = engine::Singleton<run::GameStartController>::Get();
   if (!energy || !ExpeditionEnergy::CanPlay() || !start || start->isStarting() || !IsPlayClickable()) return;
+  const run::GameModeType previous = run::GameModeController::GetMode();
   run::GameModeController::SetExpeditionMode();
   start->StartExpedition();
-  // A start the menu refused (no scene for the mode) costs nothing.
-  if (!start->isStarting()) return;
+  // A start the menu refused (no scene for the mode) costs nothing and leaves the mode.
+  if (!start->isStarting()) {
+    run::GameModeController::set_gameMode(previous);
+    return;
+  }
   energy->ReduceEnergy();
   MainMenuUIStateLoader::SetExpeditionWindow();
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("startGame");
