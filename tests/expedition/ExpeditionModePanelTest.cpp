@@ -84,8 +84,10 @@ TEST(ExpeditionPanel, TheTrackShowsClaimedClaimableAndComingStages) {
                   {false, false, false, false}});
   EXPECT_EQ(w.Slot(1).rewardText().text(), "x200");
   EXPECT_EQ(w.panel->expeditionLevel().level().text(), "1");
-  EXPECT_EQ(w.panel->stageText().text(), engine::Localization::Translate("tkExpeditionStage").replace(
-                                             engine::Localization::Translate("tkExpeditionStage").find("[N]"), 3, "4"));
+  EXPECT_EQ(w.panel->stageText().text(), "Stage 4");
+  engine::Localization::SetCurrentLanguage("German");
+  EXPECT_EQ(w.panel->stageText().text(), "Etappe 4") << "rebuilt in the new language";
+  engine::Localization::SetCurrentLanguage("English");
   EXPECT_TRUE(w.panel->IsPlayClickable());
   EXPECT_FALSE(w.panel->IsPlayGrayShown());
 }
@@ -207,6 +209,8 @@ TEST(ExpeditionPanel, ShortEnergyGreysPlayAndAClickDoesNothing) {
   w.panel->OnPlayClick();
   EXPECT_EQ(modes::ExpeditionEnergy::curEnergy(), 4);
   EXPECT_NE(run::GameModeController::gameMode(), run::GameModeType::expedition);
+  modes::ExpeditionEnergy::Get()->AddEnergy(5);
+  EXPECT_FALSE(w.panel->IsPlayGrayShown()) << "the added energy uncovers play";
 
   // Every stage passed: nothing left to play.
   PanelWorld done(Progress(0, 3, 1), Document({3}));
