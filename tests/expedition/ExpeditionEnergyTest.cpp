@@ -108,7 +108,7 @@ TEST_F(ExpeditionEnergyFixture, ASpendStartsOnePeriodThatAlsoServesTheNextSpend)
 
   // A refill past the maximum keeps the whole sum.
   energy.ReduceEnergy();
-  energy.SetmaxEnergy();
+  energy.AddEnergy(20);
   EXPECT_EQ(ExpeditionEnergy::curEnergy(), 35);
   EXPECT_EQ(energy.energyText()->text(), "35/20");
   EXPECT_FALSE(energy.isCountdownRunning());

@@ -145,6 +145,12 @@ TEST(ExpeditionPanel, TheLastRewardOfTheLastExpeditionShowsComingSoonAtOnce) {
   EXPECT_TRUE(ExpeditionController::IsExpeditonEnd());
   EXPECT_TRUE(w.panel->expeditionProgress().IsComingSoonShown());
   EXPECT_FALSE(w.Slot(0).gameObject().activeInHierarchy()) << "the track is hidden";
+  // Opened again: nothing left to play.
+  core::GlobalEventManager::Get().GetEvent<ui::OnExpeditionButtonClickEvent>().Publish();
+  w.world.Step();
+  w.world.Step();
+  EXPECT_FALSE(w.panel->IsPlayShown());
+  EXPECT_FALSE(w.panel->IsPlayGrayShown());
 
   // An earlier expedition's last claim moves on to the next track two seconds later.
   PanelWorld next(Progress(0, 2, 1), Document({2, 3}));

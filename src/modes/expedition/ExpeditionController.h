@@ -55,7 +55,6 @@ class ExpeditionController final : public engine::Component {
   static std::optional<core::MobSpawnConfig> GetEliteConfig(const std::string& eliteTemplate);
 
   // The parsed document; a later bad document keeps it.
-  bool HasDocument() const { return document_.has_value(); }
   int ExpeditionsCount() const { return document_ ? static_cast<int>(document_->expeditions.size()) : 0; }
   void SetDocument(ExpeditionsDocument document) { document_ = std::move(document); }
   // Parses the server's document unless one is parsed already; a bad one is logged and dropped.

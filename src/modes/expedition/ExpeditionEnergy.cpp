@@ -30,7 +30,6 @@ namespace {
 
 struct EnergyState {
   int curEnergy = 0;
-  int lastEnergy = 0;
 };
 EnergyState& State() { return engine::ClientStatic<EnergyState>(); }
 
@@ -151,7 +150,6 @@ void ExpeditionEnergy::AddEnergy(int val) {
 
 void ExpeditionEnergy::ReduceEnergy() {
   EnergyState& state = State();
-  state.lastEnergy = state.curEnergy;
   state.curEnergy = std::max(0, state.curEnergy - reduceEnergy_);
   Refresh();
   PlayReduceAnimation();
@@ -162,11 +160,6 @@ void ExpeditionEnergy::ReduceEnergy() {
     StartCountdown();
   }
   StoreEnergy(state.curEnergy);
-}
-
-void ExpeditionEnergy::SetLastEnergy() {
-  State().curEnergy = State().lastEnergy;
-  Refresh();
 }
 
 void ExpeditionEnergy::StartCountdown() { timer_ = StartCoroutine(Countdown()); }

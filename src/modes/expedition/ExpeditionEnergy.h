@@ -32,10 +32,6 @@ class ExpeditionEnergy final : public engine::Component {
   void ReduceEnergy();
   // No upper clamp: an addition past the maximum keeps the whole sum.
   void AddEnergy(int val);
-  void SetmaxEnergy() { AddEnergy(maxEnergy_); }
-  // Back to the energy before the last spend; nothing is written.
-  void SetLastEnergy();
-  int GetMaxEnergy() const { return maxEnergy_; }
   int GetCost() const { return reduceEnergy_; }
   // Counts the periods passed since the stored start; nothing until the store is ready.
   void UpdateEnergy();

@@ -32,7 +32,6 @@ class ExpeditionLevel final : public engine::Component {
   void SetRank(int rank);
 
   const engine::Text& level() const { return *level_; }
-  const engine::Image& rankImage() const { return *rankImage_; }
 
  private:
   engine::Ref<engine::Text> level_;
@@ -68,7 +67,6 @@ class ExpeditionModePanel final : public engine::Component {
   ExpeditionLevel& expeditionLevel() const { return *expeditionLevel_; }
   const engine::Text& stageText() const { return *stageText_; }
   const engine::Text& unlockConditionText() const { return *unlockConditionText_; }
-  const engine::Image& bg() const { return *bg_; }
 
  private:
   void OnAddEnergy();

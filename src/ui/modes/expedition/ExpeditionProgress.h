@@ -78,7 +78,6 @@ class ExpeditionProgress final : public engine::Component {
   // Claims the first unclaimed reward, whichever passed slot was clicked.
   void GetReward();
 
-  bool isUpdated() const { return isUpdated_; }
   bool IsComingSoonShown() const;
   const std::vector<engine::Ref<ExpeditionRewardSlot>>& slots() const { return slots_; }
 
