@@ -344,6 +344,9 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/modes/GameModePanel.h"
 #include "src/ui/modes/ExpeditionModeButton.h"
+#include "src/ui/modes/expedition/ExpeditionModePanel.h"
+#include "src/ui/modes/expedition/ExpeditionProgress.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/GameModeButton.h"
 #include "src/ui/PlayButtonEvents.h"
@@ -702,7 +705,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" || moment == "event-start" || moment == "heroic-pass" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "expedition-panel" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" || moment == "event-start" || moment == "heroic-pass" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -936,6 +939,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "modes-info") {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
     return !info || info->isShown();
+  }
+  if (moment_ == "expedition-panel") {
+    const auto* panel = ui::ExpeditionModePanel::Get();
+    return !panel || (panel->isShown() && !panel->expeditionProgress().slots().empty());
   }
   if (moment_ == "guild-progress") return GuildPagePlayedOut();
   if ((moment_ == "run-won" || moment_ == "run-lost" || moment_ == "pig-bank" || moment_ == "hero-power-up" ||
@@ -2525,6 +2532,29 @@ bool RunMoment::OpenModesInfo() {
   return true;
 }
 
+// The expedition unlocked at its first expedition's fourth stage with one reward claimed: the
+// game-mode panel's expedition entry opens the expedition window.
+bool RunMoment::OpenExpeditionPanel() {
+  ui::GameModeButton* modesButton = ui::GameModeButton::Get();
+  if (!modesButton || !MenuPopUpsClosed()) return false;
+  if (!modesOpened_) {
+    engine::Log::Info("moment: " + moment_);
+    backend::NetworkPrefs::SetInt(modes::ExpeditionController::unlockKey, 1);
+    backend::NetworkPrefs::SetInt(modes::ExpeditionController::expeditionNumberKey, 0);
+    backend::NetworkPrefs::SetInt(modes::ExpeditionController::dungeonNumberKey, 3);
+    backend::NetworkPrefs::SetInt(modes::ExpeditionController::rewardNumberKey, 1);
+    modesButton->UpdateUI();
+    modesButton->transform().Find("Content")->GetComponent<engine::Button>()->Press();
+    modesOpened_ = true;
+    return false;
+  }
+  const auto* panel = engine::FindObjectOfType<modes::GameModePanel>();
+  auto* expedition = engine::FindObjectOfType<ui::ExpeditionModeButton>();
+  if (!panel || !panel->isShown() || !expedition) return false;
+  expedition->transform().Find("Button")->GetComponent<engine::Button>()->Press();
+  return true;
+}
+
 bool RunMoment::OpenShopChests() {
   const ui::LeftMenu* menu = engine::FindObjectOfType<ui::LeftMenu>();
   shop::ShopWindow* window = shop::ShopWindow::Get();
@@ -3289,6 +3319,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "modes-info") {
     played_ = OpenModesInfo();
+    return;
+  }
+  if (moment_ == "expedition-panel") {
+    played_ = OpenExpeditionPanel();
     return;
   }
   if (moment_ == "events-list") {

@@ -215,8 +215,10 @@ class TrainingDummyController;
 // "chest-event" (the served chest event running: its introduction over the menu); "quests-event"
 // (the served quests event's card chosen: its window with the quests by day and the points track);
 // "trials-window" (the trials unlocked as the progress pass unlocks them and the events list
-// scrolled to its trials card with the day's three maps), "miner-board" (the served miner week's card pressed: its panel with the board, gems box and
-// level rewards).
+// scrolled to its trials card with the day's three maps), "miner-board" (the served miner week's card
+// pressed: its panel with the board, gems box and level rewards); "expedition-panel" (the expedition
+// unlocked at its fourth stage, one reward claimed: the game-mode panel's expedition entry opens the
+// expedition window).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -232,7 +234,7 @@ class RunMoment final : public engine::Component {
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "battle-pass", "pass-track", "apply-items", "offer-shop", "offer-more",
-                                                              "modes-info", "random-vendor", "hub-portals",
+                                                              "modes-info", "expedition-panel", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "world-tasks", "settings-open", "skill-tooltip", "pad-help",
@@ -419,6 +421,7 @@ class RunMoment final : public engine::Component {
   bool OpenQuestsEvent();
   bool OpenMinerBoard();
   bool OpenTrialsWindow();
+  bool OpenExpeditionPanel();
   bool OpenEventStart();
   bool OpenHeroicPass();
   // The served heroic challenge's pass screen and over it the event shop, its offers laid out.

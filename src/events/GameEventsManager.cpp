@@ -23,7 +23,7 @@
 #include "src/events/GameEventsRoutines.h"
 #include "src/events/HeroicPassRewardGrant.h"
 #include "src/events/QuestsGameEvent.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/PointsEvents.h"
 
 namespace events {

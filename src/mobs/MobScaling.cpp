@@ -8,7 +8,7 @@
 #include "src/core/data/DifficultData.h"
 #include "src/heroes/HeroesController.h"
 #include "src/mobs/RoomMobsManager.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/trials/TrialsModeController.h"

@@ -20,7 +20,7 @@
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/SpawnAreaEvents.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/tournament/TournamentController.h"
 #include "src/core/data/MobConfigExpedition.h"

@@ -10,7 +10,7 @@
 #include "src/mobs/LootTable.h"
 #include "src/mobs/MobController.h"
 #include "src/mobskills/BossSpawner.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/trials/TrialsModeController.h"
 #include "src/player/health/Health.h"
 #include "src/run/GameModeController.h"

@@ -5,9 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/MobTemplates.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/mobskills/BossSpawnerStatics.h"
@@ -96,6 +98,11 @@ void FinishMap(GameModeType mode) {
     QuestController::AddSeasonQuestProgress(SeasonQuestType::FinishHardmodeMap, 1);
     const int hardMap = core::WorldsData::GetHardmodeMapNumber();
     if (hardMap == core::WorldsData::GetCurrentWorldNumber()) core::WorldsData::SetHardmodeMapNumber(hardMap + 1);
+  } else if (mode == GameModeType::expedition) {
+    if (modes::ExpeditionController* expedition = modes::ExpeditionController::Get()) expedition->AddDungeonNumber();
+    backend::GameAnalytics::CustomEvent(
+        "ExpeditionLevelFinish", {{"expedition_number", modes::ExpeditionController::GetExpeditionNumber()},
+                                  {"expedition_stage", modes::ExpeditionController::GetDungeonNumber()}});
   }
 }
 

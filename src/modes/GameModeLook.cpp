@@ -3,7 +3,7 @@
 #include "engine/Singleton.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/LastStandGameEvent.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/trials/TrialsModeController.h"
 #include "src/run/HardModeController.h"
 

@@ -16,6 +16,7 @@
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/ObjectiveDoneAnim.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/RewardsTable.h"
@@ -54,6 +55,9 @@ void ReapplyUnlock(const core::ProgressReward& reward) {
     case core::ProgressRewardType::gameMode:
       if (reward.modeType == static_cast<int>(run::GameModeType::hard) && !run::HardModeController::IsUnlock()) {
         run::HardModeController::UnlockMode();
+      }
+      if (reward.modeType == static_cast<int>(run::GameModeType::expedition) && !modes::ExpeditionController::isUnlock()) {
+        modes::ExpeditionController::UnlockMode();
       }
       if (reward.modeType == static_cast<int>(run::GameModeType::time)) {
         eventmodes::HeroicChallengeGameEvent* heroic = eventmodes::HeroicChallengeGameEvent::Get();

@@ -39,7 +39,7 @@
 #include "src/core/data/LevelDefinition.h"
 #include "src/dungeon/build/DungeonGenerator.h"
 #include "src/dungeon/build/DungeonScene.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/trials/TrialsModeController.h"
 #include "realtime/Properties.h"
 #include "src/dungeon/build/LevelBuildDirector.h"

@@ -10,7 +10,7 @@
 #include "src/backend/services/GameAnalytics.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/hud/ContinuePlayEvents.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/net/connection/PhotonEvents.h"
 #include "src/net/connection/PhotonNetworkManager.h"

@@ -59,6 +59,7 @@
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/trials/TrialsModeController.h"
 #include "src/modes/trials/TrialsModeDifficultCalculator.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/net/connection/PhotonNetworkManager.h"
 #include "src/net/master/MasterChanger.h"
@@ -218,6 +219,8 @@ void BuildControllers() {
   // trials state is loaded; the miner week starts on it.
   go.AddComponent<modes::TrialsModeDifficultCalculator>();
   go.AddComponent<modes::TrialsModeController>();
+  // The expedition campaign: its document, progress and scaling numbers.
+  go.AddComponent<modes::ExpeditionController>();
   // The miner board's week: its record from the events configuration and its stored state.
   go.AddComponent<eventmodes::miner::EventController>();
   // Builds the heroic challenge's time-mode runs in the menu; the run's level reads it.

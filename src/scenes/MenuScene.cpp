@@ -291,6 +291,8 @@ void BuildMainMenu(engine::Scene&) {
   // Above it, the miner week's shortcut, shown while something there can be claimed.
   Layouts::Instantiate("MineMenuNotification", &mainScreen->transform());
   Layouts::Instantiate("GameEventsListPanel", mapScreen);
+  // The expedition window, opened from the game-mode panel's expedition entry.
+  Layouts::Instantiate("ExpeditionModePanel", mapScreen);
   // A chosen event's pass screen, and over it the pop-up that sells its pass.
   engine::GameObject* eventPanel = Layouts::Instantiate("GameEventPanel", mapScreen);
   // A last stand's party strip in its header, and the friends to invite over the screen.

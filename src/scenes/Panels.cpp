@@ -210,6 +210,9 @@
 #include "src/ui/widgets/RightLeftAnimation.h"
 #include "src/ui/widgets/TutorialGlowAnimation.h"
 #include "src/ui/modes/ExpeditionModeButton.h"
+#include "src/ui/modes/expedition/ExpeditionModePanel.h"
+#include "src/ui/modes/expedition/ExpeditionProgress.h"
+#include "src/modes/expedition/ExpeditionEnergy.h"
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/HardModeButton.h"
 #include "src/ui/modes/HardModeInfo.h"
@@ -539,6 +542,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::AdventureButton>("AdventureButton");
   Layouts::RegisterPanel<ui::HardModeButton>("HardModeButton");
   Layouts::RegisterPanel<ui::ExpeditionModeButton>("ExpeditionModeButton");
+  Layouts::RegisterPanel<ui::ExpeditionModePanel>("ExpeditionModePanel");
+  Layouts::RegisterPanel<ui::ExpeditionLevel>("ExpeditionLevel");
+  Layouts::RegisterPanel<ui::ExpeditionProgress>("ExpeditionProgress");
+  Layouts::RegisterPanel<ui::ExpeditionRewardSlot>("ExpeditionRewardSlot");
+  Layouts::RegisterPanel<modes::ExpeditionEnergy>("ExpeditionEnergy");
   Layouts::RegisterPanel<ui::SettingsTabSelection>("SettingsTabSelection");
   Layouts::RegisterPanel<ui::SettingsItemSelectController>("SettingsItemSelectController");
   Layouts::RegisterPanel<ui::GamepadSettingsElementController>("GamepadSettingsElementController");

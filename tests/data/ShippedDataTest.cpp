@@ -18,7 +18,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "src/eventmodes/miner/EventConfig.h"
 #include "src/items/Reward.h"
-#include "src/modes/ExpeditionsData.h"
+#include "src/modes/expedition/ExpeditionsData.h"
 #include "src/modes/trials/TrialsMapsData.h"
 #include "src/modes/survival/SurvivalModeData.h"
 #include "src/modes/survival/SurvivalModeWaves.h"

@@ -16,7 +16,7 @@
 #include "src/dungeon/build/DungeonChunks.h"
 #include "src/dungeon/build/DungeonGenerator.h"
 #include "src/mobs/MobTemplates.h"
-#include "src/modes/ExpeditionsData.h"
+#include "src/modes/expedition/ExpeditionsData.h"
 #include "src/modes/trials/TrialsMapsData.h"
 #include "src/scenes/ChunkTemplates.h"
 #include "tests/support/LogLines.h"
@@ -310,9 +310,7 @@ TEST(ChunkData, EveryChunkSetAndModeDungeonResolves) {
   std::vector<const dungeon::DungeonGeneratorData*> dungeons;
   const modes::ExpeditionsData* expeditions = modes::ExpeditionsData::Get();
   ASSERT_NE(expeditions, nullptr);
-  for (const auto& expedition : expeditions->expeditions) {
-    for (const auto& d : expedition.dungeons) dungeons.push_back(&d);
-  }
+  for (const auto& config : expeditions->dungeonsConfigs) dungeons.push_back(&config.dungeon);
   const modes::TrialsMapsData* trials = modes::TrialsMapsData::Get();
   ASSERT_NE(trials, nullptr);
   for (const auto& d : trials->dungeons) dungeons.push_back(&d);

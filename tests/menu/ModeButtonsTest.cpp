@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/ui/modes/AdventureModeInfo.h"
 #include "src/ui/modes/ExpeditionModeButton.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/GameModeButton.h"
 #include "src/ui/modes/HardModeInfo.h"
@@ -259,6 +260,16 @@ TEST(ModeButtons, TheExpeditionEntryAnnouncesItselfOnlyWhenUnlockedAndAlone) {
       EXPECT_EQ(run::GameModeController::GetLastMode(), static_cast<int>(GameModeType::hard));
     }
   }
+}
+
+// The progress pass opens the mode while the menu stands: the entry drops its lock at once.
+TEST(ModeButtons, TheExpeditionEntryOpensWhenTheProgressPassUnlocksTheMode) {
+  ModeButtons f(engine::Json{{"WorldNumber", 2}});
+  engine::GameObject::Create("Expedition").AddComponent<modes::ExpeditionController>();
+  EXPECT_TRUE(f.expedition->isLockShown());
+  core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(GameModeType::expedition);
+  EXPECT_TRUE(modes::ExpeditionController::isUnlock());
+  EXPECT_FALSE(f.expedition->isLockShown());
 }
 
 // Unlocked and never seen: the entry and the modes bar carry the new-mode mark, announced once; the

@@ -3,13 +3,14 @@
 #include <optional>
 
 #include "engine/Context.h"
+#include "engine/DataAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "src/core/data/MobSpawnConfig.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/dungeon/rooms/RoomEvents.h"
 #include "src/mobs/MobController.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/tournament/TournamentController.h"
 #include "src/player/health/MobHealth.h"
@@ -55,8 +56,13 @@ TEST_F(ModeSpawnHooks, TheTimeModesExtraLevelsGoBySpawnCountUpToTheLastEntry) {
   EXPECT_EQ(time.GetMobsLevel(1), 0) << "a map number past the list";
 }
 
-// The first expedition's first stage authors one elite configuration; other templates have none.
-TEST_F(ModeSpawnHooks, AnExpeditionEliteTakesItsStagesConfiguration) {
+// The first expedition's dungeon authors one elite configuration; other templates have none.
+TEST_F(ModeSpawnHooks, AnExpeditionEliteTakesItsDungeonsConfiguration) {
+  auto& controller = engine::GameObject::Create("Expedition").AddComponent<modes::ExpeditionController>();
+  const std::optional<modes::ExpeditionsDocument> document = modes::ExpeditionsDocument::Parse(
+      engine::DataAssets::LoadJson("server/expeditions.json"), *modes::ExpeditionsData::Get());
+  ASSERT_TRUE(document.has_value());
+  controller.SetDocument(*document);
   const std::optional<core::MobSpawnConfig> skeleton = modes::ExpeditionController::GetEliteConfig("SkeletonEliteMob");
   ASSERT_TRUE(skeleton.has_value());
   EXPECT_EQ(skeleton->damage, 12);

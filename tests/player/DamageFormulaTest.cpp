@@ -12,7 +12,7 @@
 #include "src/core/data/MobsConfigSource.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/mobs/MobController.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/trials/TrialsModeController.h"
@@ -185,8 +185,10 @@ TEST_F(ModeDamage, MobHitOnHeroCarriesTheModesCoefficient) {
       run::GameModeController::set_gameMode(c.mode);
       timeMode->SetDifficult(1.5f);
       survival->SetDifficult(1.5f);
-      expedition->SetDamageDifficultCoef(1.5f);
-      expedition->SetMobsDamageCoef(c.mobsDamageCoef);
+      modes::ExpeditionsDocument document;
+      document.damageDifficultCoef = 1.5f;
+      document.expeditions.push_back({.mobsDamageCoef = c.mobsDamageCoef});
+      expedition->SetDocument(document);
       mobs::MobController& mc = *On<mobs::MobController>(1, mob);
       mc.SetType(c.type);
       mc.GetComponent<MobHealth>()->SetBoss(c.boss);
@@ -219,8 +221,10 @@ TEST_F(ModeDamage, MobAndBossSkillsDealTheModesOwnDamage) {
       {GameModeType::trials, 250, 500},
   };
   In(1, [&] {
-    expedition->SetMobDamage(30);
-    expedition->SetBossDamage(70);
+    modes::ExpeditionsDocument document;
+    document.mobDamage = 30;
+    document.bossDamage = 70;
+    expedition->SetDocument(document);
     engine::Json coefs = engine::Json::object();
     for (const char* difficult : {"easy", "normal", "hard"}) {
       for (const char* name : {"MobHealthCoef", "MobAddHealthCoef", "MobDamageCoef", "MobAddDamageCoef", "BossHealthCoef", "BossDamageCoef"}) {

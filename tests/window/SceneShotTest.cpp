@@ -518,6 +518,16 @@ const SceneDraws kScenes[] = {
     {"ModesInfo", "MainMenu", false, 10,
      {"ExpeditionInfo/content/Title", "ExpeditionInfo/content/progress", "ExpeditionInfo/content/closeButton"},
      {}, {}, 0, "modes-info", false, {{"ExpeditionInfo/content/progress", "Expedition 2, stage 3"}}},
+    // The expedition unlocked at its first expedition's fourth stage, one reward claimed: the
+    // game-mode panel's entry opens the expedition window with its track, play button and energy.
+    {"ExpeditionWindow", "MainMenu", false, 10,
+     {"ExpeditionModePanel/content/Frame/Title", "ExpeditionModePanel/content/Frame/stageText",
+      "ExpeditionRewardSlot/button/rewardImage", "ExpeditionRewardSlot/claimPanel", "Frame/playButton/Label",
+      "Frame/ExpeditionEnergy/energyText"},
+     {}, {}, 0, "expedition-panel", false,
+     {{"ExpeditionModePanel/content/Frame/Title", "Expedition"}, {"ExpeditionModePanel/content/Frame/stageText", "Stage 4"},
+      {"Frame/ExpeditionLevel/level", "1"}, {"ExpeditionRewardSlot/button/rewardText", "x"},
+      {"Frame/playButton/Label", "Play"}, {"Frame/ExpeditionEnergy/energyText", "20/20"}}},
     // A random talent bought from the talents screen's shop: its reveal with the drawn talent's
     // description and its value before and after, and the continue button.
     {"TalentReveal", "MainMenu", false, 10,

@@ -20,7 +20,7 @@
 #include "src/effects/pets/PetModelController.h"
 #include "src/hud/PetHealthBar.h"
 #include "src/mobs/AgroController.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/hero/PlayerAnimator.h"

@@ -27,7 +27,7 @@
 #include "src/mobs/AgroController.h"
 #include "src/mobs/MobController.h"
 #include "src/mobs/RoomMobsManager.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"

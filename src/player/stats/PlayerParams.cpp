@@ -6,7 +6,7 @@
 #include "src/bots/Bot.h"
 #include "src/hud/FireButton.h"
 #include "src/hud/HUDManager.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/trials/TrialsModeController.h"
 #include "src/player/ObjectRegistry.h"
 #include "src/player/health/PlayerHealth.h"

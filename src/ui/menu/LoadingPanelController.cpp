@@ -13,7 +13,7 @@
 #include "src/core/data/LevelMap.h"
 #include "src/core/data/LevelMapBase.h"
 #include "src/heroes/HeroesController.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/trials/TrialsModeController.h"
 #include "src/progression/WorldsData.h"
@@ -273,7 +273,10 @@ void LoadingPanelController::SetActive(bool) {
   const LoadingArt& art = LoadingArt::Get();
   std::string bg;
   if (run::GameModeController::gameMode() == GameModeType::expedition) {
-    bg = art.expeditionBg;
+    // The stage's dungeon look first, the mode's own art without one.
+    const modes::ExpeditionController* expedition = modes::ExpeditionController::Get();
+    const std::string themed = expedition ? expedition->GetLoadingBG() : std::string();
+    bg = themed.empty() ? art.expeditionBg : themed;
   } else {
     const int number = heroes::HeroesController::IsTrainingGame() ? 0 : core::WorldsData::GetCurrentWorldNumber();
     if (const core::WorldsData::WorldData* world = World(number)) bg = world->loadingBgPath;

@@ -16,6 +16,7 @@
 #include "src/progression/BattlePassPanelEvents.h"
 #include "src/shop/ShopEvents.h"
 #include "src/ui/menu/MainMenuUIStateEvents.h"
+#include "src/ui/modes/ModeButtonEvents.h"
 
 namespace ui {
 namespace {
@@ -64,6 +65,7 @@ void PublishSkinInfo(const SavedMenuState& saved) {
 }  // namespace
 
 void MainMenuUIStateLoader::SetGameEventsListWindow() { Save(GAME_EVENTS_LIST_WINDOW); }
+void MainMenuUIStateLoader::SetExpeditionWindow() { Save(EXPEDITION_WINDOW); }
 
 void MainMenuUIStateLoader::SetHeroicPassWindow() { Save(HEROIC_PASS_WINDOW); }
 
@@ -153,6 +155,9 @@ engine::Routine MainMenuUIStateLoader::Restore() {
   } else if (saved.savedScreen == GAME_EVENTS_LIST_WINDOW) {
     co_await engine::NextFrame{};
     Publish<events::OnGameEventsButtonClickEvent>();
+  } else if (saved.savedScreen == EXPEDITION_WINDOW) {
+    co_await engine::NextFrame{};
+    Publish<OnExpeditionButtonClickEvent>();
   }
 }
 

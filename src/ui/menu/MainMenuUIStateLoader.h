@@ -25,10 +25,13 @@ class MainMenuUIStateLoader final : public engine::Component {
   static constexpr const char* NINJA_OFFER_WINDOW = "ninjaOfferWindow";
   static constexpr const char* HEROIC_PASS_WINDOW = "heroicPassWindow";
   static constexpr const char* GAME_EVENTS_LIST_WINDOW = "trialsWindow";
+  static constexpr const char* EXPEDITION_WINDOW = "expeditionWindow";
 
   // Each setter replaces whatever was saved before. Heroes are kept by name and looked up again
   // when the screen reopens.
   static void SetGameEventsListWindow();
+  // The expedition window opens again after an expedition run.
+  static void SetExpeditionWindow();
   // The heroic pass window comes with the event modes; until then its key is kept and cleared only.
   static void SetHeroicPassWindow();
   static void SetNinjaOfferWindow();

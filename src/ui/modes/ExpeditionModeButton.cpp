@@ -7,7 +7,8 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"
 #include "src/social/GroupController.h"
@@ -25,6 +26,16 @@ void ExpeditionModeButton::BindWidgets(engine::WidgetTable& t) {
 }
 
 bool ExpeditionModeButton::IsUnlock() const { return modes::ExpeditionController::isUnlock(); }
+
+void ExpeditionModeButton::Awake() {
+  LockedModeButton::Awake();
+  unlockSubs_.Add<modes::OnExpeditionModeUnlockEvent>(this, &ExpeditionModeButton::OnModeUnlock);
+}
+
+void ExpeditionModeButton::OnModeUnlock() {
+  UpdateUI();
+  SetLockDescriptionText();
+}
 
 void ExpeditionModeButton::Start() {
   if (!IsUnlock() || backend::NetworkPrefs::HasKey(openedAlertKey)) return;

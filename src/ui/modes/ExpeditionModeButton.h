@@ -1,4 +1,5 @@
 #pragma once
+#include "src/core/events/Subscriptions.h"
 #include "src/ui/modes/LockedModeButton.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ class ExpeditionModeButton final : public LockedModeButton {
 
   static void BindWidgets(engine::WidgetTable& t);
 
+  void Awake() override;
   void Start() override;
 
   void OnButtonClick();
@@ -26,6 +28,10 @@ class ExpeditionModeButton final : public LockedModeButton {
   void UpdateUI() override;
   void SetLockDescriptionText() override;
   void OnInfoClick();
+  // The progress pass opened the mode while the panel stands.
+  void OnModeUnlock();
+
+  core::Subscriptions unlockSubs_;
 };
 
 }  // namespace ui

@@ -7,7 +7,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
-#include "src/modes/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/GameModePanelEvents.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/timemode/TimeModeController.h"
