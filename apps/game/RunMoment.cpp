@@ -56,9 +56,13 @@
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/survival/SurvivalModeMobsSpawner.h"
 #include "src/modes/timemode/TimeModeController.h"
+#include "src/modes/tournament/TournamentController.h"
+#include "src/modes/training/TrainingModeLevelController.h"
+#include "src/modes/training/TrainingModeMobsSpawner.h"
 #include "src/modes/trials/TrialsModeController.h"
 #include "src/modes/trials/TrialsModeWindow.h"
 #include "src/run/GameStartController.h"
+#include "src/run/GameStartEvents.h"
 #include "src/modes/timemode/TimeModeEvents.h"
 #include "src/modes/timemode/TimeModeTimerUI.h"
 #include "src/heroes/HeroPowerUpPanel.h"
@@ -741,6 +745,8 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "time-mode") return TimeModePlayedOut();
   if (moment_ == "last-stand") return LastStandPlayedOut();
   if (moment_ == "survival-arena") return SurvivalArenaPlayedOut();
+  if (moment_ == "training-yard") return TrainingPlayedOut();
+  if (moment_ == "tournament-waves") return TournamentPlayedOut();
   if (moment_ == "loading-world") return LoadingWorldPlayedOut();
   if (moment_ == "exit-asked") return ExitAskedPlayedOut();
   if (moment_ == "connection-lost") return ConnectionLostPlayedOut();
@@ -2690,6 +2696,42 @@ bool RunMoment::SurvivalArenaPlayedOut() {
   return spawner && spawner->mobsCountInWave() == 0 && !mobs::RoomMobsManager::Get().GetNotDeadMobsHealths().empty();
 }
 
+bool RunMoment::GoToTraining() {
+  if (!MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  engine::DontDestroyOnLoad(gameObject());
+  core::GlobalEventManager::Get().GetEvent<run::OnTryButtonClickEvent>().Publish();
+  return true;
+}
+
+bool RunMoment::TrainingPlayedOut() const {
+  const modes::TrainingModeMobsSpawner* spawner = engine::FindObjectOfType<modes::TrainingModeMobsSpawner>();
+  if (!modes::TrainingModeLevelController::Get() || !spawner || !run::GameManager::Get().GetCurrentPlayer() ||
+      LoadingScreenUp()) {
+    return false;
+  }
+  return std::ranges::all_of(spawner->spawnPoints(), [](const modes::TrainingModeSpawnPoint& point) { return point.mobHealth.get() != nullptr; });
+}
+
+bool RunMoment::GoToTournament() {
+  run::GameStartController* start = engine::FindObjectOfType<run::GameStartController>();
+  if (!start || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  engine::DontDestroyOnLoad(gameObject());
+  start->StartTournament();
+  return true;
+}
+
+bool RunMoment::TournamentPlayedOut() {
+  modes::TournamentController* tournament = modes::TournamentController::Get();
+  if (!tournament || !run::GameManager::Get().GetCurrentPlayer() || LoadingScreenUp()) return false;
+  if (tournament->waveStarterGo()) {
+    tournament->SrartWave();
+    return false;
+  }
+  return tournament->liveMobs() > 0;
+}
+
 bool RunMoment::MenuUncovered() {
   if (engine::SceneManager::Get().GetActiveScene().name != "MainMenu") return true;
   const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
@@ -3315,6 +3357,14 @@ void RunMoment::Update() {
   }
   if (moment_ == "survival-arena") {
     played_ = GoToSurvivalArena();
+    return;
+  }
+  if (moment_ == "training-yard") {
+    played_ = GoToTraining();
+    return;
+  }
+  if (moment_ == "tournament-waves") {
+    played_ = GoToTournament();
     return;
   }
   if (moment_ == "modes-info") {

@@ -218,7 +218,8 @@ class TrainingDummyController;
 // scrolled to its trials card with the day's three maps), "miner-board" (the served miner week's card
 // pressed: its panel with the board, gems box and level rewards); "expedition-panel" (the expedition
 // unlocked at its fourth stage, one reward claimed: the game-mode panel's expedition entry opens the
-// expedition window).
+// expedition window); "training-yard" (the hero's try: the training yard with every point's mob);
+// "tournament-waves" (the tournament's room, its wave starter used and the first wave's mobs standing).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -270,7 +271,7 @@ class RunMoment final : public engine::Component {
                                                               "last-stand", "survival-arena", "event-party", "EventResults",
                                                               "EventLeaderboard", "event-shop",
                                                               "chest-event", "quests-event", "miner-board",
-                                                              "trials-window"});
+                                                              "trials-window", "training-yard", "tournament-waves"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -400,6 +401,12 @@ class RunMoment final : public engine::Component {
   bool GoToLastStand();
   bool GoToSurvivalArena();
   bool SurvivalArenaPlayedOut();
+  // The hero's try from the menu, into the training yard; out once every point's mob stands.
+  bool GoToTraining();
+  bool TrainingPlayedOut() const;
+  // The tournament from the menu, into its room; the wave starter used, out once the wave's mobs stand.
+  bool GoToTournament();
+  bool TournamentPlayedOut();
   bool LastStandPlayedOut();
   bool QuestsTabPlayedOut() const;
   // Brings a gold offer, the hero unlock offer and the ninja pack to the bar beside the entry

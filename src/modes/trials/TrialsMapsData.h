@@ -76,11 +76,11 @@ struct TrialsMapsData {
 struct TrialsMapData {
   MapDifficult difficult = MapDifficult::easy;
   int mapNumber = 0;  // the theme, 0..7
-  std::string buttonBg;
-  std::string mapName;  // localisation term of the theme
-  dungeon::DungeonGeneratorData dungeonGeneratorData;
-  std::string loadingImage;
-  TrialsMapRewards rewards;
+  std::string buttonBg{};
+  std::string mapName{};  // localisation term of the theme
+  dungeon::DungeonGeneratorData dungeonGeneratorData{};
+  std::string loadingImage{};
+  TrialsMapRewards rewards{};
   const TrialsMapData* prev = nullptr;  // the next easier map; none for easy
   bool isComplete = false;
 };
