@@ -7,7 +7,10 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Context.h"
+#include "engine/DataAssets.h"
+#include "engine/DateTime.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/Template.h"
@@ -18,8 +21,13 @@
 #include "realtime/NetworkView.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsState.h"
+#include "src/core/time/TimeManager.h"
 #include "src/dungeon/build/DungeonChunk.h"
 #include "src/dungeon/build/DungeonGenerator.h"
+#include "src/modes/expedition/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionsData.h"
+#include "src/modes/trials/TrialsModeController.h"
+#include "src/modes/trials/TrialsModeDifficultCalculator.h"
 #include "src/player/PlayerInteractController.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/player/stats/PlayerParams.h"
@@ -101,6 +109,17 @@ class ChunkLevel : public ::testing::Test {
 };
 
 TEST_F(ChunkLevel, EveryClientBuildsTheMastersSeedAndStartsAtItsEntrance) {
+  // The campaign the server's document holds, at its first stage.
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [] {
+      engine::GameObject& kept = engine::GameObject::Create("ExpeditionController");
+      engine::DontDestroyOnLoad(kept);
+      auto document = modes::ExpeditionsDocument::Parse(engine::DataAssets::LoadJson("server/expeditions.json"),
+                                                        *modes::ExpeditionsData::Get());
+      ASSERT_TRUE(document.has_value());
+      kept.AddComponent<modes::ExpeditionController>().SetDocument(std::move(*document));
+    });
+  }
   Load(2, "Expedition", &run::GameModeController::SetExpeditionMode);
   ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0) && HeroReady(1); }, 30.0));
   const auto seed0 = f.In(0, [] { return GameManager::ChunkSeed(); });
@@ -150,6 +169,24 @@ TEST_F(ChunkLevel, EveryClientBuildsTheMastersSeedAndStartsAtItsEntrance) {
 
 // Trials are played alone: the one client is master and builds from its own draw.
 TEST_F(ChunkLevel, ATrialsRunPlaysTheFirstMapsChunkLevel) {
+  // The day's maps as stored, the forest the easy one, and the easy map chosen.
+  f.In(0, [] {
+    backend::NetworkPrefs::SetInt("TrialsUnlocked", 1);
+    const std::int64_t until = core::TimeManager::GetUnixTimeSeconds(engine::DateTime(2099, 1, 1, 1, 0, 0, engine::DateTimeKind::Utc));
+    backend::NetworkPrefs::SetString(modes::TrialsModeController::TRIALS,
+                                     engine::Json{{"date", until}, {"player_health", 1000}, {"player_dps", "50"},
+                                                  {"easy", {{"map_number", 0}}}, {"normal", {{"map_number", 1}}},
+                                                  {"hard", {{"map_number", 2}}}}
+                                         .dump());
+    engine::GameObject& kept = engine::GameObject::Create("Controllers");
+    engine::DontDestroyOnLoad(kept);
+    kept.AddComponent<modes::TrialsModeDifficultCalculator>();
+    auto& trials = kept.AddComponent<modes::TrialsModeController>();
+    ASSERT_TRUE(trials.SetConfig(engine::DataAssets::LoadJson("server/expeditions.json").dump()));
+    trials.CheckAndLoadModeData();
+    trials.SelectMap(modes::MapDifficult::easy);
+    ASSERT_EQ(trials.easyMap().mapNumber, 0);
+  });
   Load(1, "Trials", &run::GameModeController::SetTrials);
   ASSERT_TRUE(f.RunUntil([&] { return HeroReady(0, "Trials"); }, 30.0));
   EXPECT_TRUE(f.In(0, [] { return GameManager::ChunkSeed(); }).has_value());
