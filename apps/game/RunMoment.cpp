@@ -63,6 +63,7 @@
 #include "src/modes/trials/TrialsModeWindow.h"
 #include "src/run/GameStartController.h"
 #include "src/run/GameStartEvents.h"
+#include "src/ui/modes/ModeButtonEvents.h"
 #include "src/modes/timemode/TimeModeEvents.h"
 #include "src/modes/timemode/TimeModeTimerUI.h"
 #include "src/heroes/HeroPowerUpPanel.h"
@@ -721,7 +722,8 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   }
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
       moment == "last-stand" || moment == "survival-arena" || moment == "event-party" || moment == "EventResults" ||
-      moment == "event-shop" || moment == "quests-event" || moment == "miner-board" || moment == "trials-window") {
+      moment == "event-shop" || moment == "quests-event" || moment == "miner-board" || moment == "trials-window" ||
+      moment == "training-yard" || moment == "tournament-waves") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -2713,12 +2715,12 @@ bool RunMoment::TrainingPlayedOut() const {
   return std::ranges::all_of(spawner->spawnPoints(), [](const modes::TrainingModeSpawnPoint& point) { return point.mobHealth.get() != nullptr; });
 }
 
+// As the game-mode panel's tournament entry does.
 bool RunMoment::GoToTournament() {
-  run::GameStartController* start = engine::FindObjectOfType<run::GameStartController>();
-  if (!start || !MenuPopUpsClosed()) return false;
+  if (!MenuPopUpsClosed()) return false;
   engine::Log::Info("moment: " + moment_);
   engine::DontDestroyOnLoad(gameObject());
-  start->StartTournament();
+  core::GlobalEventManager::Get().GetEvent<ui::OnTournamentButtonClickEvent>().Publish();
   return true;
 }
 

@@ -40,7 +40,8 @@ void GameModePanel::Awake() {
   subs_.Add<ui::OnHardModeButtonClickEvent>(this, &GameModePanel::Close);
   subs_.Add<ui::OnTimeModeButtonClickEvent>(this, &GameModePanel::Close);
   subs_.Add<ui::OnSurvivalModeButtonClickEvent>(this, &GameModePanel::Close);
-  subs_.Add<ui::OnExpeditionButtonClickEvent>(this, &GameModePanel::OnExpeditionClick);
+  subs_.Add<ui::OnExpeditionButtonClickEvent>(this, &GameModePanel::OnModeScreenOpen);
+  subs_.Add<ui::OnTournamentButtonClickEvent>(this, &GameModePanel::OnModeScreenOpen);
 }
 
 void GameModePanel::Start() { StartCoroutine(PlaceLineAtStart()); }
@@ -89,6 +90,6 @@ void GameModePanel::Close() {
 }
 
 // Leaving the screen stack too, so the menu does not count a hidden window as open.
-void GameModePanel::OnExpeditionClick() { Hide(); }
+void GameModePanel::OnModeScreenOpen() { Hide(); }
 
 }  // namespace modes

@@ -37,8 +37,9 @@ class GameModePanel final : public engine::Component {
   engine::RectTransform& scrollLine() const { return *scrollLine_; }
 
  private:
-  // The expedition entry opens its own window: this one steps aside without the close event.
-  void OnExpeditionClick();
+  // The expedition and tournament entries open their own screens: this one steps aside without the
+  // close event.
+  void OnModeScreenOpen();
   void Hide();
   // How far the line overhangs the window, 0 or less when it fits.
   float Overflow() const;

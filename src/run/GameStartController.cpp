@@ -23,6 +23,7 @@
 #include "src/social/GroupController.h"
 #include "src/social/GroupEvents.h"
 #include "src/ui/PlayButtonEvents.h"
+#include "src/ui/modes/ModeButtonEvents.h"
 
 namespace run {
 
@@ -43,6 +44,7 @@ void GameStartController::Awake() {
   subs_.Add<ui::OnPlayButtonClickEvent>(this, &GameStartController::OnPlayButtonClick);
   subs_.Add<social::OnCommandStartGetEvent>(this, &GameStartController::OnCommandStartGet);
   subs_.Add<OnTryButtonClickEvent>(this, &GameStartController::OnTryButtonClick);
+  subs_.Add<ui::OnTournamentButtonClickEvent>(this, &GameStartController::OnTournamentButtonClick);
   subs_.Add<hud::OnRetryStartGameClickedEvent>(this, &GameStartController::OnRetryStartGameClicked);
   subs_.Add<net::OnDisconnectedFromPhoton>(this, &GameStartController::OnDisconnect);
   subs_.Add<net::OnFailedConnectToPhoton>(this, &GameStartController::OnFailedConnect);
@@ -114,6 +116,12 @@ void GameStartController::StartPlayground() { StartMode({"Playground", "Playgrou
 
 void GameStartController::StartTrainingMode() {
   StartMode({"TrainingMode", "TrainingMode", "", "", false, false, 0.0f});
+}
+
+void GameStartController::OnTournamentButtonClick() {
+  if (isStarting_) return;
+  isStarting_ = true;
+  StartTournament();
 }
 
 void GameStartController::StartTournament() {

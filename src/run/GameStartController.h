@@ -19,6 +19,7 @@ class GameStartController final : public engine::Component {
   void OnPlayButtonClick();
   void OnCommandStartGet();
   void OnTryButtonClick();
+  void OnTournamentButtonClick();
   void OnRetryStartGameClicked();
   // The expedition panel's start, once it has spent the expedition's energy and set its mode;
   // ignored while another start is under way.

@@ -210,6 +210,7 @@
 #include "src/ui/widgets/RightLeftAnimation.h"
 #include "src/ui/widgets/TutorialGlowAnimation.h"
 #include "src/ui/modes/ExpeditionModeButton.h"
+#include "src/ui/modes/TournamentModeButton.h"
 #include "src/ui/modes/expedition/ExpeditionModePanel.h"
 #include "src/ui/modes/expedition/ExpeditionProgress.h"
 #include "src/modes/expedition/ExpeditionEnergy.h"
@@ -542,6 +543,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::AdventureButton>("AdventureButton");
   Layouts::RegisterPanel<ui::HardModeButton>("HardModeButton");
   Layouts::RegisterPanel<ui::ExpeditionModeButton>("ExpeditionModeButton");
+  Layouts::RegisterPanel<ui::TournamentModeButton>("TournamentModeButton");
   Layouts::RegisterPanel<ui::ExpeditionModePanel>("ExpeditionModePanel");
   Layouts::RegisterPanel<ui::ExpeditionLevel>("ExpeditionLevel");
   Layouts::RegisterPanel<ui::ExpeditionProgress>("ExpeditionProgress");

@@ -68,11 +68,13 @@ struct ModeButtons {
     subs.Add<modes::OnGameModeCloseClick>(this, &ModeButtons::OnClose);
     subs.Add<run::OnNewModeOpenEvent>(this, &ModeButtons::OnNewMode);
     subs.Add<ui::OnExpeditionButtonClickEvent>(this, &ModeButtons::OnExpedition);
+    subs.Add<ui::OnTournamentButtonClickEvent>(this, &ModeButtons::OnTournament);
     world.Step();
   }
   void OnClose() { ++closes; }
   void OnNewMode(const GameModeType& mode) { newModes.push_back(mode); }
   void OnExpedition() { ++expeditions; }
+  void OnTournament() { ++tournaments; }
   template <class I>
   I& Info(const std::string& name) {
     return *panel->transform().Find(name)->gameObject().GetComponent<I>();
@@ -98,6 +100,7 @@ struct ModeButtons {
   int closes = 0;
   std::vector<GameModeType> newModes;
   int expeditions = 0;
+  int tournaments = 0;
 };
 
 TEST(ModeButtons, TheModesButtonShowsOnceAModeBesidesAdventureIsOpenWithTheCurrentModesIcon) {
@@ -173,6 +176,17 @@ TEST(ModeButtons, EveryModeButtonOfThePanelPlaysItsAppearanceAsThePanelShows) {
   chooser.Show();
   f.world.Step();
   EXPECT_EQ(states(), std::vector<std::string>(3, "Appear"));
+}
+
+// The tournament entry asks for the tournament's start, and the panel steps aside without closing.
+TEST(ModeButtons, TheTournamentEntryAsksForTheTournamentAndThePanelStepsAside) {
+  ModeButtons f(engine::Json{{"WorldNumber", 2}});
+  f.OpenPanel();
+  ASSERT_TRUE(f.panel->isShown());
+  f.Press(*f.panel, "Window/Tournament/Button");
+  EXPECT_EQ(f.tournaments, 1);
+  EXPECT_FALSE(f.panel->isShown());
+  EXPECT_EQ(f.closes, 0) << "no close event: the tournament's start takes the menu";
 }
 
 // Adventure chosen in the panel: the mode switches, the panel closes and the strip opens the

@@ -40,6 +40,7 @@
 #include "src/scenes/Panels.h"
 #include "src/scenes/RunScenes.h"
 #include "src/ui/PlayButtonEvents.h"
+#include "src/ui/modes/ModeButtonEvents.h"
 #include "tests/support/NetFixture.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(RunFlow, AnExpeditionStartLoadsItsSceneOfflineInTheRoomOfItsNumberAndStag
   });
 }
 
-// Two players start the tournament online: both meet in its room, load its scene, and the master's
+// Two players start the tournament from the game-mode panel's entry, online: both meet in its room, load its scene, and the master's
 // wave starter stands in the one room on both.
 TEST_F(RunFlow, ATournamentStartMeetsOnlineInItsRoomAndItsSceneStandsTheWaveStarter) {
   f.ConnectAll();
@@ -213,9 +214,10 @@ TEST_F(RunFlow, ATournamentStartMeetsOnlineInItsRoomAndItsSceneStandsTheWaveStar
     });
   }
   testing_support::LogRecord log(f.ctx(0));
-  f.In(0, [] { engine::FindObjectOfType<run::GameStartController>()->StartTournament(); });
+  const auto pressTournament = [] { core::GlobalEventManager::Get().GetEvent<ui::OnTournamentButtonClickEvent>().Publish(); };
+  f.In(0, pressTournament);
   ASSERT_TRUE(f.RunUntil([&] { return f.In(0, [] { return engine::SceneManager::Get().GetActiveScene().name == "Tournament"; }); }, 20.0));
-  f.In(1, [] { engine::FindObjectOfType<run::GameStartController>()->StartTournament(); });
+  f.In(1, pressTournament);
   const auto ready = [&](int i) {
     return f.In(i, [] {
       return engine::SceneManager::Get().GetActiveScene().name == "Tournament" && GameManager::Get().GetCurrentPlayer() &&

@@ -901,8 +901,9 @@ const SceneDraws kScenes[] = {
     // The training yard, reached by the hero's try from the menu: every point's practice mob stands.
     {"TrainingYard", "MainMenu", false, 30, {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base"},
      {"* mine/MageModel/Body", "TrainingYard/Floor"}, {}, 0, "training-yard", false, {}, {}, {}, "TrainingMode"},
-    // The tournament's room, reached from the menu: the wave starter used, the first wave's mobs stand.
-    {"TournamentWaves", "MainMenu", false, 30, {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base"},
+    // The tournament's room, reached by the game-mode panel's entry: the wave starter used, the first
+    // wave's mobs standing once the level has faded in.
+    {"TournamentWaves", "MainMenu", false, 150, {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base"},
      {"* mine/MageModel/Body"}, {}, 0, "tournament-waves", false, {}, {}, {}, "Tournament"},
     // The survival arena, started by the play button in survival mode: the girl talked to, the first
     // wave's mobs marching on the line, the level health, the wave timer and the difficulty on the HUD.
