@@ -180,7 +180,7 @@ TEST(ModeButtons, EveryModeButtonOfThePanelPlaysItsAppearanceAsThePanelShows) {
 
 // The tournament entry asks for the tournament's start, and the panel steps aside without closing.
 TEST(ModeButtons, TheTournamentEntryAsksForTheTournamentAndThePanelStepsAside) {
-  ModeButtons f(engine::Json{{"WorldNumber", 2}});
+  ModeButtons f(engine::Json{{"WorldNumber", 2}, {"IsExpeditionUnlock", 1}});
   f.OpenPanel();
   ASSERT_TRUE(f.panel->isShown());
   f.Press(*f.panel, "Window/Tournament/Button");
