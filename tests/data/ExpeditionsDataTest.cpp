@@ -8,6 +8,7 @@
 #include "engine/DataAssets.h"
 #include "engine/Json.h"
 #include "engine/ui/SpriteStyles.h"
+#include "src/core/data/Chest.h"
 #include "src/dungeon/build/DungeonChunks.h"
 #include "src/dungeon/build/DungeonType.h"
 #include "src/modes/expedition/ExpeditionsData.h"

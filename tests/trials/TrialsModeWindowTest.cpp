@@ -15,6 +15,7 @@
 #include "src/events/GameEventsListPanel.h"
 #include "src/modes/trials/TrialsModeEvents.h"
 #include "src/modes/trials/TrialsModeWindow.h"
+#include "src/run/GameModeEvents.h"
 #include "src/shop/Gold.h"
 #include "src/ui/widgets/SButton.h"
 #include "tests/support/PanelLayouts.h"
