@@ -710,7 +710,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "expedition-panel" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" || moment == "event-start" || moment == "heroic-pass" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "modes-panel" || moment == "expedition-panel" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" || moment == "event-start" || moment == "heroic-pass" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -943,6 +943,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "event-shop") {
     const auto* eventShop = engine::FindObjectOfType<events::GameEventShopPanel>();
     return !eventShop || (eventShop->isShown() && !eventShop->offers()->offerSlots().empty());
+  }
+  if (moment_ == "modes-panel") {
+    const auto* panel = engine::FindObjectOfType<modes::GameModePanel>();
+    return !panel || panel->isShown();
   }
   if (moment_ == "modes-info") {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
@@ -2519,23 +2523,34 @@ bool RunMoment::OpenEventLeaderboard() {
   return true;
 }
 
-bool RunMoment::OpenModesInfo() {
+// The expedition unlocked at its second expedition's third stage while the hard mode stays locked:
+// the modes bar's button opens the game-mode panel, its main block narrowed to one column.
+bool RunMoment::OpenModesPanel() {
   ui::GameModeButton* modesButton = ui::GameModeButton::Get();
   if (!modesButton || !MenuPopUpsClosed()) return false;
   if (!modesOpened_) {
     engine::Log::Info("moment: " + moment_);
-    backend::NetworkPrefs::SetInt("IsExpeditionUnlock", 1);
     backend::NetworkPrefs::SetInt("ExpeditionNumber", 1);
     backend::NetworkPrefs::SetInt("ExpeditionDungeonNumber", 2);
-    modesButton->UpdateUI();
-    modesButton->transform().Find("Content")->GetComponent<engine::Button>()->Press();
+    core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::expedition);
     modesOpened_ = true;
     return false;
   }
-  // The modes bar's button clicks once its press has played.
+  // The modes bar's button shows one frame after the unlock, and clicks once its press has played.
+  if (!modesButton->isContentShown()) return false;
   const auto* panel = engine::FindObjectOfType<modes::GameModePanel>();
+  if (!panel) return false;
+  if (!panel->isShown() && !modesPressed_) {
+    modesButton->transform().Find("Content")->GetComponent<engine::Button>()->Press();
+    modesPressed_ = true;
+  }
+  return panel->isShown();
+}
+
+bool RunMoment::OpenModesInfo() {
+  if (!OpenModesPanel()) return false;
   auto* expedition = engine::FindObjectOfType<ui::ExpeditionModeButton>();
-  if (!panel || !panel->isShown() || !expedition) return false;
+  if (!expedition) return false;
   expedition->transform().Find("Info")->GetComponent<engine::Button>()->Press();
   return true;
 }
@@ -3367,6 +3382,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "tournament-waves") {
     played_ = GoToTournament();
+    return;
+  }
+  if (moment_ == "modes-panel") {
+    played_ = OpenModesPanel();
     return;
   }
   if (moment_ == "modes-info") {

@@ -235,7 +235,7 @@ class RunMoment final : public engine::Component {
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "battle-pass", "pass-track", "apply-items", "offer-shop", "offer-more",
-                                                              "modes-info", "expedition-panel", "random-vendor", "hub-portals",
+                                                              "modes-panel", "modes-info", "expedition-panel", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "world-tasks", "settings-open", "skill-tooltip", "pad-help",
@@ -420,8 +420,9 @@ class RunMoment final : public engine::Component {
   // its friends list shows the online friend's row above the offline one's, both named.
   bool SocialFriendsPlayedOut();
   bool FriendActionsPlayedOut();
-  // The expedition unlocked as its pass reward would: opens the game-mode panel from the modes bar,
-  // then the expedition's info panel.
+  // The expedition unlocked as its pass reward would: opens the game-mode panel from the modes bar;
+  // the info moment then opens the expedition's info panel.
+  bool OpenModesPanel();
   bool OpenModesInfo();
   bool OpenEventsList();
   // As the events list's quests card does: chooses the served quests event.
@@ -600,6 +601,7 @@ class RunMoment final : public engine::Component {
   float clearSince_ = -1;  // unscaled time since the scene's fader has been clear
   bool socialOpened_ = false;
   bool modesOpened_ = false;
+  bool modesPressed_ = false;
   server::GameServer* gameServer_ = nullptr;
   bool boardMade_ = false;
   bool settingsOpened_ = false;

@@ -217,6 +217,7 @@
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/HardModeButton.h"
 #include "src/ui/modes/HardModeInfo.h"
+#include "src/ui/modes/GameMainModesPanel.h"
 #include "src/ui/modes/AdventureModeInfo.h"
 #include "src/ui/modes/ModesAndPlayButtons.h"
 #include "src/modes/GameModePanel.h"
@@ -557,6 +558,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::GamepadSettingsDropdownController>("GamepadSettingsDropdownController");
   Layouts::RegisterPanel<ui::GamepadSettingsTabController>("GamepadSettingsTabController");
   Layouts::RegisterPanel<ui::AdventureModeInfo>("AdventureModeInfo");
+  Layouts::RegisterPanel<ui::GameMainModesPanel>("GameMainModesPanel");
   Layouts::RegisterPanel<ui::HardModeInfo>("HardModeInfo");
   Layouts::RegisterPanel<ui::ExpeditionsModeInfo>("ExpeditionsModeInfo");
   Layouts::RegisterPanel<modes::GameModePanel>("GameModePanel");

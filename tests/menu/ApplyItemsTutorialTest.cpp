@@ -23,6 +23,7 @@
 #include "src/shop/Tokens.h"
 #include "src/ui/PlayButtonEvents.h"
 #include "src/ui/modes/PlayButton.h"
+#include "src/ui/modes/WorldSelectEvents.h"
 #include "tests/support/BattlePassFixture.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
@@ -134,6 +135,18 @@ TEST(ApplyItemsTutorial, TheTourLeadsFromPlayThroughTheFreeRewardToTheHeroWindow
   EXPECT_TRUE(menu.PlayInteractable());
   menu.play->OnPlayButtonClicked();
   EXPECT_EQ(menu.runs, 1);
+}
+
+// The pending tour comes before a locked world's tip: the click starts the tour and blocks the button.
+TEST(ApplyItemsTutorial, APendingTourComesBeforeTheLockedWorldsTip) {
+  ApplyItemsMenu menu(true);
+  ASSERT_TRUE(ApplyItemsTutorial::CanStart());
+  PublishApplyItems<ui::OnSelectWorldClickEvent>(std::pair{3, true});
+  menu.play->OnPlayButtonClicked();
+  EXPECT_TRUE(menu.arrowBattlepass->activeSelf());
+  EXPECT_FALSE(menu.PlayInteractable());
+  EXPECT_EQ(menu.play->tipText(), "");
+  EXPECT_EQ(menu.runs, 0);
 }
 
 // The information panel's equip names its sound; the context menu's is silent.

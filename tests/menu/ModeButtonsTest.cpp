@@ -18,6 +18,7 @@
 #include "src/modes/GameModePanelEvents.h"
 #include "src/ui/modes/ChoseGameModeController.h"
 #include "src/progression/WorldsData.h"
+#include "src/progression/quests/QuestEvents.h"
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"
 #include "src/social/GroupController.h"
@@ -33,6 +34,7 @@
 #include "src/ui/modes/ExpeditionModeButton.h"
 #include "src/modes/expedition/ExpeditionController.h"
 #include "src/ui/modes/ExpeditionsModeInfo.h"
+#include "src/ui/modes/GameMainModesPanel.h"
 #include "src/ui/modes/GameModeButton.h"
 #include "src/ui/modes/HardModeInfo.h"
 #include "src/ui/modes/HardModeButton.h"
@@ -42,6 +44,7 @@
 #include "src/ui/modes/WorldsSelectPanel.h"
 #include "tests/menu/MenuSounds.h"
 #include "tests/support/LoadedStore.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
 
@@ -63,8 +66,8 @@ struct ModeButtons {
     panel = &testing_support::InstantiatePanel<modes::GameModePanel>("GameModePanel");
     modesButton = ui::GameModeButton::Get();
     modesAndPlay = controls->transform().Find("ModesAndPlayButtons")->gameObject().GetComponent<ui::ModesAndPlayButtons>();
-    hard = panel->transform().Find("Window/Modes/HardMode")->gameObject().GetComponent<ui::HardModeButton>();
-    expedition = panel->transform().Find("Window/Modes/Expedition")->gameObject().GetComponent<ui::ExpeditionModeButton>();
+    hard = panel->transform().Find("Window/Modes/MainModes/Entries/HardMode")->gameObject().GetComponent<ui::HardModeButton>();
+    expedition = panel->transform().Find("Window/Modes/MainModes/Entries/Expedition")->gameObject().GetComponent<ui::ExpeditionModeButton>();
     subs.Add<modes::OnGameModeCloseClick>(this, &ModeButtons::OnClose);
     subs.Add<run::OnNewModeOpenEvent>(this, &ModeButtons::OnNewMode);
     subs.Add<ui::OnExpeditionButtonClickEvent>(this, &ModeButtons::OnExpedition);
@@ -155,6 +158,8 @@ TEST(ModeButtons, TheModesButtonOpensThePanelAndItsMarksLastUntilClickOrClose) {
 
 TEST(ModeButtons, EveryModeButtonOfThePanelPlaysItsAppearanceAsThePanelShows) {
   ModeButtons f(engine::Json{{"WorldNumber", 2}, {"IsExpeditionUnlock", 1}});
+  // The hard-mode entry shows from its mode's unlock on.
+  core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(GameModeType::hard);
   engine::Transform& window = *f.panel->transform().Find("Window");
   auto& chooser = *window.gameObject().GetComponent<ui::ChoseGameModeController>();
   const auto states = [&] {
@@ -196,7 +201,7 @@ TEST(ModeButtons, ChoosingAdventureClosesThePanelAndRefreshesTheStrip) {
                 GameModeType::hard);
   ASSERT_EQ(f.strip->mapNumber(), 1);
   f.OpenPanel();
-  f.Press(*f.panel, "Window/Modes/Adventure/Button");
+  f.Press(*f.panel, "Window/Modes/MainModes/Entries/Adventure/Button");
   EXPECT_EQ(run::GameModeController::GetMode(), GameModeType::adventure);
   EXPECT_FALSE(f.panel->isShown());
   EXPECT_EQ(f.closes, 1);
@@ -281,9 +286,13 @@ TEST(ModeButtons, TheExpeditionEntryOpensWhenTheProgressPassUnlocksTheMode) {
   ModeButtons f(engine::Json{{"WorldNumber", 2}});
   engine::GameObject::Create("Expedition").AddComponent<modes::ExpeditionController>();
   EXPECT_TRUE(f.expedition->isLockShown());
+  EXPECT_FALSE(f.expedition->isAlertShown());
   core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(GameModeType::expedition);
   EXPECT_TRUE(modes::ExpeditionController::isUnlock());
   EXPECT_FALSE(f.expedition->isLockShown());
+  EXPECT_TRUE(f.expedition->isAlertShown());
+  EXPECT_TRUE(f.modesButton->isAlertShown(GameModeType::expedition));
+  EXPECT_EQ(f.newModes, std::vector<GameModeType>{GameModeType::expedition});
 }
 
 // Unlocked and never seen: the entry and the modes bar carry the new-mode mark, announced once; the
@@ -319,7 +328,7 @@ TEST(ModeButtons, TheInfoButtonsShowTheModesMapsAndTheExpeditionsStage) {
   f.OpenPanel();
   auto& adventure = f.Info<ui::AdventureModeInfo>("AdventureInfo");
   ASSERT_FALSE(adventure.isShown());
-  f.Press(*f.panel, "Window/Modes/Adventure/Info");
+  f.Press(*f.panel, "Window/Modes/MainModes/Entries/Adventure/Info");
   ASSERT_TRUE(adventure.isShown());
   EXPECT_EQ(adventure.mapImage()->sprite(), "World2Map");
   const engine::Vector2 wide = adventure.mapImage()->rectTransform().sizeDelta();
@@ -331,7 +340,9 @@ TEST(ModeButtons, TheInfoButtonsShowTheModesMapsAndTheExpeditionsStage) {
   EXPECT_FALSE(adventure.isShown());
 
   auto& hard = f.Info<ui::HardModeInfo>("HardInfo");
-  f.Press(*f.panel, "Window/Modes/HardMode/Info");
+  // The entry shows from the unlock on; the mode itself stays locked.
+  core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(GameModeType::hard);
+  f.Press(*f.panel, "Window/Modes/MainModes/Entries/HardMode/Info");
   ASSERT_TRUE(hard.isShown()) << "the info opens while the mode is locked";
   EXPECT_EQ(hard.mapImage()->sprite(), core::WorldsData::Get().worlds[0].mapData.mapImage);
   const engine::Vector2 square = hard.mapImage()->rectTransform().sizeDelta();
@@ -339,9 +350,65 @@ TEST(ModeButtons, TheInfoButtonsShowTheModesMapsAndTheExpeditionsStage) {
   EXPECT_FLOAT_EQ(square.y, 260);
 
   auto& stage = f.Info<ui::ExpeditionsModeInfo>("ExpeditionInfo");
-  f.Press(*f.panel, "Window/Modes/Expedition/Info");
+  f.Press(*f.panel, "Window/Modes/MainModes/Entries/Expedition/Info");
   ASSERT_TRUE(stage.isShown());
   EXPECT_EQ(stage.progress()->text(), "Expedition 3, stage 4");
+}
+
+// While the hard mode is locked its entry is hidden and the main block narrows to one column; the
+// hard mode's unlock shows the entry and widens the block, once however often it comes.
+TEST(ModeButtons, TheMainBlockKeepsOneColumnUntilTheHardModesUnlock) {
+  ModeButtons f(engine::Json{{"WorldNumber", 2}});
+  engine::Transform& block = *f.panel->transform().Find("Window/Modes/MainModes");
+  auto& main = *block.gameObject().GetComponent<ui::GameMainModesPanel>();
+  const auto width = [&] { return dynamic_cast<engine::RectTransform&>(block).width(); };
+  EXPECT_FLOAT_EQ(width(), 700);
+  EXPECT_FALSE(f.hard->gameObject().activeSelf());
+  core::GlobalEventManager::Get().GetEvent<run::OnGameEventsLoadEvent>().Publish();
+  EXPECT_FLOAT_EQ(width(), 700);
+  EXPECT_EQ(main.activeModes(), 2);
+
+  core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(GameModeType::time);
+  EXPECT_FLOAT_EQ(width(), 700) << "another mode's unlock";
+  for (int i = 0; i < 2; ++i) core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(GameModeType::hard);
+  EXPECT_FLOAT_EQ(width(), 1367);
+  EXPECT_TRUE(f.hard->gameObject().activeSelf());
+  EXPECT_EQ(main.activeModes(), 3);
+  f.OpenPanel();
+  EXPECT_TRUE(f.hard->isLockShown()) << "shown, the hard mode is still not offered";
+}
+
+// A quest's go-to-map button chooses the quest's world for its mode and switches to the mode where
+// it is open; a world beyond the worlds is taken as the last one, and logged.
+TEST(ModeButtons, AQuestChoosesItsWorldAndSwitchesToAnOpenMode) {
+  struct Case {
+    const char* name;
+    int world;
+    GameModeType mode;
+    const char* key;
+    int stored;
+    GameModeType after;
+    bool logged;
+  };
+  for (const Case& c : {Case{"adventure world 4", 4, GameModeType::adventure, ui::WorldsSelectPanel::adventureMapKey, 4,
+                             GameModeType::adventure, false},
+                        Case{"a locked hard world", 2, GameModeType::hard, ui::WorldsSelectPanel::hardModeMapKey, 2,
+                             GameModeType::time, false},
+                        Case{"beyond the worlds", 12, GameModeType::adventure, ui::WorldsSelectPanel::adventureMapKey, 7,
+                             GameModeType::adventure, true},
+                        Case{"below the worlds", -3, GameModeType::adventure, ui::WorldsSelectPanel::adventureMapKey, 0,
+                             GameModeType::adventure, true},
+                        Case{"an expedition", 3, GameModeType::expedition, ui::WorldsSelectPanel::adventureMapKey, 1,
+                             GameModeType::time, false}}) {
+    SCOPED_TRACE(c.name);
+    ModeButtons f(engine::Json{{"WorldNumber", 5}, {"AdventureModeMapNumber", 1}}, GameModeType::time);
+    testing_support::LogLines log;
+    core::GlobalEventManager::Get().GetEvent<progression::OnQuestSelectEvent>().Publish(std::pair{c.world, c.mode});
+    EXPECT_EQ(backend::NetworkPrefs::GetInt(c.key), c.stored);
+    EXPECT_EQ(run::GameModeController::GetMode(), c.after);
+    EXPECT_EQ(log.Has("is no world"), c.logged);
+    if (c.after == GameModeType::adventure) EXPECT_EQ(f.strip->mapNumber(), c.stored);
+  }
 }
 
 // A member waits for the leader's start until the party ends; the leader waits while a member is

@@ -513,6 +513,14 @@ const SceneDraws kScenes[] = {
      {"PartyPanel/content/leaderSlot/playerName", "playerSlot1/excludeButton/Label", "playerSlot2/cancelButton/Label",
       "PartyPlaces/slot1/content/playerImage/playerIcon", "PartyPlaces/slot2/content/progress"},
      {}, {}, 0, "party-invite", false, {{"content/playerSlot1/playerName", "Mira"}, {"content/playerSlot2/playerName", "Tobin"}}},
+    // The expedition unlocked as its pass reward does, the hard mode locked: the game-mode panel's
+    // main block in one column, adventure over the expedition with its new-mode mark.
+    {"ModesPanel", "MainMenu", false, 10,
+     {"GameModePanel/Window/Title", "Entries/Adventure/Button", "Entries/Adventure/Info", "Entries/Expedition/Button",
+      "Entries/Expedition/Alert", "Window/Tournament/Button", "GameModePanel/Window/Close"},
+     {}, {}, 0, "modes-panel", false,
+     {{"GameModePanel/Window/Title", "Game modes"}, {"Adventure/Button/Label", "Adventure"},
+      {"Expedition/Button/Label", "Expedition"}}},
     // The expedition unlocked: the game-mode panel opened from the modes bar, with the expedition's
     // info panel at its second expedition's third stage.
     {"ModesInfo", "MainMenu", false, 10,

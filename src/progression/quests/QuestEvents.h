@@ -1,5 +1,8 @@
 #pragma once
+#include <utility>
+
 #include "src/core/events/GlobalEvent.h"
+#include "src/run/GameModeType.h"
 
 namespace progression {
 
@@ -17,5 +20,7 @@ struct OnSeasonQuestLoadEvent final : core::GlobalEvent<bool> {};
 struct OnSpetialQuestRewardCollectEvent final : core::GlobalEvent<int> {};
 // The quests tab opened; its timers write their texts.
 struct OnQuestPanelOpenEvent final : core::GlobalEvent<> {};
+// A quest's go-to-map button: the quest's world (from 0) and the mode it is played in.
+struct OnQuestSelectEvent final : core::GlobalEvent<std::pair<int, run::GameModeType>> {};
 
 }  // namespace progression

@@ -20,7 +20,7 @@ std::shared_ptr<const engine::AnimatorController> ModeButtonAnimator() {
 
 void ChoseGameModeController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &ChoseGameModeController::canvasGroup_);
-  t.Widget("Modes", &ChoseGameModeController::buttons_);
+  t.Widget("Modes/MainModes/Entries", &ChoseGameModeController::buttons_);
 }
 
 void ChoseGameModeController::Awake() {

@@ -5,7 +5,6 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
-#include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/expedition/ExpeditionEvents.h"
@@ -32,15 +31,8 @@ void ExpeditionModeButton::Awake() {
   unlockSubs_.Add<modes::OnExpeditionModeUnlockEvent>(this, &ExpeditionModeButton::OnModeUnlock);
 }
 
-void ExpeditionModeButton::OnModeUnlock() {
-  UpdateUI();
-  SetLockDescriptionText();
-}
-
-void ExpeditionModeButton::Start() {
-  if (!IsUnlock() || backend::NetworkPrefs::HasKey(openedAlertKey)) return;
+void ExpeditionModeButton::AnnounceNewMode() {
   if (GameModeButton* modesButton = GameModeButton::Get()) modesButton->ShowExpeditionAlert();
-  alert().SetActive(true);
   core::GlobalEventManager::Get().GetEvent<run::OnNewModeOpenEvent>().Publish(run::GameModeType::expedition);
 }
 

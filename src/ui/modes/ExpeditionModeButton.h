@@ -18,7 +18,6 @@ class ExpeditionModeButton final : public LockedModeButton {
   static void BindWidgets(engine::WidgetTable& t);
 
   void Awake() override;
-  void Start() override;
 
   void OnButtonClick();
 
@@ -27,9 +26,8 @@ class ExpeditionModeButton final : public LockedModeButton {
   const char* OpenedAlertKey() const override { return openedAlertKey; }
   void UpdateUI() override;
   void SetLockDescriptionText() override;
+  void AnnounceNewMode() override;
   void OnInfoClick();
-  // The progress pass opened the mode while the panel stands.
-  void OnModeUnlock();
 
   core::Subscriptions unlockSubs_;
 };

@@ -29,6 +29,20 @@ void LockedModeButton::Awake() {
 
 void LockedModeButton::OnDestroy() { engine::Localization::LanguageChanged().Unsubscribe(languageListener_); }
 
+void LockedModeButton::Start() { RaiseNewModeAlert(); }
+
+void LockedModeButton::OnModeUnlock() {
+  UpdateUI();
+  SetLockDescriptionText();
+  RaiseNewModeAlert();
+}
+
+void LockedModeButton::RaiseNewModeAlert() {
+  if (!IsUnlock() || backend::NetworkPrefs::HasKey(OpenedAlertKey())) return;
+  alert_->SetActive(true);
+  AnnounceNewMode();
+}
+
 bool LockedModeButton::isLockShown() const { return lockPanel_->activeSelf(); }
 bool LockedModeButton::isAlertShown() const { return alert_->activeSelf(); }
 

@@ -14,13 +14,15 @@ class WidgetTable;
 namespace ui {
 
 // A game-mode panel entry that stays locked until its mode unlocks: a lock panel covers it and says
-// why, and a new-mode mark stands until the panel closes. Each opening of the panel refreshes the
-// lock and, once the mode is unlocked, records that the player has seen it.
+// why. Unlocked and not seen yet, the entry raises its new-mode mark (and the modes bar's) when it
+// first shows and when the unlock comes; the marks stand until the panel closes. Each opening of the
+// panel refreshes the lock and, once the mode is unlocked, records that the player has seen it.
 class LockedModeButton : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   bool isLockShown() const;
@@ -33,6 +35,10 @@ class LockedModeButton : public engine::Component {
   virtual const char* OpenedAlertKey() const = 0;
   virtual void UpdateUI() = 0;
   virtual void SetLockDescriptionText() = 0;
+  // The mark of this mode on the modes bar's button, and whatever else a newly seen mode tells.
+  virtual void AnnounceNewMode() = 0;
+  // The mode's unlock while the panel stands.
+  void OnModeUnlock();
 
   engine::GameObject& lockPanel() const { return *lockPanel_; }
   engine::GameObject& alert() const { return *alert_; }
@@ -40,6 +46,7 @@ class LockedModeButton : public engine::Component {
  private:
   void OnGameModeButtonClick();
   void OnGameModeClose();
+  void RaiseNewModeAlert();
 
   engine::Ref<engine::GameObject> lockPanel_;
   engine::Ref<engine::Text> lockDescription_;

@@ -16,9 +16,6 @@
 #include "src/ui/modes/WorldSelectEvents.h"
 
 namespace ui {
-namespace {
-
-}  // namespace
 
 void PlayButton::BindWidgets(engine::WidgetTable& t) {
   t.Widget("PlayButton", &PlayButton::playButton_);
@@ -41,7 +38,14 @@ void PlayButton::SetPlayActive(bool active) {
   playButton_->set_interactable(active);
 }
 
+// The tutorial comes first: a pending one greys an open world's button too.
 void PlayButton::OnPlayButtonClicked() {
+  // A new account's first run waits for the free battle pass reward and its item to be put on.
+  if (items::ApplyItemsTutorial* tutorial = items::ApplyItemsTutorial::Get(); tutorial && items::ApplyItemsTutorial::CanStart()) {
+    tutorial->StartTooltip();
+    SetPlayActive(false);
+    return;
+  }
   if (isMapBlock_) {
     const core::WorldsData& worlds = core::WorldsData::Get();
     const int before = mapNumber_ - 1;
@@ -54,12 +58,6 @@ void PlayButton::OnPlayButtonClicked() {
     popupDescription_->set_text(tip);
     if (tipRoutine_) StopCoroutine(tipRoutine_);
     tipRoutine_ = StartCoroutine(ShowTip());
-    return;
-  }
-  // A new account's first run waits for the free battle pass reward and its item to be put on.
-  if (items::ApplyItemsTutorial* tutorial = items::ApplyItemsTutorial::Get(); tutorial && items::ApplyItemsTutorial::CanStart()) {
-    tutorial->StartTooltip();
-    SetPlayActive(false);
     return;
   }
   if (engine::AudioManager::Exists()) engine::AudioManager::Get().Play("startGame");

@@ -17,6 +17,7 @@
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/progression/progresspass/ProgressPassEvents.h"
+#include "src/progression/quests/QuestEvents.h"
 #include "src/social/GroupController.h"
 #include "src/social/GroupEvents.h"
 #include "src/ui/modes/MapElement.h"
@@ -59,6 +60,12 @@ int WorldsSelectPanel::GetHardModeMap() { return backend::NetworkPrefs::GetInt(h
 
 void WorldsSelectPanel::SetHardModeMap(int world) { WriteIfChanged(hardModeMapKey, world); }
 
+int WorldsSelectPanel::QuestWorld(int world) {
+  const int clamped = std::clamp(world, 0, core::WorldsData::GetWorldsCount() - 1);
+  if (clamped != world) engine::Log::Error("A quest's world " + std::to_string(world) + " is no world; world " + std::to_string(clamped) + " instead");
+  return clamped;
+}
+
 // Six and seven worlds behind the formula goes below nothing; such a world pays nothing instead.
 int WorldsSelectPanel::GetRewardVal(int world) {
   return std::max(0, 100 - (core::WorldsData::GetWorldNumber() - world) * 20);
@@ -77,6 +84,7 @@ void WorldsSelectPanel::Awake() {
   subs_.Add<social::OnGroupResetEvent>(this, &WorldsSelectPanel::UpdateSelectButtons);
   subs_.Add<social::OnMapsInGroupUpdateEvent>(this, &WorldsSelectPanel::UpdateSelectButtons);
   subs_.Add<progression::OnWorldChangedEvent>(this, &WorldsSelectPanel::OnWorldOpened);
+  subs_.Add<progression::OnQuestSelectEvent>(this, &WorldsSelectPanel::OnQuestMapSelect);
   if (core::WorldsData::CanSwitchToNextMap()) {
     core::WorldsData::SetCanSwitchToNextMap(0);
     OnWorldChanged();
@@ -285,6 +293,11 @@ void WorldsSelectPanel::OnAdventureButtonClick() {
     old->transform().set_localScale({1, 1, 1});
   }
   SetCurrentMap();
+}
+
+// The adventure entry stores an adventure quest's world and switches; the strip follows at once.
+void WorldsSelectPanel::OnQuestMapSelect(const std::pair<int, run::GameModeType>& quest) {
+  if (quest.second == run::GameModeType::adventure) OnAdventureButtonClick();
 }
 
 // The cards keep their opacity; only the current one shows after SetCurrentMap.

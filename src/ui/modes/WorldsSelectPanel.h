@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/run/GameModeType.h"
 
 namespace engine {
 class GameObject;
@@ -36,6 +38,8 @@ class WorldsSelectPanel final : public engine::Component {
   static void SetAdventureModMap(int world);
   static int GetHardModeMap();
   static void SetHardModeMap(int world);
+  // A quest's world as a world of the strip: one out of range is logged and clamped.
+  static int QuestWorld(int world);
   static int GetRewardVal(int world);
   static int GetRewardValHardMode(int world, int hardWorld);
 
@@ -65,6 +69,7 @@ class WorldsSelectPanel final : public engine::Component {
   void RefreshAdventure(int limit);
   void OnAdventureButtonClick();
   void OnHardModeButtonClick();
+  void OnQuestMapSelect(const std::pair<int, run::GameModeType>& quest);
   engine::Routine WaitAndSetMap();
 
   engine::Ref<engine::GameObject> content_;
