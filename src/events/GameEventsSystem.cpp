@@ -13,6 +13,7 @@
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/time/TimeManager.h"
 #include "src/events/EventEntryValues.h"
+#include "src/modes/timemode/TimeModeEvents.h"
 #include "src/run/GameModeEvents.h"
 
 namespace events {
@@ -20,14 +21,41 @@ namespace {
 
 using engine::DataReader;
 
-std::shared_ptr<GameEventChestData> ReadChestEvent(const DataReader& entry, GameEventType type) {
+void ReadCommon(const DataReader& entry, GameEventType type, GameEvent& data) {
+  data.eventName = entry.Required<std::string>("eventName");
+  data.eventType = type;
+  data.startDate = RequiredDate(entry, entry.Has("startDate") ? "startDate" : "statDate");
+  data.endDate = RequiredDate(entry, "endDate");
+  if (entry.Has("announcementDate")) data.announcementDate = RequiredDate(entry, "announcementDate");
+  data.isShowNextEventTimer = IntOr(entry, "isShowNextEventTimer", 0) == 1;
+}
+
+std::vector<std::string> NamesOr(const DataReader& entry, const char* key) {
+  return entry.Has(key) ? entry.Required<std::vector<std::string>>(key) : std::vector<std::string>{};
+}
+
+std::shared_ptr<GameEvent> ReadTimeModeEvent(const DataReader& entry) {
+  auto data = std::make_shared<TimeModeEventData>();
+  ReadCommon(entry, GameEventType::time_mode, *data);
+  data->mapNumber = RequiredInt(entry, "mapNumber");
+  if (data->mapNumber < 0) entry.Fail("mapNumber", "a map number is 0 or more");
+  data->mobsWavesNames = NamesOr(entry, "mobsWavesNames");
+  data->elitesNames = NamesOr(entry, "elitesNames");
+  return data;
+}
+
+// The survival mode itself stays locked: its buttons only need the event's name and days.
+std::shared_ptr<GameEvent> ReadSurvivalModeEvent(const DataReader& entry) {
+  auto data = std::make_shared<SurvivalModeEventData>();
+  ReadCommon(entry, GameEventType::survival_mode, *data);
+  data->sceneName = entry.Has("sceneName") ? entry.Required<std::string>("sceneName") : std::string();
+  data->levelTime = IntOr(entry, "levelTime", 0);
+  return data;
+}
+
+std::shared_ptr<GameEvent> ReadChestEvent(const DataReader& entry) {
   auto data = std::make_shared<GameEventChestData>();
-  data->eventName = entry.Required<std::string>("eventName");
-  data->eventType = type;
-  data->startDate = RequiredDate(entry, entry.Has("startDate") ? "startDate" : "statDate");
-  data->endDate = RequiredDate(entry, "endDate");
-  if (entry.Has("announcementDate")) data->announcementDate = RequiredDate(entry, "announcementDate");
-  data->isShowNextEventTimer = IntOr(entry, "isShowNextEventTimer", 0) == 1;
+  ReadCommon(entry, GameEventType::unique_chest, *data);
   data->eventNumber = RequiredInt(entry, "eventNumber");
   data->eventDiscription = entry.Required<std::string>("eventDiscription");
   data->shopSlotDescription = entry.Required<std::string>("shopSlotDescription");
@@ -66,10 +94,12 @@ GameEventsSystem* GameEventsSystem::Get() { return engine::Singleton<GameEventsS
 
 void GameEventsSystem::Awake() {
   if (!engine::Singleton<GameEventsSystem>::KeepFirst(*this)) return;
-  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &GameEventsSystem::OnLoginNetPrefsReady);
+  subs_.Add<core::LoginNetPrefsReadyEvent>(this, &GameEventsSystem::ReadAgain);
+  // An event's end rebuilds the menu's event line from a fresh read.
+  subs_.Add<modes::OnTimeModeTimerEndEvent>(this, &GameEventsSystem::ReadAgain);
 }
 
-void GameEventsSystem::OnLoginNetPrefsReady() { ParseConfig(); }
+void GameEventsSystem::ReadAgain() { ParseConfig(); }
 
 void GameEventsSystem::ParseConfig() { ParseConfig(backend::GameConfigManager::GetEventsJson()); }
 
@@ -99,11 +129,16 @@ void GameEventsSystem::Read(const std::string& document) {
       const std::string typeName = entry.Required<std::string>("eventType");
       const std::optional<GameEventType> type = FindGameEventType(typeName);
       if (!type) entry.Fail("eventType", "no event type is named \"" + typeName + "\"");
-      if (*type != GameEventType::unique_chest) continue;
-      std::shared_ptr<GameEventChestData> chest = ReadChestEvent(entry, *type);
-      const bool announced = entry.Has("announcementDate") && chest->announcementDate <= now;
-      if (announced && chest->startDate > now) announceEvents_.push_back(chest);
-      activeEvents_.push_back(std::move(chest));
+      std::shared_ptr<GameEvent> event;
+      switch (*type) {
+        case GameEventType::unique_chest: event = ReadChestEvent(entry); break;
+        case GameEventType::time_mode: event = ReadTimeModeEvent(entry); break;
+        case GameEventType::survival_mode: event = ReadSurvivalModeEvent(entry); break;
+        default: continue;  // the newer events manager reads the other kinds
+      }
+      const bool announced = entry.Has("announcementDate") && event->announcementDate <= now;
+      if (announced && event->startDate > now) announceEvents_.push_back(event);
+      activeEvents_.push_back(std::move(event));
     } catch (const engine::DataError& error) {
       engine::Log::Error(std::string("Timed mode event skipped: ") + error.what());
     }

@@ -38,7 +38,8 @@ class GameEventsSystem final : public engine::Component {
   std::shared_ptr<SurvivalModeEventData> GetSurvivalModeAnnounceEventData() const;
 
  private:
-  void OnLoginNetPrefsReady();
+  // On the login and at a time-mode event's end.
+  void ReadAgain();
   void Read(const std::string& document);
 
   std::vector<std::shared_ptr<GameEvent>> activeEvents_;

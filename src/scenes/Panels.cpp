@@ -217,6 +217,10 @@
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/HardModeButton.h"
 #include "src/ui/modes/HardModeInfo.h"
+#include "src/ui/modes/GameEventsPanel.h"
+#include "src/ui/modes/SurvivalModeButton.h"
+#include "src/ui/modes/TimeModeButton.h"
+#include "src/ui/modes/TimeModeInfo.h"
 #include "src/ui/modes/GameMainModesPanel.h"
 #include "src/ui/modes/AdventureModeInfo.h"
 #include "src/ui/modes/ModesAndPlayButtons.h"
@@ -560,6 +564,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::AdventureModeInfo>("AdventureModeInfo");
   Layouts::RegisterPanel<ui::GameMainModesPanel>("GameMainModesPanel");
   Layouts::RegisterPanel<ui::HardModeInfo>("HardModeInfo");
+  Layouts::RegisterPanel<ui::GameEventsPanel>("GameEventsPanel");
+  Layouts::RegisterPanel<ui::TimeModeButton>("TimeModeButton");
+  Layouts::RegisterPanel<ui::SurvivalModeButton>("SurvivalModeButton");
+  Layouts::RegisterPanel<ui::TimeModeInfo>("TimeModeInfo");
+  Layouts::RegisterPanel<ui::SurvivalModeInfo>("SurvivalModeInfo");
   Layouts::RegisterPanel<ui::ExpeditionsModeInfo>("ExpeditionsModeInfo");
   Layouts::RegisterPanel<modes::GameModePanel>("GameModePanel");
   Layouts::RegisterPanel<ui::ChoseGameModeController>("ChoseGameModeController");

@@ -20,6 +20,7 @@
 #include "src/events/GameEventQuestType.h"
 #include "src/events/GameEventsSystem.h"
 #include "src/events/QuestsGameEventEntry.h"
+#include "src/modes/timemode/TimeModeData.h"
 #include "src/player/roster/HeroConfig.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestWorld.h"
@@ -66,6 +67,43 @@ TEST(EventsConfigData, EveryHeroicEntryBuildsWithItsItemsChestsAndHeroes) {
   testing_support::LogLines log;
   engine::GameObject::Create("Controllers").AddComponent<events::GameEventsSystem>().ParseConfig(document.dump());
   EXPECT_FALSE(log.Has("skipped"));
+}
+
+// The served time-mode and survival events, dated to run now: each is read, and a time event's map,
+// waves and elites are ones the time mode has.
+TEST(EventsConfigData, TheTimeAndSurvivalEntriesAreReadWithKnownMapsWavesAndElites) {
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  const Json document = engine::DataAssets::LoadJson("server/eventsConfig.json");
+  const auto day = [](int fromToday) {
+    return core::TimeManager::GetLocalTime().Date().AddDays(fromToday).ToString("dd.MM.yyyy");
+  };
+  Json running = Json::array();
+  std::set<std::string> kinds;
+  for (Json entry : document) {
+    const std::string type = entry.value("eventType", "");
+    if (type != "time_mode" && type != "survival_mode") continue;
+    kinds.insert(type);
+    entry["statDate"] = day(-1);
+    entry["endDate"] = day(3);
+    running.push_back(entry);
+  }
+  EXPECT_EQ(kinds, (std::set<std::string>{"time_mode", "survival_mode"})) << "both are served";
+  testing_support::LogLines log;
+  auto& system = engine::GameObject::Create("Controllers").AddComponent<events::GameEventsSystem>();
+  system.ParseConfig(running.dump());
+  EXPECT_FALSE(log.Has("skipped"));
+  ASSERT_EQ(system.GetActiveEvents().size(), running.size());
+  const modes::TimeModeData& timeMode = modes::TimeModeData::Get();
+  for (const auto& event : system.GetActiveEvents()) {
+    const auto* time = dynamic_cast<const events::TimeModeEventData*>(event.get());
+    if (!time) continue;
+    SCOPED_TRACE(time->eventName);
+    EXPECT_LT(time->mapNumber, static_cast<int>(timeMode.levelsData.size()));
+    EXPECT_EQ(timeMode.GetMobsList(time->mobsWavesNames).size(), time->mobsWavesNames.size());
+    EXPECT_EQ(timeMode.GetElitesList(time->elitesNames).size(), time->elitesNames.size());
+    EXPECT_FALSE(time->mobsWavesNames.empty());
+  }
 }
 
 // The served last stand and its win streak: every wave's mob and every boss is one the game knows.

@@ -53,7 +53,8 @@ TEST(TextsTest, EveryTermTheDataNamesInAShownFieldExists) {
       "levelName",         "condition",                 "chestNameLocalization"};
   // Fields shown only in one file, where their generic name means a term.
   const std::map<std::string, std::set<std::string>> shownInFile = {{"items/ItemsMap.json", {"name", "description"}},
-                                                                     {"core/GameModeLooks.json", {"name"}}};
+                                                                     {"core/GameModeLooks.json", {"name"}},
+                                                                     {"server/eventsConfig.json", {"eventName"}}};
 
   std::map<std::string, int> seen;
   std::set<std::string> missing;

@@ -12,6 +12,7 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/core/time/TimeManager.h"
 #include "src/events/GameEventsSystem.h"
+#include "src/modes/timemode/TimeModeEvents.h"
 #include "src/run/GameModeEvents.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestWorld.h"
@@ -100,20 +101,67 @@ TEST_F(TimedModeEvents, AChestRecordTakesItsFieldsArtAndChest) {
   EXPECT_EQ(plain->chestConfig, nullptr);
 }
 
-TEST_F(TimedModeEvents, OnlyChestEventsBuildRecordsAndBadEntriesAreSkippedLogged) {
+TEST_F(TimedModeEvents, ChestTimeAndSurvivalEventsBuildRecordsAndOtherKindsAreLeft) {
   Json timeMode = Chest("time", 3);
   timeMode["eventType"] = "time_mode";
+  timeMode["mapNumber"] = 1;
+  timeMode["mobsWavesNames"] = {"World0Mobs", "World1Mobs"};
+  timeMode["elitesNames"] = {"SkeletonEliteMob"};
+  timeMode["isShowNextEventTimer"] = 1;
   Json survival = Chest("survival", 3);
   survival["eventType"] = "survival_mode";
+  Json announcedSurvival = Chest("announcedSurvival", 5);
+  announcedSurvival["eventType"] = "survival_mode";
+  announcedSurvival["statDate"] = Day(2);
+  announcedSurvival["announcementDate"] = Day(-1);
   Json heroic = Chest("heroic", 3);
   heroic["eventType"] = "heroic_challenge";
   testing_support::LogLines quiet;
-  Parse({timeMode, survival, heroic});
-  EXPECT_TRUE(Active().empty());
-  EXPECT_EQ(system.GetTimeModeEventData(), nullptr);
-  EXPECT_EQ(system.GetSurvivalModeEventData(), nullptr);
+  Parse({timeMode, survival, announcedSurvival, heroic});
+  EXPECT_EQ(Active(), (std::vector<std::string>{"time", "survival", "announcedSurvival"}));
+  EXPECT_EQ(Announced(), std::vector<std::string>{"announcedSurvival"});
+  const auto time = system.GetTimeModeEventData();
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(time->eventName, "time");
+  EXPECT_EQ(time->mapNumber, 1);
+  EXPECT_EQ(time->mobsWavesNames, (std::vector<std::string>{"World0Mobs", "World1Mobs"}));
+  EXPECT_EQ(time->elitesNames, std::vector<std::string>{"SkeletonEliteMob"});
+  EXPECT_TRUE(time->isShowNextEventTimer);
+  EXPECT_EQ(time->endDate, core::TimeManager::GetLocalTime().Date().AddDays(3));
+  ASSERT_NE(system.GetSurvivalModeEventData(), nullptr);
+  EXPECT_EQ(system.GetSurvivalModeEventData()->eventName, "survival");
+  ASSERT_NE(system.GetSurvivalModeAnnounceEventData(), nullptr);
+  EXPECT_EQ(system.GetSurvivalModeAnnounceEventData()->eventName, "announcedSurvival");
   EXPECT_FALSE(quiet.Has("skipped")) << "other kinds are no fault";
 
+  // A time event that cannot be read gets no record and says why.
+  const struct {
+    const char* fault;
+    const char* key;
+    Json value;  // null removes the key
+  } timeCases[] = {
+      {"an unreadable start", "statDate", "31/12/2026"},
+      {"an unreadable end", "endDate", "soon"},
+      {"no map", "mapNumber", nullptr},
+      {"a map below 0", "mapNumber", -1},
+  };
+  for (const auto& c : timeCases) {
+    SCOPED_TRACE(c.fault);
+    Json bad = timeMode;
+    if (c.value.is_null()) {
+      bad.erase(c.key);
+    } else {
+      bad[c.key] = c.value;
+    }
+    testing_support::LogLines log;
+    Parse({bad, survival});
+    EXPECT_EQ(Active(), std::vector<std::string>{"survival"});
+    EXPECT_TRUE(log.Has("Timed mode event skipped")) << "logged";
+    EXPECT_TRUE(log.Has(c.key)) << "names " << c.key;
+  }
+}
+
+TEST_F(TimedModeEvents, BadChestEntriesAreSkippedLogged) {
   const struct {
     const char* fault;
     const char* key;
@@ -157,11 +205,15 @@ TEST_F(TimedModeEvents, ADocumentThatIsNoArrayOrEmptyGivesEmptyListsAndStillTell
   EXPECT_EQ(kept->eventName, "old") << "a record held from an earlier read stays valid";
 }
 
-TEST_F(TimedModeEvents, TheLoginReadsTheConfigurationAgain) {
+TEST_F(TimedModeEvents, TheLoginAndATimeEventsEndReadTheConfigurationAgain) {
   Parse({Chest("old", 3)});
   core::GlobalEventManager::Get().GetEvent<core::LoginNetPrefsReadyEvent>().Publish();
   EXPECT_TRUE(system.GetActiveEvents().empty()) << "no document fetched in this client";
   EXPECT_EQ(loads, 2);
+  Parse({Chest("old", 3)});
+  core::GlobalEventManager::Get().GetEvent<modes::OnTimeModeTimerEndEvent>().Publish();
+  EXPECT_TRUE(system.GetActiveEvents().empty());
+  EXPECT_EQ(loads, 4);
 }
 
 }  // namespace

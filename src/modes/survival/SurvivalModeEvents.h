@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "src/core/events/GlobalEvent.h"
+#include "src/events/GameEvent.h"
 
 namespace modes {
 
@@ -17,5 +20,8 @@ struct OnSurvivalModeLevelHealthChangeEvent final : core::GlobalEvent<> {};
 struct OnSurvivalModeLevelHealthOverEvent final : core::GlobalEvent<> {};
 // An extra life was granted: the level health is set to the extra life's.
 struct OnAddLifeOnSurvivalModeEvent final : core::GlobalEvent<> {};
+
+// A survival button's info button: its event.
+struct OnSurvivalModeInfoButtonClickEvent final : core::GlobalEvent<std::shared_ptr<events::SurvivalModeEventData>> {};
 
 }  // namespace modes

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "src/core/events/GlobalEvent.h"
+#include "src/events/GameEvent.h"
 
 namespace engine {
 class GameObject;
@@ -15,5 +18,9 @@ struct OnAddTimeEvent final : core::GlobalEvent<> {};
 struct OnTimeModeEliteSpawnEvent final : core::GlobalEvent<engine::GameObject*> {};
 // The time mode was unlocked.
 struct OnTimeModeUnlockEvent final : core::GlobalEvent<> {};
+// A time-mode button's countdown reached its event's end: the events are read again.
+struct OnTimeModeTimerEndEvent final : core::GlobalEvent<> {};
+// A time-mode button's info button: its event.
+struct OnTimeModeInfoButtonClickEvent final : core::GlobalEvent<std::shared_ptr<events::TimeModeEventData>> {};
 
 }  // namespace modes
