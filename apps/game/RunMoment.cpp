@@ -354,6 +354,8 @@
 #include "src/modes/expedition/ExpeditionController.h"
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/GameModeButton.h"
+#include "src/ui/modes/GameEventsPanel.h"
+#include "src/ui/modes/TimeModeButton.h"
 #include "src/ui/PlayButtonEvents.h"
 #include "src/ui/menu/LoadingPanelController.h"
 #include "src/ui/panels/ExitGamePanel.h"
@@ -710,7 +712,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "modes-panel" || moment == "expedition-panel" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" || moment == "event-start" || moment == "heroic-pass" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "modes-panel" || moment == "expedition-panel" || moment == "event-line" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" || moment == "event-start" || moment == "heroic-pass" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -951,6 +953,12 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "modes-info") {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
     return !info || info->isShown();
+  }
+  if (moment_ == "event-line") {
+    const auto* line = engine::FindObjectOfType<ui::GameEventsPanel>();
+    if (!line || line->activeEventsCount() == 0) return true;
+    const auto* button = engine::FindObjectOfType<ui::TimeModeButton>();
+    return button && !button->timerText().text().empty();
   }
   if (moment_ == "expedition-panel") {
     const auto* panel = ui::ExpeditionModePanel::Get();
@@ -2525,14 +2533,18 @@ bool RunMoment::OpenEventLeaderboard() {
 
 // The expedition unlocked at its second expedition's third stage while the hard mode stays locked:
 // the modes bar's button opens the game-mode panel, its main block narrowed to one column.
-bool RunMoment::OpenModesPanel() {
+bool RunMoment::OpenModesPanel(run::GameModeType unlocked) {
   ui::GameModeButton* modesButton = ui::GameModeButton::Get();
   if (!modesButton || !MenuPopUpsClosed()) return false;
   if (!modesOpened_) {
     engine::Log::Info("moment: " + moment_);
-    backend::NetworkPrefs::SetInt("ExpeditionNumber", 1);
-    backend::NetworkPrefs::SetInt("ExpeditionDungeonNumber", 2);
-    core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::expedition);
+    if (unlocked == run::GameModeType::time) {
+      backend::NetworkPrefs::SetInt("IsTimeModeUnlock", 1);
+    } else {
+      backend::NetworkPrefs::SetInt("ExpeditionNumber", 1);
+      backend::NetworkPrefs::SetInt("ExpeditionDungeonNumber", 2);
+    }
+    core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(unlocked);
     modesOpened_ = true;
     return false;
   }
@@ -2545,6 +2557,20 @@ bool RunMoment::OpenModesPanel() {
     modesPressed_ = true;
   }
   return panel->isShown();
+}
+
+// The time mode unlocked: the game-mode panel's line scrolled to its end, where the event line
+// stands, once the served time event's countdown shows.
+bool RunMoment::OpenEventLine() {
+  if (!OpenModesPanel(run::GameModeType::time)) return false;
+  auto* panel = engine::FindObjectOfType<modes::GameModePanel>();
+  const auto* button = engine::FindObjectOfType<ui::TimeModeButton>();
+  if (!panel || !button || button->timerText().text().empty()) return false;
+  const float overflow = panel->scrollLine().width() - panel->content().width();
+  engine::Vector2 position = panel->scrollLine().anchoredPosition();
+  position.x = overflow > 0 ? -overflow / 2 : 0.0f;
+  panel->scrollLine().set_anchoredPosition(position);
+  return true;
 }
 
 bool RunMoment::OpenModesInfo() {
@@ -3390,6 +3416,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "modes-info") {
     played_ = OpenModesInfo();
+    return;
+  }
+  if (moment_ == "event-line") {
+    played_ = OpenEventLine();
     return;
   }
   if (moment_ == "expedition-panel") {

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/run/GameModeType.h"
 
 namespace dungeon {
 class RoomPlacer;
@@ -218,7 +219,8 @@ class TrainingDummyController;
 // scrolled to its trials card with the day's three maps), "miner-board" (the served miner week's card
 // pressed: its panel with the board, gems box and level rewards); "expedition-panel" (the expedition
 // unlocked at its fourth stage, one reward claimed: the game-mode panel's expedition entry opens the
-// expedition window); "training-yard" (the hero's try: the training yard with every point's mob);
+// expedition window); "event-line" (the time mode unlocked: the game-mode panel with the served time
+// event's button on its event line, its countdown running); "training-yard" (the hero's try: the training yard with every point's mob);
 // "tournament-waves" (the tournament's room, its wave starter used and the first wave's mobs standing).
 class RunMoment final : public engine::Component {
  public:
@@ -235,7 +237,7 @@ class RunMoment final : public engine::Component {
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "battle-pass", "pass-track", "apply-items", "offer-shop", "offer-more",
-                                                              "modes-panel", "modes-info", "expedition-panel", "random-vendor", "hub-portals",
+                                                              "modes-panel", "modes-info", "expedition-panel", "event-line", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "world-tasks", "settings-open", "skill-tooltip", "pad-help",
@@ -422,8 +424,10 @@ class RunMoment final : public engine::Component {
   bool FriendActionsPlayedOut();
   // The expedition unlocked as its pass reward would: opens the game-mode panel from the modes bar;
   // the info moment then opens the expedition's info panel.
-  bool OpenModesPanel();
+  // The mode given unlocked as its reward would, then the game-mode panel opened from the modes bar.
+  bool OpenModesPanel(run::GameModeType unlocked = run::GameModeType::expedition);
   bool OpenModesInfo();
+  bool OpenEventLine();
   bool OpenEventsList();
   // As the events list's quests card does: chooses the served quests event.
   bool OpenQuestsEvent();

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/WidgetTable.h"
@@ -31,6 +32,8 @@ void GameModePanel::Awake() {
   auto& scroll = content_->gameObject().AddComponent<engine::ScrollRect>();
   scroll.set_content(scrollLine_.get());
   scroll.set_vertical(false);
+  // Entries scrolled past the window's edges are cut there, not drawn over the menu around it.
+  content_->gameObject().AddComponent<engine::RectMask2D>();
   // The line is as wide as its entries.
   auto& fitter = scrollLine_->gameObject().AddComponent<engine::ContentSizeFitter>();
   fitter.set_horizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);

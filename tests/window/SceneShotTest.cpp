@@ -526,6 +526,13 @@ const SceneDraws kScenes[] = {
     {"ModesInfo", "MainMenu", false, 10,
      {"ExpeditionInfo/content/Title", "ExpeditionInfo/content/progress", "ExpeditionInfo/content/closeButton"},
      {}, {}, 0, "modes-info", false, {{"ExpeditionInfo/content/progress", "Expedition 2, stage 3"}}},
+    // The time mode unlocked: the game-mode panel's line scrolled to the event line beside the main
+    // modes, with the served time event's button, its name and its countdown.
+    {"EventLine", "MainMenu", false, 10,
+     {"EventModes/TimeModeButton/Button", "TimeModeButton/Button/mapName",
+      "TimeModeButton/TimerPanel/Text"},
+     {}, {}, 0, "event-line", false,
+     {{"TimeModeButton/Button/mapName", "Race of the Sandglass"}, {"TimeModeButton/TimerPanel/Text", "Ends in "}}},
     // The expedition unlocked at its first expedition's fourth stage, one reward claimed: the
     // game-mode panel's entry opens the expedition window with its track, play button and energy.
     {"ExpeditionWindow", "MainMenu", false, 10,
@@ -1005,6 +1012,8 @@ const std::pair<const char*, const char*> kLayoutExempt[] = {
                         "the hero's bar, and the small map's names lie over its chunk pictures"},
     {"PowerupBanner", "the power-up banner slides over the HUD's corner map and counters for a few seconds and takes no "
                       "press"},
+    {"EventLine", "the game-mode panel's line runs on past its masked window in a tall window: scrolled to the event "
+                  "line, the main modes' entries at its edge show only in part"},
     {"RewardsWindow", "the rewards line runs on past both sides of its masked view, so the slots at its edges show only "
                       "part of their texts"},
 };
