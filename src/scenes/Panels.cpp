@@ -220,6 +220,7 @@
 #include "src/ui/modes/GameEventsPanel.h"
 #include "src/ui/modes/SurvivalModeButton.h"
 #include "src/ui/modes/TimeModeButton.h"
+#include "src/ui/modes/SurvivalModeInfo.h"
 #include "src/ui/modes/TimeModeInfo.h"
 #include "src/ui/modes/GameMainModesPanel.h"
 #include "src/ui/modes/AdventureModeInfo.h"

@@ -28,6 +28,7 @@
 #include "src/ui/modes/GameEventsPanel.h"
 #include "src/ui/modes/ModeButtonEvents.h"
 #include "src/ui/modes/SurvivalModeButton.h"
+#include "src/ui/modes/SurvivalModeInfo.h"
 #include "src/ui/modes/TimeModeButton.h"
 #include "src/ui/modes/TimeModeInfo.h"
 #include "tests/support/LoadedStore.h"
@@ -326,6 +327,22 @@ TEST(EventLine, TheInfoButtonShowsTheEventsMapAndName) {
   EXPECT_EQ(f.info->mapName().text(), engine::Localization::Translate("tkTimeModeEventSandglass"));
   f.Press(*f.info, "content/closeButton");
   EXPECT_FALSE(f.info->isShown());
+}
+
+// The survival buttons stand hidden while the mode is locked; their info opens its panel all the same.
+TEST(EventLine, ASurvivalButtonsInfoOpensTheSurvivalInfo) {
+  EventLine f;
+  f.Read({SurvivalEvent("tkSurvivalEventBastion")});
+  auto& survivalInfo = *f.panel->transform().Find("SurvivalInfo")->gameObject().GetComponent<ui::SurvivalModeInfo>();
+  ASSERT_EQ(f.line->eventsButtons().size(), 1u);
+  auto* button = f.line->eventsButtons()[0]->GetComponent<ui::SurvivalModeButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(survivalInfo.isShown());
+  core::GlobalEventManager::Get().GetEvent<ui::OnGameModeButtonClickEvent>().Publish();
+  button->OnInfoClick();
+  EXPECT_TRUE(survivalInfo.isShown());
+  f.Press(survivalInfo, "content/closeButton");
+  EXPECT_FALSE(survivalInfo.isShown());
 }
 
 }  // namespace

@@ -37,22 +37,4 @@ class TimeModeInfo final : public engine::Component {
   core::Subscriptions subs_;
 };
 
-// The survival event's info.
-class SurvivalModeInfo final : public engine::Component {
- public:
-  static void BindWidgets(engine::WidgetTable& t);
-
-  void Awake() override;
-  void OnDestroy() override;
-
-  bool isShown() const;
-
- private:
-  void OnInfoButtonClick(const std::shared_ptr<events::SurvivalModeEventData>& event);
-  void OnCloseClick();
-
-  engine::Ref<engine::GameObject> content_;
-  core::Subscriptions subs_;
-};
-
 }  // namespace ui
