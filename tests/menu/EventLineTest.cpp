@@ -25,7 +25,9 @@
 #include "src/run/GameModeController.h"
 #include "src/run/GameModeEvents.h"
 #include "src/social/GroupController.h"
+#include "src/ui/MainMenuControler.h"
 #include "src/ui/modes/GameEventsPanel.h"
+#include "src/ui/modes/GameModeButton.h"
 #include "src/ui/modes/ModeButtonEvents.h"
 #include "src/ui/modes/SurvivalModeButton.h"
 #include "src/ui/modes/SurvivalModeInfo.h"
@@ -232,7 +234,13 @@ TEST(EventLine, TheCountdownsEndEmptiesItsTextAndReadsTheEventsAgain) {
 
 TEST(EventLine, EachRoundOfAnEventRaisesItsAlertOnceUntilThePanelCloses) {
   EventLine f;
+  testing_support::InstantiatePanel<ui::MainMenuControler>("PlayControls");
+  ui::GameModeButton* modesButton = ui::GameModeButton::Get();
+  ASSERT_NE(modesButton, nullptr);
+  f.world.Step();
+  ASSERT_FALSE(modesButton->isAlertShown(GameModeType::time));
   f.Read({TimeEvent("tkTimeModeEventSandglass")});
+  EXPECT_TRUE(modesButton->isAlertShown(GameModeType::time)) << "the modes bar's mark too";
   ui::TimeModeButton* button = &f.Only();
   const std::string firstKey = button->eventKey();
   // The start day as UTC Unix seconds.
