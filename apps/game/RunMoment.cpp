@@ -2568,11 +2568,11 @@ bool RunMoment::OpenExpeditionPanel() {
   return true;
 }
 
-// The time mode's progress-pass reward claimed: the pass slot publishes the unlock.
+// The trials' progress-pass reward claimed: the pass slot publishes the unlock.
 bool RunMoment::AnnounceNewMode() {
   if (!engine::FindObjectOfType<ui::OpenNewModesPanel>() || !MenuPopUpsClosed()) return false;
   engine::Log::Info("moment: " + moment_);
-  core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::time);
+  core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::trials);
   return true;
 }
 

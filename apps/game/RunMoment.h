@@ -218,8 +218,8 @@ class TrainingDummyController;
 // scrolled to its trials card with the day's three maps), "miner-board" (the served miner week's card
 // pressed: its panel with the board, gems box and level rewards); "expedition-panel" (the expedition
 // unlocked at its fourth stage, one reward claimed: the game-mode panel's expedition entry opens the
-// expedition window); "mode-unlocked" (the time mode's progress-pass reward claimed in the menu: the
-// new mode's announcement once its animation has ended); "training-yard" (the hero's try: the training yard with every point's mob);
+// expedition window); "mode-unlocked" (the trials' progress-pass reward claimed in the menu: the new
+// mode's announcement once its animation has ended); "training-yard" (the hero's try: the training yard with every point's mob);
 // "tournament-waves" (the tournament's room, its wave starter used and the first wave's mobs standing).
 class RunMoment final : public engine::Component {
  public:
