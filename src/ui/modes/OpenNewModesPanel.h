@@ -25,7 +25,6 @@ class OpenNewModesPanel final : public engine::Component {
   static constexpr float kStartScale = 2.0f;
   static constexpr float kGrowTime = 0.25f;
   static constexpr float kPause = 0.2f;
-  static constexpr float kAnimationTime = 2 * (kGrowTime + kPause);
 
   static void BindWidgets(engine::WidgetTable& t);
 
