@@ -354,6 +354,7 @@
 #include "src/modes/expedition/ExpeditionController.h"
 #include "src/ui/modes/ExpeditionsModeInfo.h"
 #include "src/ui/modes/GameModeButton.h"
+#include "src/ui/modes/OpenNewModesPanel.h"
 #include "src/ui/PlayButtonEvents.h"
 #include "src/ui/menu/LoadingPanelController.h"
 #include "src/ui/panels/ExitGamePanel.h"
@@ -723,7 +724,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
       moment == "last-stand" || moment == "survival-arena" || moment == "event-party" || moment == "EventResults" ||
       moment == "event-shop" || moment == "quests-event" || moment == "miner-board" || moment == "trials-window" ||
-      moment == "training-yard" || moment == "tournament-waves") {
+      moment == "training-yard" || moment == "tournament-waves" || moment == "mode-unlocked") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -951,6 +952,10 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "modes-info") {
     const auto* info = engine::FindObjectOfType<ui::ExpeditionsModeInfo>();
     return !info || info->isShown();
+  }
+  if (moment_ == "mode-unlocked") {
+    const auto* panel = engine::FindObjectOfType<ui::OpenNewModesPanel>();
+    return !panel || (panel->isShown() && panel->closeButton()->gameObject().activeSelf());
   }
   if (moment_ == "expedition-panel") {
     const auto* panel = ui::ExpeditionModePanel::Get();
@@ -2329,7 +2334,7 @@ bool RunMoment::OpenEventsList() {
     core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::survival);
     return false;
   }
-  if (button->isLocked()) return false;
+  if (button->isLocked() || !NewModesClosed()) return false;
   button->GetComponent<engine::Button>()->Press();
   return true;
 }
@@ -2384,7 +2389,7 @@ bool RunMoment::OpenTrialsWindow() {
     core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::trials);
     return false;
   }
-  if (button->isLocked()) return false;
+  if (button->isLocked() || !NewModesClosed()) return false;
   const auto* list = engine::FindObjectOfType<events::GameEventsListPanel>();
   if (!list || !list->trialsWindow()) return false;
   // The line scrolled so that the card, last on it, starts at the viewport's left edge (its row
@@ -2536,8 +2541,9 @@ bool RunMoment::OpenModesPanel() {
     modesOpened_ = true;
     return false;
   }
-  // The modes bar's button shows one frame after the unlock, and clicks once its press has played.
-  if (!modesButton->isContentShown()) return false;
+  // The unlock's announcement is closed first; the modes bar's button shows one frame after the
+  // unlock, and clicks once its press has played.
+  if (!NewModesClosed() || !modesButton->isContentShown()) return false;
   const auto* panel = engine::FindObjectOfType<modes::GameModePanel>();
   if (!panel) return false;
   if (!panel->isShown() && !modesPressed_) {
@@ -2576,6 +2582,25 @@ bool RunMoment::OpenExpeditionPanel() {
   if (!panel || !panel->isShown() || !expedition) return false;
   expedition->transform().Find("Button")->GetComponent<engine::Button>()->Press();
   return true;
+}
+
+// The trials' progress-pass reward claimed: the pass slot publishes the unlock.
+bool RunMoment::AnnounceNewMode() {
+  if (!engine::FindObjectOfType<ui::OpenNewModesPanel>() || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::trials);
+  return true;
+}
+
+bool RunMoment::NewModesClosed() {
+  auto* panel = engine::FindObjectOfType<ui::OpenNewModesPanel>();
+  if (!panel || !panel->isShown()) return true;
+  const engine::Button* close = panel->closeButton();
+  if (close->gameObject().activeSelf() && !newModesClosing_) {
+    panel->transform().Find("content/Frame/closeButton")->gameObject().GetComponent<engine::Button>()->Press();
+    newModesClosing_ = true;
+  }
+  return false;
 }
 
 bool RunMoment::OpenShopChests() {
@@ -3394,6 +3419,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "expedition-panel") {
     played_ = OpenExpeditionPanel();
+    return;
+  }
+  if (moment_ == "mode-unlocked") {
+    played_ = AnnounceNewMode();
     return;
   }
   if (moment_ == "events-list") {

@@ -351,6 +351,9 @@ void BuildMainMenu(engine::Scene&) {
                   Layouts::Find(account, "Tabs/content/Frame/rewardsTab/infoButton"), safeArea);
   // The pass screen's premium rewards offer the premium pass, over the screen and the account window.
   Layouts::Instantiate("PremiumProgressPassBuyWindow", safeArea);
+  // A mode or the quests that a pass reward opened, announced over the pass screens that claim it
+  // and over the game-mode panel.
+  Layouts::Instantiate("OpenNewModesPanel", safeArea);
   Layouts::Instantiate("SelectIconPanel", safeArea);
   Layouts::Instantiate("ChooseAccountPanel", safeArea);
   Layouts::Instantiate("DeleteAccountPanel", safeArea);

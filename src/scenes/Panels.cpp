@@ -220,6 +220,7 @@
 #include "src/ui/modes/GameMainModesPanel.h"
 #include "src/ui/modes/AdventureModeInfo.h"
 #include "src/ui/modes/ModesAndPlayButtons.h"
+#include "src/ui/modes/OpenNewModesPanel.h"
 #include "src/modes/GameModePanel.h"
 #include "src/modes/RewardUI.h"
 #include "src/ui/panels/SteamAuthPanelController.h"
@@ -562,6 +563,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::HardModeInfo>("HardModeInfo");
   Layouts::RegisterPanel<ui::ExpeditionsModeInfo>("ExpeditionsModeInfo");
   Layouts::RegisterPanel<modes::GameModePanel>("GameModePanel");
+  Layouts::RegisterPanel<ui::OpenNewModesPanel>("OpenNewModesPanel");
   Layouts::RegisterPanel<ui::ChoseGameModeController>("ChoseGameModeController");
   Layouts::RegisterPanel<ui::SteamAuthPanelController>("SteamAuthPanelController");
   Layouts::RegisterPanel<ui::SettingsWindow>("SettingsWindow");
@@ -723,6 +725,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HardModeTokensAnimation>("HardModeTokensAnimation");
   Layouts::RegisterPanel<progression::ProgressUnlockPanel>("ProgressUnlockPanel");
   Layouts::RegisterPanel<progression::UnlockMapSlot>("UnlockMapSlot");
+  Layouts::RegisterPanel<progression::ModeUnlockSlot>("ModeUnlockSlot");
   Layouts::RegisterPanel<progression::UnlockPerksSlot>("UnlockPerksSlot");
   Layouts::RegisterPanel<progression::UnlockPerkSlot>("UnlockPerkSlot");
   Layouts::RegisterPanel<progression::UnlockItemsSlot>("UnlockItemsSlot");
