@@ -251,6 +251,8 @@ void BuildMainMenu(engine::Scene&) {
   // The screen stack hides the world strip and the play controls while another screen is open.
   engine::GameObject* mainScreen = Layouts::Instantiate("MainScreen", mapScreen);
   Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());
+  // The chosen world's caption over the strip's current card.
+  Layouts::Instantiate("WorldInfo", &mainScreen->transform());
   // The world strip's level map: its button under the strip, its panel over the menu.
   BuildLevelMap(mainScreen, safeArea);
   Layouts::Instantiate("PlayControls", &mainScreen->transform());

@@ -182,7 +182,10 @@
 #include "src/ui/modes/MapElement.h"
 #include "src/ui/modes/PlayButton.h"
 #include "src/ui/modes/PlayButtonUI.h"
+#include "src/ui/modes/PlayersCountButton.h"
 #include "src/ui/modes/PlayersCountPanelController.h"
+#include "src/ui/modes/StartPerkSelectController.h"
+#include "src/ui/modes/WorldInfo.h"
 #include "src/ui/modes/WorldsSelectPanel.h"
 #include "src/ui/modes/AdventureButton.h"
 #include "src/ui/modes/GameModeButton.h"
@@ -540,6 +543,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::PlayButton>("PlayButton");
   Layouts::RegisterPanel<ui::PlayButtonUI>("PlayButtonUI");
   Layouts::RegisterPanel<ui::PlayersCountPanelController>("PlayersCountPanelController");
+  Layouts::RegisterPanel<ui::PlayersCountButton>("PlayersCountButton");
+  Layouts::RegisterPanel<ui::StartPerkSelectController>("StartPerkSelectController");
+  Layouts::RegisterPanel<ui::WorldInfo>("WorldInfo");
   Layouts::RegisterPanel<ui::ModesAndPlayButtons>("ModesAndPlayButtons");
   Layouts::RegisterPanel<ui::GameModeButton>("GameModeButton");
   Layouts::RegisterPanel<ui::AdventureButton>("AdventureButton");
