@@ -356,6 +356,7 @@
 #include "src/ui/modes/GameModeButton.h"
 #include "src/ui/modes/GameEventsPanel.h"
 #include "src/ui/modes/TimeModeButton.h"
+#include "src/ui/modes/OpenNewModesPanel.h"
 #include "src/ui/PlayButtonEvents.h"
 #include "src/ui/menu/LoadingPanelController.h"
 #include "src/ui/panels/ExitGamePanel.h"
@@ -725,7 +726,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
       moment == "last-stand" || moment == "survival-arena" || moment == "event-party" || moment == "EventResults" ||
       moment == "event-shop" || moment == "quests-event" || moment == "miner-board" || moment == "trials-window" ||
-      moment == "training-yard" || moment == "tournament-waves") {
+      moment == "training-yard" || moment == "tournament-waves" || moment == "mode-unlocked") {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -959,6 +960,10 @@ bool RunMoment::PlayedOut() {
     if (!line || line->activeEventsCount() == 0) return true;
     const auto* button = engine::FindObjectOfType<ui::TimeModeButton>();
     return button && !button->timerText().text().empty();
+  }
+  if (moment_ == "mode-unlocked") {
+    const auto* panel = engine::FindObjectOfType<ui::OpenNewModesPanel>();
+    return !panel || (panel->isShown() && panel->closeButton()->gameObject().activeSelf());
   }
   if (moment_ == "expedition-panel") {
     const auto* panel = ui::ExpeditionModePanel::Get();
@@ -2337,7 +2342,7 @@ bool RunMoment::OpenEventsList() {
     core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::survival);
     return false;
   }
-  if (button->isLocked()) return false;
+  if (button->isLocked() || !NewModesClosed()) return false;
   button->GetComponent<engine::Button>()->Press();
   return true;
 }
@@ -2392,7 +2397,7 @@ bool RunMoment::OpenTrialsWindow() {
     core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::trials);
     return false;
   }
-  if (button->isLocked()) return false;
+  if (button->isLocked() || !NewModesClosed()) return false;
   const auto* list = engine::FindObjectOfType<events::GameEventsListPanel>();
   if (!list || !list->trialsWindow()) return false;
   // The line scrolled so that the card, last on it, starts at the viewport's left edge (its row
@@ -2538,9 +2543,7 @@ bool RunMoment::OpenModesPanel(run::GameModeType unlocked) {
   if (!modesButton || !MenuPopUpsClosed()) return false;
   if (!modesOpened_) {
     engine::Log::Info("moment: " + moment_);
-    if (unlocked == run::GameModeType::time) {
-      backend::NetworkPrefs::SetInt("IsTimeModeUnlock", 1);
-    } else {
+    if (unlocked == run::GameModeType::expedition) {
       backend::NetworkPrefs::SetInt("ExpeditionNumber", 1);
       backend::NetworkPrefs::SetInt("ExpeditionDungeonNumber", 2);
     }
@@ -2548,8 +2551,9 @@ bool RunMoment::OpenModesPanel(run::GameModeType unlocked) {
     modesOpened_ = true;
     return false;
   }
-  // The modes bar's button shows one frame after the unlock, and clicks once its press has played.
-  if (!modesButton->isContentShown()) return false;
+  // The unlock's announcement is closed first; the modes bar's button shows one frame after the
+  // unlock, and clicks once its press has played.
+  if (!NewModesClosed() || !modesButton->isContentShown()) return false;
   const auto* panel = engine::FindObjectOfType<modes::GameModePanel>();
   if (!panel) return false;
   if (!panel->isShown() && !modesPressed_) {
@@ -2602,6 +2606,25 @@ bool RunMoment::OpenExpeditionPanel() {
   if (!panel || !panel->isShown() || !expedition) return false;
   expedition->transform().Find("Button")->GetComponent<engine::Button>()->Press();
   return true;
+}
+
+// The trials' progress-pass reward claimed: the pass slot publishes the unlock.
+bool RunMoment::AnnounceNewMode() {
+  if (!engine::FindObjectOfType<ui::OpenNewModesPanel>() || !MenuPopUpsClosed()) return false;
+  engine::Log::Info("moment: " + moment_);
+  core::GlobalEventManager::Get().GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::trials);
+  return true;
+}
+
+bool RunMoment::NewModesClosed() {
+  auto* panel = engine::FindObjectOfType<ui::OpenNewModesPanel>();
+  if (!panel || !panel->isShown()) return true;
+  const engine::Button* close = panel->closeButton();
+  if (close->gameObject().activeSelf() && !newModesClosing_) {
+    panel->transform().Find("content/Frame/closeButton")->gameObject().GetComponent<engine::Button>()->Press();
+    newModesClosing_ = true;
+  }
+  return false;
 }
 
 bool RunMoment::OpenShopChests() {
@@ -3424,6 +3447,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "expedition-panel") {
     played_ = OpenExpeditionPanel();
+    return;
+  }
+  if (moment_ == "mode-unlocked") {
+    played_ = AnnounceNewMode();
     return;
   }
   if (moment_ == "events-list") {

@@ -220,7 +220,9 @@ class TrainingDummyController;
 // pressed: its panel with the board, gems box and level rewards); "expedition-panel" (the expedition
 // unlocked at its fourth stage, one reward claimed: the game-mode panel's expedition entry opens the
 // expedition window); "event-line" (the time mode unlocked: the game-mode panel with the served time
-// event's button on its event line, its countdown running); "training-yard" (the hero's try: the training yard with every point's mob);
+// event's button on its event line, its countdown running); "mode-unlocked" (the trials' progress-pass
+// reward claimed in the menu: the new mode's announcement once its animation has ended); "training-yard"
+// (the hero's try: the training yard with every point's mob);
 // "tournament-waves" (the tournament's room, its wave starter used and the first wave's mobs standing).
 class RunMoment final : public engine::Component {
  public:
@@ -237,7 +239,7 @@ class RunMoment final : public engine::Component {
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "battle-pass", "pass-track", "apply-items", "offer-shop", "offer-more",
-                                                              "modes-panel", "modes-info", "expedition-panel", "event-line", "random-vendor", "hub-portals",
+                                                              "modes-panel", "modes-info", "expedition-panel", "event-line", "mode-unlocked", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "world-tasks", "settings-open", "skill-tooltip", "pad-help",
@@ -434,6 +436,9 @@ class RunMoment final : public engine::Component {
   bool OpenMinerBoard();
   bool OpenTrialsWindow();
   bool OpenExpeditionPanel();
+  bool AnnounceNewMode();
+  // Closes the announcement of a mode unlocked on the way; true once none shows.
+  bool NewModesClosed();
   bool OpenEventStart();
   bool OpenHeroicPass();
   // The served heroic challenge's pass screen and over it the event shop, its offers laid out.
@@ -606,6 +611,7 @@ class RunMoment final : public engine::Component {
   bool socialOpened_ = false;
   bool modesOpened_ = false;
   bool modesPressed_ = false;
+  bool newModesClosing_ = false;
   server::GameServer* gameServer_ = nullptr;
   bool boardMade_ = false;
   bool settingsOpened_ = false;

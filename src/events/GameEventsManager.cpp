@@ -9,6 +9,7 @@
 #include "src/backend/config/GameConfigManager.h"
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/core/data/GameModeLooks.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/time/TimeManager.h"
@@ -177,7 +178,11 @@ bool GameEventsManager::IsUnlocked() const {
          backend::NetworkPrefs::GetInt(kLastStandUnlockedKey, 0) == 1;
 }
 
-std::string GameEventsManager::GetModeName() const { return engine::Localization::Translate("tkGameEvents"); }
+const std::string& GameEventsManager::modeIcon() const { return core::GameModeLooks::Get().gameEvents.icon; }
+
+std::string GameEventsManager::GetModeName() const {
+  return engine::Localization::Translate(core::GameModeLooks::Get().gameEvents.name);
+}
 
 float GameEventsManager::GetPointsCoef() const {
   return currentEventData_ && currentEventData_->isGolenTicketChoose ? kGoldenTicketCoef : 1.0f;

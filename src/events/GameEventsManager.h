@@ -54,6 +54,8 @@ class GameEventsManager {
   std::shared_ptr<eventmodes::HeroicChallengeGameEventData> GetHeroicChallengeEventData() const;
   // Whether the expedition, the heroic challenge or the last stand is unlocked.
   bool IsUnlocked() const;
+  // The game-events mode's picture and translated name.
+  const std::string& modeIcon() const;
   std::string GetModeName() const;
   // 1.5 when the current event's run is played with a golden ticket, else 1.
   float GetPointsCoef() const;

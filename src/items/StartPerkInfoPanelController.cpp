@@ -1,10 +1,12 @@
 #include "src/items/StartPerkInfoPanelController.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/ui/gamepad/HeroInfoTooltip.h"
+#include "src/ui/modes/StartPerkSelectController.h"
 
 namespace items {
 
@@ -39,17 +41,21 @@ void StartPerkInfoPanelController::SetFrame(bool rare) {
 void StartPerkInfoPanelController::SetIcon(const std::string& sprite) { icon_->set_sprite(sprite); }
 
 void StartPerkInfoPanelController::Select() {
-  selectController_->SetActive(true);
+  selectController_->Select(true);
   if (tooltip_) tooltip_->ShowTooltipForGamepad();
 }
 
 void StartPerkInfoPanelController::Deselect() {
-  selectController_->SetActive(false);
+  selectController_->Deselect();
   if (tooltip_) tooltip_->HideTooltip();
 }
 
 bool StartPerkInfoPanelController::isRare() const { return rareFrame_->activeSelf(); }
-bool StartPerkInfoPanelController::isSelected() const { return selectController_->activeSelf(); }
+bool StartPerkInfoPanelController::isSelected() const {
+  const engine::CanvasGroup* frame = selectController_->frameCnvsGrp();
+  const engine::CanvasGroup* bg = selectController_->bgCnvsGrp();
+  return (frame && frame->alpha() > 0) || (bg && bg->alpha() > 0);
+}
 const std::string& StartPerkInfoPanelController::perkNameTerm() const { return perkName_->term(); }
 const std::string& StartPerkInfoPanelController::iconSprite() const { return icon_->sprite(); }
 

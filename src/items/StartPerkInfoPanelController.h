@@ -13,7 +13,8 @@ class WidgetTable;
 
 namespace ui {
 class HeroInfoTooltip;
-}
+class StartPerkSelectController;
+}  // namespace ui
 
 namespace items {
 
@@ -36,6 +37,7 @@ class StartPerkInfoPanelController final : public engine::Component {
   bool isSelected() const;
   const std::string& perkNameTerm() const;
   const std::string& iconSprite() const;
+  ui::StartPerkSelectController* selectController() const { return selectController_.get(); }
   ui::HeroInfoTooltip* tooltip() const { return tooltip_; }
 
  private:
@@ -44,7 +46,7 @@ class StartPerkInfoPanelController final : public engine::Component {
   engine::Ref<engine::Image> icon_;
   engine::Ref<engine::LocalizedText> perkName_;
   engine::Ref<engine::LocalizedText> description_;
-  engine::Ref<engine::GameObject> selectController_;
+  engine::Ref<ui::StartPerkSelectController> selectController_;
   ui::HeroInfoTooltip* tooltip_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Singleton.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/eventmodes/LastStandGameEvent.h"
+#include "src/events/GameEventsManager.h"
 #include "src/modes/expedition/ExpeditionController.h"
 #include "src/modes/trials/TrialsModeController.h"
 #include "src/run/HardModeController.h"
@@ -29,8 +30,11 @@ GameModeLook GetGameModeLook(run::GameModeType mode) {
       return {};
     case GameModeType::trials:
       return {TrialsModeController::GetEventName(), TrialsModeController::eventIcon()};
+    case GameModeType::gameEvents: {
+      const events::GameEventsManager& manager = events::GameEventsManager::Get();
+      return {manager.GetModeName(), manager.modeIcon()};
+    }
     case GameModeType::adventure:
-    case GameModeType::gameEvents:
       return {};
   }
   return {};

@@ -11,8 +11,7 @@ struct GameModeLook {
   std::string icon;
 };
 
-// Empty for a mode that presents neither (adventure, the game events) and for a mode whose
-// presenter is not built.
+// Empty for adventure, which presents neither, and for a mode whose presenter is not built.
 GameModeLook GetGameModeLook(run::GameModeType mode);
 
 }  // namespace modes

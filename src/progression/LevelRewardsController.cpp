@@ -17,6 +17,7 @@
 #include "src/heroes/HeroesController.h"
 #include "src/hud/ObjectiveDoneAnim.h"
 #include "src/modes/expedition/ExpeditionController.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/RewardsTable.h"
@@ -62,6 +63,7 @@ void ReapplyUnlock(const core::ProgressReward& reward) {
       if (reward.modeType == static_cast<int>(run::GameModeType::time)) {
         eventmodes::HeroicChallengeGameEvent* heroic = eventmodes::HeroicChallengeGameEvent::Get();
         if (heroic && !heroic->IsUnlocked()) heroic->UnlockMode();
+        if (!modes::TimeModeController::isUnlock()) modes::TimeModeController::UnlockMode();
       }
       if (reward.modeType == static_cast<int>(run::GameModeType::survival)) {
         eventmodes::LastStandGameEvent* lastStand = eventmodes::LastStandGameEvent::Get();

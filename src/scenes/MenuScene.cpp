@@ -251,6 +251,8 @@ void BuildMainMenu(engine::Scene&) {
   // The screen stack hides the world strip and the play controls while another screen is open.
   engine::GameObject* mainScreen = Layouts::Instantiate("MainScreen", mapScreen);
   Layouts::Instantiate("WorldsSelectPanel", &mainScreen->transform());
+  // The chosen world's caption over the strip's current card.
+  Layouts::Instantiate("WorldInfo", &mainScreen->transform());
   // The world strip's level map: its button under the strip, its panel over the menu.
   BuildLevelMap(mainScreen, safeArea);
   Layouts::Instantiate("PlayControls", &mainScreen->transform());
@@ -351,6 +353,9 @@ void BuildMainMenu(engine::Scene&) {
                   Layouts::Find(account, "Tabs/content/Frame/rewardsTab/infoButton"), safeArea);
   // The pass screen's premium rewards offer the premium pass, over the screen and the account window.
   Layouts::Instantiate("PremiumProgressPassBuyWindow", safeArea);
+  // A mode or the quests that a pass reward opened, announced over the pass screens that claim it
+  // and over the game-mode panel.
+  Layouts::Instantiate("OpenNewModesPanel", safeArea);
   Layouts::Instantiate("SelectIconPanel", safeArea);
   Layouts::Instantiate("ChooseAccountPanel", safeArea);
   Layouts::Instantiate("DeleteAccountPanel", safeArea);

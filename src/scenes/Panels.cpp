@@ -182,7 +182,10 @@
 #include "src/ui/modes/MapElement.h"
 #include "src/ui/modes/PlayButton.h"
 #include "src/ui/modes/PlayButtonUI.h"
+#include "src/ui/modes/PlayersCountButton.h"
 #include "src/ui/modes/PlayersCountPanelController.h"
+#include "src/ui/modes/StartPerkSelectController.h"
+#include "src/ui/modes/WorldInfo.h"
 #include "src/ui/modes/WorldsSelectPanel.h"
 #include "src/ui/modes/AdventureButton.h"
 #include "src/ui/modes/GameModeButton.h"
@@ -225,6 +228,7 @@
 #include "src/ui/modes/GameMainModesPanel.h"
 #include "src/ui/modes/AdventureModeInfo.h"
 #include "src/ui/modes/ModesAndPlayButtons.h"
+#include "src/ui/modes/OpenNewModesPanel.h"
 #include "src/modes/GameModePanel.h"
 #include "src/modes/RewardUI.h"
 #include "src/ui/panels/SteamAuthPanelController.h"
@@ -544,6 +548,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::PlayButton>("PlayButton");
   Layouts::RegisterPanel<ui::PlayButtonUI>("PlayButtonUI");
   Layouts::RegisterPanel<ui::PlayersCountPanelController>("PlayersCountPanelController");
+  Layouts::RegisterPanel<ui::PlayersCountButton>("PlayersCountButton");
+  Layouts::RegisterPanel<ui::StartPerkSelectController>("StartPerkSelectController");
+  Layouts::RegisterPanel<ui::WorldInfo>("WorldInfo");
   Layouts::RegisterPanel<ui::ModesAndPlayButtons>("ModesAndPlayButtons");
   Layouts::RegisterPanel<ui::GameModeButton>("GameModeButton");
   Layouts::RegisterPanel<ui::AdventureButton>("AdventureButton");
@@ -572,6 +579,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::SurvivalModeInfo>("SurvivalModeInfo");
   Layouts::RegisterPanel<ui::ExpeditionsModeInfo>("ExpeditionsModeInfo");
   Layouts::RegisterPanel<modes::GameModePanel>("GameModePanel");
+  Layouts::RegisterPanel<ui::OpenNewModesPanel>("OpenNewModesPanel");
   Layouts::RegisterPanel<ui::ChoseGameModeController>("ChoseGameModeController");
   Layouts::RegisterPanel<ui::SteamAuthPanelController>("SteamAuthPanelController");
   Layouts::RegisterPanel<ui::SettingsWindow>("SettingsWindow");
@@ -733,6 +741,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HardModeTokensAnimation>("HardModeTokensAnimation");
   Layouts::RegisterPanel<progression::ProgressUnlockPanel>("ProgressUnlockPanel");
   Layouts::RegisterPanel<progression::UnlockMapSlot>("UnlockMapSlot");
+  Layouts::RegisterPanel<progression::ModeUnlockSlot>("ModeUnlockSlot");
   Layouts::RegisterPanel<progression::UnlockPerksSlot>("UnlockPerksSlot");
   Layouts::RegisterPanel<progression::UnlockPerkSlot>("UnlockPerkSlot");
   Layouts::RegisterPanel<progression::UnlockItemsSlot>("UnlockItemsSlot");

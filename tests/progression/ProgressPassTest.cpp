@@ -16,6 +16,7 @@
 #include "src/core/events/Subscriptions.h"
 #include "src/eventmodes/HeroicChallengeGameEvent.h"
 #include "src/items/ItemsController.h"
+#include "src/modes/timemode/TimeModeController.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/progression/LevelRewardsController.h"
 #include "src/progression/RewardsTable.h"
@@ -201,16 +202,19 @@ TEST_F(ProgressPass, QueriesOfPositionsAndModes) {
 }
 
 // The time mode opens with reward 4, the second boss of world 1.
-TEST_F(ProgressPass, ATimeModeRewardCollectedWhileTheHeroicChallengeIsLockedUnlocksItAtLoad) {
+TEST_F(ProgressPass, ATimeModeRewardCollectedWhileTheModeIsLockedUnlocksItAndTheHeroicChallengeAtLoad) {
   auto& heroic = engine::GameObject::Create("Heroic").AddComponent<eventmodes::HeroicChallengeGameEvent>();
   engine::Localization::SetCurrentLanguage("English");
   Load(engine::Json::object());
   EXPECT_FALSE(heroic.IsUnlocked());
+  EXPECT_FALSE(modes::TimeModeController::isUnlock());
   EXPECT_EQ(heroic.GetOpenModeCondition(), "Defeat 2 bosses in world 1 to unlock");
   GlobalEventManager::Get().GetEvent<backend::OnChooseOldSaveEvent>().Publish();
   Load({{"CompleteRewardTask_2", 1}, {"CompleteRewardTask_4", 1}});
   EXPECT_TRUE(heroic.IsUnlocked());
   EXPECT_EQ(NetworkPrefs::GetInt(eventmodes::HeroicChallengeGameEvent::kUnlockedKey), 1);
+  // A claim made before the time mode kept its unlock is recorded now.
+  EXPECT_TRUE(modes::TimeModeController::isUnlock());
 }
 
 TEST_F(ProgressPass, ThePremiumDocumentLoadsAndSavesInTrackOrderAndGrantsOnce) {

@@ -65,8 +65,14 @@ const SceneDraws kScenes[] = {
       "Line/MapElement/Picture", "MapElement/LevelName", "MapElement/RewardDescription", "PlayersCount/Dropdown/Caption", "BottomMenu/Bar/map", "BottomMenu/Bar/shop",
       "DifficultSelect/Frame/Levels/Hard/selectingBg", "BossFigure/Figures/DefaultFigure", "BossPanel/Stars/Star3",
       "PlayerPanel/nickname", "PlayerPanel/id", "PlayerPanel/lvl", "LeftMenu/settingsButton",
-      "LeftMenu/FriendsButton/Label", "PartyPlaces/slot1/content/inviteButton/Label"},
-     {}},
+      "LeftMenu/FriendsButton/Label", "PartyPlaces/slot1/content/inviteButton/Label", "MainScreen/WorldInfo/worldNameBg",
+      "WorldInfo/worldNameBg/worldName"},
+     {},
+     {},
+     0,
+     nullptr,
+     false,
+     {{"WorldInfo/worldNameBg/worldName", "1. "}}},
     // Once the level is built and the hero seated in its start room.
     {"Generated", "Generated", false, 200,
      {"SafeArea/FireButton/Button", "SafeArea/Joystick/Base", "Joystick/Base/Knob", "HeroUI/Experience/Level", "Experience/Back",
@@ -543,6 +549,13 @@ const SceneDraws kScenes[] = {
      {{"ExpeditionModePanel/content/Frame/Title", "Expedition"}, {"ExpeditionModePanel/content/Frame/stageText", "Stage 4"},
       {"Frame/ExpeditionLevel/level", "1"}, {"ExpeditionRewardSlot/button/rewardText", "x"},
       {"Frame/playButton/Label", "Play"}, {"Frame/ExpeditionEnergy/energyText", "20/20"}}},
+    // The trials' pass reward claimed in the menu: its announcement with the trials' picture and
+    // name, and the close button once the animation has ended.
+    {"ModeUnlocked", "MainMenu", false, 10,
+     {"OpenNewModesPanel/content/Frame/Title", "OpenNewModesPanel/content/Frame/gameModeImage",
+      "OpenNewModesPanel/content/Frame/gameModeName", "OpenNewModesPanel/content/Frame/closeButton"},
+     {}, {}, 0, "mode-unlocked", false,
+     {{"OpenNewModesPanel/content/Frame/gameModeName", "Trials"}, {"Frame/closeButton/Text", "OK"}}},
     // A random talent bought from the talents screen's shop: its reveal with the drawn talent's
     // description and its value before and after, and the continue button.
     {"TalentReveal", "MainMenu", false, 10,

@@ -26,6 +26,7 @@ struct GameModeLooks {
   ModeLook heroicChallenge;
   ModeLook lastStand;
   ModeLook trials;
+  ModeLook gameEvents;
 
   static const GameModeLooks& Get();
   static constexpr auto Fields() {
@@ -35,6 +36,7 @@ struct GameModeLooks {
         engine::Req("heroicChallenge", &GameModeLooks::heroicChallenge),
         engine::Req("lastStand", &GameModeLooks::lastStand),
         engine::Req("trials", &GameModeLooks::trials),
+        engine::Req("gameEvents", &GameModeLooks::gameEvents),
     };
   }
 };

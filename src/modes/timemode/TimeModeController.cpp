@@ -36,6 +36,7 @@
 #include "src/run/GameManager.h"
 #include "src/run/GameManagerEvents.h"
 #include "src/run/GameModeController.h"
+#include "src/run/GameModeEvents.h"
 #include "src/run/SceneChanger.h"
 #include "src/ui/JihnInteractEvents.h"
 #include "src/ui/WorldCanvasDrawer.h"
@@ -104,11 +105,14 @@ void AddToPool(std::vector<std::pair<std::string, int>>& sizes, const std::strin
 
 TimeModeController* TimeModeController::Get() { return engine::Singleton<TimeModeController>::Get(); }
 
-bool TimeModeController::isUnlock() { return backend::NetworkPrefs::GetInt("IsTimeModeUnlock", 0) == 1; }
+bool TimeModeController::isUnlock() { return backend::NetworkPrefs::GetInt(kUnlockKey, 0) == 1; }
+
+void TimeModeController::UnlockMode() { backend::NetworkPrefs::SetInt(kUnlockKey, 1); }
 
 void TimeModeController::Awake() {
   if (!engine::Singleton<TimeModeController>::KeepFirst(*this)) return;
   timeModeData_ = TimeModeData::Get();
+  subs_.Add<run::OnGameModeUnlockEvent>(this, &TimeModeController::OnGameModeUnlock);
   subs_.Add<events::OnStartPlayEventSuccesEvent>(this, &TimeModeController::OnStartPlayEventSucces);
   subs_.Add<OnAddTimeEvent>(this, &TimeModeController::OnAddTime);
   subs_.Add<core::PlayerCreateEvent>(this, &TimeModeController::OnPlayerCreate);
@@ -123,6 +127,12 @@ void TimeModeController::OnDestroy() {
   subs_.Clear();
   if (registered_) engine::SceneManager::Get().sceneLoaded.Unsubscribe(sceneLoaded_);
   registered_ = false;
+}
+
+void TimeModeController::OnGameModeUnlock(const run::GameModeType& mode) {
+  if (mode != run::GameModeType::time || isUnlock()) return;
+  UnlockMode();
+  core::GlobalEventManager::Get().GetEvent<OnTimeModeUnlockEvent>().Publish();
 }
 
 void TimeModeController::OnSceneLoaded(const engine::Scene& scene) const {

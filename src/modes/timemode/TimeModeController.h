@@ -15,6 +15,7 @@
 #include "src/events/GameEvent.h"
 #include "src/events/GameEventData.h"
 #include "src/modes/timemode/TimeModeData.h"
+#include "src/run/GameModeType.h"
 
 namespace core {
 struct PlayerCreateEventArgs;
@@ -48,11 +49,13 @@ class TimeModeController final : public engine::Component {
   // The registered instance, or none.
   static TimeModeController* Get();
 
+  static constexpr const char* kUnlockKey = "IsTimeModeUnlock";
+
   // The progress store's record of the time mode's unlock.
   static bool isUnlock();
   static bool IsUnlock() { return isUnlock(); }
-  // Nothing unlocks the mode on purpose.
-  static void UnlockMode() {}
+  // For good: stored as "IsTimeModeUnlock" 1.
+  static void UnlockMode();
 
   // The first instance registers and hears the bus; a later one leaves.
   void Awake() override;
@@ -143,6 +146,8 @@ class TimeModeController final : public engine::Component {
   const std::string& GetModeIcon() const { return timeModeData_.icon; }
 
  private:
+  // The progress pass's time-mode reward: the first claim unlocks the mode and tells its buttons.
+  void OnGameModeUnlock(const run::GameModeType& mode);
   void OnStartPlayEventSucces(const std::shared_ptr<events::GameEventChallengeData>& data);
   void OnAddTime();
   void OnPlayerCreate(core::PlayerCreateEventArgs* const& args);

@@ -82,7 +82,7 @@ void ProgressUnlockPanel::ShowNewmap() {
   ShowNewPerks(world);
 }
 
-void ProgressUnlockPanel::ShowWorld(UnlockMapSlot& slot, int world) {
+void ProgressUnlockPanel::ShowWorld(UnlockWorldSlot& slot, int world) {
   const WorldsData::WorldData* data = World(world);
   slot.gameObject().SetActive(true);
   slot.Set(data->sprite, data->worldName);

@@ -19,9 +19,11 @@ class SlotAppearAnimation;
 
 namespace progression {
 
+class ModeUnlockSlot;
 class UnlockItemsSlot;
 class UnlockMapSlot;
 class UnlockPerksSlot;
+class UnlockWorldSlot;
 
 // The end-of-run window's page of what a newly reached world opened: the world, its level-up perks,
 // the items of its level and the hard-mode world that opens with it, popping in one after the other;
@@ -50,7 +52,7 @@ class ProgressUnlockPanel final : public engine::Component {
   UnlockMapSlot* mapSlot() const { return mapSlot_.get(); }
   UnlockPerksSlot* perksSlot() const { return perksSlot_.get(); }
   UnlockItemsSlot* itemsSlot() const { return itemsSlot_.get(); }
-  UnlockMapSlot* modeSlot() const { return modeSlot_.get(); }
+  ModeUnlockSlot* modeSlot() const { return modeSlot_.get(); }
   ui::SButton* exitButton() const { return exitButton_.get(); }
 
  private:
@@ -59,7 +61,7 @@ class ProgressUnlockPanel final : public engine::Component {
   void ShowItemsSlot();
   void ShowModeSlot();
   // Shows world in the slot and lines up its animation.
-  void ShowWorld(UnlockMapSlot& slot, int world);
+  void ShowWorld(UnlockWorldSlot& slot, int world);
   void AddAnimation(ui::SlotAppearAnimation* animation);
   engine::Routine Animations();
 
@@ -67,7 +69,7 @@ class ProgressUnlockPanel final : public engine::Component {
   engine::Ref<UnlockMapSlot> mapSlot_;
   engine::Ref<UnlockPerksSlot> perksSlot_;
   engine::Ref<UnlockItemsSlot> itemsSlot_;
-  engine::Ref<UnlockMapSlot> modeSlot_;
+  engine::Ref<ModeUnlockSlot> modeSlot_;
   engine::Ref<ui::SButton> exitButton_;
   const core::ProgressReward* newMapReward_ = nullptr;
   std::vector<ui::SlotAppearAnimation*> animations_;

@@ -8,12 +8,12 @@
 
 namespace progression {
 
-void UnlockMapSlot::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("image", &UnlockMapSlot::image_);
-  t.Widget("mapName", &UnlockMapSlot::mapName_);
+void UnlockWorldSlot::BindWidgets(engine::WidgetTable& t) {
+  t.Widget("image", &UnlockWorldSlot::image_);
+  t.Widget("mapName", &UnlockWorldSlot::mapName_);
 }
 
-void UnlockMapSlot::Set(const std::string& sprite, const std::string& nameTerm) {
+void UnlockWorldSlot::Set(const std::string& sprite, const std::string& nameTerm) {
   image_->set_sprite(sprite);
   mapName_->set_text(engine::Localization::Translate(nameTerm));
 }

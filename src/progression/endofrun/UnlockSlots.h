@@ -24,9 +24,8 @@ class UnlockSlot : public engine::Component {
   engine::Ref<ui::SlotAppearAnimation> slotAnimation_;
 };
 
-// A world in the end-of-run unlock row: its picture and name. The newly reached world and the
-// hard-mode world that opens next are shown alike.
-class UnlockMapSlot final : public UnlockSlot {
+// A world in the end-of-run unlock row: its picture and name.
+class UnlockWorldSlot : public UnlockSlot {
  public:
   static void BindWidgets(engine::WidgetTable& t);
   void Set(const std::string& sprite, const std::string& nameTerm);
@@ -38,6 +37,11 @@ class UnlockMapSlot final : public UnlockSlot {
   engine::Ref<engine::Image> image_;
   engine::Ref<engine::Text> mapName_;
 };
+
+// The newly reached world.
+class UnlockMapSlot final : public UnlockWorldSlot {};
+// The hard-mode world that opens next.
+class ModeUnlockSlot final : public UnlockWorldSlot {};
 
 // One level-up perk of the new world: its icon and translated name.
 class UnlockPerkSlot final : public engine::Component {

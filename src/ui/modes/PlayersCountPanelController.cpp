@@ -1,5 +1,7 @@
 #include "src/ui/modes/PlayersCountPanelController.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/loc/Localization.h"
@@ -8,14 +10,29 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/net/rooms/GameSearcher.h"
+#include "src/social/GroupController.h"
+#include "src/social/GroupEvents.h"
 #include "src/ui/menu/MenuFrameData.h"
+#include "src/ui/modes/PlayersCountButton.h"
 
 namespace ui {
 
 void PlayersCountPanelController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Dropdown", &PlayersCountPanelController::dropDown_);
   t.Widget("Dropdown/Caption", &PlayersCountPanelController::caption_);
+  t.Widget("Dropdown", &PlayersCountPanelController::button_);
 }
+
+namespace {
+
+// The party's size, as an offered count: 1 when alone.
+int PartySize() {
+  const int options = static_cast<int>(MenuFrameData::Get().playersCountOptions.size());
+  const int size = social::GroupController::isInGroup() ? social::GroupController::GetPlayersInGroup() : 1;
+  return std::clamp(size, 1, std::max(options, 1));
+}
+
+}  // namespace
 
 void PlayersCountPanelController::Awake() {
   dropDown_->set_captionText(caption_.get());
@@ -24,11 +41,25 @@ void PlayersCountPanelController::Awake() {
       [self = engine::Ref<PlayersCountPanelController>(this)] {
         if (self) self->Translate();
       });
+  // The party's end publishes a change too, once the party is cleared.
+  subs_.Add<social::OnGroupChangeEvent>(this, &PlayersCountPanelController::OnGroupChange);
 }
 
-void PlayersCountPanelController::Start() { SetDefaultButtonsPosition(); }
+void PlayersCountPanelController::Start() {
+  defaultPlayersCount_ = PartySize();
+  SetDefaultButtonsPosition();
+}
 
-void PlayersCountPanelController::OnDestroy() { engine::Localization::LanguageChanged().Unsubscribe(languageListener_); }
+void PlayersCountPanelController::OnDestroy() {
+  subs_.Clear();
+  engine::Localization::LanguageChanged().Unsubscribe(languageListener_);
+}
+
+// Invitations come and go without changing the party's size; the pick stays then.
+void PlayersCountPanelController::OnGroupChange() {
+  const int size = PartySize();
+  if (size != defaultPlayersCount_) SetButtonsByPlayersCount(size);
+}
 
 void PlayersCountPanelController::SetDefaultButtonsPosition() {
   const std::vector<std::string>& options = MenuFrameData::Get().playersCountOptions;
@@ -43,6 +74,15 @@ void PlayersCountPanelController::SetDefaultButtonsPosition() {
   dropDown_->SetValueWithoutNotify(0);
   dropDown_->RefreshShownValue();
   SetMaxPlayers();
+  const bool single = shownTerms_.size() == 1;
+  dropDown_->set_interactable(!single);
+  if (PlayersCountButton* button = button_.get()) {
+    if (single) {
+      button->SetBlockColor();
+    } else {
+      button->SetUnblockColor();
+    }
+  }
 }
 
 void PlayersCountPanelController::Translate() {
