@@ -104,7 +104,9 @@ struct HeroUnlockOfferPanel : HeroUnlockOffer {
 
 TEST_F(HeroUnlockOfferPanel, APurchaseUnlocksTheHeroAndTheQueueGoesOnOnceThePopUpHides) {
   Turn();
-  world.RunFor(0.3);
+  // Half a minute on, and one timer refresh, keep the minutes shown clear of the device clock's ticks.
+  Later(TimeSpan::FromSeconds(30));
+  world.RunFor(60.3);
   ASSERT_TRUE(panel->isShown());
   EXPECT_EQ(panel->title()->text(), "Unlock the hero: Ninja");
   EXPECT_EQ(panel->newPrice()->text(), "7.99$");
