@@ -12,6 +12,7 @@
 #include "src/progression/BattlePassRewardsPanel.h"
 #include "src/progression/battlepass/BattlePassPanelTop.h"
 #include "src/progression/battlepass/BattlePassTabs.h"
+#include "src/progression/quests/QuestEvents.h"
 #include "src/progression/quests/QuestsPanel.h"
 #include "src/shop/GoldEvents.h"
 #include "src/ui/TopPanel.h"
@@ -44,6 +45,7 @@ void BattlePassPanel::Awake() {
   subs_.Add<OnBattlePassRewardsTabClickEvent>(this, &BattlePassPanel::ShowRewards);
   subs_.Add<OnBattlePassQuestsTabClickEvent>(this, &BattlePassPanel::ShowQuests);
   subs_.Add<shop::OnOpenShopResourcesEvent>(this, &BattlePassPanel::Hide);
+  subs_.Add<OnQuestSelectEvent>(this, &BattlePassPanel::OnQuestSelect);
   subs_.Add<OnExplorerPassCompleteEvent>(this, &BattlePassPanel::Hide);
   subs_.Add<OnExplorerPassCompleteEvent>(this, &BattlePassPanel::ShowBuyButton);
   subs_.Add<OnBattlePassStopEvent>(this, &BattlePassPanel::ShowBuyButton);

@@ -1,7 +1,10 @@
 #pragma once
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "src/core/events/Subscriptions.h"
+#include "src/run/GameModeType.h"
 
 namespace engine {
 class CanvasGroup;
@@ -58,6 +61,8 @@ class BattlePassPanel final : public engine::Component {
   void ShowRewards();
   void ShowQuests();
   void OnBattlePassActivate(bool isExplorerPass);
+  // The player picked a quest's map to play.
+  void OnQuestSelect(const std::pair<int, run::GameModeType>&) { Hide(); }
   void UpdateProgress();
   void ShowBuyButton();
   void HideBuyButton();

@@ -742,6 +742,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::ProgressUnlockPanel>("ProgressUnlockPanel");
   Layouts::RegisterPanel<progression::UnlockMapSlot>("UnlockMapSlot");
   Layouts::RegisterPanel<progression::ModeUnlockSlot>("ModeUnlockSlot");
+  Layouts::RegisterPanel<progression::QuestsUnlockSlot>("QuestsUnlockSlot");
   Layouts::RegisterPanel<progression::UnlockPerksSlot>("UnlockPerksSlot");
   Layouts::RegisterPanel<progression::UnlockPerkSlot>("UnlockPerkSlot");
   Layouts::RegisterPanel<progression::UnlockItemsSlot>("UnlockItemsSlot");

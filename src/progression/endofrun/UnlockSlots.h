@@ -42,6 +42,8 @@ class UnlockWorldSlot : public UnlockSlot {
 class UnlockMapSlot final : public UnlockWorldSlot {};
 // The hard-mode world that opens next.
 class ModeUnlockSlot final : public UnlockWorldSlot {};
+// The daily quests opening; its looks are all in its layout, and the page keeps it hidden.
+class QuestsUnlockSlot final : public UnlockSlot {};
 
 // One level-up perk of the new world: its icon and translated name.
 class UnlockPerkSlot final : public engine::Component {

@@ -8,6 +8,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/abtests/ABTestManager.h"
+#include "src/eventmodes/HeroicChallengeGameEventData.h"
+#include "src/events/GameEventsEvents.h"
+#include "src/events/GameEventsManager.h"
+#include "src/events/GameEventsWindowEvents.h"
+#include "src/heroes/HeroScreenEvents.h"
+#include "src/heroes/HeroesController.h"
+#include "src/modes/expedition/ExpeditionController.h"
+#include "src/modes/trials/TrialsModeController.h"
+#include "src/progression/WorldsData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/progression/QuestController.h"
 #include "src/progression/battlepass/BattlePassPanelTop.h"
@@ -26,11 +35,20 @@ int Reward(const QuestData& quest) {
   return quest.isSpecial ? ab.specialQuestReward : ab.questReward;
 }
 
+// Hard-mode and map-completion quests have no map to go to, so their slots show no button.
+bool LeadsToMap(QuestGroup group) { return group != QuestGroup::hard && group != QuestGroup::unknown; }
+
+void SelectQuest(int world, run::GameModeType mode) {
+  core::GlobalEventManager::Get().GetEvent<OnQuestSelectEvent>().Publish({world, mode});
+}
+
 }  // namespace
 
 void QuestSlot::BindWidgets(engine::WidgetTable& t) {
   BindCard(t);
   t.Click("completeBg/getRewardButton", &QuestSlot::OnGetRewardClick);
+  t.Widget("progressBg/selectMapButton", &QuestSlot::selectMapButton_);
+  t.Click("progressBg/selectMapButton", &QuestSlot::OnSlectMapClick);
 }
 
 void QuestSlot::UpdateQuest(const QuestData& quest, const QuestsConfig& config) {
@@ -47,6 +65,7 @@ void QuestSlot::UpdateQuest(const QuestData& quest, const QuestsConfig& config) 
   reward_->set_text(std::to_string(Reward(quest)));
   if (!quest.isComplete) {
     ShowState(State::progress);
+    selectMapButton_->SetActive(LeadsToMap(GetQuestGroup(quest.questType)));
     ShowProgress(quest.progress, quest.maxProgress);
     SetIcon(quest);
     return;
@@ -78,6 +97,42 @@ void QuestSlot::OnGetRewardClick() {
   if (BattlePassPanelTop* top = BattlePassPanelTop::Get()) top->PlayNewTokensAnimation(tokens, transform().position());
   ShowState(State::empty);
   if (quest_.isSpecial) core::GlobalEventManager::Get().GetEvent<OnSpetialQuestRewardCollectEvent>().Publish(num_);
+}
+
+void QuestSlot::OnSlectMapClick() {
+  if (!questConfig_) return;
+  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+  switch (GetQuestGroup(quest_.questType)) {
+    case QuestGroup::hero: {
+      const heroes::HeroesController* roster = heroes::HeroesController::Get();
+      bus.GetEvent<heroes::OnHeroQuestSlotClickEvent>().Publish(roster ? roster->GetHeroDataByName(quest_.heroName)
+                                                                        : nullptr);
+      SelectQuest(core::WorldsData::GetWorldNumber(), run::GameModeType::adventure);
+      return;
+    }
+    case QuestGroup::adventure: SelectQuest(quest_.mapNum, run::GameModeType::adventure); return;
+    case QuestGroup::expedition:
+      if (!modes::ExpeditionController::isUnlock()) return;
+      SelectQuest(quest_.mapNum, run::GameModeType::expedition);
+      bus.GetEvent<events::OnGameEventsButtonClickEvent>().Publish();
+      return;
+    case QuestGroup::trials: {
+      const modes::TrialsModeController* trials = modes::TrialsModeController::Get();
+      if (!trials || !trials->IsUnlocked()) return;
+      SelectQuest(quest_.mapNum, run::GameModeType::trials);
+      bus.GetEvent<events::OnGameEventsButtonClickEvent>().Publish();
+      return;
+    }
+    case QuestGroup::timeMode: {
+      const auto challenge = events::GameEventsManager::Get().GetHeroicChallengeEventData();
+      if (!challenge) return;
+      SelectQuest(quest_.mapNum, run::GameModeType::time);
+      bus.GetEvent<events::OnGameEventSelectButtonClickEvent>().Publish(challenge);
+      return;
+    }
+    case QuestGroup::hard:
+    case QuestGroup::unknown: return;
+  }
 }
 
 }  // namespace progression

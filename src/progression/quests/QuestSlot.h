@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Ref.h"
 #include "src/progression/quests/QuestCard.h"
 #include "src/progression/quests/QuestData.h"
 
@@ -22,7 +23,12 @@ class QuestSlot final : public QuestCard {
 
  private:
   void OnGetRewardClick();
+  // Goes to the quest's map or mode; a mode still locked, or a time-mode quest without a running
+  // heroic challenge, goes nowhere.
+  void OnSlectMapClick();
   void SetIcon(const QuestData& quest);
+
+  engine::Ref<engine::GameObject> selectMapButton_;
 
   int num_ = 0;
   QuestData quest_;

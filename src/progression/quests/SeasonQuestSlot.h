@@ -33,8 +33,12 @@ class SeasonQuestSlot final : public QuestCard {
 
  private:
   void OnGetRewardClick();
+  // Goes to the quest's map, or to the best unlocked world it may be played on; a locked map or a
+  // premium quest without the pass goes nowhere.
+  void OnSlectMapClick();
 
   engine::Ref<engine::Button> getRewardButton_;
+  engine::Ref<engine::Button> selectMapButton_;
   engine::Ref<engine::GameObject> battlePassPanel_;
   SeasonQuestData quest_;
   SeasonQuestConfig config_;
