@@ -35,9 +35,9 @@ void QuestsSettings::UpdateButtonUI() {
   engine::Text* text = questsButtonText_.get();
   if (!text) return;
   const int stored = ui::SettingsWindow::GetQuestsSetting();
-  const char* term = "tkQuestsShowAll";
-  if (stored == static_cast<int>(QuestsSetting::noArrow)) term = "tkQuestsNoArrow";
-  if (stored == static_cast<int>(QuestsSetting::hideAll)) term = "tkQuestsHideAll";
+  const char* term = "tkShowAll";
+  if (stored == static_cast<int>(QuestsSetting::noArrow)) term = "tkNoArrow";
+  if (stored == static_cast<int>(QuestsSetting::hideAll)) term = "tkNoArrowNoQuestsList";
   text->set_text(engine::Localization::Translate(term));
 }
 
