@@ -36,6 +36,24 @@ std::uint64_t DesktopStore::GetFriendGamePlayed(UserId id) const {
   return 0;
 }
 
+bool DesktopStore::GetLargeAvatarSize(UserId id, int& width, int& height) const {
+  const auto found = avatars_.find(id);
+  if (found == avatars_.end() || !found->second.sized) return false;
+  width = found->second.width;
+  height = found->second.height;
+  return true;
+}
+
+bool DesktopStore::GetLargeAvatarRGBA(UserId id, std::vector<std::uint8_t>& rgba) const {
+  const auto found = avatars_.find(id);
+  if (found == avatars_.end() || !found->second.sized) return false;
+  const Avatar& avatar = found->second;
+  const std::size_t size = static_cast<std::size_t>(avatar.width) * static_cast<std::size_t>(avatar.height) * 4;
+  if (avatar.width <= 0 || avatar.height <= 0 || avatar.rgba.size() != size) return false;
+  rgba = avatar.rgba;
+  return true;
+}
+
 void DesktopStore::RaiseLobbyEntered(UserId lobbyId) {
   if (onLobbyEntered) onLobbyEntered(lobbyId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -39,6 +40,20 @@ class DesktopStore {
   // The application the friend plays, 0 when none or when the id is no friend.
   std::uint64_t GetFriendGamePlayed(UserId id) const;
 
+  // A user's large avatar as the store hands it out: its size (none while the store has not
+  // loaded it) and its RGBA pixels, rows from the top.
+  struct Avatar {
+    bool sized = false;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+  };
+  void SetLargeAvatar(UserId id, Avatar avatar) { avatars_[id] = std::move(avatar); }
+  // False when the store cannot tell the size of the user's large avatar.
+  bool GetLargeAvatarSize(UserId id, int& width, int& height) const;
+  // The avatar's pixels, width * height * 4 bytes; false when they cannot be read.
+  bool GetLargeAvatarRGBA(UserId id, std::vector<std::uint8_t>& rgba) const;
+
   // Store notices: the local user entered a lobby; a friend asks to join one.
   std::function<void(UserId lobbyId)> onLobbyEntered;
   std::function<void(UserId lobbyId, UserId friendId)> onGameLobbyJoinRequested;
@@ -61,6 +76,7 @@ class DesktopStore {
   std::uint64_t appId_ = 0;
   std::string personaName_;
   std::vector<Friend> friends_;
+  std::map<UserId, Avatar> avatars_;
   std::vector<UserId> inviteDialogs_;
   std::set<std::string> unlocked_;
   std::vector<std::string> unlockCalls_;

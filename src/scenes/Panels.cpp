@@ -456,6 +456,12 @@
 #include "src/events/GameEventGroupPanel.h"
 #include "src/events/GameEventGroupPlayerSlot.h"
 #include "src/events/GameEventStartPlayMultiplayerPanel.h"
+#include "src/social/friends/FriendListLineController.h"
+#include "src/social/friends/FriendPanelController.h"
+#include "src/social/friends/FriendSelectingController.h"
+#include "src/social/ui/OnlinePlayerElementController.h"
+#include "src/social/ui/OnlinePlayersPanelController.h"
+#include "src/social/ui/OnlinePlayersWindowGamepadController.h"
 
 namespace scenes {
 namespace {
@@ -923,6 +929,12 @@ void RegisterPanels() {
   Layouts::RegisterPanel<events::GameEventFriendsPanel>("GameEventFriendsPanel");
   Layouts::RegisterPanel<events::GameEventFriendSlot>("GameEventFriendSlot");
   Layouts::RegisterPanel<events::GameEventLeaderboardPanel>("GameEventLeaderboardPanel");
+  Layouts::RegisterPanel<social::FriendPanelController>("FriendPanelController");
+  Layouts::RegisterPanel<social::FriendListLineController>("FriendListLineController");
+  Layouts::RegisterPanel<social::FriendSelectingController>("FriendSelectingController");
+  Layouts::RegisterPanel<social::OnlinePlayersPanelController>("OnlinePlayersPanelController");
+  Layouts::RegisterPanel<social::OnlinePlayerElementController>("OnlinePlayerElementController");
+  Layouts::RegisterPanel<social::OnlinePlayersWindowGamepadController>("OnlinePlayersWindowGamepadController");
   Layouts::RegisterPanel<events::GameEventLeaderboardSlot>("GameEventLeaderboardSlot");
   Layouts::RegisterPanel<events::GameEventShopPanel>("GameEventShopPanel");
   Layouts::RegisterPanel<events::GameEventShopSpecialOffers>("GameEventShopSpecialOffers");

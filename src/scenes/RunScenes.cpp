@@ -68,6 +68,7 @@
 #include "src/mobs/PoolBridge.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/net/rooms/CitadelManager.h"
+#include "services/DesktopStore.h"
 #include "src/player/roster/HeroManager.h"
 #include "src/net/rooms/Difficult.h"
 #include "src/run/GameManager.h"
@@ -710,6 +711,9 @@ void BuildHubScene(engine::Scene&) {
   Layouts::Instantiate("RegionDropdown", Layouts::Find(mainUi, "HudLayer/SafeArea"));
   // The panel of the hub's name-based room party; the menu shows the messaging party's own views.
   Layouts::Instantiate("GroupPanel", Layouts::Find(mainUi, "HudLayer/SafeArea"));
+  // The desktop build's store friends.
+  const bool desktop = services::DesktopStore::Get().IsInitialized();
+  if (desktop) Layouts::Instantiate("FriendPanel", Layouts::Find(mainUi, "HudLayer/SafeArea"));
   engine::Transform* choiceLayer = Layouts::Find(mainUi, "HeroChoiceLayer/SafeArea");
   engine::GameObject* choice = Layouts::Instantiate("HeroChoice", choiceLayer);
   engine::GameObject* difficulty = Layouts::Instantiate("DifficultSelect", choiceLayer);
@@ -723,6 +727,8 @@ void BuildHubScene(engine::Scene&) {
   engine::Transform* overLayers = mainUi ? &mainUi->transform() : nullptr;
   engine::GameObject* disband = Layouts::Instantiate("DisbandPanel", overLayers);
   engine::GameObject* kicked = Layouts::Instantiate("KickPanel", overLayers);
+  // The window the party slots pick a store friend to invite from.
+  if (desktop) Layouts::Instantiate("OnlinePlayersPanel", overLayers);
   // The atlas's mob cards: their hub button opens the grid, which covers it, and its own button closes it.
   if (engine::GameObject* cards = Layouts::Instantiate("MobsCardsPanel", overLayers)) {
     engine::Ref<engine::CanvasGroup> group(cards->GetComponent<engine::CanvasGroup>());
