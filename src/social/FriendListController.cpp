@@ -57,6 +57,8 @@ void FriendListController::LoadFriends() {
 
 void FriendListController::GetOwnerPlayerIcon(services::DesktopStore::UserId id, const std::string& name) {
   if (GetPlayerIconFromSteam(id, name)) return;
+  // Logged once; the retries stay quiet.
+  engine::Log::Warning("Couldn't get avatar.");
   tryAgainList_[id] = name;
   if (!retrying_) retrying_ = StartCoroutine(TryToGetIcons());
 }
@@ -65,10 +67,7 @@ bool FriendListController::GetPlayerIconFromSteam(services::DesktopStore::UserId
   const services::DesktopStore& store = services::DesktopStore::Get();
   int width = 0;
   int height = 0;
-  if (!store.GetLargeAvatarSize(id, width, height) || width <= 0 || height <= 0) {
-    engine::Log::Warning("Couldn't get avatar.");
-    return false;
-  }
+  if (!store.GetLargeAvatarSize(id, width, height) || width <= 0 || height <= 0) return false;
   std::vector<std::uint8_t> rgba;
   if (!store.GetLargeAvatarRGBA(id, rgba)) return true;
   // The store's rows come from the top, as a picture's do.
