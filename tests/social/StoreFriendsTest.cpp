@@ -15,6 +15,8 @@
 #include "engine/World.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
@@ -34,6 +36,8 @@
 #include "src/social/friends/FriendPanelController.h"
 #include "src/social/ui/OnlinePlayerElementController.h"
 #include "src/social/ui/OnlinePlayersPanelController.h"
+#include "src/social/ui/OnlinePlayersWindowGamepadController.h"
+#include "src/ui/widgets/ContectMenuItemDescription.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
@@ -212,6 +216,27 @@ TEST_F(StoreFriendsInHub, OpeningAndClosingTwiceCountTheHudsOpenWindowsOnce) {
   });
 }
 
+TEST_F(StoreFriendsInHub, ALinesMenuOffersTheLeaderAnInvitationForAFriendOutsideTheParty) {
+  world.In(0, [] {
+    net::PlayersGroupController& group = *engine::Singleton<net::PlayersGroupController>::Get();
+    group.OnJoinAccept("Cid");
+    const auto menuOf = [](const std::string& name) {
+      for (const auto& line : FriendPanelController::Get()->lines()) {
+        if (line->Friend() == name) return line->FillContexMenuItems();
+      }
+      throw std::logic_error("no line " + name);
+    };
+    EXPECT_TRUE(menuOf("Cid").empty());
+    std::vector<ui::ContectMenuItemDescription> bob = menuOf("Bob");
+    ASSERT_EQ(bob.size(), 1u);
+    EXPECT_EQ(bob[0].itemText, engine::Localization::Translate("tkInvite"));
+    bob[0].action();
+    EXPECT_EQ(group.GetWaitingList(), std::vector<std::string>{"Bob"});
+    group.set_isLeader(false);
+    EXPECT_TRUE(menuOf("Dan").empty());
+  });
+}
+
 // One client with the friends panel and the window, built from their layouts.
 struct StoreFriendsWindow : ::testing::Test {
   StoreFriendsWindow() {
@@ -265,6 +290,38 @@ TEST_F(StoreFriendsWindow, LaterRefreshesChangeStatusesInPlaceAndAMissingMapEmpt
   world.RunFor(5.0);
   EXPECT_EQ(Entries(window), (std::vector<Shown>{DanOffline, {"Bob", Status::offline, "tkOffline", false},
                                                  EveOffline, {"Cid", Status::offline, "tkOffline", false}}));
+}
+
+TEST_F(StoreFriendsWindow, ThePadsHighlightWrapsAtBothEndsAndUseInvitesTheHighlightedFriend) {
+  world.RunFor(5.1);
+  std::vector<std::string> chosen;
+  window.Show();
+  window.GetPlayerName([&chosen](int, const std::string& name) { chosen.push_back(name); }, -1);
+  auto& pad = *window.gameObject().transform().Find("Frame")->gameObject().GetComponent<social::OnlinePlayersWindowGamepadController>();
+  const engine::Color ready = engine::Layouts::Find(&Entry("Eve").gameObject(), "Body/readyImg")
+                                  ->gameObject().GetComponent<engine::Image>()->color();
+  struct Case {
+    int asked;
+    int index;
+    const char* highlighted;
+  };
+  for (const Case& c : {Case{1, 1, "Cid"}, Case{4, 0, "Bob"}, Case{-1, 3, "Eve"}}) {
+    pad.SelectPlayer(c.asked);
+    EXPECT_EQ(pad.playerIndex(), c.index) << c.asked;
+    std::vector<std::string> highlighted;
+    for (const OnlinePlayerElementController* entry : window.GetOnlinePlayers()) {
+      if (entry->highlighted()) highlighted.push_back(entry->GetName());
+    }
+    EXPECT_EQ(highlighted, std::vector<std::string>{c.highlighted}) << c.asked;
+  }
+  pad.InvitePlayer();
+  EXPECT_EQ(chosen, std::vector<std::string>{"Eve"});
+  // Closing takes the highlight away and the picture gets its own colour back.
+  window.Hide();
+  EXPECT_FALSE(Entry("Eve").highlighted());
+  const engine::Color after = engine::Layouts::Find(&Entry("Eve").gameObject(), "Body/readyImg")
+                                  ->gameObject().GetComponent<engine::Image>()->color();
+  EXPECT_EQ(after, ready);
 }
 
 TEST_F(StoreFriendsWindow, OtherPlayersNamesAreDrawnAsTheyAre) {
