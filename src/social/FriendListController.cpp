@@ -52,7 +52,10 @@ void FriendListController::LoadFriends() {
     steamFriends_[storeFriend.id] = storeFriend.personaName;
     friendsList_.push_back(storeFriend.personaName);
   }
-  for (const auto& [id, name] : steamFriends_) GetOwnerPlayerIcon(id, name);
+  // Avatars fetched on an earlier hub visit are kept.
+  for (const auto& [id, name] : steamFriends_) {
+    if (!friendsIcons_.contains(name)) GetOwnerPlayerIcon(id, name);
+  }
 }
 
 void FriendListController::GetOwnerPlayerIcon(services::DesktopStore::UserId id, const std::string& name) {
