@@ -55,7 +55,6 @@ class FriendListController final : public engine::Component {
   static std::string AvatarTextureName(const std::string& name) { return "StoreAvatar/" + name; }
   const Presence& GetOnlinePlayers() const { return onlinePlayers_; }
   const std::vector<std::string>& GetAllFriends() const { return friendsList_; }
-  const std::map<services::DesktopStore::UserId, std::string>& steamFriends() const { return steamFriends_; }
   bool avatarRetryPending() const { return !tryAgainList_.empty(); }
 
  private:
