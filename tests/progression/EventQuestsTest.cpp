@@ -12,6 +12,8 @@
 #include "engine/Json.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -19,6 +21,7 @@
 #include "src/core/time/TimeManager.h"
 #include "src/events/GameEventsSystem.h"
 #include "src/modes/survival/SurvivalModeController.h"
+#include "src/progression/BattlePassPanel.h"
 #include "src/progression/BattlePassPanelEvents.h"
 #include "src/progression/battlepass/BattlePassButton.h"
 #include "src/progression/battlepass/BattlePassTabs.h"
@@ -26,11 +29,15 @@
 #include "src/progression/quests/EventQuestSlot.h"
 #include "src/progression/quests/EventsQuestsPanel.h"
 #include "src/progression/quests/QuestEvents.h"
+#include "src/progression/quests/QuestsPanel.h"
+#include "src/progression/quests/SeasonQuestsPanel.h"
+#include "src/progression/quests/SpetialQuestsPanel.h"
 #include "src/run/GameModeEvents.h"
 #include "src/shop/Tokens.h"
 #include "src/ui/LanguageEvents.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
+#include "tests/support/QuestsFixture.h"
 #include "tests/support/TestWorld.h"
 
 namespace event_quests {
@@ -322,6 +329,41 @@ TEST(EventQuests, TheGoToEventButtonTakesTheMenuToTheSurvivalModeOnlyWhileTheTim
       EXPECT_TRUE(f.selects.empty());
     }
   }
+}
+
+}  // namespace event_quests
+
+namespace event_quests {
+
+// The section as the menu places it: last in the pass window's quests tab, under the special and
+// season quests.
+struct EventQuestsInTab : testing_support::QuestsFixture {};
+
+TEST_F(EventQuestsInTab, TheSlotsShownOnTheUnlockLieWithinTheTabAtItsEnd) {
+  Start(kNoon, Today());
+  auto& system = engine::GameObject::Create("Events").AddComponent<events::GameEventsSystem>();
+  engine::GameObject::Create("Survival").AddComponent<modes::SurvivalModeController>();
+  auto& window = testing_support::InstantiatePanel<progression::BattlePassPanel>("BattlePassPanel");
+  auto& tab = testing_support::InstantiatePanel<progression::QuestsPanel>("QuestsPanel", window.transform().Find("content/Frame/questsBody"));
+  testing_support::InstantiatePanel<progression::SpetialQuestsPanel>("SpetialQuestsPanel", tab.lists());
+  testing_support::InstantiatePanel<progression::SeasonQuestsPanel>("SeasonQuestsPanel", tab.lists());
+  auto& section = testing_support::InstantiatePanel<progression::EventsQuestsPanel>("EventsQuestsPanel", tab.lists());
+  quests->LoadQuests();
+  const auto day = [](int fromNoon) { return kNoon.Date().AddDays(fromNoon).ToString("dd.MM.yyyy"); };
+  Json event = Survival("a");
+  event["statDate"] = day(-1);
+  event["endDate"] = day(3);
+  system.ParseConfig(Json::array({event}).dump());
+  Publish<run::OnGameModeUnlockEvent>(GameModeType::survival);
+  Publish<progression::OnOpenBattlePassPanelClickEvent>();
+  window.transform().Find("content/Frame/tabs/questsTab")->gameObject().GetComponent<engine::Button>()->Press();
+  world.RunFor(testing_support::kButtonPress);
+  tab.transform().Find("viewport")->gameObject().GetComponent<engine::ScrollRect>()->set_verticalNormalizedPosition(0.0f);
+  world.Step();
+  ASSERT_EQ(section.slots().size(), 1u);
+  EXPECT_TRUE(section.isTitleShown());
+  // The tab's view shows only rows wholly within it.
+  EXPECT_EQ(section.slots()[0]->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
 }
 
 }  // namespace event_quests
