@@ -12,9 +12,6 @@ class DayHourMinuteCountdown {
  public:
   // The units of the current language; the next Update reports a change.
   void LoadUnits();
-  const std::string& D() const { return D_; }
-  const std::string& H() const { return H_; }
-  const std::string& M() const { return M_; }
 
   // True when the shown numbers differ from the last ones (or the units were loaded since).
   bool Update(engine::TimeSpan left);
