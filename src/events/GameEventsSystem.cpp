@@ -1,7 +1,10 @@
 #include "src/events/GameEventsSystem.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/DataAssets.h"
 #include "engine/Json.h"
@@ -44,12 +47,43 @@ std::shared_ptr<GameEvent> ReadTimeModeEvent(const DataReader& entry) {
   return data;
 }
 
-// The survival mode itself stays locked: its buttons only need the event's name and days.
+// The reward ladder: one step per entry of "rewardsValues", with the coefficients at its index.
+std::shared_ptr<SurvivalModeQuestData> ReadSurvivalQuestData(const DataReader& quest) {
+  auto data = std::make_shared<SurvivalModeQuestData>();
+  const DataReader rewards = quest.Child("rewardsValues");
+  const std::vector<float> health = quest.List<float>("healthDifficultCoefs");
+  const std::vector<float> damage = quest.List<float>("damageDifficultCoefs");
+  const std::size_t steps = rewards.size();
+  if (steps == 0) quest.Fail("rewardsValues", "a ladder has at least one reward");
+  if (health.size() < steps) quest.Fail("healthDifficultCoefs", "fewer coefficients than rewards");
+  if (damage.size() < steps) quest.Fail("damageDifficultCoefs", "fewer coefficients than rewards");
+  for (std::size_t i = 0; i < steps; ++i) {
+    const DataReader reward = rewards.At(i);
+    if (!reward.json().is_number_integer()) reward.Fail("expected a JSON integer (no decimal point)");
+    // A negative reward would take banked tokens away.
+    const int tokens = reward.As<int>();
+    if (tokens < 0) reward.Fail("a reward is 0 tokens or more");
+    data->rewards.push_back(tokens);
+    data->healthsDifficultCoefs.push_back(health[i]);
+    data->damageDifficultCoefs.push_back(damage[i]);
+  }
+  return data;
+}
+
+// The survival mode itself stays locked: its buttons only need the event's name and days, the
+// events quests their ladder. A bad ladder leaves the event without quest data.
 std::shared_ptr<GameEvent> ReadSurvivalModeEvent(const DataReader& entry) {
   auto data = std::make_shared<SurvivalModeEventData>();
   ReadCommon(entry, GameEventType::survival_mode, *data);
   data->sceneName = entry.Has("sceneName") ? entry.Required<std::string>("sceneName") : std::string();
   data->levelTime = IntOr(entry, "levelTime", 0);
+  if (entry.Has("questData")) {
+    try {
+      data->questData = ReadSurvivalQuestData(entry.Child("questData"));
+    } catch (const engine::DataError& error) {
+      engine::Log::Error("Survival event \"" + data->eventName + "\" has no quest data: " + error.what());
+    }
+  }
   return data;
 }
 

@@ -285,6 +285,8 @@ void BuildMainMenu(engine::Scene&) {
   if (auto* tab = quests ? quests->GetComponent<progression::QuestsPanel>() : nullptr) {
     Layouts::Instantiate("SpetialQuestsPanel", tab->lists());
     Layouts::Instantiate("SeasonQuestsPanel", tab->lists());
+    // The survival events' quests, under the season quests.
+    Layouts::Instantiate("EventsQuestsPanel", tab->lists());
   }
   // Over the map screen's strip, bars and buttons; the modes bar's button opens it on the screen stack.
   Layouts::Instantiate("GameModePanel", mapScreen);

@@ -359,6 +359,9 @@
 #include "src/progression/quests/SeasonQuestSlot.h"
 #include "src/progression/quests/SeasonQuestsPanel.h"
 #include "src/progression/quests/SpetialQuestsPanel.h"
+#include "src/progression/quests/EventQuestProgressSlot.h"
+#include "src/progression/quests/EventQuestSlot.h"
+#include "src/progression/quests/EventsQuestsPanel.h"
 #include "src/hud/BuffsPanelController.h"
 #include "src/hud/GuildLevelPanel.h"
 #include "src/ui/TokensViewer.h"
@@ -774,6 +777,9 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::SpetialQuestsPanel>("SpetialQuestsPanel");
   Layouts::RegisterPanel<progression::SeasonQuestsPanel>("SeasonQuestsPanel");
   Layouts::RegisterPanel<progression::SeasonQuestSlot>("SeasonQuestSlot");
+  Layouts::RegisterPanel<progression::EventsQuestsPanel>("EventsQuestsPanel");
+  Layouts::RegisterPanel<progression::EventQuestSlot>("EventQuestSlot");
+  Layouts::RegisterPanel<progression::EventQuestProgressSlot>("EventQuestProgressSlot");
   Layouts::RegisterPanel<progression::StarsPanelController>("StarsPanelController");
   Layouts::RegisterPanel<progression::PlayerLabels>("PlayerLabels");
   Layouts::RegisterPanel<hud::PausePanel>("PausePanel");

@@ -93,9 +93,14 @@ TEST(EventsConfigData, TheTimeAndSurvivalEntriesAreReadWithKnownMapsWavesAndElit
   auto& system = engine::GameObject::Create("Controllers").AddComponent<events::GameEventsSystem>();
   system.ParseConfig(running.dump());
   EXPECT_FALSE(log.Has("skipped"));
+  EXPECT_FALSE(log.Has("no quest data"));
   ASSERT_EQ(system.GetActiveEvents().size(), running.size());
   const modes::TimeModeData& timeMode = modes::TimeModeData::Get();
   for (const auto& event : system.GetActiveEvents()) {
+    if (event->eventType == events::GameEventType::survival_mode) {
+      // The quests tab shows a served survival event's reward ladder.
+      EXPECT_NE(dynamic_cast<const events::SurvivalModeQuestData*>(event->questData.get()), nullptr) << event->eventName;
+    }
     const auto* time = dynamic_cast<const events::TimeModeEventData*>(event.get());
     if (!time) continue;
     SCOPED_TRACE(time->eventName);

@@ -161,6 +161,51 @@ TEST_F(TimedModeEvents, ChestTimeAndSurvivalEventsBuildRecordsAndOtherKindsAreLe
   }
 }
 
+// A survival event's reward ladder: one step per reward with the coefficients at its index; a
+// ladder that does not read leaves the event, still read, without quest data.
+TEST_F(TimedModeEvents, ASurvivalEventReadsItsLadderAndABadOneLeavesItWithoutQuestData) {
+  Json survival = Chest("survival", 3);
+  survival["eventType"] = "survival_mode";
+  survival["questData"] = {{"rewardsValues", {50, 100, 150}},
+                           {"healthDifficultCoefs", {1, 1.25, 1.5, 9}},
+                           {"damageDifficultCoefs", {1, 1.2, 1.4}}};
+  Parse({survival});
+  ASSERT_EQ(system.GetActiveEvents().size(), 1u);
+  const auto* ladder = dynamic_cast<const events::SurvivalModeQuestData*>(system.GetActiveEvents()[0]->questData.get());
+  ASSERT_NE(ladder, nullptr);
+  EXPECT_EQ(ladder->rewards, (std::vector<int>{50, 100, 150}));
+  EXPECT_EQ(ladder->healthsDifficultCoefs, (std::vector<float>{1, 1.25f, 1.5f})) << "the steps of the rewards only";
+  EXPECT_EQ(ladder->damageDifficultCoefs, (std::vector<float>{1, 1.2f, 1.4f}));
+
+  const struct {
+    const char* fault;
+    const char* key;
+    Json value;  // null removes the key
+  } cases[] = {
+      {"fewer coefficients than rewards", "damageDifficultCoefs", {1, 1.2}},
+      {"no coefficients", "healthDifficultCoefs", nullptr},
+      {"a fractional reward", "rewardsValues", {50, 100.5, 150}},
+      {"a negative reward", "rewardsValues", {50, -100, 150}},
+      {"no rewards", "rewardsValues", Json::array()},
+      {"rewards that are no list", "rewardsValues", "50,100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    Json bad = survival;
+    if (c.value.is_null()) {
+      bad["questData"].erase(c.key);
+    } else {
+      bad["questData"][c.key] = c.value;
+    }
+    testing_support::LogLines log;
+    Parse({bad});
+    ASSERT_EQ(Active(), std::vector<std::string>{"survival"}) << "the event itself is read";
+    EXPECT_EQ(system.GetActiveEvents()[0]->questData, nullptr);
+    EXPECT_TRUE(log.Has("\"survival\" has no quest data")) << "logged";
+    EXPECT_TRUE(log.Has(c.key)) << "names " << c.key;
+  }
+}
+
 TEST_F(TimedModeEvents, BadChestEntriesAreSkippedLogged) {
   const struct {
     const char* fault;

@@ -15,6 +15,7 @@
 #include "engine/loc/Localization.h"
 #include "realtime/RealtimeClient.h"
 #include "src/backend/services/GameAnalytics.h"
+#include "src/core/data/GameModeLooks.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/events/GameEventChallengeData.h"
 #include "src/events/GameEventsEvents.h"
@@ -203,5 +204,12 @@ std::string SurvivalModeController::GetMapName() const {
   const bool named = currentEvent_ && !currentEvent_->eventName.empty();
   return engine::Localization::Translate(named ? currentEvent_->eventName : survivalModeData_.eventName);
 }
+
+std::string SurvivalModeController::GetEventName() const {
+  return engine::Localization::Translate(survivalModeData_.eventName);
+}
+
+// The mode's look where it is presented elsewhere, so a survival event shows one icon everywhere.
+const std::string& SurvivalModeController::GetEventIcon() const { return core::GameModeLooks::Get().lastStand.icon; }
 
 }  // namespace modes

@@ -90,6 +90,9 @@ class SurvivalModeController final : public engine::Component {
   const std::string& GetLoadingBG(events::GameEventType type) const { return survivalModeData_.GetLoadingScreen(type); }
   // The current event's translated name; a plain last stand, which has none, shows the mode's.
   std::string GetMapName() const;
+  // The translated name of the mode's own event, and the survival event's icon.
+  std::string GetEventName() const;
+  const std::string& GetEventIcon() const;
 
  private:
   void OnStartPlayEventSucces(const std::shared_ptr<events::GameEventChallengeData>& data);

@@ -206,9 +206,13 @@ void BattlePassButton::BackUnderParent() {
 
 void BattlePassButton::OnClosePanel() { questsAlert_->SetActive(false); }
 
-void BattlePassButton::OnNewQuestGenerate() {
+void BattlePassButton::ShowQuestsAlert() {
   questsAlert_->SetActive(true);
   alert_->SetActive(false);
+}
+
+void BattlePassButton::OnNewQuestGenerate() {
+  ShowQuestsAlert();
   completeQuestAlert_->SetActive(false);
 }
 

@@ -42,6 +42,8 @@ class BattlePassButton final : public engine::Component {
   void OnNoNewTokens();
   // Outside adventure mode the run's tokens wait for the mode's screen to name their start point.
   void PlayTokensAnimation(engine::Vector3 point);
+  // A new quest waits in the quests tab; its mark replaces the rewards mark.
+  void ShowQuestsAlert();
 
   int curTokens() const { return curTokens_; }
   int curTirNumber() const { return curTirNumber_; }

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <utility>
 
 #include "src/core/events/GlobalEvent.h"
+#include "src/events/GameEvent.h"
 #include "src/run/GameModeType.h"
 
 namespace progression {
@@ -22,5 +24,9 @@ struct OnSpetialQuestRewardCollectEvent final : core::GlobalEvent<int> {};
 struct OnQuestPanelOpenEvent final : core::GlobalEvent<> {};
 // A quest's go-to-map button: the quest's world (from 0) and the mode it is played in.
 struct OnQuestSelectEvent final : core::GlobalEvent<std::pair<int, run::GameModeType>> {};
+// An event quest's reward was claimed: the event whose ladder moved.
+struct OnEventQuestGetRewardEvent final : core::GlobalEvent<std::shared_ptr<events::GameEvent>> {};
+// An event quest slot showed its ladder anew.
+struct OnSurvivalModeQuestUpdateEvent final : core::GlobalEvent<> {};
 
 }  // namespace progression

@@ -1,6 +1,5 @@
 #include "src/ui/modes/TimeModeButton.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -25,8 +24,6 @@
 
 namespace ui {
 namespace {
-
-enum Unit { kDays, kHours, kMinutes };
 
 bool IsUnlock() { return modes::TimeModeController::isUnlock(); }
 
@@ -117,16 +114,8 @@ void TimeModeButton::SetTimeFormatLocalization() {
   // The number follows after a space of its own.
   while (!nextEventIn_.empty() && nextEventIn_.back() == ' ') nextEventIn_.pop_back();
   endsIn_ = engine::Localization::Translate("tkEndsIn");
-  const std::string format = engine::Localization::Translate("tkTimeFormat");
-  std::string* units[] = {&D_, &H_, &M_};
-  std::size_t from = 0;
-  for (std::string* unit : units) {
-    const std::size_t colon = std::min(format.find(':', from), format.size());
-    *unit = from <= format.size() ? format.substr(from, colon - from) : std::string();
-    from = colon + 1;
-  }
   // The words changed: a running countdown writes its text anew.
-  shownUnit_ = -1;
+  countdown_.LoadUnits();
   if (timerStarted_ && !timerText_->text().empty()) ShowTimeLeft();
 }
 
@@ -178,34 +167,13 @@ void TimeModeButton::OnInfoClick() {
 float TimeModeButton::ShowTimeLeft() {
   const engine::TimeSpan left = timeModeEvent_->endDate - core::TimeManager::GetLocalTime();
   if (left.Ticks() <= 0) return -1;
-  int unit = kMinutes;
-  int first = left.Minutes();
-  int second = 0;
-  if (left.Days() >= 1) {
-    unit = kDays;
-    first = left.Days();
-    second = left.Hours();
-  } else if (left.Hours() >= 1) {
-    unit = kHours;
-    first = left.Hours();
-    second = left.Minutes();
-  }
-  if (unit != shownUnit_ || first != shownFirst_ || second != shownSecond_) {
-    shownUnit_ = unit;
-    shownFirst_ = first;
-    shownSecond_ = second;
+  if (countdown_.Update(left)) {
     std::string text = timeModeEvent_->isShowNextEventTimer ? nextEventIn_ : endsIn_;
     text += ' ';
-    text += std::to_string(first);
-    text += unit == kDays ? D_ : unit == kHours ? H_ : M_;
-    if (unit != kMinutes) {
-      text += ' ';
-      text += std::to_string(second);
-      text += unit == kDays ? H_ : M_;
-    }
+    countdown_.AppendValue(text);
     timerText_->set_text(std::move(text));
   }
-  return unit == kMinutes ? 1.0f : 60.0f;
+  return countdown_.wait();
 }
 
 engine::Routine TimeModeButton::Timer() {

@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/events/GameEvent.h"
+#include "src/ui/widgets/DayHourMinuteCountdown.h"
 
 namespace engine {
 class GameObject;
@@ -71,16 +72,12 @@ class TimeModeButton final : public engine::Component {
   engine::Ref<engine::Text> mapName_;
   engine::Ref<engine::GameObject> infoButton_;
   engine::Ref<engine::GameObject> alert_;
-  std::string D_, H_, M_;
   std::string nextEventIn_, endsIn_;
   std::shared_ptr<events::TimeModeEventData> timeModeEvent_;
   engine::Coroutine timer_;
   bool timerStarted_ = false;
-  // What the countdown text shows now: its unit and two numbers; the text is rebuilt only when
-  // one of them changes.
-  int shownUnit_ = -1;
-  int shownFirst_ = -1;
-  int shownSecond_ = -1;
+  // The text is rebuilt only when a shown number changes.
+  DayHourMinuteCountdown countdown_;
   std::string eventKey_;
   int curTimeValue_ = 0;
   std::uint64_t languageListener_ = 0;
