@@ -52,7 +52,9 @@
 #include "src/eventmodes/HeroicChallengeGameEventData.h"
 #include "src/eventmodes/LastStandGameEventData.h"
 #include "src/events/GameEventChestIntroPopup.h"
+#include "src/events/GameEvent.h"
 #include "src/events/GameEventsManager.h"
+#include "src/events/GameEventsSystem.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/survival/SurvivalModeMobsSpawner.h"
 #include "src/modes/timemode/TimeModeController.h"
@@ -281,7 +283,9 @@
 #include "src/events/GameEventShopSpecialOffers.h"
 #include "src/events/GameEventStartPlayPanel.h"
 #include "src/events/GameEventsEvents.h"
+#include "src/events/GameEvent.h"
 #include "src/events/GameEventsManager.h"
+#include "src/events/GameEventsSystem.h"
 #include "src/run/GameModeEvents.h"
 #include "src/core/time/TimeManager.h"
 #include "src/hud/ContinuePlayPanel.h"
@@ -713,7 +717,7 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "disband-asked" || moment == "guild-master") {
     started.subs_.Add<run::OnScreenChangerFadeOutEvent>(&started, &RunMoment::OnRevealed);
   }
-  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "modes-panel" || moment == "expedition-panel" || moment == "event-line" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" || moment == "event-start" || moment == "heroic-pass" ||
+  if (moment.starts_with("offer-") || moment == "quests-tab" || moment == "battle-pass" || moment == "pass-track" || moment == "pass-buy" || moment == "explorer-end" || moment == "tier-skip" || moment == "apply-items" || moment == "talent-reveal" || moment == "guild-talents" || moment == "hero-unlocked" || moment == "heroes-panel" || moment == "guild-schemes" || moment == "perk-upgrade" || moment == "atlas-open" || moment == "modes-info" || moment == "modes-panel" || moment == "expedition-panel" || moment == "event-line" || moment == "event-quests" || moment == "settings-open" || moment == "item-upgrade" || moment == "pig-bank-window" || moment == "rewards-window" || moment == "events-list" || moment == "event-start" || moment == "heroic-pass" ||
       moment == "pad-help" || moment == "character-window" || moment == "chest-opening" || moment == "shop-chests" || moment == "daily-deals" || InMenuTutorial(moment) ||
       moment == "daily-rewards" || moment == "token-chests" || moment == "energy-panel" || moment == "level-map" ||
       moment == "loading-world" || moment == "exit-asked" || moment == "connection-lost" ||
@@ -778,7 +782,7 @@ bool RunMoment::PlayedOut() {
     engine::Time::set_timeScale(0.0f);
     return true;
   }
-  if (moment_ == "quests-tab") return QuestsTabPlayedOut();
+  if (moment_ == "quests-tab" || moment_ == "event-quests") return QuestsTabPlayedOut();
   if (moment_ == "apply-items") return ApplyItemsTourPlayedOut();
   if (moment_ == "battle-pass" || moment_ == "pass-track") {
     const auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
@@ -2577,6 +2581,32 @@ bool RunMoment::OpenEventLine() {
   return true;
 }
 
+// The served survival event, read at the login, won once; the survival unlock shows its quests, and
+// its announcement is closed before the pass window opens.
+bool RunMoment::OpenEventQuests() {
+  auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
+  const events::GameEventsSystem* events = events::GameEventsSystem::Get();
+  if (!pass || !events || !progression::QuestController::Get() || !MenuPopUpsClosed()) return false;
+  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+  if (!survivalWon_) {
+    const std::shared_ptr<events::SurvivalModeEventData> survival = events->GetSurvivalModeEventData();
+    if (!survival) return false;
+    engine::Log::Info("moment: " + moment_);
+    MoveQuests();
+    survival->winCounts = 1;
+    bus.GetEvent<run::OnGameEventsLoadEvent>().Publish();
+    bus.GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::survival);
+    survivalWon_ = true;
+    return false;
+  }
+  if (!NewModesClosed()) return false;
+  if (!passPressed_) {
+    PressBattlePassButton();
+    passPressed_ = true;
+  }
+  return pass->isShown();
+}
+
 bool RunMoment::OpenModesInfo() {
   if (!OpenModesPanel()) return false;
   auto* expedition = engine::FindObjectOfType<ui::ExpeditionModeButton>();
@@ -3439,6 +3469,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "modes-info") {
     played_ = OpenModesInfo();
+    return;
+  }
+  if (moment_ == "event-quests") {
+    played_ = OpenEventQuests();
     return;
   }
   if (moment_ == "event-line") {

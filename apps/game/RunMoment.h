@@ -220,7 +220,9 @@ class TrainingDummyController;
 // pressed: its panel with the board, gems box and level rewards); "expedition-panel" (the expedition
 // unlocked at its fourth stage, one reward claimed: the game-mode panel's expedition entry opens the
 // expedition window); "event-line" (the time mode unlocked: the game-mode panel with the served time
-// event's button on its event line, its countdown running); "mode-unlocked" (the trials' progress-pass
+// event's button on its event line, its countdown running); "event-quests" (the survival mode unlocked with
+// one win of the served survival event: the battle pass window's quests tab scrolled down to its event
+// quests, the won reward waiting for its claim and the announced event counting down); "mode-unlocked" (the trials' progress-pass
 // reward claimed in the menu: the new mode's announcement once its animation has ended); "training-yard"
 // (the hero's try: the training yard with every point's mob);
 // "tournament-waves" (the tournament's room, its wave starter used and the first wave's mobs standing).
@@ -239,7 +241,7 @@ class RunMoment final : public engine::Component {
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "battle-pass", "pass-track", "apply-items", "offer-shop", "offer-more",
-                                                              "modes-panel", "modes-info", "expedition-panel", "event-line", "mode-unlocked", "random-vendor", "hub-portals",
+                                                              "modes-panel", "modes-info", "expedition-panel", "event-line", "event-quests", "mode-unlocked", "random-vendor", "hub-portals",
                                                               "map-revealed", "frozen-chest", "meteor-volley",
                                                               "options-pad", "obelisk-risen", "world-unlock",
                                                               "world-mobs", "world-tasks", "settings-open", "skill-tooltip", "pad-help",
@@ -430,6 +432,7 @@ class RunMoment final : public engine::Component {
   bool OpenModesPanel(run::GameModeType unlocked = run::GameModeType::expedition);
   bool OpenModesInfo();
   bool OpenEventLine();
+  bool OpenEventQuests();
   bool OpenEventsList();
   // As the events list's quests card does: chooses the served quests event.
   bool OpenQuestsEvent();
@@ -612,6 +615,8 @@ class RunMoment final : public engine::Component {
   bool modesOpened_ = false;
   bool modesPressed_ = false;
   bool newModesClosing_ = false;
+  bool survivalWon_ = false;
+  bool passPressed_ = false;
   server::GameServer* gameServer_ = nullptr;
   bool boardMade_ = false;
   bool settingsOpened_ = false;
