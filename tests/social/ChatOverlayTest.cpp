@@ -7,6 +7,7 @@
 #include "engine/input/InputActions.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layouts.h"
 #include "src/core/events/GlobalEventManager.h"
@@ -115,6 +116,37 @@ TEST_F(ChatOverlay, AnOpenOverlayLeftWithoutFocusClosesAtItsNextActivityCheck) {
   world.RunFor(social::GUIChatController::kActivityCheckInterval + 0.05);
   EXPECT_TRUE(chat->isHidden());
   EXPECT_TRUE(MovementOn() && SkillsOn());
+}
+
+TEST_F(ChatOverlay, AClosedOverlayFadesItsHistoryAndTooltipAfterItsShowTimeAndReopeningStopsTheFade) {
+  const auto widget = [&](const char* path) {
+    engine::Transform* at = engine::Layouts::Find(&chat->gameObject(), path);
+    return at ? at->gameObject().GetComponent<engine::Graphic>() : nullptr;
+  };
+  engine::Graphic* history = widget("chatPanel/chatField");
+  engine::Graphic* tooltip = widget("chatPanel/tooltipPanel");
+  ASSERT_TRUE(history && tooltip);
+  const float tooltipAlpha = tooltip->color().a;
+  ASSERT_GT(tooltipAlpha, 0.0f);
+  PressReturn();
+  PressReturn();
+  ASSERT_TRUE(chat->isHidden());
+  EXPECT_TRUE(tooltip->gameObject().activeSelf());
+  world.RunFor(chat->showChatTime() - 0.2);
+  EXPECT_FLOAT_EQ(history->color().a, social::GUIChatController::kHistoryAlpha);
+  EXPECT_FLOAT_EQ(tooltip->color().a, tooltipAlpha);
+  // Twenty steps of ten frames each take it down; in a game scene the tooltip line goes with it.
+  world.RunFor(1.0);
+  EXPECT_LT(history->color().a, social::GUIChatController::kHistoryAlpha);
+  EXPECT_GT(history->color().a, 0.0f);
+  EXPECT_LT(tooltip->color().a, tooltipAlpha);
+  PressReturn();  // open again mid-fade: the history is shown in full and stays
+  world.RunFor(chat->showChatTime());
+  EXPECT_FLOAT_EQ(history->color().a, social::GUIChatController::kHistoryAlpha);
+  PressReturn();
+  world.RunFor(chat->showChatTime() + 20.0);
+  EXPECT_EQ(history->color().a, 0.0f);
+  EXPECT_NEAR(tooltip->color().a, 0.0f, 1e-4f);
 }
 
 TEST(ChatSystemCommands, CommandsAreNamedByTheirTextsAndAnUnknownTextIsUnknown) {

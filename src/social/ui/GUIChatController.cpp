@@ -1,5 +1,7 @@
 #include "src/social/ui/GUIChatController.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -21,7 +23,7 @@ namespace social {
 
 namespace {
 engine::Color WithAlpha(engine::Color c, float alpha) {
-  c.a = alpha;
+  c.a = std::max(alpha, 0.0f);
   return c;
 }
 }  // namespace
