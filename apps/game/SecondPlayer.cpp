@@ -57,6 +57,6 @@ void SecondPlayer::PicksEmoji() {
     engine::Log::Error("the second player's HUD has no emoji panel");
     return;
   }
-  if (!panel->isOpen()) panel->Toggle();
+  if (!panel->isOpen()) panel->OnClick();
   if (social::EmojiElement* first = panel->Element(0)) first->OnClick();
 }

@@ -34,6 +34,7 @@
 #include "src/shop/TreasureChestSlot.h"
 #include "src/shop/chests/RewardTooltip.h"
 #include "src/social/PlayerName.h"
+#include "src/social/ui/ChatSystemComands.h"
 #include "src/ui/menu/MainMenuCameraController.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
 #include "src/ui/menu/MenuFrameData.h"
@@ -363,6 +364,9 @@ void BuildMainMenu(engine::Scene&) {
   Layouts::Instantiate("DeleteAccountPanel", safeArea);
   Layouts::Instantiate("NameEnteringPanel", safeArea);
   Layouts::Instantiate("NameEnteringPanelController", safeArea);
+  if (engine::GameObject* chat = Layouts::Instantiate("GUIChatController", safeArea)) {
+    chat->AddComponent<social::ChatSystemComands>();
+  }
   // The party and social windows: the places by the play controls, the friends button in the
   // side menu, the social screen, the party panel and, over them, the invitation pop-up and the menu's warnings.
   Layouts::Instantiate("PartyPlaces", &mainScreen->transform());

@@ -370,6 +370,8 @@
 #include "src/hud/HeroStatsWindowController.h"
 #include "src/hud/LeaveRunPanel.h"
 #include "src/social/emoji/EmojiPanel.h"
+#include "src/social/ui/GUIChatController.h"
+#include "src/devtools/console/ConsolePanelController.h"
 #include "src/dungeon/traders/ProductInfoController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
 #include "src/effects/fog/FogOfWar.h"
@@ -788,6 +790,8 @@ void RegisterPanels() {
   Layouts::RegisterPanel<ui::PopupAnimation>("PopupAnimation");
   Layouts::RegisterPanel<hud::LeaveRunPanel>("LeaveRunPanel");
   Layouts::RegisterPanel<social::EmojiPanel>("EmojiPanel");
+  Layouts::RegisterPanel<social::GUIChatController>("GUIChatController");
+  Layouts::RegisterPanel<devtools::ConsolePanelController>("ConsolePanelController");
   Layouts::RegisterPanel<dungeon::TraderPanelController>("TraderPanelController");
   Layouts::RegisterPanel<dungeon::ProductInfoController>("ProductInfoController");
   Layouts::RegisterPanel<hud::LevelPanel>("LevelPanel");

@@ -86,6 +86,8 @@
 #include "src/run/hub/ObeliskPartRotation.h"
 #include "src/run/hub/ObeliskSounder.h"
 #include "src/run/hub/PortalNameAndDifficult.h"
+#include "src/social/ui/ChatSystemComands.h"
+#include "src/social/ui/GUIChatController.h"
 #include "src/ui/WinWindow.h"
 #include "src/run/hub/PortalMasterPortalsController.h"
 #include "src/run/hub/PortalToLevel.h"
@@ -260,6 +262,10 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   Layouts::Instantiate("PhotonStatisticPanel", safeArea);
   Layouts::Instantiate("BuffsPanel", safeArea);
   Layouts::Instantiate("EmojiPanel", safeArea);
+  if (engine::GameObject* chat = Layouts::Instantiate("GUIChatController", safeArea)) {
+    chat->GetComponent<social::GUIChatController>()->set_isInGame(true);
+    chat->AddComponent<social::ChatSystemComands>();
+  }
   if (hud::DebugPanel::IsAllowed()) Layouts::Instantiate("DebugPanel", safeArea);
   // The new player's one-off hints; the ultimate's follows the ultimate's slot.
   engine::GameObject* hints = Layouts::Instantiate("StartTooltips", safeArea);

@@ -9,6 +9,7 @@
 #include "engine/Quat.h"
 #include "engine/World.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/animation/Animator.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/effects/ParticleSystem.h"
@@ -340,6 +341,7 @@ void RegisterEmojiTemplates() {
     engine::TemplateRegistry::Get().Register(emoji.prefab, [color = emoji.color](engine::GameObject& go) {
       go.set_layer(engine::PhysicsLayers::Fx);
       go.AddComponent<engine::MeshShape>().Set(engine::MeshShape::Shape::Sphere, engine::Vector3(kEmojiSize), color);
+      go.AddComponent<engine::Animator>().set_runtimeAnimatorController(social::Emoji::Animation());
       go.AddComponent<social::Emoji>();
     });
   }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/animation/Animator.h"
 #include "realtime/RealtimeClient.h"
 #include "src/bots/Bot.h"
 #include "src/core/data/EmojiMap.h"
@@ -46,7 +50,10 @@ class HeroEmojiWorld : public CombatFixture {
           go.AddComponent<HeroEmoji>();
         });
         for (const core::EmojiData& emoji : core::EmojiMap::Get().emojis) {
-          reg.Register(emoji.prefab, [](engine::GameObject& go) { go.AddComponent<social::Emoji>(); });
+          reg.Register(emoji.prefab, [](engine::GameObject& go) {
+            go.AddComponent<engine::Animator>().set_runtimeAnimatorController(social::Emoji::Animation());
+            go.AddComponent<social::Emoji>();
+          });
         }
       });
     }
@@ -71,32 +78,82 @@ class HeroEmojiWorld : public CombatFixture {
   }
 };
 
-TEST_F(HeroEmojiWorld, AnEmojiPickedTwiceShowsOnceOverItsHeroOnBothClientsUntilItsPopsEnd) {
+// What one client saw of the emoji over a hero, frame by frame.
+struct EmojiTimeline {
+  engine::Ref<engine::GameObject> shown;
+  double appeared = -1;
+  double gone = -1;
+  float firstScale = -1;
+  float peakIn = 0;        // the highest scale in the pop in
+  float scaleAfterIn = 0;  // once the pop in is over
+  int mostPlays = 0;
+  float peakOut = 0;       // the highest scale after the fourth play
+};
+
+TEST_F(HeroEmojiWorld, AnEmojiPopsOverItsHeroOnBothClientsPlaysFourTimesAndGoesBackToThePool) {
   const std::int32_t hero = SpawnHero(1, 100);
   const std::string& prefab = core::EmojiMap::Get().emojis.at(2).prefab;
+  const double play = social::Emoji::Animation()->states.at(0).length;
+  const double popIn = 2 * social::Emoji::kHalfPop;
+  const double life = popIn + social::Emoji::kPlays * play + popIn;
   Pick(1, 2);
   Pick(1, 2);  // a double tap
-  ASSERT_TRUE(room.RunUntil([&] { return Shown(0) == 1 && Shown(1) == 1; }));
-  Wait(0.5);
-  Pick(1, 1);  // while the first still shows
-  Wait(0.3);
+  std::array<EmojiTimeline, 2> seen;
+  bool secondPicked = false;
+  const auto clock = [this](int client) { return In(client, [] { return static_cast<double>(engine::Time::time()); }); };
+  const double start = clock(0);
+  while (clock(0) - start < life + 1.0) {
+    room.world.Step();
+    for (int client : {0, 1}) {
+      EmojiTimeline& line = seen[static_cast<std::size_t>(client)];
+      In(client, [&] {
+        const double now = engine::Time::time();
+        engine::GameObject* current = On<HeroEmoji>(client, hero)->curEmoji();
+        if (current && line.appeared < 0) {
+          line.appeared = now;
+          line.shown = current;
+          line.firstScale = current->transform().localScale().x;
+          EXPECT_EQ(current->name().rfind(prefab, 0), 0u) << current->name();
+          EXPECT_EQ(current->transform().parent()->gameObject().name(), "EmojiPoint");
+          EXPECT_EQ(current->GetComponent<social::Emoji>()->owner(), &On<HeroEmoji>(client, hero)->gameObject());
+        }
+        if (line.appeared < 0 || line.gone >= 0) return;
+        if (!current) {
+          line.gone = now;
+          return;
+        }
+        EXPECT_EQ(current, line.shown.get()) << "a second emoji over the hero on client " << client;
+        const float scale = current->transform().localScale().x;
+        const int plays = current->GetComponent<social::Emoji>()->playsDone();
+        line.mostPlays = std::max(line.mostPlays, plays);
+        if (now - line.appeared < popIn) line.peakIn = std::max(line.peakIn, scale);
+        if (now - line.appeared > popIn + 0.05 && plays == 0) line.scaleAfterIn = scale;
+        if (plays == social::Emoji::kPlays) line.peakOut = std::max(line.peakOut, scale);
+      });
+    }
+    // While it still shows, the player's next pick is refused.
+    if (!secondPicked && seen[1].appeared >= 0 && clock(1) > seen[1].appeared + 1.0) {
+      secondPicked = true;
+      Pick(1, 1);
+    }
+  }
+  ASSERT_TRUE(secondPicked);
   for (int client : {0, 1}) {
     SCOPED_TRACE(client);
-    std::string name;
-    EXPECT_EQ(Shown(client, &name), 1);
-    EXPECT_EQ(name.rfind(prefab, 0), 0u) << name;
-    In(client, [&] {
-      const engine::GameObject* emoji = On<HeroEmoji>(client, hero)->curEmoji();
-      ASSERT_NE(emoji, nullptr);
-      EXPECT_EQ(emoji->transform().parent()->gameObject().name(), "EmojiPoint");
-      EXPECT_EQ(emoji->GetComponent<social::Emoji>()->owner(), &On<HeroEmoji>(client, hero)->gameObject());
-    });
-  }
-  // Four pops of 0.4 s from the first pick: a second emoji accepted mid-way would still show.
-  Wait(0.95);
-  for (int client : {0, 1}) {
-    EXPECT_EQ(Shown(client), 0) << client;
-    EXPECT_EQ(In(client, [&] { return On<HeroEmoji>(client, hero)->curEmoji(); }), nullptr) << client;
+    const EmojiTimeline& line = seen[static_cast<std::size_t>(client)];
+    ASSERT_GE(line.appeared, 0);
+    ASSERT_GE(line.gone, 0);
+    EXPECT_LT(line.firstScale, 0.5f);  // one frame into a rise from 0
+    EXPECT_NEAR(line.peakIn, social::Emoji::kPopPeak, 0.05f);
+    EXPECT_FLOAT_EQ(line.scaleAfterIn, 1.0f);
+    EXPECT_EQ(line.mostPlays, social::Emoji::kPlays);
+    EXPECT_NEAR(line.peakOut, social::Emoji::kPopPeak, 0.05f);
+    EXPECT_NEAR(line.gone - line.appeared, life, 0.1);
+    // Back in its pool, not destroyed, and no longer anyone's.
+    ASSERT_TRUE(line.shown);
+    EXPECT_FALSE(line.shown->activeSelf());
+    EXPECT_EQ(line.shown->GetComponent<social::Emoji>()->owner(), nullptr);
+    EXPECT_EQ(Shown(client), 0);
   }
   // Once it is over the player may show the next.
   Pick(1, 1);

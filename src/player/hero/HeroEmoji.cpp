@@ -54,7 +54,7 @@ void HeroEmoji::SpawnEmoji(std::int32_t id) {
     return;
   }
   shown->transform().SetParent(point);
-  if (auto* look = shown->GetComponent<social::Emoji>()) look->set_owner(&gameObject());
+  if (auto* look = shown->GetComponent<social::Emoji>()) look->SetOwner(&gameObject());
   curEmoji_ = shown;
 }
 
