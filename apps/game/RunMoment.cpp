@@ -224,6 +224,7 @@
 #include "src/progression/battlepass/SkipTierPanel.h"
 #include "src/run/GameModeType.h"
 #include "src/progression/QuestController.h"
+#include "src/progression/quests/EventsQuestsPanel.h"
 #include "src/progression/quests/SeasonQuestData.h"
 #include "src/progression/quests/SeasonQuestsConfig.h"
 #include "src/progression/StatisticPanel.h"
@@ -782,7 +783,8 @@ bool RunMoment::PlayedOut() {
     engine::Time::set_timeScale(0.0f);
     return true;
   }
-  if (moment_ == "quests-tab" || moment_ == "event-quests") return QuestsTabPlayedOut();
+  if (moment_ == "quests-tab") return QuestsTabPlayedOut();
+  if (moment_ == "event-quests") return EventQuestsShown();
   if (moment_ == "apply-items") return ApplyItemsTourPlayedOut();
   if (moment_ == "battle-pass" || moment_ == "pass-track") {
     const auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
@@ -2302,6 +2304,24 @@ bool RunMoment::QuestsTabPlayedOut() const {
   return true;
 }
 
+// The quests tab scrolled until its event quests' section starts at the top of its view.
+bool RunMoment::EventQuestsShown() const {
+  auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
+  const auto* section = engine::FindObjectOfType<progression::EventsQuestsPanel>();
+  if (!pass || !pass->isShown() || !section) return false;
+  if (progression::BattlePassTabs* tabs = pass->tabs()) tabs->OnQuestsClick();
+  engine::Transform* view = pass->transform().Find("content/Frame/questsBody/QuestsPanel/viewport");
+  auto* scroll = view ? view->gameObject().GetComponent<engine::ScrollRect>() : nullptr;
+  const auto* viewRect = view ? view->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  const auto* contentRect = view ? view->Find("content")->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  const auto* sectionRect = section->gameObject().GetComponent<engine::RectTransform>();
+  if (!scroll || !viewRect || !contentRect || !sectionRect) return false;
+  const float range = contentRect->worldRect().height - viewRect->worldRect().height;
+  const float offset = contentRect->worldRect().yMax() - sectionRect->worldRect().yMax();
+  scroll->set_verticalNormalizedPosition(range > 0 ? std::clamp(1.0f - offset / range, 0.0f, 1.0f) : 1.0f);
+  return true;
+}
+
 bool RunMoment::OpenMoreOffers() {
   ui::OffersButtons* bar = ui::OffersButtons::Get();
   if (auto* hero = engine::FindObjectOfType<ui::HeroUnlockOfferPanel>(); hero && hero->isShown()) {
@@ -2581,30 +2601,29 @@ bool RunMoment::OpenEventLine() {
   return true;
 }
 
-// The served survival event, read at the login, won once; the survival unlock shows its quests, and
-// its announcement is closed before the pass window opens.
+// The served survival event won once, with the survival mode open, once the pass window shows: by
+// then the menu's login has read the events again, which makes their records anew.
 bool RunMoment::OpenEventQuests() {
   auto* pass = engine::FindObjectOfType<progression::BattlePassPanel>();
   const events::GameEventsSystem* events = events::GameEventsSystem::Get();
   if (!pass || !events || !progression::QuestController::Get() || !MenuPopUpsClosed()) return false;
-  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
-  if (!survivalWon_) {
-    const std::shared_ptr<events::SurvivalModeEventData> survival = events->GetSurvivalModeEventData();
-    if (!survival) return false;
+  if (!passPressed_) {
     engine::Log::Info("moment: " + moment_);
     MoveQuests();
-    survival->winCounts = 1;
-    bus.GetEvent<run::OnGameEventsLoadEvent>().Publish();
-    bus.GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::survival);
-    survivalWon_ = true;
-    return false;
-  }
-  if (!NewModesClosed()) return false;
-  if (!passPressed_) {
     PressBattlePassButton();
     passPressed_ = true;
   }
-  return pass->isShown();
+  if (!pass->isShown()) return false;
+  const std::shared_ptr<events::SurvivalModeEventData> survival = events->GetSurvivalModeEventData();
+  if (!survival) return false;
+  if (survival->winCounts == 0) {
+    survival->winCounts = 1;
+    core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+    bus.GetEvent<run::OnGameEventsLoadEvent>().Publish();
+    bus.GetEvent<run::OnGameModeUnlockEvent>().Publish(run::GameModeType::survival);
+    return false;
+  }
+  return NewModesClosed();
 }
 
 bool RunMoment::OpenModesInfo() {

@@ -415,6 +415,7 @@ class RunMoment final : public engine::Component {
   bool TournamentPlayedOut();
   bool LastStandPlayedOut();
   bool QuestsTabPlayedOut() const;
+  bool EventQuestsShown() const;
   // Brings a gold offer, the hero unlock offer and the ninja pack to the bar beside the entry
   // sequence's offers, closing their pop-ups; presses the more-offers button once it shows.
   bool OpenMoreOffers();
@@ -615,7 +616,6 @@ class RunMoment final : public engine::Component {
   bool modesOpened_ = false;
   bool modesPressed_ = false;
   bool newModesClosing_ = false;
-  bool survivalWon_ = false;
   bool passPressed_ = false;
   server::GameServer* gameServer_ = nullptr;
   bool boardMade_ = false;

@@ -489,6 +489,14 @@ const SceneDraws kScenes[] = {
      {{"SpetialQuestsPanel/title", "Special quests"}, {"SpetialQuestsPanel/QuestSlot/face/description", "Kill monsters in"},
       {"SpetialQuestsPanel/QuestSlot/face/reward/value", "200"}, {"SeasonQuestsPanel/title", "Season quests"},
       {"SeasonQuestSlot/face/reward/value", "100"}}},
+    // The survival mode open and the served survival event won once: the quests tab's event quests,
+    // the first of the ladder's three rewards waiting for its claim.
+    {"EventQuests", "MainMenu", false, 10,
+     {"EventsQuestsPanel/title/label", "EventQuestSlot/mainContent/eventName", "EventQuestSlot/mainContent/getRewardButton",
+      "EventQuestSlot/mainContent/getRewardButton/reward/value", "EventQuestSlot/mainContent/selectEventButton"},
+     {}, {}, 0, "event-quests", false,
+     {{"EventsQuestsPanel/title/label", "Event quests"}, {"EventQuestSlot/mainContent/getRewardButton/reward/value", "50"},
+      {"EventQuestSlot/mainContent/eventDescription", "Win the event's battles"}}},
     // The battle pass window's rewards tab: the description over the row of the pass's tiers.
     {"BattlePassRewards", "MainMenu", false, 10, {"content/Frame/Description", "scroll/content/tier0/numberText"},
      {}, {}, 0, "battle-pass", false, {{"content/tier0/numberText", "1"}}},
