@@ -710,6 +710,8 @@ void BuildHubScene(engine::Scene&) {
   Layouts::Instantiate("RegionDropdown", Layouts::Find(mainUi, "HudLayer/SafeArea"));
   // The panel of the hub's name-based room party; the menu shows the messaging party's own views.
   Layouts::Instantiate("GroupPanel", Layouts::Find(mainUi, "HudLayer/SafeArea"));
+  // The party panel's right-click menu.
+  Layouts::Instantiate("ContextMenu", Layouts::Find(mainUi, "HudLayer/SafeArea"));
   engine::Transform* choiceLayer = Layouts::Find(mainUi, "HeroChoiceLayer/SafeArea");
   engine::GameObject* choice = Layouts::Instantiate("HeroChoice", choiceLayer);
   engine::GameObject* difficulty = Layouts::Instantiate("DifficultSelect", choiceLayer);

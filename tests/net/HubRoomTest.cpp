@@ -16,8 +16,8 @@
 #include "src/net/rooms/CitadelManager.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/net/rooms/HubDirector.h"
-#include "src/social/GroupPanelController.h"
-#include "src/social/GroupSlotView.h"
+#include "src/social/ui/GroupPanelController.h"
+#include "src/social/ui/PlayerSlotController.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/net/HubFixture.h"
 
