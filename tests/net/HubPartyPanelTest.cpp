@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/PointerEventData.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/CitadelPortals.h"
@@ -189,6 +190,52 @@ TEST_F(HubPartyPanel, ASlotMirrorChainWithACycleStopsAtAVisitedSlot) {
   EXPECT_EQ(slot(1).GetPlayerName(), "");
   EXPECT_FALSE(slot(1).IsPlayerPanelActive());
   EXPECT_EQ(slot(0).TryGetSlot("bob"), nullptr);
+}
+
+// The party-invite button: alone and leading, or leading one member; per-slot buttons on free slots
+// of a leader only.
+TEST_F(HubPartyPanel, TheInviteButtonsShowOnlyToALeaderWithRoom) {
+  const auto slotButton = [&](int i) { return f.In(0, [&] { return slot(i).inviteButton()->activeSelf(); }); };
+  EXPECT_TRUE(panel().inviteButtonShown()) << "alone and leading";
+  EXPECT_TRUE(slotButton(0));
+  f.In(0, [&] { ann().InvitePlayer("Bob", 1); });
+  EXPECT_TRUE(slotButton(0));
+  EXPECT_FALSE(slotButton(1)) << "slot 1 waits for Bob";
+  f.In(0, [&] {
+    ann().OnJoinAccept("Bob");
+    ann().OnJoinAccept("Cid");
+  });
+  EXPECT_FALSE(panel().inviteButtonShown()) << "two members";
+  EXPECT_FALSE(slotButton(0));
+  f.In(0, [&] {
+    ann().RemovePlayerFromGroup("Cid");
+    ann().set_isLeader(false);
+    panel().UpdateInviteButton();
+  });
+  EXPECT_FALSE(panel().inviteButtonShown()) << "a member never invites";
+  EXPECT_FALSE(slotButton(0));
+  EXPECT_FALSE(slotButton(1));
+}
+
+TEST_F(HubPartyPanel, HoveringShowsOneNameTooltipAndLeavingClearsIt) {
+  f.In(0, [&] {
+    ann().OnJoinAccept("Bob");
+    ann().OnJoinAccept("Cid");
+  });
+  social::GroupPanelElementController& bob = *slot(0).GetPlayerPanel();
+  social::GroupPanelElementController& cid = *slot(1).GetPlayerPanel();
+  social::GroupPanelPlayerTooltip* tooltip = f.In(0, [] { return social::GroupPanelPlayerTooltip::Get(); });
+  ASSERT_NE(tooltip, nullptr);
+  engine::PointerEventData pointer;
+  f.In(0, [&] {
+    bob.OnPointerEnter(pointer);
+    cid.OnPointerEnter(pointer);
+  });
+  EXPECT_TRUE(tooltip->isEnable());
+  EXPECT_EQ(tooltip->tooltipText()->text(), "Bob") << "the first stays while shown";
+  f.In(0, [&] { cid.OnPointerExit(pointer); });
+  EXPECT_FALSE(tooltip->isEnable());
+  EXPECT_EQ(tooltip->tooltipText()->text(), "");
 }
 
 }  // namespace
