@@ -11,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/PointerEventData.h"
+#include "src/core/events/GlobalEventManager.h"
 #include "src/net/party/PlayersGroupController.h"
+#include "src/net/party/PlayersGroupEvents.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/social/ui/GroupPanelController.h"
 #include "src/social/ui/GroupPanelElementController.h"
@@ -120,6 +122,18 @@ TEST_F(HubPartyPanel, TheContextMenusOfferWhatTheViewerMayDo) {
   ASSERT_NE(kick, "tkKickPlayer") << "a term in the tables";
 
   EXPECT_EQ(Items(bob), (std::vector<std::string>{message, addFriend, kick})) << "the leader before any portal";
+  std::vector<std::string> kicked;
+  std::vector<std::string> befriended;
+  auto record = core::EventHandler<std::string>::Bind(&kicked, [&kicked](const std::string& n) { kicked.push_back(n); });
+  f.In(0, [&] {
+    core::GlobalEventManager::Get().GetEvent<core::OnKickFromGroup>().Subscribe(record);
+    engine::Singleton<social::HubPartyLinks>::Get().sendAddFriendRequest = [&](const std::string& n) { befriended.push_back(n); };
+    const auto items = bob.FillContexMenuItems();
+    items[1].action();
+    items[2].action();
+  });
+  EXPECT_EQ(befriended, std::vector<std::string>{"Bob"});
+  EXPECT_EQ(kicked, std::vector<std::string>{"Bob"});
   f.In(0, [&] { engine::Singleton<social::HubPartyLinks>::Get().isFriendExist = [](const std::string& n) { return n == "Bob"; }; });
   EXPECT_EQ(Items(bob), (std::vector<std::string>{message, kick})) << "a friend already";
   f.In(0, [&] { net::CitadelPortals::SetCurrentPortal(0); });

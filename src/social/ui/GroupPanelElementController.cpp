@@ -38,10 +38,20 @@ void GroupPanelElementController::SetPlayerElement(const std::optional<std::stri
   if (icon) SetIcon(*icon);
   groupController_ = engine::Singleton<net::PlayersGroupController>::Get();
   if (isActive_) return;
-  kickAction_ = [this] { KickPlayer(); };
-  sendMessageAction_ = [this] { SendMessage(); };
-  addFriendAction_ = [this] { AddFriend(); };
-  leaveAction_ = [this] { LeaveFromGroup(); };
+  // The menu may outlive the element: its items hold the element weakly.
+  const engine::Ref<GroupPanelElementController> self(this);
+  kickAction_ = [self] {
+    if (GroupPanelElementController* element = self.get()) element->KickPlayer();
+  };
+  sendMessageAction_ = [self] {
+    if (GroupPanelElementController* element = self.get()) element->SendMessage();
+  };
+  addFriendAction_ = [self] {
+    if (GroupPanelElementController* element = self.get()) element->AddFriend();
+  };
+  leaveAction_ = [self] {
+    if (GroupPanelElementController* element = self.get()) element->LeaveFromGroup();
+  };
   isActive_ = true;
   Show();
 }
