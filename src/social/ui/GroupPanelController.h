@@ -10,6 +10,7 @@ class CanvasGroup;
 class GameObject;
 class RectTransform;
 class Text;
+class Transform;
 class WidgetTable;
 }  // namespace engine
 
