@@ -71,8 +71,9 @@
 #include "src/run/level/MissionController.h"
 #include "src/mobskills/BossHpBarController.h"
 #include "src/social/DisbandPanelGamepadController.h"
-#include "src/social/GroupPanelController.h"
-#include "src/social/GroupSlotView.h"
+#include "src/social/ui/GroupPanelController.h"
+#include "src/social/ui/GroupPanelElementController.h"
+#include "src/social/ui/PlayerSlotController.h"
 #include "src/social/ui/NameEnteringPanel.h"
 #include "src/social/ui/NameEnteringPanelController.h"
 #include "src/social/ui/PlayerPanel.h"
@@ -668,7 +669,11 @@ void RegisterPanels() {
   Layouts::RegisterPanel<progression::BattlePassButton>("BattlePassButton");
   Layouts::RegisterPanel<progression::BattlePassBonusSlotTooltip>("BattlePassBonusSlotTooltip");
   Layouts::RegisterPanel<social::GroupPanelController>("GroupPanelController");
-  Layouts::RegisterPanel<social::GroupSlotView>("GroupSlotView");
+  Layouts::RegisterPanel<social::InviteButtonSlotController>("InviteButtonSlotController");
+  Layouts::RegisterPanel<social::PlayerSlotController>("PlayerSlotController");
+  Layouts::RegisterPanel<social::PlayerWaitPanelController>("PlayerWaitPanelController");
+  Layouts::RegisterPanel<social::GroupPanelElementController>("GroupPanelElementController");
+  Layouts::RegisterPanel<social::GroupPanelPlayerTooltip>("GroupPanelPlayerTooltip");
   Layouts::RegisterPanel<backend::AccountPanel>("AccountPanel");
   Layouts::RegisterPanel<backend::AccountTabs>("AccountTabs");
   Layouts::RegisterPanel<progression::RewardsWindow>("RewardsWindow");

@@ -86,8 +86,11 @@
 #include "src/run/hub/ObeliskPartRotation.h"
 #include "src/run/hub/ObeliskSounder.h"
 #include "src/run/hub/PortalNameAndDifficult.h"
+#include "src/social/FriendListController.h"
 #include "src/social/ui/ChatSystemComands.h"
 #include "src/social/ui/GUIChatController.h"
+#include "src/social/ui/HubPartyLinks.h"
+#include "src/social/ui/OnlinePlayersPanelController.h"
 #include "src/ui/WinWindow.h"
 #include "src/run/hub/PortalMasterPortalsController.h"
 #include "src/run/hub/PortalToLevel.h"
@@ -720,6 +723,8 @@ void BuildHubScene(engine::Scene&) {
   // The desktop build's store friends.
   const bool desktop = services::DesktopStore::Get().IsInitialized();
   if (desktop) Layouts::Instantiate("FriendPanel", Layouts::Find(mainUi, "HudLayer/SafeArea"));
+  // The party panel's right-click menu.
+  Layouts::Instantiate("ContextMenu", Layouts::Find(mainUi, "HudLayer/SafeArea"));
   engine::Transform* choiceLayer = Layouts::Find(mainUi, "HeroChoiceLayer/SafeArea");
   engine::GameObject* choice = Layouts::Instantiate("HeroChoice", choiceLayer);
   engine::GameObject* difficulty = Layouts::Instantiate("DifficultSelect", choiceLayer);
@@ -733,8 +738,29 @@ void BuildHubScene(engine::Scene&) {
   engine::Transform* overLayers = mainUi ? &mainUi->transform() : nullptr;
   engine::GameObject* disband = Layouts::Instantiate("DisbandPanel", overLayers);
   engine::GameObject* kicked = Layouts::Instantiate("KickPanel", overLayers);
-  // The window the party slots pick a store friend to invite from.
-  if (desktop) Layouts::Instantiate("OnlinePlayersPanel", overLayers);
+  // The window the party slots pick a store friend to invite from; the party panel asks it for a
+  // name and the store friends list who is a friend already.
+  if (desktop) {
+    Layouts::Instantiate("OnlinePlayersPanel", overLayers);
+    social::HubPartyLinks& links = engine::Singleton<social::HubPartyLinks>::Get();
+    links.askPlayerName = [](social::HubPartyLinks::NameCallback callback, int slotId) {
+      social::OnlinePlayersPanelController* window = social::OnlinePlayersPanelController::Get();
+      if (!window) return;
+      if (window->IsOpen()) {
+        window->Hide();
+      } else {
+        window->Show();
+      }
+      window->GetPlayerName(std::move(callback), slotId);
+    };
+    links.hidePlayersWindow = [] {
+      if (social::OnlinePlayersPanelController* window = social::OnlinePlayersPanelController::Get()) window->Hide();
+    };
+    links.isFriendExist = [](const std::string& name) {
+      const social::FriendListController* friends = social::FriendListController::Get();
+      return friends && friends->IsFriendExist(name);
+    };
+  }
   // The atlas's mob cards: their hub button opens the grid, which covers it, and its own button closes it.
   if (engine::GameObject* cards = Layouts::Instantiate("MobsCardsPanel", overLayers)) {
     engine::Ref<engine::CanvasGroup> group(cards->GetComponent<engine::CanvasGroup>());

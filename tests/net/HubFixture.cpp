@@ -6,7 +6,7 @@
 #include "src/net/party/PlayersGroupController.h"
 #include "src/net/rooms/CitadelManager.h"
 #include "src/net/rooms/GameSearcher.h"
-#include "src/social/GroupPanelController.h"
+#include "src/social/ui/GroupPanelController.h"
 #include "tests/support/PanelLayouts.h"
 
 namespace net_tests {

@@ -16,8 +16,9 @@
 #include "src/net/rooms/CitadelManager.h"
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/net/rooms/HubDirector.h"
-#include "src/social/GroupPanelController.h"
-#include "src/social/GroupSlotView.h"
+#include "src/social/ui/GroupPanelController.h"
+#include "src/social/ui/GroupPanelElementController.h"
+#include "src/social/ui/PlayerSlotController.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/net/HubFixture.h"
 
@@ -70,37 +71,35 @@ void GatherParty(HubFixture& f) {
   f.RunUntil([&] { return f.client(0).playerCount() == 3; });
 }
 
-// The party panel draws its slots from the party: an invitation's wait mark, a member's name, and
-// the leave button while others are in the party, whose click takes the player out.
-TEST(PartyGrouping, ThePanelDrawsTheSlotsAndItsLeaveButtonLeavesTheParty) {
+// The party panel draws its slots from the party: an invitation's wait panel, a member's element,
+// and the own element's menu, whose leave item takes the player out.
+TEST(PartyGrouping, ThePanelDrawsTheSlotsAndItsOwnMenuLeavesTheParty) {
   HubFixture f;
   f.ConnectAll();
   net::PlayersGroupController& ann = f.group(0);
   f.In(0, [&] { ann.SetSingleMode(); });
   f.EnterOwnHubRoom(0);
+  f.world.Step();
   social::GroupPanelController& panel = f.panel(0);
-  ASSERT_EQ(panel.slotViews().size(), 2u);
-  const auto slot = [&](std::size_t i) { return panel.slotViews()[i].get(); };
-  EXPECT_TRUE(slot(0)->freeLabel()->activeSelf());
-  EXPECT_FALSE(slot(0)->nameText()->gameObject().activeSelf());
-  EXPECT_FALSE(panel.leaveButton()->activeSelf());
+  ASSERT_EQ(panel.topSlots().size(), 2u);
+  const auto slot = [&](std::size_t i) { return panel.topSlots()[i].get(); };
+  EXPECT_FALSE(slot(0)->gameObject().activeSelf()) << "a free slot is hidden";
 
   f.In(0, [&] { ann.InvitePlayer("Bob", -1); });
-  EXPECT_EQ(slot(0)->nameText()->text(), "Bob");
-  EXPECT_TRUE(slot(0)->waitMark()->activeSelf());
-  EXPECT_FALSE(panel.leaveButton()->activeSelf()) << "an invitation is no member yet";
+  EXPECT_EQ(slot(0)->GetPlayerName(), "Bob");
+  EXPECT_TRUE(slot(0)->waitPanel()->IsActive());
+  EXPECT_FALSE(slot(0)->IsPlayerPanelActive()) << "an invitation is no member yet";
 
   f.In(0, [&] { ann.OnJoinAccept("Cid"); });
-  EXPECT_EQ(slot(1)->nameText()->text(), "Cid");
-  EXPECT_FALSE(slot(1)->waitMark()->activeSelf());
-  EXPECT_FALSE(slot(1)->freeLabel()->activeSelf());
-  ASSERT_TRUE(panel.leaveButton()->activeSelf());
+  EXPECT_EQ(slot(1)->GetPlayerName(), "Cid");
+  EXPECT_FALSE(slot(1)->waitPanel()->IsActive());
+  ASSERT_TRUE(slot(1)->IsPlayerPanelActive());
 
-  f.In(0, [&] { panel.leaveButton()->GetComponent<engine::Button>()->Press(); });
-  f.world.RunFor(testing_support::kButtonPress);
+  const auto items = f.In(0, [&] { return panel.userElement()->FillContexMenuItems(); });
+  ASSERT_EQ(items.size(), 1u);
+  f.In(0, [&] { items[0].action(); });
   EXPECT_FALSE(ann.isPlayerInGroup());
-  EXPECT_FALSE(panel.leaveButton()->activeSelf());
-  EXPECT_TRUE(slot(1)->freeLabel()->activeSelf());
+  EXPECT_FALSE(slot(1)->gameObject().activeSelf());
 }
 
 TEST(PartyGrouping, LeaderAndMembersMoveThroughTheStates) {

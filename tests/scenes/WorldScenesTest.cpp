@@ -54,8 +54,8 @@
 #include "src/progression/BattlePassEvents.h"
 #include "src/net/party/PlayersGroupController.h"
 #include "src/social/DisbandPanelGamepadController.h"
-#include "src/social/GroupPanelController.h"
-#include "src/social/GroupSlotView.h"
+#include "src/social/ui/GroupPanelController.h"
+#include "src/social/ui/PlayerSlotController.h"
 #include "src/social/ui/GroupPanel.h"
 #include "engine/ui/Text.h"
 #include "tests/support/PanelLayouts.h"
@@ -447,10 +447,10 @@ TEST_F(WorldScenes, TheRoomPartysPanelStandsInTheHubAndTheMenuShowsOnlyTheMessag
   party.InvitePlayer("Bob", -1);
   auto* hubPanel = engine::FindObjectOfType<social::GroupPanelController>();
   ASSERT_NE(hubPanel, nullptr) << "the hub shows its room party";
-  ASSERT_FALSE(hubPanel->slotViews().empty());
-  const social::GroupSlotView* first = hubPanel->slotViews()[0].get();
-  EXPECT_EQ(first->nameText()->text(), "Bob");
-  EXPECT_TRUE(first->waitMark()->activeSelf());
+  ASSERT_FALSE(hubPanel->topSlots().empty());
+  const social::PlayerSlotController* first = hubPanel->topSlots()[0].get();
+  EXPECT_EQ(first->GetPlayerName(), "Bob");
+  EXPECT_TRUE(first->waitPanel()->IsActive());
 
   Load("MainMenu");
   EXPECT_EQ(engine::FindObjectOfType<social::GroupPanelController>(), nullptr);

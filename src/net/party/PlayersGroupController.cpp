@@ -10,7 +10,7 @@
 #include "src/heroes/HeroesMap.h"
 #include "src/net/party/PlayersGroupEvents.h"
 #include "src/net/rooms/CitadelManager.h"
-#include "src/social/GroupPanelController.h"
+#include "src/social/ui/GroupPanelController.h"
 #include "src/social/PlayerName.h"
 
 namespace net {
@@ -134,7 +134,7 @@ void PlayersGroupController::SetNewLeader() {
 
 void PlayersGroupController::UpdateGroupPanel() {
   if (isPlayerInGroup_ && GetTeamMates().empty()) SetSingleMode();
-  if (social::GroupPanelController* panel = engine::Singleton<social::GroupPanelController>::Get()) panel->UpdatePanel(GetTeamMates());
+  if (social::GroupPanelController* panel = engine::Singleton<social::GroupPanelController>::Get()) panel->UpdatePanel();
 }
 
 std::vector<std::string> PlayersGroupController::GetTeamMates() const {

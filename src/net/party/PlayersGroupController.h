@@ -18,6 +18,11 @@ class PlayerPingController;
 class PlayersGroupController final : public engine::Component {
  public:
   static constexpr int kMaxPlayers = 3;
+  static constexpr float kWaitJoinTime = 15;
+
+  // Seconds an invited player is waited for.
+  float waitJoinTime() const { return waitJoinTime_; }
+  void set_waitJoinTime(float seconds) { waitJoinTime_ = seconds; }
 
   // A player alone counts as leader.
   bool isLeader() const { return isLeader_; }
@@ -77,7 +82,7 @@ class PlayersGroupController final : public engine::Component {
 
   bool isLeader_ = false;
   bool isPlayerInGroup_ = false;
-  float waitJoinTime_ = 15;  // seconds an invitation waits for an answer
+  float waitJoinTime_ = kWaitJoinTime;
   std::map<std::string, services::DesktopStore::UserId> playersSteamIds_;
   std::vector<std::string> players;
   engine::Coroutine waitChatCoroutine;

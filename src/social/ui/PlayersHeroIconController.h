@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -29,15 +30,34 @@ class PlayersHeroIconController final : public engine::Component {
   const std::string& player() const { return player_; }
   engine::Image* icon() const { return icon_.get(); }
 
+  // The hub slot's form: hands the member's hero icon (a sprite name) to onIconGet once the party
+  // hears the hero. Active already: the known icon goes to the new callback at once.
+  void Activate(std::function<void(const std::string&)> onIconGet, const std::string& playerName);
+  void Deactivate();
+  bool isActive() const { return isActive_; }
+  bool isHeroGet() const { return isHeroGet_; }
+
  private:
   void Listen();
   void OnHeroNameGet(const std::string& player, const std::string& heroName);
   void ShowHero(const std::string& heroName);
+  void OnActiveHeroNameGet(const std::string& player, const std::string& heroName);
+  engine::Routine WaitHero();
 
   engine::Ref<engine::Image> icon_;
   engine::Ref<net::PlayersGroupController> party_;
   std::uint64_t listener_ = 0;
   std::string player_;
+
+  static constexpr float kAskingPeriodTime = 2;
+  bool isActive_ = false;
+  bool isHeroGet_ = false;
+  std::function<void(const std::string&)> onIconGet_;
+  std::string activePlayer_;
+  std::string activeIcon_;
+  engine::Ref<net::PlayersGroupController> activeParty_;
+  std::uint64_t activeListener_ = 0;
+  engine::Coroutine timer_;
 };
 
 }  // namespace social
