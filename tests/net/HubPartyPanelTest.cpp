@@ -121,13 +121,16 @@ TEST_F(HubPartyPanel, TheContextMenusOfferWhatTheViewerMayDo) {
   const std::string addFriend = f.In(0, [] { return social::GroupPanelElementController::GetItemLocalization("tkAddFriend"); });
   ASSERT_NE(kick, "tkKickPlayer") << "a term in the tables";
 
-  EXPECT_EQ(Items(bob), (std::vector<std::string>{message, addFriend, kick})) << "the leader before any portal";
+  EXPECT_EQ(Items(bob), (std::vector<std::string>{message, kick})) << "no friend request to send";
   std::vector<std::string> kicked;
   std::vector<std::string> befriended;
   auto record = core::EventHandler<std::string>::Bind(&kicked, [&kicked](const std::string& n) { kicked.push_back(n); });
   f.In(0, [&] {
-    core::GlobalEventManager::Get().GetEvent<core::OnKickFromGroup>().Subscribe(record);
     engine::Singleton<social::HubPartyLinks>::Get().sendAddFriendRequest = [&](const std::string& n) { befriended.push_back(n); };
+  });
+  EXPECT_EQ(Items(bob), (std::vector<std::string>{message, addFriend, kick})) << "the leader before any portal";
+  f.In(0, [&] {
+    core::GlobalEventManager::Get().GetEvent<core::OnKickFromGroup>().Subscribe(record);
     const auto items = bob.FillContexMenuItems();
     items[1].action();
     items[2].action();
@@ -161,7 +164,7 @@ TEST_F(HubPartyPanel, OnlyARightPressOpensTheMenu) {
     });
     EXPECT_EQ(f.In(0, [&] { return menu->isShown(); }), button == 1) << "button " << button;
   }
-  EXPECT_EQ(f.In(0, [&] { return menu->items().size(); }), 3u);
+  EXPECT_EQ(f.In(0, [&] { return menu->items().size(); }), 2u) << "send message and kick";
 }
 
 TEST_F(HubPartyPanel, AMembersHeroIconFollowsTheHeroNameNotification) {

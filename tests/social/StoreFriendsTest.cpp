@@ -34,6 +34,7 @@
 #include "src/social/FriendListController.h"
 #include "src/social/friends/FriendListLineController.h"
 #include "src/social/friends/FriendPanelController.h"
+#include "src/social/ui/GroupPanelController.h"
 #include "src/social/ui/OnlinePlayerElementController.h"
 #include "src/social/ui/OnlinePlayersPanelController.h"
 #include "src/social/ui/OnlinePlayersWindowGamepadController.h"
@@ -198,6 +199,19 @@ TEST_F(StoreFriendsInHub, AChoiceHandsTheCallerItsSlotAndTheNameOnceAndOnlyWhile
   world.RunFor(0.3);
   Press(0, Entry(0, "Bob"));
   EXPECT_EQ(chosen.size(), 1u);
+}
+
+// The hub's party panel asks the window for whom to invite: the chosen friend waits in a slot.
+TEST_F(StoreFriendsInHub, APartySlotsInviteOpensTheWindowAndTheChosenFriendWaitsInTheParty) {
+  world.RunFor(5.1);
+  social::GroupPanelController* panel = world.In(0, [] { return social::GroupPanelController::Get(); });
+  ASSERT_NE(panel, nullptr);
+  world.In(0, [&] { panel->InvitePlayerOnSlot(-1); });
+  world.RunFor(0.3);
+  ASSERT_TRUE(world.In(0, [&] { return window(0).IsOpen(); }));
+  Press(0, Entry(0, "Bob"));
+  EXPECT_EQ(world.In(0, [&] { return panel->GetInvitedPlayers(); }), std::vector<std::string>{"Bob"});
+  EXPECT_FALSE(world.In(0, [&] { return window(0).IsOpen(); }));
 }
 
 TEST_F(StoreFriendsInHub, OpeningAndClosingTwiceCountTheHudsOpenWindowsOnce) {

@@ -15,7 +15,7 @@
 #include "engine/ui/WidgetTable.h"
 #include "src/hud/HUDManager.h"
 #include "src/net/party/PlayersGroupController.h"
-#include "src/social/GroupPanelController.h"
+#include "src/social/ui/GroupPanelController.h"
 #include "src/social/friends/FriendPanelController.h"
 #include "src/social/ui/OnlinePlayerElementController.h"
 #include "src/social/ui/OnlinePlayersWindowGamepadController.h"
