@@ -7,6 +7,7 @@
 #include "src/effects/fog/FogOfWar.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -318,6 +319,10 @@
 #include "src/social/ui/FriendsList.h"
 #include "src/social/ui/SocialPanel.h"
 #include "src/social/ui/GroupPanel.h"
+#include "src/social/ui/GroupPanelController.h"
+#include "src/social/ui/OnlinePlayerElementController.h"
+#include "src/social/ui/OnlinePlayersPanelController.h"
+#include "services/DesktopStore.h"
 #include "src/ui/offers/SpetialOfferPanel.h"
 #include "src/ui/menu/BottomMenu.h"
 #include "src/ui/menu/LeftMenu.h"
@@ -417,6 +422,8 @@ constexpr float kSpiderWebsApart = 2.4f;
 // The "bomb-bot" mob and the bomb its tree arms it with.
 constexpr const char* kBombBot = "BombBotMob";
 constexpr const char* kBombBotBomb = "BombBotBomb";
+// The application id the hub moment's store friends play.
+constexpr std::uint64_t kDesktopAppId = 7001;
 // The world "world-mobs" is played in, counted from 0, and where its mobs stand round the hero.
 constexpr int kWorldMobsWorld = 2;
 // Its boss wards itself and sends kamikazes.
@@ -670,6 +677,14 @@ void RunMoment::JumpTo(engine::GameObject& hero, engine::Vector3 position) {
 }
 
 void RunMoment::BeforeRun(std::string_view moment) {
+  if (moment == "hub-party-slots") {
+    // The desktop build's store: two friends play this game, one another game, one none.
+    services::DesktopStore& store = services::DesktopStore::Get();
+    store.SetInitialized(true);
+    store.SetPersonaName("Ann");
+    store.SetAppId(kDesktopAppId);
+    store.SetFriends({{11, "Bob", kDesktopAppId}, {12, "Cid", kDesktopAppId}, {13, "Dan", 0}, {14, "Eve", 999}});
+  }
   if (moment == "world-mobs") core::WorldsData::SetWorldNumber(kWorldMobsWorld);
   if (moment == "boss-immortal") core::WorldsData::SetWorldNumber(kBossImmortalWorld);
   if (moment == "world-tasks") {
@@ -1021,6 +1036,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "random-vendor") return RandomVendorPlayedOut();
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
+  if (moment_ == "hub-party-slots") return HubPartySlotsShown();
   if (moment_ == "portal-master") return PortalMasterPlayedOut();
   if (moment_ == "obelisk-risen") return HubPortalsPlayedOut(kObeliskView);
   if (moment_ == "hub-hero-picked") {
@@ -2320,6 +2336,26 @@ bool RunMoment::EventQuestsShown() const {
   const float offset = contentRect->worldRect().yMax() - sectionRect->worldRect().yMax();
   scroll->set_verticalNormalizedPosition(range > 0 ? std::clamp(1.0f - offset / range, 0.0f, 1.0f) : 1.0f);
   return true;
+}
+
+// Once the friends panel's first refresh filled the players window, Bob is chosen from it for the
+// party's first slot, where his invitation waits. The open window hides the hub's panels, so it is
+// chosen from as the slot's invite does and closes.
+bool RunMoment::HubPartySlotsShown() {
+  const items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
+  social::OnlinePlayersPanelController* window = social::OnlinePlayersPanelController::Get();
+  social::GroupPanelController* panel = social::GroupPanelController::Get();
+  if ((choice && choice->IsOpen()) || !window || !panel || window->GetOnlinePlayers().empty()) return false;
+  if (!partyInvited_) {
+    engine::Log::Info("moment: " + moment_);
+    panel->InvitePlayerOnSlot(-1);
+    for (social::OnlinePlayerElementController* entry : window->GetOnlinePlayers()) {
+      if (entry->GetName() == "Bob") entry->SelectPlayer();
+    }
+    partyInvited_ = true;
+    return false;
+  }
+  return !window->IsOpen() && !panel->GetInvitedPlayers().empty();
 }
 
 bool RunMoment::OpenMoreOffers() {
@@ -3890,7 +3926,8 @@ void RunMoment::Update() {
     choice->GenerateHeroes();
     return;
   }
-  if (moment_ == "hub-hero-picked" || moment_ == "hub-portals" || moment_ == "obelisk-risen" || moment_ == "hub-character" ||
+  if (moment_ == "hub-hero-picked" || moment_ == "hub-party-slots" || moment_ == "hub-portals" ||
+      moment_ == "obelisk-risen" || moment_ == "hub-character" ||
       moment_ == "portal-master") {
     items::SelectHeroController* choice = engine::FindObjectOfType<items::SelectHeroController>();
     engine::Transform* confirm = choice ? choice->transform().Find("Window/Frame/Choose") : nullptr;

@@ -101,7 +101,9 @@ class TrainingDummyController;
 // (in the main menu, every talent learned but the health one, at its second level, and gold in hand:
 // the talents screen's random talent shop sells a draw, the health one; held once its reveal shows
 // its old and new value), "hub-portals"
-// (as "hub-hero-picked", then the obelisk rises and the hero stands before the portals it opened), "obelisk-risen"
+// (as "hub-hero-picked", then the obelisk rises and the hero stands before the portals it opened),
+// "hub-party-slots" (as "hub-hero-picked" in the desktop build with four store friends, two playing
+// this game: a friend chosen from the players window waits in the party panel's slot), "obelisk-risen"
 // (the same, the hero beside the risen obelisk with its turning blocks), "hub-character" (the same
 // as "hub-hero-picked", then the hero window's opening turns the view to the hero stand). In the main
 // menu, with no hero: "offer-bonus" (the first-purchase bonus opened from its offer button),
@@ -237,7 +239,7 @@ class RunMoment final : public engine::Component {
                                                               "offer-hero", "pig-bank", "spell-cast", "mobs-fight",
                                                               "party-defeat", "pirate-luck", "hero-power-up",
                                                               "scroll-found", "trader-open", "well-and-chest",
-                                                              "hub-hero-picked", "hub-hero-pick", "social-friends", "party-invite",
+                                                              "hub-hero-picked", "hub-party-slots", "hub-hero-pick", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "battle-pass", "pass-track", "apply-items", "offer-shop", "offer-more",
@@ -376,6 +378,7 @@ class RunMoment final : public engine::Component {
   bool RandomVendorPlayedOut();
   bool DarkTraderPlayedOut();
   bool HubPortalsPlayedOut(engine::Vector3 view);
+  bool HubPartySlotsShown();
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
   // turn); false until then.
   bool OpenOffer();
@@ -617,6 +620,7 @@ class RunMoment final : public engine::Component {
   bool modesPressed_ = false;
   bool newModesClosing_ = false;
   bool passPressed_ = false;
+  bool partyInvited_ = false;
   server::GameServer* gameServer_ = nullptr;
   bool boardMade_ = false;
   bool settingsOpened_ = false;

@@ -112,6 +112,13 @@ const SceneDraws kScenes[] = {
      {"HudLayer/SafeArea/ExitButton", "SafeArea/ExitButton/Text", "SafeArea/FireButton/Button", "GroupPanel/Frame/Title",
       "GroupPanel/Frame/inviteButton/Label"},
      {"HubRoom/Floor", "* mine/MageModel/Body"}, {}, 0, "hub-hero-picked", false, {{"ExitButton/Text", "Exit"}}},
+    // The desktop build's hub with four store friends, two playing this game: the friends panel by
+    // presence, and a friend chosen from the players window waiting in the party's first slot.
+    {"HubPartySlots", "\xD0\xA1itadel", false, 120,
+     {"GroupPanel/Frame/elements/slots/GroupSlot/waitPanel/playerName", "GroupSlot/waitPanel/timer",
+      "FriendPanel/Frame/Title", "FriendPanel/Frame/lines/FriendListLine/netStatus"},
+     {"HubRoom/Floor"}, {}, 0, "hub-party-slots", false,
+     {{"GroupSlot/waitPanel/playerName", "Bob"}, {"FriendListLine/friendName", "Bob"}, {"FriendListLine/netStatus", "Online"}}},
     // The obelisk risen: the hero before the hub's middle portal, under its counter its level's name
     // and the difficulty.
     {"HubPortals", "\xD0\xA1itadel", false, 60, {"HudLayer/SafeArea/ExitButton"}, {"HubRoom/Floor", "* mine/MageModel/Body"},

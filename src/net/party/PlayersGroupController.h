@@ -80,7 +80,8 @@ class PlayersGroupController final : public engine::Component {
   static std::string OwnName();
   void RemoveName(const std::string& name);
 
-  bool isLeader_ = false;
+  // A player starts alone, leading a party of one, so its invitations go out before any party forms.
+  bool isLeader_ = true;
   bool isPlayerInGroup_ = false;
   float waitJoinTime_ = kWaitJoinTime;
   std::map<std::string, services::DesktopStore::UserId> playersSteamIds_;
