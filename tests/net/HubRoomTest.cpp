@@ -106,7 +106,7 @@ TEST(PartyGrouping, LeaderAndMembersMoveThroughTheStates) {
   HubFixture f;
   f.ConnectAll();
   net::PlayersGroupController& ann = f.group(0);
-  EXPECT_FALSE(ann.isLeader());
+  EXPECT_TRUE(ann.isLeader()) << "alone from the start, the leader of a party of one";
   EXPECT_FALSE(ann.isPlayerInGroup());
   f.In(0, [&] { ann.InvitePlayer("Bob", -1); });
   EXPECT_FALSE(ann.IsWaitingForPlayer()) << "no invitation outside a room";
