@@ -21,7 +21,7 @@
 #include "src/bots/BotConfigsReader.h"
 #include "src/bots/BotEvents.h"
 #include "src/bots/BotRoomProperties.h"
-#include "src/devtools/CheatEvents.h"
+#include "src/devtools/cheats/CheatEvents.h"
 #include "src/dungeon/build/BuildEvents.h"
 #include "src/heroes/HeroesController.h"
 #include "src/hud/CameraController.h"

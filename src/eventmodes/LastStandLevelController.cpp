@@ -12,7 +12,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
-#include "src/devtools/CheatEvents.h"
+#include "src/devtools/cheats/CheatEvents.h"
 #include "src/dungeon/npcs/GirlEvents.h"
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/eventmodes/LastStandEvents.h"

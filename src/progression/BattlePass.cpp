@@ -10,7 +10,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/LoginNetPrefsReadyEvent.h"
 #include "src/core/time/TimeManager.h"
-#include "src/devtools/CheatPanel.h"
+#include "src/devtools/cheats/CheatPanel.h"
 #include "src/progression/BattlePassData.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/progression/battlepass/BattlePassButton.h"

@@ -14,7 +14,7 @@
 #include "src/core/data/ItemsMap.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
-#include "src/devtools/CheatPanel.h"
+#include "src/devtools/cheats/CheatPanel.h"
 #include "src/player/roster/HeroesConfigs.h"
 #include "src/progression/BattlePassEvents.h"
 #include "src/progression/battlepass/BattlePassRewardReader.h"

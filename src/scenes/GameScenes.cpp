@@ -55,7 +55,8 @@
 #include "src/backend/startup/LoadingGameManager.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/store/NetworkPrefs.h"
-#include "src/devtools/CheatPanel.h"
+#include "src/devtools/DeveloperSetting.h"
+#include "src/devtools/cheats/CheatPanel.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/modes/trials/TrialsModeController.h"
 #include "src/modes/trials/TrialsModeDifficultCalculator.h"
@@ -255,6 +256,8 @@ void RegisterScenes(engine::Context& context) {
     engine::GameObject::Create("TimeInGameManger").AddComponent<ui::TimeInGameManger>();
     // Advertisements are awaited in the menu and in runs as well as at start-up.
     engine::Layouts::Instantiate("CheckADPanel", nullptr);
+    // The developer tools exist only while their setting is on; the panel then stays over every scene.
+    if (devtools::DeveloperSetting::IsOn()) engine::Layouts::Instantiate("CheatPanel", nullptr);
     engine::GameObject::Create("LoadFirstScene").AddComponent<backend::LoadFirstScene>();
   });
   sm.AddToBuild("LoadingScene", &BuildLoadingScene);

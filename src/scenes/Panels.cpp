@@ -372,6 +372,7 @@
 #include "src/hud/LeaveRunPanel.h"
 #include "src/social/emoji/EmojiPanel.h"
 #include "src/social/ui/GUIChatController.h"
+#include "src/devtools/cheats/CheatPanel.h"
 #include "src/devtools/console/ConsolePanelController.h"
 #include "src/dungeon/traders/ProductInfoController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
@@ -490,6 +491,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HealthBarController>("HealthBarController");
   Layouts::RegisterPanel<hud::HintPanelController>("HintPanelController");
   Layouts::RegisterPanel<hud::DebugPanel>("DebugPanel");
+  Layouts::RegisterPanel<devtools::CheatPanel>("CheatPanel");
   Layouts::RegisterPanel<hud::MobsCardsPanelController>("MobsCardsPanelController");
   Layouts::RegisterPanel<heroes::CardObjectController>("CardObjectController");
   Layouts::RegisterPanel<hud::MapController>("MapController");

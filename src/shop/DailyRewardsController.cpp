@@ -12,7 +12,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
-#include "src/devtools/CheatPanel.h"
+#include "src/devtools/cheats/CheatPanel.h"
 #include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesControllerEvents.h"
 #include "src/player/roster/HeroesConfigs.h"
@@ -42,7 +42,7 @@ DailyRewardsController* DailyRewardsController::Get() {
   return engine::Singleton<DailyRewardsController>::Get();
 }
 engine::DateTime DailyRewardsController::Now() {
-  return core::TimeManager::GetUtcNow().AddDays(devtools::CheatPanel::GetDays());
+  return core::TimeManager::UtcNow().AddDays(devtools::CheatPanel::GetDays());
 }
 int DailyRewardsController::GetCurrentRewardNumber() { return DailyState().curRewardNumber; }
 engine::DateTime DailyRewardsController::GetNextRewardTime() { return DailyState().nextRewardTime; }

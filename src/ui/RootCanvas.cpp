@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "src/devtools/CheatEvents.h"
+#include "src/devtools/cheats/CheatEvents.h"
 
 namespace ui {
 

@@ -9,7 +9,8 @@
 #include "engine/loc/Localization.h"
 #include "src/core/time/DeviceClock.h"
 #include "src/core/time/TimeManager.h"
-#include "src/devtools/CheatPanel.h"
+#include "src/devtools/DeveloperSetting.h"
+#include "src/devtools/cheats/CheatPanel.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST(TimeManagerCalendar, Next1AMAnd6AM) {
 TEST_F(TimeManagerTest, DeveloperDaysMoveLocalTimeAlwaysAndUtcOnlyWithAPanel) {
   AnchorAt(DateTime(2024, 3, 5, 12, 0, 0));
   EXPECT_EQ(TimeManager::GetLocalTime().Date().Ticks(), DateTime(2024, 3, 5).Ticks());  // no reader: no offset
+  devtools::DeveloperSetting::SetOn(true);
   for (const int days : {2, -1}) {
     devtools::CheatPanel::SetDaysReader([days] { return days; });
     EXPECT_EQ(TimeManager::GetUtcNow().Date().Ticks(), DateTime(2024, 3, 5).Ticks());

@@ -37,7 +37,7 @@
 #include "src/backend/services/PickUpEvent.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/devtools/CheatEvents.h"
+#include "src/devtools/cheats/CheatEvents.h"
 #include "src/shop/Tokens.h"
 #include "engine/ui/Text.h"
 #include "src/hud/PlayerHealthBar.h"

@@ -7,7 +7,7 @@
 #include "engine/World.h"
 #include "engine/loc/Localization.h"
 #include "src/core/events/GlobalEventManager.h"
-#include "src/devtools/CheatPanel.h"
+#include "src/devtools/cheats/CheatPanel.h"
 #include "src/hud/DamageUI.h"
 #include "src/mobs/MobController.h"
 #include "src/net/connection/PhotonPlayerExtensions.h"

@@ -18,7 +18,7 @@
 #include "src/core/events/EventHandler.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/DeviceClock.h"
-#include "src/devtools/CheatEvents.h"
+#include "src/devtools/cheats/CheatEvents.h"
 #include "src/dungeon/npcs/Angel.h"
 #include "src/dungeon/npcs/GirlEvents.h"
 #include "src/dungeon/npcs/LevelJinns.h"

@@ -17,7 +17,7 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/core/time/TimeManager.h"
-#include "src/devtools/CheatPanel.h"
+#include "src/devtools/cheats/CheatPanel.h"
 #include "src/offers/OfferChainEvents.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/DailyRewardSlot.h"

@@ -29,7 +29,7 @@
 #include "src/core/data/MobsConfigSource.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/TimeManager.h"
-#include "src/devtools/CheatPanel.h"
+#include "src/devtools/cheats/CheatPanel.h"
 
 namespace backend {
 namespace {
@@ -344,7 +344,7 @@ void ABTestManager::SetBattlePassTestConfig() {
 bool ABTestManager::IsBattlePassTestActive() {
   const State& s = state();
   if (!s.isBattlePassTestActive) return false;
-  const engine::DateTime now = core::TimeManager::GetUtcNow().AddDays(devtools::CheatPanel::GetDays());
+  const engine::DateTime now = core::TimeManager::UtcNow().AddDays(devtools::CheatPanel::GetDays());
   return now >= s.battlePassTestDate;
 }
 

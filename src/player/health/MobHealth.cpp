@@ -21,7 +21,7 @@
 #include "src/core/data/BossConfig.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/pools/PoolsManager.h"
-#include "src/devtools/CheatPanel.h"
+#include "src/devtools/cheats/CheatPanel.h"
 #include "src/effects/buffs/CurrentBuffs.h"
 #include "src/effects/fx/MobDieFxController.h"
 #include "src/dungeon/DoorEvents.h"

@@ -1,0 +1,15 @@
+#include "src/devtools/DeveloperSetting.h"
+
+#include "engine/DeviceSettings.h"
+
+namespace devtools {
+
+namespace {
+constexpr const char* kKey = "DeveloperTools";
+}
+
+bool DeveloperSetting::IsOn() { return engine::DeviceSettings::GetInt(kKey, 0) == 1; }
+
+void DeveloperSetting::SetOn(bool on) { engine::DeviceSettings::SetInt(kKey, on ? 1 : 0); }
+
+}  // namespace devtools
