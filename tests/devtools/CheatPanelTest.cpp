@@ -8,8 +8,10 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "src/backend/abtests/ABTestEvents.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemsMap.h"
@@ -53,6 +55,7 @@ struct CheatPanelFixture : ::testing::Test {
     NetworkPrefs::SetLong("DailyRewardTime", nextAt);
     auto& daily = engine::GameObject::Create("Daily").AddComponent<shop::DailyRewardsController>();
     daily.Init();
+    core::GlobalEventManager::Get().GetEvent<backend::OnABTestsReadyEvent>().Publish();
     const bool can = shop::DailyRewardsController::CanGetReward();
     engine::Destroy(daily.gameObject());
     world.Step();
@@ -123,7 +126,7 @@ TEST_F(CheatPanelFixture, TheItemFieldsGrantOnlyWholeNumbers) {
   };
   engine::InputField* idInput = nullptr;
   engine::InputField* countInput = nullptr;
-  for (engine::InputField* field : engine::FindObjectsOfType<engine::InputField>()) {
+  for (engine::InputField* field : engine::FindObjectsOfType<engine::InputField>(true)) {
     (field->gameObject().name() == "ItemId" ? idInput : countInput) = field;
   }
   ASSERT_TRUE(idInput && countInput);
