@@ -20,6 +20,8 @@
 #include "src/core/time/TimeManager.h"
 #include "src/devtools/DeveloperSetting.h"
 #include "src/devtools/cheats/CheatPanel.h"
+#include "src/settings/GameQualityController.h"
+#include "src/settings/GameQualitySettings.h"
 #include "src/shop/DailyRewardsController.h"
 #include "src/shop/Gold.h"
 #include "src/shop/GoldEvents.h"
@@ -172,6 +174,24 @@ TEST_F(CheatPanelFixture, FrameRateLineReadsTwoDecimalsInItsBandColour) {
   EXPECT_EQ(line->text(), "FPS: 50.00");
   panel->HideFPS();
   EXPECT_FALSE(line->gameObject().activeInHierarchy());
+}
+
+TEST_F(CheatPanelFixture, EffectSwitchesChangeOnlyTheirGroup) {
+  settings::GameQualitySettings all;
+  settings::GameQualityController::SetSettings(all);
+  panel->ShadowsOff();
+  panel->FootDustOff();
+  const settings::GameQualitySettings& now = settings::GameQualityController::settings();
+  EXPECT_FALSE(now.isShadowsOn);
+  EXPECT_FALSE(now.isFootDustOn);
+  EXPECT_TRUE(now.isCastFxsOn);
+  EXPECT_TRUE(now.isSpawnFxsOn);
+  EXPECT_TRUE(now.isDeathFxsOn);
+  panel->DeathFxOff();
+  panel->ShadowsOn();
+  EXPECT_TRUE(settings::GameQualityController::settings().isShadowsOn);
+  EXPECT_FALSE(settings::GameQualityController::settings().isDeathFxsOn);
+  EXPECT_FALSE(settings::GameQualityController::settings().isFootDustOn);
 }
 
 TEST_F(CheatPanelFixture, OnePanelOpensAndClosesAndALaterCopyGoes) {

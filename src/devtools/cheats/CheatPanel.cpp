@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
+#include "src/backend/account/Energy.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/DayOffsetReader.h"
@@ -27,6 +28,7 @@
 #include "src/offers/OffersEvents.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
+#include "src/settings/GameQualityController.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/Gold.h"
 #include "src/shop/TokenEvents.h"
@@ -96,6 +98,19 @@ void CheatPanel::BindWidgets(engine::WidgetTable& t) {
   t.Click("Panel/Pages/Main/Grid/ResetCanvases", &CheatPanel::ResetCanvases);
   t.Click("Panel/Pages/Main/Grid/ResetSafeZone", &CheatPanel::ResetSafeZone);
   t.Click("Panel/Pages/Main/Grid/StopLastStandTimer", &CheatPanel::StopLastStandTimer);
+  t.Click("Panel/Pages/Main/Grid/FullEnergy", &CheatPanel::FullEnergy);
+  t.Click("Panel/Pages/Main/Grid/LowQuality", &CheatPanel::LowQuality);
+  t.Click("Panel/Pages/Main/Grid/HighQuality", &CheatPanel::HighQuality);
+  t.Click("Panel/Pages/Main/Grid/ShadowsOn", &CheatPanel::ShadowsOn);
+  t.Click("Panel/Pages/Main/Grid/ShadowsOff", &CheatPanel::ShadowsOff);
+  t.Click("Panel/Pages/Main/Grid/CastFxOn", &CheatPanel::CastFxOn);
+  t.Click("Panel/Pages/Main/Grid/CastFxOff", &CheatPanel::CastFxOff);
+  t.Click("Panel/Pages/Main/Grid/SpawnFxOn", &CheatPanel::SpawnFxOn);
+  t.Click("Panel/Pages/Main/Grid/SpawnFxOff", &CheatPanel::SpawnFxOff);
+  t.Click("Panel/Pages/Main/Grid/DeathFxOn", &CheatPanel::DeathFxOn);
+  t.Click("Panel/Pages/Main/Grid/DeathFxOff", &CheatPanel::DeathFxOff);
+  t.Click("Panel/Pages/Main/Grid/FootDustOn", &CheatPanel::FootDustOn);
+  t.Click("Panel/Pages/Main/Grid/FootDustOff", &CheatPanel::FootDustOff);
 }
 
 CheatPanel* CheatPanel::Get() {
@@ -211,6 +226,25 @@ void CheatPanel::ImmortalOff() {
 void CheatPanel::RegenerateSkinsOffers() { Bus().GetEvent<offers::OnRegenerateSkinsOffersClickEvent>().Publish(); }
 
 void CheatPanel::RefreshDailyDeals() { Bus().GetEvent<offers::OnDailyOffersForceRefreshEvent>().Publish(); }
+
+void CheatPanel::LowQuality() { settings::GameQualityController::SetLowQuality(); }
+
+void CheatPanel::HighQuality() { settings::GameQualityController::SetHighQuality(); }
+
+void CheatPanel::FullEnergy() {
+  auto* energy = engine::FindObjectOfType<backend::Energy>(true);
+  if (!energy) {
+    engine::Log::Warning("CheatPanel: FullEnergy is not available without the energy widget");
+    return;
+  }
+  energy->SetmaxEnergy();
+}
+
+void CheatPanel::SwitchEffect(bool settings::GameQualitySettings::*flag, bool on) {
+  settings::GameQualitySettings changed = settings::GameQualityController::settings();
+  changed.*flag = on;
+  settings::GameQualityController::SetSettings(changed);
+}
 
 void CheatPanel::HideCanvases() { Bus().GetEvent<OnHideCanvasesCheatEvent>().Publish(true); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "src/settings/GameQualitySettings.h"
 
 namespace engine {
 class GameObject;
@@ -65,6 +66,21 @@ class CheatPanel : public engine::Component {
   void RegenerateSkinsOffers();
   void RefreshDailyDeals();
 
+  // Quality and energy.
+  void LowQuality();
+  void HighQuality();
+  void FullEnergy();
+  void ShadowsOn() { SwitchEffect(&settings::GameQualitySettings::isShadowsOn, true); }
+  void ShadowsOff() { SwitchEffect(&settings::GameQualitySettings::isShadowsOn, false); }
+  void CastFxOn() { SwitchEffect(&settings::GameQualitySettings::isCastFxsOn, true); }
+  void CastFxOff() { SwitchEffect(&settings::GameQualitySettings::isCastFxsOn, false); }
+  void SpawnFxOn() { SwitchEffect(&settings::GameQualitySettings::isSpawnFxsOn, true); }
+  void SpawnFxOff() { SwitchEffect(&settings::GameQualitySettings::isSpawnFxsOn, false); }
+  void DeathFxOn() { SwitchEffect(&settings::GameQualitySettings::isDeathFxsOn, true); }
+  void DeathFxOff() { SwitchEffect(&settings::GameQualitySettings::isDeathFxsOn, false); }
+  void FootDustOn() { SwitchEffect(&settings::GameQualitySettings::isFootDustOn, true); }
+  void FootDustOff() { SwitchEffect(&settings::GameQualitySettings::isFootDustOn, false); }
+
   // Display.
   void HideCanvases();
   void ShowCanvases();
@@ -86,6 +102,8 @@ class CheatPanel : public engine::Component {
 
  private:
   struct State;
+  // Sets one effect group of the current quality settings, which publishes the change.
+  static void SwitchEffect(bool settings::GameQualitySettings::*flag, bool on);
 
   engine::Ref<engine::GameObject> panel_;
   // Where the other developer pages (playground, events) put their page objects.
