@@ -25,6 +25,7 @@
 #include "src/shop/DailyRewardsController.h"
 #include "src/shop/Gold.h"
 #include "src/shop/GoldEvents.h"
+#include "src/shop/Tokens.h"
 #include "src/shop/chests/ChestOpeningEvents.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
@@ -192,6 +193,16 @@ TEST_F(CheatPanelFixture, EffectSwitchesChangeOnlyTheirGroup) {
   EXPECT_TRUE(settings::GameQualityController::settings().isShadowsOn);
   EXPECT_FALSE(settings::GameQualityController::settings().isDeathFxsOn);
   EXPECT_FALSE(settings::GameQualityController::settings().isFootDustOn);
+}
+
+TEST_F(CheatPanelFixture, PassTutorMarksTheTutorialOnce) {
+  Load({{"TutorialPassed", 0}});
+  panel->PassTutor();
+  EXPECT_EQ(NetworkPrefs::GetInt("TutorialPassed"), 1);
+  EXPECT_EQ(shop::Tokens::GetSimpleTokensGetted(), 5);
+  shop::Tokens::SaveSimpleTokensGetted(9);
+  panel->PassTutor();  // passed: nothing
+  EXPECT_EQ(shop::Tokens::GetSimpleTokensGetted(), 9);
 }
 
 TEST_F(CheatPanelFixture, OnePanelOpensAndClosesAndALaterCopyGoes) {

@@ -11,13 +11,16 @@
 #include "engine/Log.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
+#include "realtime/RealtimeClient.h"
 #include "src/backend/account/Energy.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/tutorial/TutorialManager.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/time/DayOffsetReader.h"
 #include "src/core/time/TimeManager.h"
@@ -33,6 +36,7 @@
 #include "src/shop/Gold.h"
 #include "src/shop/TokenEvents.h"
 #include "src/shop/Tokens.h"
+#include "src/shop/TokensChestSlot.h"
 #include "src/shop/chests/ChestOpeningEvents.h"
 #include "src/ui/OnResetSafeZoneEvent.h"
 
@@ -99,6 +103,7 @@ void CheatPanel::BindWidgets(engine::WidgetTable& t) {
   t.Click("Panel/Pages/Main/Grid/ResetSafeZone", &CheatPanel::ResetSafeZone);
   t.Click("Panel/Pages/Main/Grid/StopLastStandTimer", &CheatPanel::StopLastStandTimer);
   t.Click("Panel/Pages/Main/Grid/FullEnergy", &CheatPanel::FullEnergy);
+  t.Click("Panel/Pages/Main/Grid/PassTutor", &CheatPanel::PassTutor);
   t.Click("Panel/Pages/Main/Grid/LowQuality", &CheatPanel::LowQuality);
   t.Click("Panel/Pages/Main/Grid/HighQuality", &CheatPanel::HighQuality);
   t.Click("Panel/Pages/Main/Grid/ShadowsOn", &CheatPanel::ShadowsOn);
@@ -214,6 +219,16 @@ void CheatPanel::AddDay(int days) {
 }
 
 void CheatPanel::ResetDays() { backend::NetworkPrefs::SetInt(kDaysKey, 0); }
+
+void CheatPanel::PassTutor() {
+  if (backend::TutorialManager::IsPassed()) return;
+  shop::TokensChestSlot::SetFirstCheatChest(true);
+  shop::Tokens::SaveSimpleTokensGetted(5);
+  backend::TutorialManager::SetAsPassed();
+  realtime::RealtimeClient& client = realtime::RealtimeClient::Get();
+  if (client.inRoom()) client.LeaveRoom(true);
+  engine::SceneManager::Get().LoadScene("LoadingScene");
+}
 
 void CheatPanel::ImmortalOn() {
   if (auto* health = HeroHealth()) health->SetCheatImmortal(true);

@@ -56,6 +56,10 @@ class CheatPanel : public engine::Component {
   void AddDayMinusOne() { AddDay(-1); }
   void ResetDays();
 
+  // Once the tutorial is passed: nothing. Else marks it passed with the first chest a cheat chest
+  // and five run tokens, leaves the room and starts over from the loading scene.
+  void PassTutor();
+
   // The own hero in a run; nothing without one.
   void ImmortalOn();
   void ImmortalOff();
