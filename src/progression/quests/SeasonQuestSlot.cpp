@@ -33,7 +33,7 @@ int PickWorld(const std::vector<int>& questLevels, int unlocked) {
   return pick;
 }
 
-void SelectQuest(int world, run::GameModeType mode) {
+void SelectSeasonQuest(int world, run::GameModeType mode) {
   core::GlobalEventManager::Get().GetEvent<OnQuestSelectEvent>().Publish({world, mode});
 }
 
@@ -111,10 +111,10 @@ void SeasonQuestSlot::OnSlectMapClick() {
   if (quest_.isBattlePass && !BattlePass::IsBattlePassActive()) return;
   switch (quest_.questType) {
     case SeasonQuestType::FinishHardmodeMap:
-      if (core::WorldsData::GetHardmodeMapNumber() >= quest_.mapNum) SelectQuest(quest_.mapNum, run::GameModeType::hard);
+      if (core::WorldsData::GetHardmodeMapNumber() >= quest_.mapNum) SelectSeasonQuest(quest_.mapNum, run::GameModeType::hard);
       return;
     case SeasonQuestType::FinishMap:
-      if (core::WorldsData::GetWorldNumber() >= quest_.mapNum) SelectQuest(quest_.mapNum, run::GameModeType::adventure);
+      if (core::WorldsData::GetWorldNumber() >= quest_.mapNum) SelectSeasonQuest(quest_.mapNum, run::GameModeType::adventure);
       return;
     default:
       break;
@@ -124,7 +124,7 @@ void SeasonQuestSlot::OnSlectMapClick() {
     core::GlobalEventManager::Get().GetEvent<heroes::OnHeroQuestSlotClickEvent>().Publish(
         roster ? roster->GetHeroDataByName(quest_.heroName) : nullptr);
   }
-  SelectQuest(PickWorld(config_.questLevels, core::WorldsData::GetWorldNumber()), run::GameModeType::adventure);
+  SelectSeasonQuest(PickWorld(config_.questLevels, core::WorldsData::GetWorldNumber()), run::GameModeType::adventure);
 }
 
 }  // namespace progression
