@@ -74,6 +74,13 @@ TEST_F(CheatPanelEventsTest, ThreeFakePlayersGetTheirOwnAccountsAndShowInTheRati
     accounts.insert(props["AccountId"].get<std::string>());
   }
   EXPECT_EQ(accounts.size(), 3u);
+  // The authored profile, with the name and a random picture put in.
+  for (const ScriptedGameServer::Call& write : CallsOf("setProps")) {
+    ASSERT_EQ(write.params[1], Json::array({"PlayerName", "IconID"})) << write.params.dump();
+    EXPECT_EQ(write.params[2][0].get<std::string>().rfind("FakePlayer_", 0), 0u);
+    EXPECT_GE(write.params[2][1].get<int>(), 1);
+    EXPECT_LE(write.params[2][1].get<int>(), 8);
+  }
   const std::vector<ScriptedGameServer::Call> finishes = CallsOf("finishPlayEvent");
   ASSERT_EQ(finishes.size(), 3u);
   for (const ScriptedGameServer::Call& finish : finishes) {

@@ -4,8 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "engine/Random.h"
+#include "engine/DataAssets.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -68,6 +69,16 @@ void CheatPanelEvents::BindWidgets(engine::WidgetTable& t) {
   t.Click("Buttons/GetMyRating", &P::GetMyRating);
   t.Click("Buttons/GetRatings", &P::GetRatings);
   t.Click("Buttons/AddFakePlayers", &P::AddFakePlayersFromField);
+}
+
+void CheatPanelEvents::Awake() {
+  try {
+    const engine::Json profile = engine::DataAssets::LoadJson(kFakePlayerFile);
+    if (!profile.is_object()) throw engine::DataError(kFakePlayerFile, "", "expected an object");
+    fakePlayerJson_ = profile.dump();
+  } catch (const engine::DataError& error) {
+    engine::Log::Error(std::string("The fake players' profile is not read, the built-in one is used: ") + error.what());
+  }
 }
 
 void CheatPanelEvents::SetEvent(const std::string& name, const std::string& number, const std::string& result) {

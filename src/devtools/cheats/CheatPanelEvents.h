@@ -25,7 +25,12 @@ class CheatPanelEvents final : public engine::Component {
   static constexpr const char* kErrorColor = "<color=#E72424FF>";
   static constexpr const char* kOkColor = "<color=#12D611FF>";
 
+  static constexpr const char* kFakePlayerFile = "devtools/FakePlayer.json";
+
   static void BindWidgets(engine::WidgetTable& t);
+
+  // Reads fakePlayerJson from its data file; a file that does not read keeps the built-in profile.
+  void Awake() override;
 
   void GetEventEnergy();
   void StartPlayEvent();
