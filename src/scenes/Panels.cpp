@@ -374,6 +374,7 @@
 #include "src/social/ui/GUIChatController.h"
 #include "src/devtools/cheats/CheatPanel.h"
 #include "src/devtools/console/ConsolePanelController.h"
+#include "src/devtools/cheats/CheatPanelEvents.h"
 #include "src/dungeon/traders/ProductInfoController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
 #include "src/effects/fog/FogOfWar.h"
@@ -799,6 +800,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::EmojiPanel>("EmojiPanel");
   Layouts::RegisterPanel<social::GUIChatController>("GUIChatController");
   Layouts::RegisterPanel<devtools::ConsolePanelController>("ConsolePanelController");
+  Layouts::RegisterPanel<devtools::CheatPanelEvents>("CheatPanelEvents");
   Layouts::RegisterPanel<dungeon::TraderPanelController>("TraderPanelController");
   Layouts::RegisterPanel<dungeon::ProductInfoController>("ProductInfoController");
   Layouts::RegisterPanel<hud::LevelPanel>("LevelPanel");

@@ -36,9 +36,16 @@ void ScriptedGameServer::AnswerError(const std::string& method, int code, const 
   answers_[method] = engine::Json{{"error", {{"code", code}, {"message", message}}}};
 }
 
+void ScriptedGameServer::AnswerErrorAfter(const std::string& method, int passes, int code,
+                                          const std::string& message) {
+  std::lock_guard lock(mutex_);
+  laterAnswers_[method] = {passes, engine::Json{{"error", {{"code", code}, {"message", message}}}}};
+}
+
 void ScriptedGameServer::Forget(const std::string& method) {
   std::lock_guard lock(mutex_);
   answers_.erase(method);
+  laterAnswers_.erase(method);
 }
 
 void ScriptedGameServer::Watch(const std::string& method) {
@@ -58,6 +65,16 @@ std::string ScriptedGameServer::Handle(const std::string& body, int& status) {
                                  : "";
   {
     std::lock_guard lock(mutex_);
+    const auto later = laterAnswers_.find(method);
+    if (later != laterAnswers_.end()) {
+      if (later->second.first > 0) {
+        --later->second.first;
+        watched_.insert(method);
+      } else {
+        answers_[method] = std::move(later->second.second);
+        laterAnswers_.erase(later);
+      }
+    }
     const auto answer = answers_.find(method);
     if (answer != answers_.end()) {
       calls_.push_back({method, request.value("params", engine::Json())});

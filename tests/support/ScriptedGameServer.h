@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Json.h"
@@ -33,6 +34,9 @@ class ScriptedGameServer {
   void AnswerResult(const std::string& method, engine::Json result);
   // Every later call of method gets a JSON-RPC error reply.
   void AnswerError(const std::string& method, int code, const std::string& message);
+  // The next passes calls of method go on to the real server, recorded; every later one gets the
+  // error reply.
+  void AnswerErrorAfter(const std::string& method, int passes, int code, const std::string& message);
   void Forget(const std::string& method);
   // Later calls of method are recorded and go on to the real server.
   void Watch(const std::string& method);
@@ -55,6 +59,7 @@ class ScriptedGameServer {
   std::map<std::string, engine::Json> answers_;  // {"result": ...} or {"error": ...}
   std::vector<Call> calls_;
   std::set<std::string> watched_;
+  std::map<std::string, std::pair<int, engine::Json>> laterAnswers_;  // passes left, answer
 };
 
 }  // namespace testing_support
