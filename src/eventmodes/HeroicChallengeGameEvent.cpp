@@ -35,7 +35,7 @@ void ReadKillSteps(const DataReader& entry, HeroicChallengeGameEventData& data) 
   }
 }
 
-std::shared_ptr<HeroicChallengeGameEventData> Build(const DataReader& entry) {
+std::shared_ptr<HeroicChallengeGameEventData> BuildHeroicChallenge(const DataReader& entry) {
   auto data = std::make_shared<HeroicChallengeGameEventData>();
   challenge_entry::ReadHeader(entry, *data);
   data->eventType = events::GameEventType::heroic_challenge;
@@ -71,7 +71,7 @@ std::string HeroicChallengeGameEvent::GetEventName() const { return engine::Loca
 
 std::shared_ptr<HeroicChallengeGameEventData> HeroicChallengeGameEvent::AddEvent(const engine::Json& entry) {
   try {
-    return Build(DataReader(entry, "events configuration", "heroic_challenge"));
+    return BuildHeroicChallenge(DataReader(entry, "events configuration", "heroic_challenge"));
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("Heroic challenge entry skipped: ") + error.what());
     return nullptr;

@@ -60,7 +60,7 @@ void ReadBosses(const DataReader& entry, LastStandGameEventData& data) {
   }
 }
 
-std::shared_ptr<LastStandGameEventData> Build(const DataReader& entry) {
+std::shared_ptr<LastStandGameEventData> BuildLastStand(const DataReader& entry) {
   auto data = std::make_shared<LastStandGameEventData>();
   challenge_entry::ReadHeader(entry, *data);
   data->eventType = events::GameEventType::last_stand;
@@ -95,7 +95,7 @@ std::string LastStandGameEvent::GetEventName() const { return engine::Localizati
 
 std::shared_ptr<LastStandGameEventData> LastStandGameEvent::AddEvent(const engine::Json& entry) {
   try {
-    return Build(DataReader(entry, "events configuration", "last_stand"));
+    return BuildLastStand(DataReader(entry, "events configuration", "last_stand"));
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("Last stand entry skipped: ") + error.what());
     return nullptr;
