@@ -1,12 +1,11 @@
 #include "src/devtools/cheats/CheatPanel.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "engine/Context.h"
+#include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Color.h"
@@ -49,14 +48,6 @@ constexpr int kCurrencyAmount = 100000;
 constexpr int kTokensAmount = 200;
 
 core::GlobalEventManager& Bus() { return core::GlobalEventManager::Get(); }
-
-// The whole text as an integer; none for anything else.
-bool ParseInt(const std::string& text, int& out) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && at == end;
-}
 
 player::PlayerHealth* HeroHealth() {
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
@@ -207,7 +198,7 @@ void CheatPanel::GetItemFromFields() {
   const std::string count = itemCountField_ ? itemCountField_->text() : std::string();
   int idValue = 0;
   int countValue = 0;
-  if (!ParseInt(id, idValue) || !ParseInt(count, countValue) || countValue < 1) {
+  if (!engine::TryParseInt(id, idValue) || !engine::TryParseInt(count, countValue) || countValue < 1) {
     engine::Log::Error("CheatPanel: the item id and count must be whole numbers, got \"" + id + "\" and \"" + count + "\"");
     return;
   }

@@ -1,10 +1,10 @@
 #include "src/devtools/cheats/CheatPanelEvents.h"
 
-#include <charconv>
 #include <optional>
 #include <utility>
 
 #include "engine/DataAssets.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
@@ -18,14 +18,6 @@
 
 namespace devtools {
 namespace {
-
-std::optional<std::int64_t> ParseInt(const std::string& text) {
-  std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [at, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || at != end || text.empty()) return std::nullopt;
-  return value;
-}
 
 // The code of an error reply, else the client's own code.
 int ErrorCode(int code, const engine::Json& reply) {
@@ -165,13 +157,13 @@ void CheatPanelEvents::StartPlayEvent() {
 
 void CheatPanelEvents::FinishPlayEvent() {
   const std::string resultText = InputText(eventResultInputField_);
-  const std::optional<std::int64_t> result = ParseInt(resultText);
-  if (!result) {
+  std::int64_t result = 0;
+  if (!engine::TryParseLong(resultText, result)) {
     SetResult(std::string(kErrorColor) + "Fail parse to int result string: Code: " + resultText + "</color>");
     return;
   }
   std::vector<engine::Json> params = EventParams(backend::LoginController::session());
-  params.emplace_back(*result);
+  params.emplace_back(result);
   Send({"finishPlayEvent", "Finish play event success", "", false, "Something went wrong in get prefs, code: ",
         "FINISH PLAY EVENT ERROR: Code: ", true}, std::move(params));
 }
@@ -239,13 +231,13 @@ bool CheatPanelEvents::IsLocalOrTestServer(const std::string& url) {
 }
 
 void CheatPanelEvents::AddFakePlayersFromField() {
-  const std::optional<std::int64_t> count = ParseInt(InputText(fakePlayersCountField_));
-  if (!count || *count < 1) {
+  int count = 0;
+  if (!engine::TryParseInt(InputText(fakePlayersCountField_), count) || count < 1) {
     SetResult(std::string(kErrorColor) + "Fail parse to int count string: " + InputText(fakePlayersCountField_) +
               "</color>");
     return;
   }
-  AddFakePlayers(static_cast<int>(*count));
+  AddFakePlayers(count);
 }
 
 void CheatPanelEvents::AddFakePlayers(int count) {

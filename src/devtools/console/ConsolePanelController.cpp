@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/DeviceSettings.h"
+#include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -55,16 +56,9 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
-bool ParseInt(const std::string& text, int& out) {
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && at == end && !text.empty();
-}
-
+// A finite number only: an infinite health or power would stick.
 bool ParseDecimal(const std::string& text, float& out) {
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && at == end && !text.empty() && std::isfinite(out);
+  return engine::TryParseFloat(text, out) && std::isfinite(out);
 }
 
 std::string Printed(float value) {
@@ -250,7 +244,7 @@ void ConsolePanelController::RunCommand(const std::vector<std::string>& words) {
   } else if (word == "setgold" || word == "getmana") {
     if (count != 2) return OutputTheText(kWrongCount);
     int value = 0;
-    if (!ParseInt(words[1], value)) return OutputTheText("Wrong parametr <" + words[1] + ">\n");
+    if (!engine::TryParseInt(words[1], value)) return OutputTheText("Wrong parametr <" + words[1] + ">\n");
     echo(std::to_string(value));
     if (!hero) return;
     if (word == "setgold") {
