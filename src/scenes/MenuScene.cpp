@@ -11,6 +11,7 @@
 #include "engine/ui/Listen.h"
 #include "src/backend/startup/LoginController.h"
 #include "src/backend/tutorial/MainMenuTutorManager.h"
+#include "src/devtools/console/LunarConsoleShow.h"
 #include "src/heroes/HeroUnlockPanel.h"
 #include "src/heroes/screen/HeroUnlockPlace.h"
 #include "src/heroes/talents/FreePointsUIController.h"
@@ -235,6 +236,7 @@ void BuildMainMenu(engine::Scene&) {
   using engine::Layouts;
   // Before the login, which blacks the menu until the store is ready.
   Layouts::Instantiate("SceneFader", nullptr);
+  devtools::AddDebugConsoleTools();
   engine::GameObject* screen = Layouts::Instantiate("MainMenu", nullptr);
   engine::Transform* safeArea = Layouts::Find(screen, "SafeArea");
   // Before the top bar, which shows the name it resolves.

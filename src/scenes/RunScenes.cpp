@@ -33,6 +33,7 @@
 #include "engine/ui/Listen.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/LevelMap.h"
+#include "src/devtools/console/LunarConsoleShow.h"
 #include "src/dungeon/Door.h"
 #include "src/dungeon/Room.h"
 #include "src/dungeon/Trigger.h"
@@ -213,6 +214,7 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
   engine::GameObject::Create("PlayersCombatState").AddComponent<run::PlayersCombatState>();
   // Networked mobs, projectiles and effects come from and go back to the pools.
   engine::GameObject::Create("PoolBridge").AddComponent<mobs::PoolBridge>();
+  devtools::AddDebugConsoleTools();
 
   engine::GameObject& camera = engine::GameObject::Create("Main Camera");
   camera.set_tag("MainCamera");

@@ -25,6 +25,7 @@
 #include "src/run/SceneChanger.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/FlyingIcon.h"
+#include "src/shop/TokenEvents.h"
 #include "src/shop/Token2D.h"
 #include "src/shop/TokenChestEffects.h"
 #include "src/shop/Tokens.h"
@@ -116,6 +117,7 @@ void TokensChestSlot::Awake() {
   notification_->gameObject().SetActive(true);
   subs_.Add<core::LoginNetPrefsReadyEvent>(this, &TokensChestSlot::OnPrefsReady);
   subs_.Add<hud::OnContinuePlayPanelCheckedEvent>(this, &TokensChestSlot::OnContinuePlayPanelChecked);
+  subs_.Add<AddTokensFromConsoleEvent>(this, &TokensChestSlot::OnAddTokensFromConsole);
 }
 
 void TokensChestSlot::OnDestroy() { subs_.Clear(); }
@@ -140,6 +142,19 @@ bool TokensChestSlot::brightShown() const { return brightBg_->activeSelf(); }
 
 void TokensChestSlot::OnPrefsReady() {
   curTokens_ = goldTokens_ ? Tokens::GetGoldTokens() : Tokens::GetSimpleTokens();
+  Refresh();
+}
+
+void TokensChestSlot::OnAddTokensFromConsole(const ConsoleTokens& tokens) {
+  // Both tiles hear it; only the tile of that kind banks, so the tokens are added once.
+  if (tokens.gold != goldTokens_) return;
+  if (goldTokens_) {
+    Tokens::AddGoldTokens(tokens.count);
+    curTokens_ = Tokens::GetGoldTokens();
+  } else {
+    Tokens::AddSimpleTokens(tokens.count);
+    curTokens_ = Tokens::GetSimpleTokens();
+  }
   Refresh();
 }
 

@@ -23,6 +23,7 @@ class WidgetTable;
 
 namespace shop {
 
+struct ConsoleTokens;
 class TokenChestAnimation;
 class TokenChestNotification;
 
@@ -83,6 +84,7 @@ class TokensChestSlot final : public engine::Component {
   void Bank();
   void OnPrefsReady();
   void OnContinuePlayPanelChecked();
+  void OnAddTokensFromConsole(const ConsoleTokens& tokens);
   void OnTokenLanded(int value, bool isLast);
   void Refresh();
   void FollowWithGold();

@@ -20,6 +20,7 @@
 #include "src/scenes/Panels.h"
 #include "src/shop/ChestEvents.h"
 #include "src/shop/TokenChestEffects.h"
+#include "src/shop/TokenEvents.h"
 #include "src/shop/TokensChestSlot.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/TestWorld.h"
@@ -95,6 +96,20 @@ TEST_F(TokenChestsFixture, ARunsTokensAreBankedBeforeTheyFlyAndTheGoldTileFollow
   EXPECT_EQ(NetworkPrefs::GetInt("GoldTokens"), 5);
   ASSERT_TRUE(world.RunUntil([&] { return gold->curTokens() == 5; }, 10.0));
   EXPECT_EQ(gold->tokensCountText()->text(), "5/10");
+}
+
+// Both tiles hear the developer grant; the tokens are banked once, by the tile of their kind.
+TEST_F(TokenChestsFixture, AConsoleGrantIsBankedOnceByTheTileOfItsKind) {
+  ASSERT_NO_FATAL_FAILURE(Build({{"SimpleTokens", 10}, {"GoldTokens", 1}}, 0));
+  auto& grant = core::GlobalEventManager::Get().GetEvent<shop::AddTokensFromConsoleEvent>();
+  grant.Publish(shop::ConsoleTokens{true, 7});
+  EXPECT_EQ(NetworkPrefs::GetInt("GoldTokens"), 8);
+  EXPECT_EQ(gold->tokensCountText()->text(), "8/10");
+  EXPECT_EQ(NetworkPrefs::GetInt("SimpleTokens"), 10);
+  grant.Publish(shop::ConsoleTokens{false, 30});
+  EXPECT_EQ(NetworkPrefs::GetInt("SimpleTokens"), 40);
+  EXPECT_EQ(common->tokensCountText()->text(), "40/100");
+  EXPECT_EQ(NetworkPrefs::GetInt("GoldTokens"), 8);
 }
 
 TEST_F(TokenChestsFixture, AStoreReloadDuringTheFlightDoesNotCountTheIconsTwice) {
