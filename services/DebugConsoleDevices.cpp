@@ -8,13 +8,13 @@
 namespace services {
 
 namespace {
-constexpr const char* kFile = "devtools/DebugConsoleDevices.json";
+constexpr const char* kDevicesFile = "devtools/DebugConsoleDevices.json";
 constexpr std::size_t kIdLength = 32;
 }  // namespace
 
 std::vector<std::string> DebugConsoleDevices::Allowed() {
   try {
-    return WellFormed(engine::DataAssets::Load<DebugConsoleDevices>(kFile).deviceIds);
+    return WellFormed(engine::DataAssets::Load<DebugConsoleDevices>(kDevicesFile).deviceIds);
   } catch (const engine::DataError& error) {
     engine::Log::Error(std::string("DebugConsoleDevices: no device may open the debug console: ") + error.what());
     return {};
