@@ -16,14 +16,18 @@
 #include "src/devtools/DeveloperSetting.h"
 #include "src/devtools/cheats/CheatPanel.h"
 #include "src/devtools/console/LunarConsoleCallbacks.h"
+#include "src/hud/PlayerHealthBar.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/player/KeysController.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/run/GameManager.h"
 #include "src/progression/WorldsData.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/Gold.h"
 #include "src/shop/Tokens.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/OfflineRunLevel.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -115,7 +119,7 @@ TEST_F(DebugConsoleActions, ActionsWithoutTheirTargetDoNothing) {
   Register();
   testing_support::LogLines log;
   for (const char* name : {"SetDamage", "ImmortalOn", "ImmortalOff", "GetAccountExperience", "ShowMobsInRoom",
-                           "ShowMasterStar", "AddAccountExp", "AddEnergy", "GetMaster", "Ping"}) {
+                           "AddAccountExp", "AddEnergy", "GetMaster", "Ping"}) {
     EXPECT_TRUE(DebugConsole::Get().RunAction(name)) << name;
   }
   EXPECT_TRUE(engine::FindObjectsOfType<mobs::RoomMobsManager>().empty());
@@ -140,6 +144,22 @@ TEST_F(DebugConsoleActions, PassTutorChangesNothingOnAPassedAccount) {
   DebugConsole::Get().RunAction("PassTutor");
   EXPECT_EQ(backend::NetworkPrefs::GetInt("TutorialPassed"), 1);
   EXPECT_EQ(shop::Tokens::GetSimpleTokensGetted(), 5);
+}
+
+// Offline this client is the room's master: the marker shows on the hero's bar within a second.
+TEST_F(DebugConsoleActions, ShowMasterStarMarksTheMastersHeroBar) {
+  ASSERT_TRUE(testing_support::EnterOfflineRunLevel(world));
+  devtools::DeveloperSetting::SetOn(true);
+  engine::GameObject::Create("Callbacks").AddComponent<devtools::LunarConsoleCallbacks>();
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  ASSERT_NE(hero, nullptr);
+  hud::PlayerHealthBar* bar = hero->GetComponent<player::PlayerHealth>()->GetHPBar();
+  ASSERT_TRUE(bar && bar->masterIcon());
+  world.RunFor(1.5);
+  EXPECT_FALSE(bar->masterIcon()->activeSelf());
+  DebugConsole::Get().RunAction("ShowMasterStar");
+  world.RunFor(1.1);
+  EXPECT_TRUE(bar->masterIcon()->activeSelf());
 }
 
 TEST_F(DebugConsoleActions, ResetPlayerPrefsDeletesTheDeviceSettingsAndQuits) {

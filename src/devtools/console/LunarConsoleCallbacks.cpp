@@ -188,8 +188,7 @@ void LunarConsoleCallbacks::ImmortalOff() {
   if (auto* health = hero ? player::PlayerHealth::GetPlayerHealth(hero) : nullptr) health->SetCheatImmortal(false);
 }
 
-// The health bars have no master marker yet.
-void LunarConsoleCallbacks::ShowMasterStar() { ActionNotAvailable("ShowMasterStar"); }
+void LunarConsoleCallbacks::ShowMasterStar() { player::PlayerHealth::SetMasterStarVisible(true); }
 
 void LunarConsoleCallbacks::ConnectToBestCloud() {
   if (net::PhotonNetworkManager* network = ConsoleNetwork()) {

@@ -32,6 +32,7 @@ class LunarConsoleCallbacks final : public engine::Component {
   void SetDamage(int value);
   void ImmortalOn();
   void ImmortalOff();
+  // Every hero's bar shows the master marker from then on.
   void ShowMasterStar();
 
   // The realtime service: regular or test servers for later connections, rooms online or offline.

@@ -55,6 +55,10 @@ struct CurrentHero {
   engine::Ref<PlayerHealth> health;
 };
 
+struct MasterStar {
+  bool visible = false;
+};
+
 void SetPlayerShieldScale(const engine::Ref<engine::GameObject>& shield, float scale) {
   if (engine::GameObject* go = shield.get()) go->transform().set_localScale(engine::Vector3(scale));
 }
@@ -195,6 +199,8 @@ void PlayerHealth::OnPhotonInstantiate(const realtime::MessageInfo&) {
   }
   ShowBar();
   run::GameManager::Get().AddHero(gameObject());
+  if (masterIconRoutine_) StopCoroutine(masterIconRoutine_);
+  masterIconRoutine_ = StartCoroutine(MasterIconRoutine());
   if (immortalRoutine_) StopCoroutine(immortalRoutine_);
   immortalRoutine_ = {};
   immortalTime = 0;
@@ -260,6 +266,23 @@ void PlayerHealth::ShowOtherPlayerOnBar() {
   const std::int32_t level = HeroOwnerProperty<std::int32_t>(owner, net::PlayerProperty::Level, 0);
   curHealthBar_->SetAsOtherPlayer(HeroOwnerProperty<std::string>(owner, net::PlayerProperty::Name, ""),
                                   level == 0 ? 1 : level);
+}
+
+bool PlayerHealth::isMasterStarVisible() { return engine::ClientStatic<MasterStar>().visible; }
+
+void PlayerHealth::SetMasterStarVisible(bool visible) { engine::ClientStatic<MasterStar>().visible = visible; }
+
+engine::Routine PlayerHealth::MasterIconRoutine() {
+  while (true) {
+    if (isMasterStarVisible() && curHealthBar_) {
+      if (realtime::RealtimeClient::Get().isMasterClient() && !GetComponent<bots::Bot>()) {
+        curHealthBar_->ShowMasterIcon();
+      } else {
+        curHealthBar_->HideMasterIcon();
+      }
+    }
+    co_await engine::WaitForSeconds{1.0f};
+  }
 }
 
 engine::Routine PlayerHealth::RefreshOtherPlayerBar() {

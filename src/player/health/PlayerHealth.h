@@ -56,6 +56,10 @@ class PlayerHealth : public Health {
   // The crown on the hero's bar; the party panel decides who wears it.
   void SetCrowState(bool active);
   void SetCheatImmortal(bool on) { isCheatImmortal_ = on; }
+  // Developer tools: while on, every hero's bar shows the master marker, each second, when this
+  // client is the master and the hero is no bot. Off at start.
+  static bool isMasterStarVisible();
+  static void SetMasterStarVisible(bool visible);
   // The pause window's marks on this client: nothing targets or hurts a hero marked both.
   void SetPauseMarks(bool immortal, bool dead) {
     isImmortal_ = immortal;
@@ -147,6 +151,7 @@ class PlayerHealth : public Health {
   // owner's properties have arrived.
   void ShowOtherPlayerOnBar();
   engine::Routine RefreshOtherPlayerBar();
+  engine::Routine MasterIconRoutine();
   void ShowBar();
   void HideBar();
 
@@ -154,6 +159,7 @@ class PlayerHealth : public Health {
   engine::Coroutine activationRoutine_;
   engine::Coroutine immortalRoutine_;
   engine::Coroutine blockShieldRoutine_;
+  engine::Coroutine masterIconRoutine_;
   float immortalTime = 0;
   bool isImmortal_ = false;
   bool isOnBoss_ = false;
