@@ -146,11 +146,13 @@ TEST_F(DebugConsoleActions, PassTutorChangesNothingOnAPassedAccount) {
   EXPECT_EQ(shop::Tokens::GetSimpleTokensGetted(), 5);
 }
 
-// Offline this client is the room's master: the marker shows on the hero's bar within a second.
+// The run scene holds the actions while the setting is on. Offline this client is the room's
+// master: the marker shows on the hero's bar within a second.
 TEST_F(DebugConsoleActions, ShowMasterStarMarksTheMastersHeroBar) {
-  ASSERT_TRUE(testing_support::EnterOfflineRunLevel(world));
   devtools::DeveloperSetting::SetOn(true);
-  engine::GameObject::Create("Callbacks").AddComponent<devtools::LunarConsoleCallbacks>();
+  ASSERT_TRUE(testing_support::EnterOfflineRunLevel(world));
+  ASSERT_NE(devtools::LunarConsoleCallbacks::Get(), nullptr);
+  EXPECT_TRUE(Listed("ShowMasterStar"));
   engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   ASSERT_NE(hero, nullptr);
   hud::PlayerHealthBar* bar = hero->GetComponent<player::PlayerHealth>()->GetHPBar();
