@@ -12,6 +12,7 @@
 #include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/loc/Localization.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
@@ -165,6 +166,17 @@ TEST_F(Playground, LoadsOfflineAndATestPackButtonSpawnsItsPackAtTheHero) {
     EXPECT_EQ(PlaygroundLevel::Get()->difficult()->term(), PlaygroundLevel::kAdventureTerm);
   });
 
+  f.In(0, [&] {
+    // After the five fixed buttons: the eight boss levels, then one per level number, counted from 1.
+    engine::Transform& buttons = *engine::Layouts::Find(&panel->gameObject(), "MainContent/Buttons");
+    const auto label = [&](int i) { return engine::Layouts::Find(&buttons.GetChild(i).gameObject(), "Label")->GetComponent<engine::Text>()->text(); };
+    EXPECT_EQ(buttons.childCount(), 5 + 8 + 8);
+    EXPECT_EQ(label(5 + 2), "Bosses 3");
+    EXPECT_EQ(label(13), "Mobs 1");
+    engine::Localization::SetCurrentLanguage("German");
+    EXPECT_EQ(label(5 + 2), "Bosse 3");
+    engine::Localization::SetCurrentLanguage("English");
+  });
   Press(MainButton("OpentestMobs"));
   engine::GameObject* window = f.In(0, [&] { return panel->testSpawners(); });
   f.In(0, [&] {
@@ -264,12 +276,18 @@ TEST_F(Playground, HardModeEndsWithTheSceneAndBossLevelsChooseTheRoomsNextBoss) 
     ASSERT_NE(third, nullptr);
     mobskills::BossSpawner* room = PlaygroundLevel::Get()->bossSpawner();
     ASSERT_NE(room->boss(), third->bosses[0].bossPrefab);  // the room starts with another world's boss
-    panel->SetBossLevel(3, 0);
+    panel->OpenBosses(3);
+  });
+  Press(WindowButton(f.In(0, [&] { return panel->bosses(3); }), 0));
+  f.In(0, [&] {
+    const core::BossList* third = core::BossLists::Get().Find("World2Bosses");
+    mobskills::BossSpawner* room = PlaygroundLevel::Get()->bossSpawner();
     EXPECT_EQ(room->boss(), third->bosses[0].bossPrefab);
     panel->SetBossLevel(3, 99);  // no such entry: the choice stands
     EXPECT_EQ(room->boss(), third->bosses[0].bossPrefab);
   });
 
+  Press(f.In(0, [&] { return &engine::Layouts::Find(panel->bosses(3), "Back")->gameObject(); }));
   Press(MainButton("SetHard"));
   f.In(0, [] {
     EXPECT_EQ(backend::NetworkPrefs::GetInt("GameMode"), 1);

@@ -22,11 +22,19 @@
 namespace devtools {
 
 namespace {
+constexpr const char* kBossesTerm = "tkPlaygroundBossesN";
+constexpr const char* kMobsTerm = "tkPlaygroundMobsN";
+
 // "Bosses {0}" and the like, with the 1-based number in.
-std::string Numbered(std::string_view term, int number) {
+std::string NumberedText(std::string_view term, int number) {
   std::string text = engine::Localization::Translate(term);
   engine::Localization::ReplaceAll(text, "{0}", std::to_string(number));
   return text;
+}
+
+void SetLabel(engine::GameObject* button, const std::string& label) {
+  engine::Transform* text = button ? engine::Layouts::Find(button, "Label") : nullptr;
+  if (auto* shown = text ? text->GetComponent<engine::Text>() : nullptr) shown->set_text(label);
 }
 
 void Listen(engine::GameObject& button, std::function<void()> action) {
@@ -53,7 +61,7 @@ void PlaygroundPanel::BindWidgets(engine::WidgetTable& t) {
 void PlaygroundPanel::Awake() {
   ReadLists();
   for (int level = 1; level <= kBossLevels; ++level) {
-    AddButton(mainButtons_.get(), Numbered("tkPlaygroundBossesN", level), [this, level] { OpenBosses(level); });
+    numbered_.push_back({AddButton(mainButtons_.get(), "", [this, level] { OpenBosses(level); }), kBossesTerm, level});
     engine::GameObject* window = MakeWindow();
     bosses_[static_cast<std::size_t>(level - 1)] = window;
     const core::BossList* list = bossesLists_[static_cast<std::size_t>(level - 1)];
@@ -64,7 +72,7 @@ void PlaygroundPanel::Awake() {
   }
   for (std::size_t i = 0; i < mobsSpawnLists_.size(); ++i) {
     const int n = static_cast<int>(i);
-    AddButton(mainButtons_.get(), Numbered("tkPlaygroundMobsN", n + 1), [this, n] { OpenMobs(n); });
+    numbered_.push_back({AddButton(mainButtons_.get(), "", [this, n] { OpenMobs(n); }), kMobsTerm, n + 1});
     engine::GameObject* window = MakeWindow();
     mobsSpawners_.emplace_back(window);
     const core::MobsSpawnList* list = mobsSpawnLists_[i];
@@ -77,6 +85,18 @@ void PlaygroundPanel::Awake() {
   for (std::size_t j = 0; j < testSpawnersList_.mobs.size(); ++j) {
     AddButton(testSpawners_.get(), SpawnerLabel(testSpawnersList_.mobs[j]), [this, j] { InstTestSpawner(static_cast<int>(j)); });
   }
+  Relabel();
+  languageListener_ = engine::Localization::LanguageChanged().Subscribe([self = engine::Ref<PlaygroundPanel>(this)] {
+    if (self) self->Relabel();
+  });
+}
+
+void PlaygroundPanel::OnDestroy() {
+  if (languageListener_ != 0) engine::Localization::LanguageChanged().Unsubscribe(languageListener_);
+}
+
+void PlaygroundPanel::Relabel() {
+  for (const Numbered& entry : numbered_) SetLabel(entry.button.get(), NumberedText(entry.term, entry.number));
 }
 
 void PlaygroundPanel::ReadLists() {
@@ -116,9 +136,7 @@ engine::GameObject* PlaygroundPanel::AddButton(engine::GameObject* window, const
   engine::Transform* content = window == mainButtons_.get() ? &window->transform() : engine::Layouts::Find(window, kWindowContent);
   engine::GameObject* button = engine::Layouts::Instantiate(kButtonTemplate, content ? content : &window->transform());
   if (!button) return nullptr;
-  if (engine::Transform* text = engine::Layouts::Find(button, "Label")) {
-    if (auto* shown = text->GetComponent<engine::Text>()) shown->set_text(label);
-  }
+  SetLabel(button, label);
   Listen(*button, std::move(action));
   return button;
 }

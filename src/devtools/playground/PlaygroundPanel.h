@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,7 @@ class PlaygroundPanel final : public engine::Component {
   // Reads the lists (a file that does not read leaves the windows empty) and builds the windows
   // with their buttons.
   void Awake() override;
+  void OnDestroy() override;
 
   void LoadLevel();
   // Window n of the level numbers' spawner windows.
@@ -82,6 +84,8 @@ class PlaygroundPanel final : public engine::Component {
   engine::GameObject* MakeWindow();
   engine::GameObject* AddButton(engine::GameObject* window, const std::string& label, std::function<void()> action);
   void Show(engine::GameObject* window);
+  // The numbered window buttons of the main window, again in the current language.
+  void Relabel();
   // The label of a spawner button: its wave's name, else its mob's.
   static std::string SpawnerLabel(const core::MobSpawnData& entry);
 
@@ -96,6 +100,14 @@ class PlaygroundPanel final : public engine::Component {
   std::array<const core::BossList*, kBossLevels> bossesLists_{};
   std::vector<const core::MobsSpawnList*> mobsSpawnLists_;
   core::MobsSpawnList testSpawnersList_;
+
+  struct Numbered {
+    engine::Ref<engine::GameObject> button;
+    const char* term;
+    int number;
+  };
+  std::vector<Numbered> numbered_;
+  std::uint64_t languageListener_ = 0;
 };
 
 }  // namespace devtools
