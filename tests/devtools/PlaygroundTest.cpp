@@ -261,7 +261,7 @@ TEST_F(Playground, ASpawnerWhoseMobsDieWithinTwoSecondsGoesRightAfterThem) {
   EXPECT_FALSE(Alive(spawner));
 }
 
-TEST_F(Playground, HardModeEndsWithTheSceneAndBossLevelsChooseTheRoomsNextBoss) {
+TEST_F(Playground, BossLevelsChooseTheRoomsNextBossTheCooldownResetsAndHardModeEndsWithTheScene) {
   // Without the playground the level's actions do nothing.
   f.In(0, [&] {
     panel->SetHard();
@@ -288,6 +288,18 @@ TEST_F(Playground, HardModeEndsWithTheSceneAndBossLevelsChooseTheRoomsNextBoss) 
   });
 
   Press(f.In(0, [&] { return &engine::Layouts::Find(panel->bosses(3), "Back")->gameObject(); }));
+
+  // The room's cooldown after a fight ends at its next second.
+  f.In(0, [] { PlaygroundLevel::Get()->bossSpawner()->StartTimer(); });
+  f.world.RunFor(2.0);
+  f.In(0, [] { EXPECT_GT(PlaygroundLevel::Get()->bossSpawner()->curSeconds(), 50); });
+  Press(MainButton("ResetBossCd"));
+  f.world.RunFor(1.0);
+  f.In(0, [] {
+    EXPECT_FALSE(PlaygroundLevel::Get()->bossSpawner()->IsOnCD());
+    EXPECT_EQ(PlaygroundLevel::Get()->bossSpawner()->curSeconds(), 0);
+  });
+
   Press(MainButton("SetHard"));
   f.In(0, [] {
     EXPECT_EQ(backend::NetworkPrefs::GetInt("GameMode"), 1);

@@ -17,11 +17,11 @@
 namespace devtools {
 
 namespace {
-// Kept for the whole application run: a scene change does not start the numbers again.
-int& Counter() {
-  static int counter = 0;
-  return counter;
-}
+// Kept as long as the client: a scene change does not start the numbers again.
+struct SpawnerCount {
+  int value = 0;
+};
+int& Counter() { return engine::ClientStatic<SpawnerCount>().value; }
 
 bool AnyAlive(const std::vector<engine::Ref<mobs::MobController>>& list) {
   for (const engine::Ref<mobs::MobController>& mob : list) {
