@@ -176,6 +176,13 @@ TEST_F(Playground, LoadsOfflineAndATestPackButtonSpawnsItsPackAtTheHero) {
     engine::Localization::SetCurrentLanguage("German");
     EXPECT_EQ(label(5 + 2), "Bosse 3");
     engine::Localization::SetCurrentLanguage("English");
+    // A level number's window lists its spawn list in order; waves without a name show their mob.
+    panel->OpenMobs(0);
+    EXPECT_EQ(panel->curWindow(), panel->mobsSpawners(0));
+    engine::Transform* first = engine::Layouts::Find(panel->mobsSpawners(0), PlaygroundPanel::kWindowContent);
+    ASSERT_EQ(first->childCount(), 3);
+    EXPECT_EQ(engine::Layouts::Find(&first->GetChild(1).gameObject(), "Label")->GetComponent<engine::Text>()->text(), "SkeletonArcherMob");
+    panel->Back();
   });
   Press(MainButton("OpentestMobs"));
   engine::GameObject* window = f.In(0, [&] { return panel->testSpawners(); });
