@@ -100,23 +100,24 @@ void PlaygroundPanel::Relabel() {
 }
 
 void PlaygroundPanel::ReadLists() {
-  PlaygroundLists lists;
   try {
-    lists = engine::DataAssets::Load<PlaygroundLists>(kDataFile);
+    const PlaygroundLists& lists = engine::DataAssets::Load<PlaygroundLists>(kDataFile);
+    for (std::size_t i = 0; i < lists.bossesLists.size() && i < bossesLists_.size(); ++i) {
+      bossesLists_[i] = core::BossLists::Get().Find(lists.bossesLists[i]);
+      if (!bossesLists_[i]) engine::Log::Error("PlaygroundPanel: no boss list \"" + lists.bossesLists[i] + "\"");
+    }
+    for (const std::string& name : lists.mobsSpawnLists) {
+      const core::MobsSpawnList* list = core::MobsSpawnLists::Get().Find(name);
+      if (!list) engine::Log::Error("PlaygroundPanel: no spawn list \"" + name + "\"");
+      mobsSpawnLists_.push_back(list);
+    }
+    testSpawnersList_ = lists.testSpawnersList;
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("PlaygroundPanel: ") + error.what() + "; the playground offers no packs or bosses");
-    return;
+    bossesLists_ = {};
+    mobsSpawnLists_.clear();
+    testSpawnersList_ = {};
   }
-  for (std::size_t i = 0; i < lists.bossesLists.size() && i < bossesLists_.size(); ++i) {
-    bossesLists_[i] = core::BossLists::Get().Find(lists.bossesLists[i]);
-    if (!bossesLists_[i]) engine::Log::Error("PlaygroundPanel: no boss list \"" + lists.bossesLists[i] + "\"");
-  }
-  for (const std::string& name : lists.mobsSpawnLists) {
-    const core::MobsSpawnList* list = core::MobsSpawnLists::Get().Find(name);
-    if (!list) engine::Log::Error("PlaygroundPanel: no spawn list \"" + name + "\"");
-    mobsSpawnLists_.push_back(list);
-  }
-  testSpawnersList_ = std::move(lists.testSpawnersList);
 }
 
 std::string PlaygroundPanel::SpawnerLabel(const core::MobSpawnData& entry) {
