@@ -197,6 +197,11 @@ void MobSpawnerArea::RestartConstantSpawn() {
 
 void MobSpawnerArea::SetWave(const core::MobsWave& wave) { mobsWave_ = wave; }
 
+void MobSpawnerArea::SetWave(const core::MobsWave& wave, MobSpawnerArea& parent) {
+  mobsWave_ = wave;
+  parentArea_ = &parent;
+}
+
 void MobSpawnerArea::SetEliteMob(const std::string& templateName, int cooldown, std::vector<int> featuresNums) {
   eliteMob_ = templateName;
   elitCD_ = cooldown;

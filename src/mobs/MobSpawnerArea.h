@@ -92,6 +92,8 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
   virtual void RunSpawner();
   void SetWaveMobsLevel(int level);
   void SetWave(const core::MobsWave& wave);
+  // A wave area built with its constant area in one object learns its parent with its wave.
+  void SetWave(const core::MobsWave& wave, MobSpawnerArea& parent);
   void SetEliteMob(const std::string& templateName, int cooldown, std::vector<int> featuresNums);
   void SetMiniboss(const std::string& templateName, int cooldown, std::vector<int> featuresNums);
   // The expedition's stats for the area's mobs: none when all four are 0.
@@ -150,6 +152,19 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
   // Every mob the area made, on the master: a tournament's wave counts and watches it.
   virtual void OnMobSpawned(engine::GameObject& mob);
 
+  // A new master or a rejoin takes the area's live mobs over.
+  void OnMasterChanged(const realtime::RoomPlayer& master);
+  void OnRejoin();
+
+  int number_ = 1;
+  engine::Ref<MobSpawnerArea> waveArea_;
+  const core::MobsSpawnList* mobsList_ = nullptr;
+  int level_ = 0;
+  std::string mob_;
+  std::optional<core::MobSpawnConfig> mobConfig_;
+  int mobNumber_ = -1;
+  std::vector<engine::Ref<MobController>> mobs_;
+
  private:
   static std::vector<engine::GameObject*> LivingHeroesNear(engine::Vector3 center, float distance, bool inclusive);
   bool IsConstantArea() const { return static_cast<bool>(waveArea_); }
@@ -185,27 +200,16 @@ class MobSpawnerArea : public engine::Component, public realtime::RealtimeCallba
   // Rest and change of master.
   engine::Routine Reseting(float cdCoef);
   void ForceStopReseting();
-  void OnMasterChanged(const realtime::RoomPlayer& master);
-  void OnRejoin();
   void TakeOver();
 
-  int number_ = 1;
   float waveRadius_ = 10.0f;
-  engine::Ref<MobSpawnerArea> waveArea_;
   float playerCheckDistance_ = 20.0f;
   float radius_ = 20.0f;
   int maxCount_ = 4;
   float respawnMobCd_ = 10.0f;
   float respawnPackCd_ = 60.0f;
-  const core::MobsSpawnList* mobsList_ = nullptr;
-  int level_ = 0;
-
-  std::string mob_;
-  std::optional<core::MobSpawnConfig> mobConfig_;
-  int mobNumber_ = -1;
   bool canSpawnWaves_ = true;
   bool initialised_ = false;
-  std::vector<engine::Ref<MobController>> mobs_;
   struct Hooked {
     engine::Ref<player::MobHealth> health;
     std::uint64_t die = 0, despawn = 0, damaged = 0;

@@ -111,6 +111,8 @@ class BossSpawner final : public engine::Component {
   bool IsSpawned() const { return isBossSpawned_; }
   bool IsOnCD() const { return static_cast<bool>(bossTimer_); }
   int curSeconds() const { return curSeconds_; }
+  // The cooldown's countdown ends at its next second.
+  void ResetCooldown() { curSeconds_ = 0; }
   bool isLastBoss() const { return isLastBoss_; }
   // This room showed its ifrit: it shows it again after the next kill without a new toss.
   bool isIfritActive() const { return isIfritActive_; }

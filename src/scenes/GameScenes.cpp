@@ -265,6 +265,7 @@ void RegisterScenes(engine::Context& context) {
   RegisterRunTemplates();
   RegisterMinerBoardTemplates();
   RegisterRunScenes(sm);
+  RegisterPlaygroundScene(sm);
 }
 
 }  // namespace scenes

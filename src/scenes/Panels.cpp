@@ -375,6 +375,7 @@
 #include "src/devtools/cheats/CheatPanel.h"
 #include "src/devtools/console/ConsolePanelController.h"
 #include "src/devtools/cheats/CheatPanelEvents.h"
+#include "src/devtools/playground/PlaygroundPanel.h"
 #include "src/dungeon/traders/ProductInfoController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
 #include "src/effects/fog/FogOfWar.h"
@@ -801,6 +802,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<social::GUIChatController>("GUIChatController");
   Layouts::RegisterPanel<devtools::ConsolePanelController>("ConsolePanelController");
   Layouts::RegisterPanel<devtools::CheatPanelEvents>("CheatPanelEvents");
+  Layouts::RegisterPanel<devtools::PlaygroundPanel>("PlaygroundPanel");
   Layouts::RegisterPanel<dungeon::TraderPanelController>("TraderPanelController");
   Layouts::RegisterPanel<dungeon::ProductInfoController>("ProductInfoController");
   Layouts::RegisterPanel<hud::LevelPanel>("LevelPanel");

@@ -3,6 +3,7 @@
 #include "src/scenes/TimeModeScene.h"
 #include "src/scenes/LastStandScene.h"
 #include "src/scenes/TrainingModeScene.h"
+#include "src/scenes/PlaygroundScene.h"
 #include "src/scenes/TournamentScenes.h"
 
 #include <algorithm>
@@ -114,6 +115,7 @@
 #include "src/progression/endofrun/StatisticController.h"
 #include "src/progression/endofrun/StatisticInfoPanelController.h"
 #include "src/modes/training/TrainingModeLevelController.h"
+#include "src/devtools/playground/PlaygroundLevel.h"
 #include "src/settings/LevelMusicController.h"
 #include "src/settings/tutorial/StartTooltipsController.h"
 #include "src/settings/fx/MeshCombineController.h"
@@ -483,6 +485,15 @@ void BuildTrainingModeScene(engine::Scene&) {
   engine::GameObject::Create("TrainingModeLevelController").AddComponent<modes::TrainingModeLevelController>();
 }
 
+// The developer's playground: the game scene around its test floor; the packs and bosses it calls
+// up come from every world's.
+void BuildPlaygroundScene(engine::Scene&) {
+  engine::Transform* safeArea = nullptr;
+  engine::GameObject& heroStart = BuildGameScene(false, &safeArea);
+  dungeon::DungeonScene::RegisterTemplates();
+  BuildPlaygroundLevel(heroStart, safeArea);
+}
+
 // Where a room scene's heroes arrive, and where the level scene's first hero stands.
 constexpr engine::Vector3 kRoomSpawnPoint{0.0f, 0.0f, -7.0f};
 // The rooms a level is played through; a level starts at its world's room.
@@ -797,6 +808,10 @@ void BuildHubScene(engine::Scene&) {
   }
 }
 }  // namespace
+
+void RegisterPlaygroundScene(engine::SceneManager& sceneManager) {
+  sceneManager.AddToBuild(devtools::PlaygroundLevel::kScene, BuildPlaygroundScene);
+}
 
 void RegisterRunScenes(engine::SceneManager& sceneManager) {
   sceneManager.AddToBuild("Tutorial", BuildTutorialScene);

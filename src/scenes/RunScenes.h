@@ -16,6 +16,9 @@ inline constexpr const char* kRoomsLevelScene = "Levels";
 // scenes.
 void RegisterRunScenes(engine::SceneManager& sceneManager);
 
+// The developer's test level "Playground", started from the developer tools' playground page.
+void RegisterPlaygroundScene(engine::SceneManager& sceneManager);
+
 // A walled square floor of that side around the origin, where the scene's spawn point stands.
 void BuildWalledRoom(const char* name, float side);
 

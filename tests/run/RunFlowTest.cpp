@@ -150,7 +150,7 @@ TEST_F(RunFlow, OfflineStartSpendsEnergyLoadsTheLevelAndAResumeKeepsThePosition)
   });
 }
 
-// This mode's scene is not built yet: a start must neither spend energy nor leave the menu.
+// The playground is not in this build: a start must neither spend energy nor leave the menu.
 TEST_F(RunFlow, AModeStartWithoutItsSceneSpendsNothingAndStaysInTheMenu) {
   f.In(0, [&] { engine::FindObjectOfType<run::GameStartController>()->StartPlayground(); });
   f.world.RunFor(3.0);

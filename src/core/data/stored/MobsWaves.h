@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/FieldTable.h"
@@ -8,10 +9,12 @@ namespace core {
 
 // The alternative waves of one mob kind in a spawn list.
 struct MobsWaves {
+  std::string name;  // what the developer tools call these waves
   std::vector<MobsWave> mobsWaves;
 
   static constexpr auto Fields() {
     return engine::FieldTable{
+        engine::Opt("name", &MobsWaves::name),
         engine::Req("mobsWaves", &MobsWaves::mobsWaves),
     };
   }
