@@ -2,6 +2,7 @@
 
 #include <any>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/Singleton.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/data/GameEffect.h"
 #include "src/core/data/Item.h"
@@ -32,6 +34,7 @@
 #include "src/devtools/cheats/PlayerGroupStats.h"
 #include "src/hud/CameraController.h"
 #include "src/items/Items.h"
+#include "src/items/ItemsController.h"
 #include "src/perks/GameEffectsMap.h"
 #include "src/perks/LevelupPanelController.h"
 #include "src/run/GameManager.h"
@@ -122,9 +125,12 @@ TEST_F(CheatViews, TheItemPageGrantsTypedItemsAndHasAButtonPerCatalogueItemThatA
   page.Build();
   EXPECT_EQ(Under<devtools::ItemCheat>(page.content()).size(), all.size());
 
+  engine::GameObject::Create("Items").AddComponent<items::ItemsController>();
   const std::size_t owned = items::Items::GetAllItems().size();
   buttons.front()->button()->FireClick();
-  EXPECT_EQ(items::Items::GetAllItems().size(), owned + 1);
+  const auto nowOwned = items::Items::GetAllItems();
+  ASSERT_EQ(nowOwned.size(), owned + 1);
+  EXPECT_EQ(std::get<0>(nowOwned.back()), &all.front());
 }
 
 // An effect that only notes whom it was applied to.
