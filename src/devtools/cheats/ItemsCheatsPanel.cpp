@@ -1,15 +1,14 @@
 #include "src/devtools/cheats/ItemsCheatsPanel.h"
 
 #include "engine/GameObject.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/Item.h"
 #include "src/core/data/ItemsMap.h"
+#include "src/devtools/cheats/CheatGrid.h"
 #include "src/devtools/cheats/ItemCheat.h"
-#include "src/ui/widgets/ScrollClip.h"
 
 namespace devtools {
 
@@ -18,15 +17,7 @@ void ItemsCheatsPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Grid/Viewport/Content", &ItemsCheatsPanel::content_);
 }
 
-void ItemsCheatsPanel::Awake() {
-  if (!scroll_ || !content_) return;
-  scroll_->set_content(content_.get());
-  scroll_->set_horizontal(false);
-  // The grid grows with its rows, so the view scrolls down them.
-  content_->gameObject().AddComponent<engine::ContentSizeFitter>().set_verticalFit(
-      engine::ContentSizeFitter::FitMode::PreferredSize);
-  scroll_->gameObject().AddComponent<ui::ScrollClip>();
-}
+void ItemsCheatsPanel::Awake() { SetUpCheatGridScroll(scroll_.get(), content_.get()); }
 
 void ItemsCheatsPanel::Start() { Build(); }
 

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/LevelUpEffect.h"
+#include "src/devtools/cheats/CheatGrid.h"
 #include "src/devtools/cheats/PerkCheat.h"
 #include "src/perks/GameEffectsMap.h"
-#include "src/ui/widgets/ScrollClip.h"
 
 namespace devtools {
 
@@ -20,14 +19,7 @@ void PerksCheatsPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("Grid/Viewport/Content", &PerksCheatsPanel::content_);
 }
 
-void PerksCheatsPanel::Awake() {
-  if (!scroll_ || !content_) return;
-  scroll_->set_content(content_.get());
-  scroll_->set_horizontal(false);
-  content_->gameObject().AddComponent<engine::ContentSizeFitter>().set_verticalFit(
-      engine::ContentSizeFitter::FitMode::PreferredSize);
-  scroll_->gameObject().AddComponent<ui::ScrollClip>();
-}
+void PerksCheatsPanel::Awake() { SetUpCheatGridScroll(scroll_.get(), content_.get()); }
 
 void PerksCheatsPanel::Start() { Build(); }
 
