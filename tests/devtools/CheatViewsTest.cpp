@@ -10,6 +10,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
+#include "engine/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
@@ -173,6 +174,7 @@ TEST_F(CheatViews, EntriesSharingAnEffectGetOnePerkButtonWhosePressGivesTheHeroT
   buttons[1]->button()->FireClick();
   EXPECT_TRUE(stone.applied.empty());
   EXPECT_TRUE(run::LevelProgressSave::LoadHeroPerks().empty());
+  EXPECT_EQ(engine::FindObjectOfType<run::GameManager>(), nullptr) << "a menu gets no stand-in director";
 
   engine::GameObject& hero = engine::GameObject::Create("Hero");
   run::GameManager::Get().SetPlayer(hero);

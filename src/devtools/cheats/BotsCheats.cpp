@@ -41,7 +41,9 @@ void BotsCheats::DestroyBot() { core::GlobalEventManager::Get().GetEvent<OnBossd
 
 void BotsCheats::LookAfterPlayer() {
   auto* camera = engine::Singleton<hud::CameraController>::Get();
-  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  // The scene's own director only: asking the menu for one would make a stand-in.
+  const auto* director = engine::Singleton<run::GameManager>::Get();
+  engine::GameObject* hero = director ? director->GetCurrentPlayer() : nullptr;
   if (camera && hero) camera->SetPlayer(hero);
 }
 

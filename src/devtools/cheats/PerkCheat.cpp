@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/core/data/GameEffect.h"
@@ -34,7 +35,9 @@ void PerkCheat::SetEffect(const core::LevelUpEffect& entry) {
 }
 
 void PerkCheat::OnClick() {
-  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  // The scene's own director only: asking the menu for one would make a stand-in.
+  const auto* director = engine::Singleton<run::GameManager>::Get();
+  engine::GameObject* hero = director ? director->GetCurrentPlayer() : nullptr;
   if (!hero || !buttonEffect_ || !buttonEffect_->stats) return;
   buttonEffect_->stats->Apply(*hero, nullptr, nullptr, std::any());
   if (passiveSpellId_ != 0) {
