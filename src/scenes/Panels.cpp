@@ -379,6 +379,15 @@
 #include "src/dungeon/traders/ProductInfoController.h"
 #include "src/dungeon/traders/TraderPanelController.h"
 #include "src/effects/fog/FogOfWar.h"
+#include "src/devtools/cheats/BotsCheats.h"
+#include "src/devtools/cheats/GetItemCheatButton.h"
+#include "src/devtools/cheats/GroupStats.h"
+#include "src/devtools/cheats/ItemCheat.h"
+#include "src/devtools/cheats/ItemsCheatsPanel.h"
+#include "src/devtools/cheats/MobsOnSpawners.h"
+#include "src/devtools/cheats/PerkCheat.h"
+#include "src/devtools/cheats/PerksCheatsPanel.h"
+#include "src/devtools/cheats/PlayerGroupStats.h"
 #include "src/hud/LevelPanel.h"
 #include "src/hud/FPSPingController.h"
 #include "src/hud/PausePanel.h"
@@ -502,6 +511,15 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::RoomText>("RoomText");
   Layouts::RegisterPanel<engine::RectMask2D>("RectMask2D");
   Layouts::RegisterPanel<engine::ScrollRect>("ScrollRect");
+  Layouts::RegisterPanel<devtools::GetItemCheatButton>("GetItemCheatButton");
+  Layouts::RegisterPanel<devtools::ItemCheat>("ItemCheat");
+  Layouts::RegisterPanel<devtools::ItemsCheatsPanel>("ItemsCheatsPanel");
+  Layouts::RegisterPanel<devtools::PerkCheat>("PerkCheat");
+  Layouts::RegisterPanel<devtools::PerksCheatsPanel>("PerksCheatsPanel");
+  Layouts::RegisterPanel<devtools::BotsCheats>("BotsCheats");
+  Layouts::RegisterPanel<devtools::PlayerGroupStats>("PlayerGroupStats");
+  Layouts::RegisterPanel<devtools::GroupStats>("GroupStats");
+  Layouts::RegisterPanel<devtools::MobsOnSpawners>("MobsOnSpawners");
   Layouts::RegisterPanel<hud::FireButton>("FireButton");
   Layouts::RegisterPanel<heroes::HeroesControl>("HeroesControl");
   Layouts::RegisterPanel<run::PlayerTeleportController>("PlayerTeleportController");

@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+
 #include "src/core/events/GlobalEvent.h"
 
 namespace devtools {
 
 // The developer panel's bot commands.
 struct OnCreateBotCheatEvent final : core::GlobalEvent<> {};
+// A bot playing the named hero.
+struct OnCreateHeroBotCheatEvent final : core::GlobalEvent<std::string> {};
 // The run camera follows the next live bot.
 struct OnLookAfterBotCheatEvent final : core::GlobalEvent<> {};
 // The first bot loses its lives and dies.
