@@ -47,6 +47,9 @@
 #include "src/player/health/Shield.h"
 #include "src/player/stats/PlayerParams.h"
 #include "src/progression/BattlePass.h"
+#include "src/progression/BattlePassPanel.h"
+#include "src/progression/LevelRewardsController.h"
+#include "src/progression/QuestController.h"
 #include "src/run/GameModeController.h"
 #include "src/social/GroupEvents.h"
 #include "src/social/friends/FriendsController.h"
@@ -630,7 +633,11 @@ void CheatPanel::WinSurvival() {
   run::GameManager::Get().Win();
 }
 
-void CheatPanel::NextLevel() { NotAvailable("NextLevel"); }
+void CheatPanel::NextLevel() {
+  progression::LevelRewardsController* rewards = progression::LevelRewardsController::Get();
+  if (!rewards) return NotAvailable("NextLevel");
+  rewards->CompleteCurrentMapTasks();
+}
 
 void CheatPanel::ShowMobsOnSpawners() {
   if (mobsOnSpawners_) mobsOnSpawners_->SetActive(mobsOnSpawnersState_);
@@ -641,9 +648,18 @@ void CheatPanel::ActivateBattlePass() { progression::BattlePass::ActivateBattleP
 
 void CheatPanel::StopBattlePass() { progression::BattlePass::StopBattlePass(); }
 
-void CheatPanel::AddSeasonQuests() { NotAvailable("AddSeasonQuests"); }
+void CheatPanel::AddSeasonQuests() {
+  progression::QuestController* quests = progression::QuestController::Get();
+  if (!quests) return NotAvailable("AddSeasonQuests");
+  quests->AddSeasonQuestsTest();
+}
 
-void CheatPanel::RegenenerateDailyQuests() { NotAvailable("RegenenerateDailyQuests"); }
+void CheatPanel::RegenenerateDailyQuests() {
+  progression::QuestController* quests = progression::QuestController::Get();
+  if (!quests) return NotAvailable("RegenenerateDailyQuests");
+  quests->TestRegenerateQuests();
+  if (progression::BattlePassPanel* pass = progression::BattlePassPanel::Get()) pass->UpdateQuests();
+}
 
 void CheatPanel::HeroicChallengeAddPoints(int points) {
   events::GameEventsManager::Get().AddPoints(points);
