@@ -33,6 +33,7 @@
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
 #include "src/heroes/HeroesController.h"
+#include "src/hud/PhotonStatisticPanel.h"
 #include "src/heroes/HeroesControllerEvents.h"
 #include "src/items/ItemsController.h"
 #include "src/mobskills/BossSpawner.h"
@@ -756,9 +757,13 @@ void CheatPanel::Ping() {
   if (auto* manager = NetworkManager("Ping")) manager->ShowPing();
 }
 
-void CheatPanel::TogglePhotonStat() { NotAvailable("TogglePhotonStat"); }
+void CheatPanel::TogglePhotonStat() {
+  hud::PhotonStatisticPanel* stats = hud::PhotonStatisticPanel::Get();
+  if (!stats) return NotAvailable("TogglePhotonStat");
+  stats->Toggle();
+}
 
-void CheatPanel::ShowMasterStar() { NotAvailable("ShowMasterStar"); }
+void CheatPanel::ShowMasterStar() { player::PlayerHealth::ShowMasterStars(); }
 
 void CheatPanel::ShowConnectionGradeTable() {
   if (auto* data = ConnectionProblems("ShowConnectionGradeTable")) data->ShowTable();

@@ -4,11 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "realtime/NetworkView.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
@@ -116,6 +118,35 @@ void PlayerHealth::Awake() {
   subs_.Add<shop::OnChestLevelPanelHideEvent>(this, &PlayerHealth::OnDialogEnd);
   subs_.Add<perks::OnRerollPerksClickEvent>(this, &PlayerHealth::OnRerollPerksClick);
   subs_.Add<perks::OnRerollPerksEvent>(this, &PlayerHealth::OnRerollPerks);
+  if (isMasterStarVisible()) StartCoroutine(RefreshMasterStar());
+}
+
+namespace {
+struct MasterStar {
+  bool visible = false;
+};
+}  // namespace
+
+bool PlayerHealth::isMasterStarVisible() { return engine::ClientStatic<MasterStar>().visible; }
+
+void PlayerHealth::ShowMasterStars() {
+  bool& visible = engine::ClientStatic<MasterStar>().visible;
+  if (visible) return;
+  visible = true;
+  for (PlayerHealth* hero : engine::FindObjectsOfType<PlayerHealth>()) hero->StartCoroutine(hero->RefreshMasterStar());
+}
+
+engine::Routine PlayerHealth::RefreshMasterStar() {
+  while (true) {
+    co_await engine::WaitForSeconds{1.0f};
+    hud::PlayerHealthBar* bar = curHealthBar_.get();
+    if (!bar) continue;
+    if (realtime::RealtimeClient::Get().isMasterClient() && !GetComponent<bots::Bot>()) {
+      bar->ShowMasterIcon();
+    } else {
+      bar->HideMasterIcon();
+    }
+  }
 }
 
 void PlayerHealth::OnDestroy() {

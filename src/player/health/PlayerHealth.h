@@ -56,6 +56,10 @@ class PlayerHealth : public Health {
   // The crown on the hero's bar; the party panel decides who wears it.
   void SetCrowState(bool active);
   void SetCheatImmortal(bool on) { isCheatImmortal_ = on; }
+  // The developer panel's switch, on for the rest of the launch: every second each player's hero
+  // bar shows the master icon while this client is the master.
+  static bool isMasterStarVisible();
+  static void ShowMasterStars();
   // The pause window's marks on this client: nothing targets or hurts a hero marked both.
   void SetPauseMarks(bool immortal, bool dead) {
     isImmortal_ = immortal;
@@ -147,6 +151,7 @@ class PlayerHealth : public Health {
   // owner's properties have arrived.
   void ShowOtherPlayerOnBar();
   engine::Routine RefreshOtherPlayerBar();
+  engine::Routine RefreshMasterStar();
   void ShowBar();
   void HideBar();
 
