@@ -31,6 +31,12 @@
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
 #include "src/heroes/HeroesControllerEvents.h"
+#include "src/hud/PlayerHealthBar.h"
+#include "src/player/health/PlayerHealth.h"
+#include "src/player/health/Shield.h"
+#include "src/player/hero/Experience.h"
+#include "src/player/stats/PlayerParams.h"
+#include "src/run/GameManager.h"
 #include "src/settings/GameQualityController.h"
 #include "src/settings/GameQualitySettings.h"
 #include "src/shop/DailyRewardsController.h"
@@ -40,6 +46,7 @@
 #include "src/shop/chests/ChestOpeningEvents.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
+#include "tests/support/OfflineRunLevel.h"
 #include "tests/support/RosterFixture.h"
 #include "tests/support/TestWorld.h"
 
@@ -401,6 +408,58 @@ TEST_F(CheatPanelRosterFixture, UnlockAllSkinsTellsOnlySkinsToWinAndAlwaysEndsWi
   heard.clear();
   panel->UnlockAllSkins();
   EXPECT_EQ(heard, std::vector<std::string>{"update"});
+}
+
+// One player alone in an offline run with the developer setting on.
+struct CheatPanelRun : ::testing::Test {
+  void SetUp() override {
+    devtools::DeveloperSetting::SetOn(true);
+    ASSERT_TRUE(testing_support::EnterOfflineRunLevel(world));
+    panel = CheatPanel::Get();
+    if (!panel) panel = &testing_support::InstantiatePanel<CheatPanel>("CheatPanel");
+    hero = run::GameManager::Get().GetCurrentPlayer();
+    health = player::PlayerHealth::GetPlayerHealth(hero);
+    ASSERT_TRUE(health);
+  }
+
+  testing_support::TestWorld world;
+  engine::ContextScope scope{world.client(0)};
+  CheatPanel* panel = nullptr;
+  engine::GameObject* hero = nullptr;
+  player::PlayerHealth* health = nullptr;
+};
+
+TEST_F(CheatPanelRun, TheHeroRowsActOnTheOwnHero) {
+  panel->OneMillionHp();
+  EXPECT_EQ(health->health(), 1000000);
+  EXPECT_GE(player::PlayerParams::GetPlayerParams(hero)->maxHp.GetFullAdditiveValue(), 1000000.0f);
+
+  auto* shield = hero->GetComponent<player::Shield>();
+  ASSERT_NE(shield, nullptr);
+  panel->SetShieldHp(300);
+  EXPECT_EQ(shield->GetHealth(), 300);
+  panel->SetShieldHp(-5);
+  EXPECT_EQ(shield->GetHealth(), 0);
+
+  auto* experience = hero->GetComponent<player::Experience>();
+  ASSERT_NE(experience, nullptr);
+  const int level = experience->GetCurrentLevel();
+  panel->HeroLevelUp();
+  EXPECT_EQ(experience->GetCurrentLevel(), level + 1);
+
+  const engine::Vector3 at = hero->transform().position();
+  panel->GoToBoss(29);  // no such room: the hero stays
+  EXPECT_EQ(hero->transform().position(), at);
+}
+
+TEST_F(CheatPanelRun, TheMasterIconShowsOnTheMastersOwnHeroWithinASecond) {
+  hud::PlayerHealthBar* bar = health->GetHPBar();
+  ASSERT_TRUE(bar && bar->masterIcon());
+  world.RunFor(1.5);
+  EXPECT_FALSE(bar->masterIcon()->activeSelf());
+  panel->ShowMasterStar();
+  world.RunFor(1.5);
+  EXPECT_TRUE(bar->masterIcon()->activeSelf());
 }
 
 }  // namespace
