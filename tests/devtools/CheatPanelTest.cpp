@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Application.h"
@@ -40,6 +42,7 @@
 #include "src/settings/GameQualityController.h"
 #include "src/settings/GameQualitySettings.h"
 #include "src/shop/DailyRewardsController.h"
+#include "src/social/GroupEvents.h"
 #include "src/shop/Gold.h"
 #include "src/shop/GoldEvents.h"
 #include "src/shop/Tokens.h"
@@ -86,6 +89,9 @@ struct CheatPanelFixture : ::testing::Test {
 
   void OnGoldChange() { ++goldChanges; }
   void OnAccountLevelUpdate() { ++accountUpdates; }
+  void OnInvite(const std::pair<std::string, bool>& invite) { party.push_back("invite " + invite.first + (invite.second ? " 1" : " 0")); }
+  void OnExclude(const std::string& id) { party.push_back("exclude " + id); }
+  void OnLeave(const std::string& id) { party.push_back("leave " + id); }
   void OnHeroicPassUpdate(const bool& full) { heroicUpdates.push_back(full); }
   void OnGotItem(const shop::GotItem& g) { got.push_back(g); }
 
@@ -94,6 +100,7 @@ struct CheatPanelFixture : ::testing::Test {
   CheatPanel* panel = nullptr;
   int goldChanges = 0;
   int accountUpdates = 0;
+  std::vector<std::string> party;
   std::vector<bool> heroicUpdates;
   std::vector<shop::GotItem> got;
   core::Subscriptions subs;
@@ -369,6 +376,18 @@ TEST_F(CheatPanelFixture, TheTestCrashIsRecordedAndTheGameGoesOn) {
   EXPECT_EQ(CheatPanel::Get(), panel);
 }
 
+TEST_F(CheatPanelFixture, ThePartyRowsNameThePlayerTypedInTheIdField) {
+  subs.Add<social::OnInvitePlayerToGroupClickEvent>(this, &CheatPanelFixture::OnInvite);
+  subs.Add<social::OnExcludeFromGroupClickEvent>(this, &CheatPanelFixture::OnExclude);
+  subs.Add<social::OnLeaveFromGroupClickEvent>(this, &CheatPanelFixture::OnLeave);
+  ASSERT_NE(panel->inputFieldID(), nullptr);
+  panel->inputFieldID()->set_text("acc-7");
+  panel->InviteToGroup();
+  panel->ExcludeFromGroup();
+  panel->LeaveFromGroup();
+  EXPECT_EQ(party, (std::vector<std::string>{"invite acc-7 1", "exclude acc-7", "leave acc-7"}));
+}
+
 // The panel over a small roster: tkMage and tkNinja each have one skin open to all and one to win.
 struct CheatPanelRosterFixture : testing_support::RosterFixture {
   CheatPanelRosterFixture() {
@@ -378,9 +397,11 @@ struct CheatPanelRosterFixture : testing_support::RosterFixture {
     Ready();
     subs.Add<heroes::OnNewHeroSkinOpenEvent>(this, &CheatPanelRosterFixture::OnSkin);
     subs.Add<heroes::OnHeroesDataUpdateEvent>(this, &CheatPanelRosterFixture::OnUpdate);
+    subs.Add<heroes::OnHeroUnlockEvent>(this, &CheatPanelRosterFixture::OnUnlock);
   }
   void OnSkin(heroes::OnNewHeroSkinOpenEventArgs* const& args) { heard.push_back(args->heroConfig->heroName + "/" + args->skinName); }
   void OnUpdate() { heard.push_back("update"); }
+  void OnUnlock(player::HeroData* const& data) { heard.push_back("unlock " + data->heroName()); }
   std::vector<std::string> Skins() const {
     std::vector<std::string> skins;
     for (const std::string& entry : heard) {
@@ -395,7 +416,13 @@ struct CheatPanelRosterFixture : testing_support::RosterFixture {
 };
 
 TEST_F(CheatPanelRosterFixture, UnlockAllSkinsTellsOnlySkinsToWinAndAlwaysEndsWithAnUpdate) {
-  roster().CheckHeroControllerAndOpenHero("tkNinja");
+  ASSERT_EQ(Owned(1), nullptr);
+  panel->UnlockHero("tkNinja");
+  world.Step();
+  ASSERT_NE(Owned(1), nullptr);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), "update");
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "unlock tkNinja"), heard.end());
   heard.clear();
   panel->UnlockAllSkins();
   EXPECT_EQ(Skins(), (std::vector<std::string>{"tkMage/tkMageWinterSkin", "tkNinja/tkNinjaShadowSkin"}));

@@ -524,12 +524,16 @@ void CheatPanel::UnlockHero(const std::string& name) {
   }
   roster->CheckHeroControllerAndOpenHero(name);
   // The roster may still be loading: the unlock is told once the hero is there.
-  StartCoroutine([](engine::Ref<heroes::HeroesController> owner, std::string hero) -> engine::Routine {
-    co_await engine::WaitUntil{[owner] { return !owner || owner->isLoaded(); }};
+  StartCoroutine([](std::string hero) -> engine::Routine {
+    co_await engine::WaitUntil{[] {
+      const heroes::HeroesController* owner = heroes::HeroesController::Get();
+      return !owner || owner->isLoaded();
+    }};
+    const heroes::HeroesController* owner = heroes::HeroesController::Get();
     if (!owner) co_return;
     if (player::HeroData* data = owner->GetHeroDataByName(hero)) Bus().GetEvent<heroes::OnHeroUnlockEvent>().Publish(data);
     PublishHeroesUpdate();
-  }(roster, name));
+  }(name));
 }
 
 void CheatPanel::UnlockSkin() {
