@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Context.h"
@@ -33,8 +32,8 @@
 #include "src/events/GameEventsEvents.h"
 #include "src/events/GameEventsManager.h"
 #include "src/heroes/HeroesController.h"
-#include "src/hud/PhotonStatisticPanel.h"
 #include "src/heroes/HeroesControllerEvents.h"
+#include "src/hud/PhotonStatisticPanel.h"
 #include "src/items/ItemsController.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/modes/expedition/ExpeditionController.h"
@@ -100,7 +99,7 @@ player::PlayerParams* HeroParams() {
   return hero ? player::PlayerParams::GetPlayerParams(hero) : nullptr;
 }
 
-// A target this build does not have yet: said once per press, never faked.
+// What the current scene or build lacks: said on the press, never faked.
 void NotAvailable(const char* action) { engine::Log::Warning(std::string("CheatPanel: ") + action + " is not available"); }
 
 heroes::HeroesController* Roster(const char* action) {
