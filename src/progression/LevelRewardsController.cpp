@@ -359,4 +359,16 @@ void LevelRewardsController::ShowBuyWindow() {
   }
 }
 
+void LevelRewardsController::CompleteCurrentMapTasks() {
+  const int world = core::WorldsData::GetWorldNumber();
+  if (world >= 0 && world < static_cast<int>(levelsRewardsData_.size())) {
+    for (LevelRewardData& entry : levelsRewardsData_[static_cast<std::size_t>(world)].rewardsData) {
+      const bool heroLevel = entry.reward->task.taskType == core::Task::TaskType::heroLevel;
+      NetworkPrefs::SetInt(Key(entry.reward->ID), heroLevel ? 1 : 0);
+      entry.state = heroLevel ? LevelRewardState::done : LevelRewardState::canGet;
+    }
+  }
+  core::WorldsData::SetWorldNumber(world + 1);
+}
+
 }  // namespace progression

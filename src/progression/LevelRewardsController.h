@@ -69,6 +69,9 @@ class LevelRewardsController final : public engine::Component {
   // (world + 1, the world's boss tasks up to the reward that unlocks the mode); (0, 0) when none does.
   std::pair<int, int> GetMapAnsBossNumberForGameMod(run::GameModeType modeType) const;
   int GetLastTaskID() const;
+  // A developer's shortcut: every task of the current world is marked (a hero-level task
+  // collected, any other waiting for its claim), then the next world opens.
+  void CompleteCurrentMapTasks();
 
   LevelRewardsController();
   ~LevelRewardsController() override;

@@ -106,6 +106,10 @@ class QuestController final : public engine::Component {
   static std::vector<int> GetUpdatedSeasonQuests();
   static int GetSeasonProgressStartValue(int ID);
   static void ResetUpdatedSeasonQuests();
+  // Developer shortcuts: one more batch of season quests; the daily slots and special quests anew.
+  void AddSeasonQuestsTest() { AddSeasonQuests(false); }
+  void TestRegenerateQuests() { RebuildDailyQuests(); }
+
   // The season quests' configuration of the last load; none before it.
   static const SeasonQuestsConfig* seasonQuestsConfigs();
 

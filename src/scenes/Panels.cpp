@@ -373,6 +373,7 @@
 #include "src/social/emoji/EmojiPanel.h"
 #include "src/social/ui/GUIChatController.h"
 #include "src/devtools/cheats/CheatPanel.h"
+#include "src/devtools/cheats/CheatPanelPages.h"
 #include "src/devtools/console/ConsolePanelController.h"
 #include "src/devtools/cheats/CheatPanelEvents.h"
 #include "src/devtools/playground/PlaygroundPanel.h"
@@ -503,6 +504,7 @@ void RegisterPanels() {
   Layouts::RegisterPanel<hud::HintPanelController>("HintPanelController");
   Layouts::RegisterPanel<hud::DebugPanel>("DebugPanel");
   Layouts::RegisterPanel<devtools::CheatPanel>("CheatPanel");
+  Layouts::RegisterPanel<devtools::CheatPanelPages>("CheatPanelPages");
   Layouts::RegisterPanel<hud::MobsCardsPanelController>("MobsCardsPanelController");
   Layouts::RegisterPanel<heroes::CardObjectController>("CardObjectController");
   Layouts::RegisterPanel<hud::MapController>("MapController");

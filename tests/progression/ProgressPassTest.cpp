@@ -276,4 +276,14 @@ TEST_F(ProgressPass, PremiumItemsAndIngotsAreGrantedAndStoredNotOnlyMarked) {
   EXPECT_EQ(NetworkPrefs::GetString("ProgressPassPremium"), R"({"isPremium":1,"collected_rewards":[1,2,3]})");
 }
 
+TEST_F(ProgressPass, CompletingTheCurrentWorldsTasksMarksEachAndOpensTheNextWorld) {
+  Load(engine::Json::object());
+  ASSERT_EQ(core::WorldsData::GetWorldNumber(), 0);
+  pass->CompleteCurrentMapTasks();
+  // The hero level counts as collected, every other task waits for its claim; the next world is untouched.
+  EXPECT_EQ((std::vector<int>{Key(1), Key(2), Key(3), Key(4), Key(5)}), (std::vector<int>{0, 0, 1, 0, -1}));
+  EXPECT_EQ(States(), (std::vector<S>{S::canGet, S::canGet, S::done, S::canGet, S::notReached, S::notReached}));
+  EXPECT_EQ(core::WorldsData::GetWorldNumber(), 1);
+}
+
 }  // namespace

@@ -1,11 +1,17 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "src/settings/GameQualitySettings.h"
 
+namespace core {
+class AccountLevelData;
+struct ProgressReward;
+}  // namespace core
 namespace engine {
 class GameObject;
 class InputField;
@@ -98,6 +104,128 @@ class CheatPanel : public engine::Component {
   // Leaves five seconds on every last-stand clock of the room.
   void StopLastStandTimer();
 
+  // Account experience spent in steps of a thirtieth of the level's requirement; each reached
+  // level grants its reward. Announces the account level even when nothing was added.
+  void AddAccountExp(float experience);
+  // A reached level's gold to the level gold, its crystals to the earned ones.
+  static void GetLevelReward(const core::ProgressReward& reward);
+  void AddItemResource(int amount);
+  void FullExpeditionEnergy();
+
+  // The hero roster.
+  void OpenAllHeroes();
+  void UnlockHero(const std::string& name);
+  void UnlockSkin();
+  void UnlockAllSkins();
+  void AddHeroPower(int power);
+  void AddHeroPoints(int points);
+  const std::string& heroName() const { return heroName_; }
+  const std::string& skinName() const { return skinName_; }
+  void SetSkinToUnlock(std::string hero, std::string skin) {
+    heroName_ = std::move(hero);
+    skinName_ = std::move(skin);
+  }
+
+  // The own hero in a run; nothing without one.
+  void CritChance(float value);
+  void Damage(int value);
+  void OneMillionHp();
+  void SetShieldHp(int value);
+  void GetDamage(int value);
+  void HeroLevelUp();
+  // Into the boss room of that number (the expedition's last room in expedition mode).
+  void GoToBoss(int number);
+
+  // Level and run flow.
+  void FinishLevel();
+  void WinSurvival();
+  void NextLevel();
+  // Shows the mobs-on-spawners view, and hides it on the next press.
+  void ShowMobsOnSpawners();
+
+  // Passes and quests.
+  void ActivateBattlePass();
+  void StopBattlePass();
+  void AddSeasonQuests();
+  void RegenenerateDailyQuests();
+
+  // The current heroic challenge; each still announces its pass data without one.
+  void HeroicChallengeAddPoints(int points);
+  void HeroicChallengeAddNewPoints(int points);
+  void ActivateheroicPass();
+
+  // Expedition.
+  void NextExpeditionLevel();
+  void SkipExpedition();
+  // Back to the first expedition, then the application quits.
+  void ResetExpedition();
+
+  // Party and friends; the party rows name the player typed in the id field.
+  void InviteToGroup();
+  void ExcludeFromGroup();
+  void LeaveFromGroup();
+  void DisbandGroup();
+  void ShowGroupStats();
+  void HideGroupStats();
+  void DeleteFriends();
+
+  // Network and master client.
+  void SetEu();
+  void SetRu();
+  void SetTcp();
+  void SetUdp();
+  void SetUseBestRegionOff();
+  void GetMaster();
+  void CahangeMaster();
+  void Ping();
+  void TogglePhotonStat();
+  void ShowMasterStar();
+  void ShowConnectionGradeTable();
+  void ResetGrade();
+  void SlaveOn();
+  void SlaveOff();
+  void ManualReauth();
+  void SetHearthBeatActive(bool active);
+
+  // A/B variants.
+  void ChestATest() { SetChestVariant(0); }
+  void ChestBTest() { SetChestVariant(1); }
+  void ATest() { SetMobsVariant(0); }
+  void BTest() { SetMobsVariant(1); }
+  void CTest() { SetMobsVariant(2); }
+
+  // Quality; a value outside its list is logged and changes nothing.
+  void SetQuality(int level);
+  void FxQuality(int quality);
+  void ProjectilesExplosionsQuality(int quality);
+  void SetProjectileQuality(int quality);
+  // 60, not 1000: the frame rate never goes past 60.
+  void SetFps1000();
+  void SetFps30();
+
+  // Diagnostics.
+  void LogsShow();
+  void ShowADS();
+  void CrashLyticsTest();
+  // Deletes every device-local setting, then the application quits.
+  void ResetPrefs();
+
+  // A button's bound argument: t.Click(path, &CheatPanel::With<&CheatPanel::Damage, 100000>).
+  template <auto Action, auto Value>
+  void With() {
+    (this->*Action)(Value);
+  }
+
+  void set_accountLevelData(const core::AccountLevelData* data) { accountLevelData_ = data; }
+  // The two views the panel builds from their layouts when it wakes, or others in their place.
+  void SetViews(engine::GameObject* groupStats, engine::GameObject* mobsOnSpawners) {
+    groupStats_ = groupStats;
+    mobsOnSpawners_ = mobsOnSpawners;
+  }
+  engine::GameObject* groupStats() const { return groupStats_.get(); }
+  engine::GameObject* mobsOnSpawners() const { return mobsOnSpawners_.get(); }
+  engine::InputField* inputFieldID() const { return inputFieldID_.get(); }
+
   bool isOpen() const;
   engine::Text* fpsText() const { return m_fpsText.get(); }
   engine::GameObject* pages() const { return pages_.get(); }
@@ -108,6 +236,12 @@ class CheatPanel : public engine::Component {
   struct State;
   // Sets one effect group of the current quality settings, which publishes the change.
   static void SwitchEffect(bool settings::GameQualitySettings::*flag, bool on);
+  static void SetChestVariant(int variant);
+  static void SetMobsVariant(int variant);
+  std::string PlayerId() const;
+  engine::Routine EnablePlayerCollisions(engine::Ref<engine::Component> collisions);
+  engine::Routine ShowVideoWhenReady();
+  void UnlockNinja() { UnlockHero("tkNinja"); }
 
   engine::Ref<engine::GameObject> panel_;
   // Where the other developer pages (playground, events) put their page objects.
@@ -115,6 +249,13 @@ class CheatPanel : public engine::Component {
   engine::Ref<engine::Text> m_fpsText;
   engine::Ref<engine::InputField> itemIdField_;
   engine::Ref<engine::InputField> itemCountField_;
+  engine::Ref<engine::InputField> inputFieldID_;
+  engine::Ref<engine::GameObject> groupStats_;
+  engine::Ref<engine::GameObject> mobsOnSpawners_;
+  const core::AccountLevelData* accountLevelData_ = nullptr;
+  std::string heroName_ = "tkMage";
+  std::string skinName_ = "tkMageWinterSkin";
+  bool mobsOnSpawnersState_ = true;
   float m_accum = 0;
   int m_frames = 0;
   float m_timeleft = 0;

@@ -261,7 +261,13 @@ void LunarConsoleCallbacks::GetAccountExperience(int value) {
 }
 
 // The developer panel grants no account experience yet.
-void LunarConsoleCallbacks::AddAccountExp(float) { ActionNotAvailable("AddAccountExp"); }
+void LunarConsoleCallbacks::AddAccountExp(float value) {
+  if (CheatPanel* panel = CheatPanel::Get()) {
+    panel->AddAccountExp(value);
+  } else {
+    ActionNotAvailable("AddAccountExp");
+  }
+}
 
 void LunarConsoleCallbacks::AddKey() { player::KeysController::SetAllKeys(player::KeysController::GetAllKeys() + 1); }
 

@@ -33,6 +33,7 @@ class ExpeditionEnergy final : public engine::Component {
   // No upper clamp: an addition past the maximum keeps the whole sum.
   void AddEnergy(int val);
   int GetCost() const { return reduceEnergy_; }
+  int maxEnergy() const { return maxEnergy_; }
   // Counts the periods passed since the stored start; nothing until the store is ready.
   void UpdateEnergy();
 

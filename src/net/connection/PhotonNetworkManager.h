@@ -49,6 +49,7 @@ class PhotonNetworkManager : public PhotonCallbacks {
   // The region the next connection uses: the one the service finds best, or a party leader's.
   // Text that is no region code gives the default region.
   void UseBestRegion() { useBestRegion_ = true; }
+  void UseBestRegionOff() { useBestRegion_ = false; }
   void UseRegion(const std::string& code);
   // The region the realtime layer holds as best, as a party leader passes it on.
   std::string BestRegion() const;
