@@ -58,6 +58,7 @@
 #include "src/hud/AttentionMark.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
+#include "src/devtools/DeveloperSetting.h"
 #include "src/hud/CursorController.h"
 #include "src/hud/DebugPanel.h"
 #include "src/hud/EnemyIndicator.h"
@@ -249,6 +250,8 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
     fireButton->AddComponent<ui::UIHider>();
   }
   Layouts::Instantiate("DialogueWindow", safeArea);
+  // The developer console is part of the HUD only in a developer build's session.
+  if (hud && devtools::DeveloperSetting::IsOn()) Layouts::Instantiate("ConsolePanel", Layouts::Find(hud, "Console"));
   // With the hero's other widgets, which the open map hides.
   Layouts::Instantiate("HudHealthBar", Layouts::Find(hud, "SafeArea/HeroUI"));
   engine::GameObject* currencies = Layouts::Instantiate("RunCurrencies", safeArea);

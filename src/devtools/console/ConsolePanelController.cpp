@@ -19,6 +19,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/Format.h"
@@ -128,7 +129,7 @@ void KeepLastLines(std::string& text, int lines) {
 ConsolePanelController* ConsolePanelController::Get() { return engine::Singleton<ConsolePanelController>::Get(); }
 
 void ConsolePanelController::BindWidgets(engine::WidgetTable& t) {
-  t.Widget("outputText", &ConsolePanelController::outputText_);
+  t.Widget("OutputView/Scroll/outputText", &ConsolePanelController::outputText_);
   t.Widget("consolInput", &ConsolePanelController::inputField_);
   t.Widget("scrollBar", &ConsolePanelController::scrollBar_);
 }
@@ -201,13 +202,17 @@ void ConsolePanelController::Awake() {
   view->set_synchronizePosition(false);
   realtime::RealtimeClient::Get().RegisterSceneView(*view, kSceneViewId);
   photonView_ = view;
+  engine::Text* text = outputText_.get();
+  engine::ScrollRect* scroll = text ? text->gameObject().GetComponentInParent<engine::ScrollRect>() : nullptr;
+  if (scroll) {
+    scroll->set_horizontal(false);
+    scroll->set_content(&text->rectTransform());
+  }
   if (engine::Slider* bar = scrollBar_.get()) {
     bar->set_value(0);
     // The bar at 0 shows the newest lines at the bottom.
-    bar->onValueChanged().AddListener([this](float value) {
-      if (engine::Text* text = outputText_.get()) {
-        if (auto* scroll = text->gameObject().GetComponentInParent<engine::ScrollRect>()) scroll->set_verticalNormalizedPosition(value);
-      }
+    bar->onValueChanged().AddListener([scroll = engine::Ref<engine::ScrollRect>(scroll)](float value) {
+      if (engine::ScrollRect* view = scroll.get()) view->set_verticalNormalizedPosition(value);
     });
   }
 }
@@ -267,7 +272,12 @@ void ConsolePanelController::Update() {
 }
 
 void ConsolePanelController::Render() {
-  if (engine::Text* text = outputText_.get()) text->set_text(prevText_);
+  if (engine::Text* text = outputText_.get()) {
+    text->set_text(prevText_);
+    // As tall as its lines, so that the scroll view can move over them.
+    engine::RectTransform& rect = text->rectTransform();
+    rect.set_sizeDelta(engine::Vector2(rect.sizeDelta().x, text->preferredHeight()));
+  }
   if (engine::InputField* field = inputField_.get()) field->set_text(consolInput_);
 }
 
