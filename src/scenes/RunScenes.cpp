@@ -59,6 +59,7 @@
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
 #include "src/devtools/DeveloperSetting.h"
+#include "src/devtools/console/ConsolePanelController.h"
 #include "src/hud/CursorController.h"
 #include "src/hud/DebugPanel.h"
 #include "src/hud/EnemyIndicator.h"
@@ -627,6 +628,10 @@ void BuildHubPortals() {
   }
   run::PortalToLevel& finalPortal = BuildHubPortal("FinalPortal", engine::Vector3(0.0f, 0.05f, 6.0f), kFinalPortalColor,
                                                    {kHubPortals, run::GameManager::kFinalBossLevelName, false});
+  // The developer console's "openfinalportal" shows it at once.
+  if (devtools::ConsolePanelController* console = devtools::ConsolePanelController::Get()) {
+    console->set_finalPortal(&finalPortal.gameObject());
+  }
   engine::GameObject& go = engine::GameObject::Create("Obelisk");
   go.transform().set_position(engine::Vector3(0.0f, 0.05f, -8.0f));
   run::LevelEndPointInteract::AddPortalBody(go, engine::Color{0.6f, 0.6f, 0.7f});
