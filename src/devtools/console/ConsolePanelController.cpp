@@ -599,6 +599,8 @@ void ConsolePanelController::GetResource(const Words& words) {
   auto* resource = hero ? hero->GetComponent<skills::SkillResource>() : nullptr;
   if (!resource) return;
   resource->set_curValue(value);
+  const auto* view = hero->GetComponent<realtime::NetworkView>();
+  if (view && view->isMine()) NotAvailable("the HUD's refresh of the ultimate resource");
 }
 
 void ConsolePanelController::SetAr(const Words& words) {
