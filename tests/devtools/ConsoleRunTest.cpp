@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "src/backend/store/NetworkPrefsState.h"
 #include "src/devtools/DeveloperSetting.h"
 #include "src/devtools/console/ConsolePanelController.h"
+#include "src/core/data/LevelMap.h"
 #include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
@@ -272,6 +274,16 @@ TEST_F(ConsoleRun, EdgeLinesOfTheCommandTable) {
       {"photonviewprefabs", ""},
   };
   for (const Row& row : rows) EXPECT_EQ(Type(0, row.line), row.written) << row.line;
+
+  // A room of the level map, found whatever its letters' case, is echoed as typed.
+  std::string room = f.In(0, [] {
+    return engine::Singleton<dungeon::LevelBuildDirector>::Get()->levelMap()->levelDefinitions.front().roomDefinitions.front().definition;
+  });
+  for (char& c : room) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(Type(0, "spawnroom " + room + " 2"), "spawnroom " + room + "\n");
+  const std::string uid = Type(0, "getdungeonuid");
+  const std::int32_t seed = f.In(0, [] { return engine::Singleton<dungeon::LevelBuildDirector>::Get()->levelSeed(); });
+  EXPECT_EQ(uid, "getdungeonuid\nThe dungeon uid: " + std::to_string(seed) + "\n");
 }
 
 TEST_F(ConsoleRun, GetprefabAsksTheMasterForEachCopyAtOffsetsOneToCount) {
