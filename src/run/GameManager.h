@@ -113,6 +113,8 @@ class GameManager final : public engine::Component,
   void SetMobsMainTarget(engine::GameObject* target) { mobsMainTarget_ = target; }
   realtime::NetworkView* GetView() const { return ownView_.get(); }
   std::int32_t thisPlayerViewId() const { return thisPlayerViewId_; }
+  // The key of the next start perk in the hero's perk-name table; the counter moves on past it.
+  int TakePerkKey() { return perkCounter_++; }
 
   // Flags.
   bool IsEndGame() const { return isEndGame_; }

@@ -60,6 +60,8 @@
 #include "src/hud/AttentionMark.h"
 #include "src/hud/CameraController.h"
 #include "src/hud/CoolDownPanelController.h"
+#include "src/devtools/DeveloperSetting.h"
+#include "src/devtools/console/ConsolePanelController.h"
 #include "src/hud/CursorController.h"
 #include "src/hud/DebugPanel.h"
 #include "src/hud/EnemyIndicator.h"
@@ -253,6 +255,8 @@ engine::GameObject& BuildGameScene(bool level = false, engine::Transform** hudSa
     fireButton->AddComponent<ui::UIHider>();
   }
   Layouts::Instantiate("DialogueWindow", safeArea);
+  // The developer console is part of the HUD only in a developer build's session.
+  if (hud && devtools::DeveloperSetting::IsOn()) Layouts::Instantiate("ConsolePanel", Layouts::Find(hud, "Console"));
   // With the hero's other widgets, which the open map hides.
   Layouts::Instantiate("HudHealthBar", Layouts::Find(hud, "SafeArea/HeroUI"));
   engine::GameObject* currencies = Layouts::Instantiate("RunCurrencies", safeArea);
@@ -637,6 +641,10 @@ void BuildHubPortals() {
   }
   run::PortalToLevel& finalPortal = BuildHubPortal("FinalPortal", engine::Vector3(0.0f, 0.05f, 6.0f), kFinalPortalColor,
                                                    {kHubPortals, run::GameManager::kFinalBossLevelName, false});
+  // The developer console's "openfinalportal" shows it at once.
+  if (devtools::ConsolePanelController* console = devtools::ConsolePanelController::Get()) {
+    console->set_finalPortal(&finalPortal.gameObject());
+  }
   engine::GameObject& go = engine::GameObject::Create("Obelisk");
   go.transform().set_position(engine::Vector3(0.0f, 0.05f, -8.0f));
   run::LevelEndPointInteract::AddPortalBody(go, engine::Color{0.6f, 0.6f, 0.7f});

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "engine/Context.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "src/devtools/DeveloperSetting.h"
 #include "src/devtools/console/ConsolePanelController.h"
 #include "src/player/health/PlayerHealth.h"
@@ -99,6 +102,40 @@ TEST_F(Console, OutputTheTextAppendsAsGivenAndEmptiesTheCommandLine) {
   console->OutputTheText("join request");
   EXPECT_EQ(console->output(), "The command <foo> not found\njoin request");
   EXPECT_TRUE(console->consolInput().empty());
+}
+
+// The output keeps its last lines only, however long the console stays open.
+TEST_F(Console, TheOutputKeepsItsLast100Lines) {
+  for (int i = 0; i < 150; ++i) console->OutputTheText("line " + std::to_string(i) + "\n");
+  const std::string& output = console->output();
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), ConsolePanelController::kOutputLines);
+  EXPECT_TRUE(output.starts_with("line 50\n")) << output.substr(0, 40);
+  EXPECT_TRUE(output.ends_with("line 149\n"));
+  console->OutputTheText("no break");
+  EXPECT_TRUE(console->output().starts_with("line 51\n")) << "a tail without a line break is a line too";
+}
+
+// Up walks back from the newest line, Down forward again and past the newest empties the line.
+TEST_F(Console, UpAndDownWalkTheHistory) {
+  for (const char* line : {"getmana 1", "getmana 2", "getmana 3"}) Type(*console, line);
+  const auto press = [&](engine::KeyCode key) {
+    engine::InputState::Get().PressKey(key);
+    world.Step();
+    engine::InputState::Get().ReleaseKey(key);
+    world.Step();
+    return console->consolInput();
+  };
+  using K = engine::KeyCode;
+  EXPECT_EQ(press(K::UpArrow), "getmana 3");
+  EXPECT_EQ(press(K::UpArrow), "getmana 2");
+  EXPECT_EQ(press(K::DownArrow), "getmana 2");
+  EXPECT_EQ(press(K::DownArrow), "getmana 3");
+  EXPECT_EQ(press(K::DownArrow), "");
+  // Return runs what Up brought back.
+  press(K::UpArrow);
+  const std::size_t before = console->output().size();
+  press(K::Return);
+  EXPECT_EQ(console->output().substr(before), "getmana 3\n");
 }
 
 // The history outlives the launch: the last 20 of 25 lines, oldest first, read back and the keys

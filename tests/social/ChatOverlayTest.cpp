@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layouts.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/devtools/DeveloperSetting.h"
 #include "src/devtools/console/ConsolePanelController.h"
 #include "src/hud/HUDManagerEvents.h"
 #include "src/player/health/PlayerHealth.h"
@@ -26,6 +27,8 @@ namespace {
 // The run level with its HUD's chat overlay and the own hero.
 struct ChatOverlay : ::testing::Test {
   void SetUp() override {
+    // The HUD carries the console only with the developer tools on.
+    devtools::DeveloperSetting::SetOn(true);
     ASSERT_TRUE(testing_support::EnterOfflineRunLevel(world));
     chat = engine::FindObjectOfType<social::GUIChatController>();
     hero = player::PlayerHealth::GetCurrentPlayerHealth();

@@ -18,4 +18,8 @@ std::string GameServerAddress::url() const { return url_.empty() ? "https://" + 
 
 std::string GameServerAddress::urlTest() const { return "http://" + host_; }
 
+std::string GameServerAddress::developmentUrl() const { return "https://" + host_ + ":5501/v1"; }
+
+std::string GameServerAddress::wrongUrl() const { return "https://" + host_ + ":550/v1"; }
+
 }  // namespace backend

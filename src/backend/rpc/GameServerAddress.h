@@ -15,6 +15,10 @@ class GameServerAddress {
 
   std::string url() const;
   std::string urlTest() const;
+  // The developer console's two addresses on the same host: the development server (port 5501) and
+  // one that fails every call (port 550), both with the path "/v1".
+  std::string developmentUrl() const;
+  std::string wrongUrl() const;
   // False until a host or an address was given: the game then starts its in-process server.
   bool isSet() const { return set_; }
 

@@ -41,6 +41,7 @@ class LevelBuildDirector : public engine::Component,
 
   // Set with the director's template; the level definitions the builds read.
   void set_levelMap(const core::LevelMap& levelMap) { levelMap_ = &levelMap; }
+  const core::LevelMap* levelMap() const { return levelMap_; }
   int currLevel() const { return currLevel_; }
   int extraMobLevelsForLoop() const { return extraMobLevelsForLoop_; }
   int loopNum() const { return loopNum_; }
