@@ -266,6 +266,9 @@
 #include "src/events/GameEventsListPanel.h"
 #include "src/events/GameEventsWindowEvents.h"
 #include "src/events/QuestsEventQuestsPanel.h"
+#include "src/devtools/cheats/CheatPanel.h"
+#include "src/devtools/cheats/CheatPanelPages.h"
+#include "src/devtools/console/ConsolePanelController.h"
 #include "src/events/QuestsGameEventData.h"
 #include "src/events/QuestsGameEventEvents.h"
 #include "src/events/QuestsGameEventPanel.h"
@@ -1037,6 +1040,7 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "dark-trader") return DarkTraderPlayedOut();
   if (moment_ == "hub-portals") return HubPortalsPlayedOut(kHubPortalsView);
   if (moment_ == "hub-party-slots") return HubPartySlotsShown();
+  if (moment_ == "cheat-panel" || moment_ == "developer-console") return true;
   if (moment_ == "portal-master") return PortalMasterPlayedOut();
   if (moment_ == "obelisk-risen") return HubPortalsPlayedOut(kObeliskView);
   if (moment_ == "hub-hero-picked") {
@@ -2356,6 +2360,23 @@ bool RunMoment::HubPartySlotsShown() {
     return false;
   }
   return !window->IsOpen() && !panel->GetInvitedPlayers().empty();
+}
+
+// The console's answers to a command, an unknown word and a bad number; for "cheat-panel" the
+// developer panel then opens on its hero page over them.
+void RunMoment::OpenDeveloperTools() {
+  if (hud::HUDManager* hud = hud::HUDManager::Get()) hud->ToggleConsole();
+  if (devtools::ConsolePanelController* console = devtools::ConsolePanelController::Get()) {
+    for (const char* line : {"godmode", "foo", "setgold x", "getdungeonuid"}) {
+      console->set_consolInput(line);
+      console->FindTheCommand();
+    }
+  }
+  if (moment_ != "cheat-panel") return;
+  if (devtools::CheatPanel* panel = devtools::CheatPanel::Get()) {
+    panel->Open();
+    if (auto* pages = engine::FindObjectOfType<devtools::CheatPanelPages>()) pages->OpenHero();
+  }
 }
 
 bool RunMoment::OpenMoreOffers() {
@@ -3730,6 +3751,10 @@ void RunMoment::Update() {
   }
   if (moment_ == "network-statistics") {
     if (hud::PhotonStatisticPanel* overlay = hud::PhotonStatisticPanel::Get()) overlay->Toggle();
+    return;
+  }
+  if (moment_ == "cheat-panel" || moment_ == "developer-console") {
+    OpenDeveloperTools();
     return;
   }
   if (moment_ == "pad-help") {

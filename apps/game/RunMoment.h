@@ -35,8 +35,10 @@ class TrainingDummyController;
 // end-of-run panel), "boss-fight" (the hero summons the level's boss and its bar shows),
 // "boss-cooldown" (the summoned boss dies at once and its arena's cooldown counts down), "run-quests"
 // (quests moved in a lost run: the statistic panel's quest pages), "network-statistics" (the network
-// statistics overlay toggled on, until it has a row for each player of the room), "party-open" (the
-// party panel opened), "potion-drunk" (the hero drinks a rage potion: its buff icon and list entry),
+// statistics overlay toggled on, until it has a row for each player of the room), "developer-console" (with
+// the developer setting on: the console's answers to a few lines), "cheat-panel" (the same, then the
+// developer panel over them on its hero page),
+// "party-open" (the party panel opened), "potion-drunk" (the hero drinks a rage potion: its buff icon and list entry),
 // "skill-refused" (the fire button casts the main skill, whose slot, pressed again within its
 // cooldown, is refused: the cooldown over the button and the tooltip where the pointer points),
 // "wave-rest" (the hero clears a fight room, the spawn area it then holds and that area's wave, all
@@ -239,7 +241,7 @@ class RunMoment final : public engine::Component {
                                                               "offer-hero", "pig-bank", "spell-cast", "mobs-fight",
                                                               "party-defeat", "pirate-luck", "hero-power-up",
                                                               "scroll-found", "trader-open", "well-and-chest",
-                                                              "hub-hero-picked", "hub-party-slots", "hub-hero-pick", "social-friends", "party-invite",
+                                                              "hub-hero-picked", "hub-party-slots", "cheat-panel", "developer-console", "hub-hero-pick", "social-friends", "party-invite",
                                                               "disband-asked", "offer-chapter", "offer-ninja",
                                                               "offer-ninja-copies", "mob-shots", "pirate-shot",
                                                               "task-done", "quests-tab", "battle-pass", "pass-track", "apply-items", "offer-shop", "offer-more",
@@ -379,6 +381,7 @@ class RunMoment final : public engine::Component {
   bool DarkTraderPlayedOut();
   bool HubPortalsPlayedOut(engine::Vector3 view);
   bool HubPartySlotsShown();
+  void OpenDeveloperTools();
   // Presses the offer's button on the menu's bar once it is there (the hero offer: the queue's
   // turn); false until then.
   bool OpenOffer();

@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
+#include "engine/input/KeyCode.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/devtools/console/ConsolePanelController.h"
 #include "src/hud/ActionBarSlotController.h"
 #include "src/hud/ConsoleUsers.h"
 #include "src/hud/CoolDownPanelController.h"
@@ -134,6 +137,7 @@ void HUDManager::InstPanel(double value, const std::string& icon, TooltipType ty
 }
 
 void HUDManager::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::BackQuote)) ShowConsolPanel();
   const int ping = std::max(0, realtime::RealtimeClient::Get().roundTripTime());
   if (ping == shownPing_) return;
   shownPing_ = ping;
@@ -194,8 +198,12 @@ void HUDManager::ExitCitadel() { run::GameManager::Get().ExitGame(); }
 void HUDManager::ShowConsolPanel() {
   const std::string& account = backend::NetworkPrefs::accountID();
   if (account.empty() || std::find(consoleUsers_.begin(), consoleUsers_.end(), account) == consoleUsers_.end()) return;
+  ToggleConsole();
+}
+
+void HUDManager::ToggleConsole() {
   engine::CanvasGroup* console = consoleCanvasGroup_.get();
-  if (!console) return;
+  if (!console || !devtools::ConsolePanelController::Get()) return;
   const bool open = !(console->alpha() > 0.0f);
   core::ConsolStatusChangedArgs args(open);
   core::GlobalEventManager::Get().GetEvent<core::ConsolStatusChanged>().Publish(&args);

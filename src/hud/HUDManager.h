@@ -107,8 +107,11 @@ class HUDManager final : public engine::Component {
   void HideStatisticPanel();
   // The hub's exit button: the application quits.
   void ExitCitadel();
-  // Toggles the developer console for the account ids of ConsoleUsers; anyone else: nothing.
+  // Toggles the developer console for the account ids of ConsoleUsers; anyone else, or a run without
+  // the console (the developer setting off): nothing. The back-quote key presses it.
   void ShowConsolPanel();
+  // The toggle itself, past the account check.
+  void ToggleConsole();
   // Shows the hint term for kHintSeconds to the local player (isLocal); a new hint replaces it.
   void ShowHintPanel(engine::GameObject* affected, const std::string& descriptionTerm, bool isLocal);
   // The same for a text already made of translations.

@@ -45,6 +45,8 @@ struct SceneDraws {
   std::vector<std::string> absentShapes = {};
   // The scene the moment goes on to, when it leaves the one the road reached.
   const char* endScene = nullptr;
+  // The device starts with the developer setting on.
+  bool developerTools = false;
 };
 
 const SceneDraws kScenes[] = {
@@ -119,6 +121,16 @@ const SceneDraws kScenes[] = {
       "FriendPanel/Frame/Title", "FriendPanel/Frame/lines/FriendListLine/netStatus"},
      {"HubRoom/Floor"}, {}, 0, "hub-party-slots", false,
      {{"GroupSlot/waitPanel/playerName", "Bob"}, {"FriendListLine/friendName", "Bob"}, {"FriendListLine/netStatus", "Online"}}},
+    // With the developer setting on: the run HUD's console with its answers to a command, an unknown
+    // word and a bad number; then the developer panel over it on its hero page.
+    {"DeveloperConsole", "Generated", false, 60,
+     {"Console/ConsolePanel/OutputView/Scroll/outputText", "Console/ConsolePanel/consolInput"}, {}, {}, 0,
+     "developer-console", false,
+     {{"Scroll/outputText", "godmode ON \nThe command <foo> not found\nWrong parametr <x>\ngetdungeonuid\n"}}, {}, {},
+     nullptr, true},
+    {"CheatPanel", "Generated", false, 60,
+     {"Panel/PageBar/OpenHero/Text", "Panel/CloseButton/Text", "Pages/hero/Grid/ImmortalOn", "Pages/hero/Grid/GoToBoss1"},
+     {}, {}, 0, "cheat-panel", false, {{"Scroll/outputText", "godmode ON \n"}}, {}, {}, nullptr, true},
     // The obelisk risen: the hero before the hub's middle portal, under its counter its level's name
     // and the difficulty.
     {"HubPortals", "\xD0\xA1itadel", false, 60, {"HudLayer/SafeArea/ExitButton"}, {"HubRoom/Floor", "* mine/MageModel/Body"},
@@ -1131,6 +1143,7 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
   const std::filesystem::path png = shots / "shot.png";
   const std::filesystem::path log = shots / "game.log";
 
+  if (scene.developerTools) std::ofstream(device.path() / "settings.json") << R"({"DeveloperTools": {"int": 1}})";
   std::vector<std::string> args = {"--data-dir", device.path().string(), "--scene", scene.scene,
                                    "--window", std::to_string(shape.width) + "x" + std::to_string(shape.height),
                                    "--frames", std::to_string(scene.frames), "--screenshot", png.string(),
