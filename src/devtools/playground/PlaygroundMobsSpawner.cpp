@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "realtime/NetworkView.h"
 #include "realtime/RealtimeClient.h"
 #include "src/core/data/stored/MobsSpawnList.h"
