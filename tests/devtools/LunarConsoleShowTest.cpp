@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/input/InputState.h"
 #include "engine/input/Touch.h"
 #include "services/DebugConsole.h"
