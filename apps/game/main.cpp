@@ -168,9 +168,12 @@ int main(int argc, char** argv) {
       engine::ContextScope scope(context);
       if (heroLevel > 1 && RaiseHero(heroLevel)) heroLevel = 0;
     }
-    // The screenshot is of the last frame asked for.
+    // The screenshot is of the last frame asked for; the frames before it are not drawn.
     const bool lastFrame = !road && options.frames >= 0 && frame >= options.frames;
-    if (window && !window->Render(lastFrame ? std::filesystem::path(options.screenshot) : std::filesystem::path()) && lastFrame) return 1;
+    const bool drawn = options.screenshot.empty() || lastFrame;
+    if (window && !window->Render(lastFrame ? std::filesystem::path(options.screenshot) : std::filesystem::path(), drawn) &&
+        lastFrame)
+      return 1;
     if (fps > 0) {
       // While requests are in flight the next frame comes with the first answer, not on the
       // frame clock: a start-up that waits on the server alone is not held to the frame rate.

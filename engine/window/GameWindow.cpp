@@ -303,7 +303,7 @@ void GameWindow::PumpEvents() {
   input.SetTouches(w.touches.NextFrame());
 }
 
-bool GameWindow::Render(const std::filesystem::path& screenshot) {
+bool GameWindow::Render(const std::filesystem::path& screenshot, bool rasterise) {
   Impl& w = *impl_;
   ImGui::SetCurrentContext(w.imgui);
   ContextScope scope(*w.context);
@@ -313,7 +313,7 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
   w.record.recording = !screenshot.empty();
   if (w.record.recording) w.record.Clear();
   // The camera pictures first: the UI shows them this frame.
-  w.renderTargets.Draw(*w.world, w.record.recording);
+  if (rasterise) w.renderTargets.Draw(*w.world, w.record.recording);
   // The world lies beneath the UI: its labels go into the list before the UI does.
   w.world->PaintOverlays(*ImGui::GetBackgroundDrawList(), w.width, w.height, w.record);
   PaintLensDarkness(*ImGui::GetBackgroundDrawList(), w.width, w.height);
@@ -323,6 +323,10 @@ bool GameWindow::Render(const std::filesystem::path& screenshot) {
     AddRecordDetails(w.record);
   }
   ImGui::Render();
+  if (!rasterise) {
+    w.record.recording = false;
+    return true;
+  }
   glViewport(0, 0, w.width, w.height);
   glClearColor(0.08f, 0.09f, 0.11f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

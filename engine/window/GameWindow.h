@@ -26,8 +26,9 @@ class GameWindow {
   void PumpEvents();
   // Draws the current frame and shows it; with a file, also writes the frame there as a PNG and
   // what it drew beside it (FrameRecordFile). Returns false (logged) when either could not be
-  // written.
-  bool Render(const std::filesystem::path& screenshot = {});
+  // written. Without rasterise the frame's UI and record are built as usual but nothing is drawn
+  // or shown: a run that writes only a later frame spends no time drawing the ones before it.
+  bool Render(const std::filesystem::path& screenshot = {}, bool rasterise = true);
   // The debug overlay F3 toggles; off at first.
   void SetDebugOverlay(bool on);
 
