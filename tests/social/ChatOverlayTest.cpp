@@ -7,9 +7,12 @@
 #include "engine/input/InputActions.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/devtools/DeveloperSetting.h"
 #include "src/devtools/console/ConsolePanelController.h"
@@ -69,6 +72,26 @@ TEST_F(ChatOverlay, ReturnOpensTheInputAndHoldsTheHeroAndASecondReturnFreesIt) {
   EXPECT_TRUE(MovementOn());
   EXPECT_TRUE(SkillsOn());
   EXPECT_FALSE(engine::InputActions::Get().isBlock());
+}
+
+// The closed overlay's transparent history area lies over the screen's panels: the pointer reaches
+// what is under it, and only the open overlay takes it.
+TEST_F(ChatOverlay, OnlyTheOpenOverlayCatchesThePointerOverItsHistory) {
+  const auto* field = dynamic_cast<engine::RectTransform*>(chat->transform().Find("chatPanel/chatField"));
+  ASSERT_NE(field, nullptr);
+  const auto catches = [&] {
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Rect r = field->worldRect();
+    const engine::GameObject* hit = engine::EventSystem::current().Raycast({r.x + r.width / 2, r.y + r.height / 2});
+    return hit && hit->transform().IsChildOf(chat->transform());
+  };
+  ASSERT_TRUE(chat->isHidden());
+  EXPECT_FALSE(catches());
+  PressReturn();
+  ASSERT_FALSE(chat->isHidden());
+  EXPECT_TRUE(catches());
+  PressReturn();
+  EXPECT_FALSE(catches());
 }
 
 TEST_F(ChatOverlay, ClosingOverADeadHeroLeavesItsControlsOff) {

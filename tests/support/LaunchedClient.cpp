@@ -13,7 +13,9 @@ namespace testing_support {
 engine::Context& LaunchedClient::Launch(scenes::LocalServers& servers, const std::function<void()>& beforeLoad) {
   engine::Context& ctx = context();
   scenes::RegisterScenes(ctx);
-  servers.Connect(ctx, {});
+  scenes::ServerSettings settings;
+  settings.clockStart = clockStart_;
+  servers.Connect(ctx, settings);
   engine::ContextScope scope(ctx);
   services::HttpClient::Get().SetAnswerWait(kAnswerWaitMilliseconds);
   if (beforeLoad) beforeLoad();

@@ -32,6 +32,10 @@ class LaunchedClient {
   bool MakeReturning(scenes::LocalServers& firstServers, const std::function<void()>& beforeLoad = {},
                      const std::function<void()>& inTutorial = {});
 
+  // Later launches' in-process game server, and the client's clock, start at these seconds since the
+  // epoch: a road that needs a season or a day runs on the same date whenever it runs.
+  void PinClock(long long secondsSinceEpoch) { clockStart_ = secondsSinceEpoch; }
+
   engine::Context& context() const { return world_.client(index_); }
   std::string ActiveScene() const;
   bool RunUntilScene(const std::string& name, double limitSeconds = kStartLimitSeconds);
@@ -41,6 +45,7 @@ class LaunchedClient {
  private:
   TestWorld& world_;
   int index_;
+  long long clockStart_ = 0;
 };
 
 }  // namespace testing_support

@@ -2,10 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "src/shop/chests/OpenChestPanel.h"
 
 namespace testing_support {
 
@@ -114,6 +116,24 @@ bool PlayerHands::ExitTheEndPanel(double limitSeconds) {
   constexpr const char* kPowerUpProceed = "HUD/Statistic/HeroPowerUpPanel/content/proceedButton";
   return world_.RunUntil([&] { return Click(kExit) || ((Click(kPowerUpProceed) || Click(kBankProceed)) && false); },
                          limitSeconds);
+}
+
+bool PlayerHands::OpenTheChestsShown(double limitSeconds) {
+  const auto shown = [&] {
+    return world_.In(client_, [] {
+      const auto* opening = engine::FindObjectOfType<shop::OpenChestPanel>();
+      return opening && opening->shown();
+    });
+  };
+  if (!world_.RunUntil(shown, limitSeconds)) return false;
+  // A press a moment, as a player taps through the items; the summary of the chest's items ends it.
+  constexpr double kTapSeconds = 0.5;
+  for (double waited = 0; waited < limitSeconds; waited += kTapSeconds) {
+    if (!shown()) return true;
+    if (!Click("FullChestItemsPanel/closeButton")) Click("OpenChestPanel/nextItemButton");
+    world_.RunFor(kTapSeconds);
+  }
+  return !shown();
 }
 
 void PlayerHands::Steer(engine::Vector3 direction) {

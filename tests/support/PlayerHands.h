@@ -32,6 +32,9 @@ class PlayerHands {
   // Clicks the end-of-run panel's exit once it shows (up to limitSeconds), first proceeding through
   // the hero's power-up page and the piggy bank's window when they come up over the panel.
   bool ExitTheEndPanel(double limitSeconds);
+  // Presses the chest opening's next button while the opening shows (up to limitSeconds), through
+  // each chest's items to its summary, which it closes. False when it never showed or still shows.
+  bool OpenTheChestsShown(double limitSeconds);
   // Holds a finger on the stick pushed along a world direction on the ground; a zero direction
   // lifts it.
   void Steer(engine::Vector3 direction);

@@ -102,7 +102,16 @@ void GUIChatController::SetTooltipShown(bool shown) {
   if (engine::Image* tooltip = tooltipPanel_.get()) tooltip->gameObject().SetActive(shown);
 }
 
+// A closed overlay is see-through to the pointer too: its transparent history area would swallow
+// the clicks meant for the panels under it.
+void GUIChatController::SetCatchesPointer(bool on) {
+  if (engine::Image* field = chatField_.get()) field->set_raycastTarget(on);
+  if (engine::Text* text = chatText_.get()) text->set_raycastTarget(on);
+  if (engine::Image* input = inputPanel_.get()) input->set_raycastTarget(on);
+}
+
 void GUIChatController::HideInput() {
+  SetCatchesPointer(false);
   if (engine::ScrollRect* scroll = chatFieldScroll_.get()) scroll->set_enabled(false);
   if (engine::GameObject* bar = chatScroll_.get()) bar->SetActive(false);
   if (engine::Image* input = inputPanel_.get()) input->set_color(WithAlpha(input->color(), 0));
@@ -131,6 +140,7 @@ void GUIChatController::Show() {
     field->gameObject().SetActive(true);
     field->ActivateInputField();
   }
+  SetCatchesPointer(true);
   isHidden_ = false;
   isPointerExit_ = false;
   if (activityCheck_) StopCoroutine(activityCheck_);

@@ -65,6 +65,7 @@ class GUIChatController final : public engine::Component,
   void SetHeroControls(bool on);
   void SetTooltipShown(bool shown);
   void HideInput();
+  void SetCatchesPointer(bool on);
   void RestartFade();
   void OnConsolStatusChanged(core::ConsolStatusChangedArgs* const& args);
   engine::Routine ActivityCheck();

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "server/ServerDatabase.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/store/NetworkPrefsState.h"
+#include "src/bots/BotsController.h"
+#include "src/core/events/GlobalEventManager.h"
+#include "src/items/ItemsController.h"
+#include "src/mobskills/BossEvents.h"
+#include "src/net/rooms/CitadelPortals.h"
+#include "src/progression/BattlePass.h"
+#include "src/progression/battlepass/BattlePassButton.h"
+#include "src/shop/DailyRewardSlot.h"
+#include "src/shop/DailyRewardsPanel.h"
+#include "src/scenes/LocalServers.h"
+#include "src/shop/ShopWindow.h"
+#include "tests/support/LaunchedClient.h"
+#include "tests/support/PlayerHands.h"
+#include "tests/support/RunPilot.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using backend::NetworkPrefs;
+using progression::BattlePass;
+
+// A new account's first hour, played with the hands on the game's own scenes and in-process servers.
+class FirstHour : public ::testing::Test {
+ protected:
+  static constexpr const char* kHubScene = "\xD0\xA1itadel";
+  static constexpr double kPanelLimitSeconds = 30.0;
+  static constexpr double kLevelLimitSeconds = 300.0;
+  // Mid-December 2026, within the pass's first authored season.
+  static constexpr long long kSeasonDay = 1797336000;
+  static constexpr long long kDay = 24 * 60 * 60;
+
+  bool ClickWhenShown(const char* path) {
+    return world.RunUntil([&] { return hands.Click(path); }, kPanelLimitSeconds);
+  }
+  bool RunUntilStored(const char* key, int value) {
+    return world.RunUntil([&] { return world.In(0, [&] { return NetworkPrefs::GetInt(key) == value; }); }, kPanelLimitSeconds);
+  }
+
+  // Once the client's writes are confirmed, the server's store (its SQLite file beside the device's
+  // settings) holds each of these keys as the client shows it.
+  void ExpectStoredAsShown(const std::vector<std::string>& keys) {
+    ASSERT_TRUE(game.RunUntilSaved()) << "writes stay unconfirmed";
+    server::ServerDatabase stored((world.clientFolder(0) / "local-game-server.db").string());
+    world.In(0, [&] {
+      const auto& shown = engine::ClientStatic<backend::NetworkPrefsState>();
+      const engine::Json kept = stored.GetProps(shown.accountID);
+      for (const std::string& key : keys) {
+        const auto want = shown.prefs.find(key);
+        ASSERT_NE(want, shown.prefs.end()) << key << " is not on the client";
+        const auto at = kept.find(key);
+        ASSERT_NE(at, kept.end()) << key << " is not stored";
+        EXPECT_EQ(*at, *want) << key;
+      }
+    });
+  }
+
+  // Declared before the world: the servers outlive every context of it; each start has its own,
+  // on the one store file beside the device's settings.
+  scenes::LocalServers firstServers;
+  scenes::LocalServers secondServers;
+  testing_support::TestWorld world{1};
+  testing_support::LaunchedClient game{world};
+  testing_support::PlayerHands hands{world, 0};
+  testing_support::RunPilot pilot{world, 0, hands};
+};
+
+
+// First launch into the tutorial level, the menu's tutorial through the hero window to its end, and
+// the first run from the raised play button: a bot joins the lone player, who plays the first level
+// by hand through its exit portal into the hub. The server holds the passed tutorial and the run.
+TEST_F(FirstHour, TheTutorialsLeadIntoAFirstRunWithABotWhoseFirstLevelIsPlayedIntoTheHub) {
+  game.Launch(firstServers);
+  ASSERT_TRUE(game.RunUntilScene("Tutorial")) << "stuck in " << game.ActiveScene();
+  // The level's boss and its way out are not built yet: the boss's fall passes the level, and the
+  // player starts the game again.
+  world.In(0, [] { core::GlobalEventManager::Get().GetEvent<mobskills::OnKillBossEvent>().Publish(0); });
+  ASSERT_TRUE(RunUntilStored("LevelTutorialPassed", 1));
+  ASSERT_TRUE(game.RunUntilSaved());
+  world.Restart(0);
+  game.Launch(secondServers);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+
+  // The menu's tutorial: the name, the progress pack, then the hero window. The level's chest is not
+  // built either, so the list holds no item to equip and the window's close button is raised at once.
+  ASSERT_TRUE(ClickWhenShown("NameEnteringPanel/window/inputField")) << "the tutorial asks for a name";
+  hands.Type("Mira");
+  ASSERT_TRUE(hands.Click("NameEnteringPanel/window/confirmButton"));
+  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return items::ItemsController::Get() != nullptr; }); },
+                             kPanelLimitSeconds));
+  ASSERT_TRUE(ClickWhenShown("LeftMenu/characterButton"));
+  ASSERT_TRUE(ClickWhenShown("CharacterWindow/Frame/closeButton"));
+  ASSERT_TRUE(RunUntilStored("TutorialPassed", 1)) << "closing the hero window ends the tutorial";
+  ASSERT_NO_FATAL_FAILURE(ExpectStoredAsShown({"LevelTutorialPassed", "TutorCharacterPanelOpened", "TutorialPassed"}));
+
+  ASSERT_TRUE(ClickWhenShown("MainMenu/SafeArea/playButtonCanvas/PlayButton")) << "the raised play button";
+  ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return !bots::BotsController::GetAllBots().empty(); }); }, 15.0))
+      << "the lone player's first run gets a bot hero";
+  ASSERT_TRUE(pilot.PlayToTheExit(kLevelLimitSeconds))
+      << "still in " << game.ActiveScene() << ", " << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
+  ASSERT_TRUE(game.RunUntilScene(kHubScene)) << "stuck in " << game.ActiveScene();
+  EXPECT_EQ(world.In(0, [] { return net::CitadelPortals::GetPortalsDoneList(); }), std::vector<std::string>{"level_0_1"});
+  ExpectStoredAsShown({"TutorialPassed", "GameRunsCount"});
+  world.In(0, [] { EXPECT_EQ(NetworkPrefs::GetInt("GameRunsCount"), 1); });
+}
+
+// The account after its first run, which left its tokens on the device to be banked: the menu's
+// entry offers the progress pack, which the player dismisses, then the day's reward, claimed from its
+// window as a chest opened; the pass banks the run's tokens and its reached tier's reward is claimed
+// from the pass window; and a chest bought in the shop is opened. The server holds what was shown.
+TEST_F(FirstHour, TheMenusEntryAfterTheFirstRunOffersThePackTheDaysRewardAndThePassWhoseRewardIsClaimed) {
+  game.PinClock(kSeasonDay);
+  // Crystals enough for the shop's common chest, earned before.
+  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("Crystals", 50); }));
+  game.PinClock(kSeasonDay + kDay);
+  game.Launch(secondServers, [] { engine::DeviceSettings::SetInt("SimpleTokensGetted", 120); });
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+
+  const auto daily = [] { return engine::FindObjectOfType<shop::DailyRewardsPanel>(); };
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [&] { return daily() && daily()->isShown(); }); }, kPanelLimitSeconds))
+      << "the day's reward pops up";
+  ASSERT_TRUE(hands.Click("DailyRewardsPanel/content/slots/DailyRewardSlot")) << "the first day's tile";
+  ASSERT_TRUE(RunUntilStored("DailyRewardNumber", 1));
+  ASSERT_TRUE(hands.OpenTheChestsShown(kPanelLimitSeconds)) << "the day's chest opens";
+  world.In(0, [&] { EXPECT_FALSE(daily()->slots().front()->button()->interactable()) << "the claimed day's tile is done"; });
+  ASSERT_TRUE(ClickWhenShown("DailyRewardsPanel/content/closeButton"));
+
+  // The entry chain goes on to the pass, which banks the run's 120 tokens: one explorer tier of 100.
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return BattlePass::Get() && BattlePass::Get()->GetTirNumber() == 1; }); },
+                             kPanelLimitSeconds));
+  world.In(0, [] {
+    EXPECT_EQ(NetworkPrefs::GetInt("SimpleTokens"), 20);
+    EXPECT_EQ(engine::DeviceSettings::GetInt("SimpleTokensGetted"), 0);
+  });
+  ASSERT_TRUE(ClickWhenShown("LeftMenu/BattlePassButton/content")) << "the pass button";
+  // The pass's purchase window comes up over the pass at its first opening.
+  ASSERT_TRUE(ClickWhenShown("BattlePassBuyPanel/Window/Frame/closeButton"));
+  ASSERT_TRUE(ClickWhenShown("tier0/free")) << "the reached tier's free reward";
+  ASSERT_TRUE(hands.OpenTheChestsShown(kPanelLimitSeconds)) << "the tier's chest opens";
+  world.In(0, [] {
+    EXPECT_EQ(BattlePass::GetFreeRewardGetted(), 0) << "the first tier's free reward is claimed";
+    EXPECT_EQ(progression::BattlePassButton::Get()->curTirNumber(), 1);
+  });
+  ASSERT_TRUE(ClickWhenShown("BattlePassPanel/content/Frame/closeButton"));
+
+  ASSERT_TRUE(ClickWhenShown("LeftMenu/shopButton")) << "the side menu's shop button";
+  ASSERT_TRUE(ClickWhenShown("ShopWindow/tabs/chestsTab"));
+  world.RunFor(0.3 + shop::ShopWindow::kMooveSpeed);  // the tab's press, then the strip's move
+  ASSERT_TRUE(ClickWhenShown("commonCrystalChest/buyButton")) << "the common chest's tile";
+  ASSERT_TRUE(ClickWhenShown("BuyChestPanel/content/frame/buyButton")) << "the chest's pop-up";
+  ASSERT_TRUE(hands.OpenTheChestsShown(kPanelLimitSeconds)) << "the bought chest opens";
+  world.In(0, [] {
+    EXPECT_EQ(NetworkPrefs::GetInt("Crystals"), 0);
+    EXPECT_EQ(NetworkPrefs::GetInt("commonCrystalChest_opens"), 1);
+  });
+  ExpectStoredAsShown({"DailyRewardNumber", "DailyRewardTime", "SimpleTokens", BattlePass::prefsKeyExplorerNextTir,
+                       BattlePass::prefsKeyExplorerFreeReward, "Crystals", "Gold", "commonCrystalChest_opens"});
+}
+
+}  // namespace
