@@ -63,7 +63,7 @@ engine::GameObject* PlayerHands::FindOnTop(const std::string& path, engine::Vect
 }
 
 bool PlayerHands::CloseEventStartPopUp() {
-  if (!Click("StartEventPanel/content/Frame/closeButton")) return false;
+  if (!Click("StartEventPanel/content/Frame/closeButton") && !Click("GameEventStartedPanel/content/Frame/closeButton")) return false;
   world_.RunFor(kPopUpAnimationSeconds);
   return true;
 }

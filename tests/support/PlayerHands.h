@@ -35,8 +35,8 @@ class PlayerHands {
   // waits for it (up to limitSeconds), lets its show play, closes it and lets it fade. False when it
   // never showed.
   bool CloseProgressPackPopUp(double limitSeconds);
-  // The menu announces a game event that has started with its start panel: closes it when it
-  // stands on top; true when it clicked.
+  // The menu announces a game event that has started with a start panel (the board's or the
+  // events'): closes one when it stands on top; true when it clicked.
   bool CloseEventStartPopUp();
   // Clicks the end-of-run panel's exit once it shows (up to limitSeconds), first proceeding through
   // the hero's power-up page and the piggy bank's window when they come up over the panel.

@@ -103,6 +103,8 @@ void GUIChatController::SetTooltipShown(bool shown) {
 }
 
 void GUIChatController::HideInput() {
+  // The closed history stays drawn faintly but takes no clicks: the windows under it keep theirs.
+  if (engine::Image* field = chatField_.get()) field->set_raycastTarget(false);
   if (engine::ScrollRect* scroll = chatFieldScroll_.get()) scroll->set_enabled(false);
   if (engine::GameObject* bar = chatScroll_.get()) bar->SetActive(false);
   if (engine::Image* input = inputPanel_.get()) input->set_color(WithAlpha(input->color(), 0));
@@ -121,7 +123,10 @@ void GUIChatController::Show() {
   SetTooltipShown(false);
   if (engine::Image* tooltip = tooltipPanel_.get()) tooltip->set_color(tooltipPanelColor_);
   if (engine::Text* tooltip = tooltipText_.get()) tooltip->set_color(tooltipTextColor_);
-  if (engine::Image* field = chatField_.get()) field->set_color(engine::Color(0, 0, 0, kHistoryAlpha));
+  if (engine::Image* field = chatField_.get()) {
+    field->set_color(engine::Color(0, 0, 0, kHistoryAlpha));
+    field->set_raycastTarget(true);
+  }
   if (engine::ScrollRect* scroll = chatFieldScroll_.get()) scroll->set_enabled(true);
   if (engine::GameObject* bar = chatScroll_.get()) bar->SetActive(true);
   if (engine::Text* text = chatText_.get()) text->set_color(engine::Color::white);
