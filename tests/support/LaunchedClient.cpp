@@ -3,6 +3,7 @@
 #include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "server/ServerDatabase.h"
 #include "services/HttpClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/scenes/GameScenes.h"
@@ -48,6 +49,12 @@ bool LaunchedClient::RunUntilScene(const std::string& name, double limitSeconds)
 bool LaunchedClient::RunUntilSaved() {
   return world_.RunUntil([&] { return world_.In(index_, [] { return backend::NetworkPrefs::pendingWrites() == 0; }); },
                          kStartLimitSeconds);
+}
+
+std::optional<engine::Json> LaunchedClient::StoredOnServer(const std::string& key) const {
+  const std::string account = world_.In(index_, [] { return backend::NetworkPrefs::accountID(); });
+  server::ServerDatabase stored((world_.clientFolder(index_) / "local-game-server.db").string());
+  return stored.GetProp(account, key);
 }
 
 }  // namespace testing_support

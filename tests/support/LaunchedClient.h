@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "engine/Json.h"
 
 #include "tests/support/TestWorld.h"
 
@@ -41,6 +44,9 @@ class LaunchedClient {
   bool RunUntilScene(const std::string& name, double limitSeconds = kStartLimitSeconds);
   // Waits until every store write of the client is confirmed by the server.
   bool RunUntilSaved();
+  // The value the in-process game server keeps for the client's account (read from its SQLite
+  // file beside the device's settings); none when it keeps none.
+  std::optional<engine::Json> StoredOnServer(const std::string& key) const;
 
  private:
   TestWorld& world_;

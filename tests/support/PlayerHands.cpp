@@ -64,6 +64,40 @@ engine::GameObject* PlayerHands::FindOnTop(const std::string& path, engine::Vect
   return &rect->gameObject();
 }
 
+bool PlayerHands::CloseEventStartPopUp() {
+  if (!Click("StartEventPanel/content/Frame/closeButton") && !Click("GameEventStartedPanel/content/Frame/closeButton")) return false;
+  world_.RunFor(kPopUpAnimationSeconds);
+  return true;
+}
+
+bool PlayerHands::ClickWhenShown(const std::string& path, double limitSeconds) {
+  return world_.RunUntil([&] {
+    if (Click(path)) return true;
+    CloseEventStartPopUp();
+    return false;
+  }, limitSeconds);
+}
+
+std::string PlayerHands::Obstacle(const std::string& path) const {
+  return world_.In(client_, [&]() -> std::string {
+    engine::Vector2 at;
+    if (FindOnTop(path, at)) return {};
+    const std::size_t slash = path.find('/');
+    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+    if (!root) return path + ": no root";
+    engine::Transform* found = slash == std::string::npos ? &root->transform() : FindShown(root->transform(), path.substr(slash + 1));
+    auto* rect = dynamic_cast<engine::RectTransform*>(found);
+    if (!rect) return path + ": not found";
+    if (!rect->gameObject().activeInHierarchy()) return path + ": hidden";
+    const engine::Rect r = rect->worldRect();
+    const engine::GameObject* hit = engine::EventSystem::current().Raycast(engine::Vector2(r.x + r.width / 2, r.y + r.height / 2));
+    if (!hit) return path + ": nothing takes the click";
+    std::string over = hit->name();
+    for (const engine::Transform* up = hit->transform().parent(); up; up = up->parent()) over = up->gameObject().name() + "/" + over;
+    return path + ": under " + over;
+  });
+}
+
 void PlayerHands::Down(engine::Vector2 at) {
   engine::InputState& input = engine::InputState::Get();
   input.SetMousePosition(at);

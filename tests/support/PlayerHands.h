@@ -22,6 +22,12 @@ class PlayerHands {
   // Presses and releases the mouse on the middle of the first shown widget at "Root/child/...";
   // false when none is there or another is drawn over it.
   bool Click(const std::string& path);
+  // Why Click on path would miss, for a failure's message: not found, hidden, or the widget drawn
+  // over it; empty when it would hit.
+  std::string Obstacle(const std::string& path) const;
+  // Clicks the widget once it shows on top (up to limitSeconds), closing the event start panel
+  // when it pops up over the menu meanwhile.
+  bool ClickWhenShown(const std::string& path, double limitSeconds);
   // Holds the mouse on the widget until Release.
   bool Press(const std::string& path);
   void Release();
@@ -29,6 +35,9 @@ class PlayerHands {
   // waits for it (up to limitSeconds), lets its show play, closes it and lets it fade. False when it
   // never showed.
   bool CloseProgressPackPopUp(double limitSeconds);
+  // The menu announces a game event that has started with a start panel (the board's or the
+  // events'): closes one when it stands on top; true when it clicked.
+  bool CloseEventStartPopUp();
   // Clicks the end-of-run panel's exit once it shows (up to limitSeconds), first proceeding through
   // the hero's power-up page and the piggy bank's window when they come up over the panel.
   bool ExitTheEndPanel(double limitSeconds);

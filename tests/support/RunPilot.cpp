@@ -378,6 +378,11 @@ bool RunPilot::PlayToTheExit(double limitSeconds) {
   });
 }
 
+bool RunPilot::PlayToTheEnd(double limitSeconds) {
+  armed_ = true;
+  return PlayUntil(limitSeconds, [&] { return world_.In(client_, [] { return run::GameManager::Get().IsEndGame(); }); });
+}
+
 bool RunPilot::WalkInUnarmedUntilFallen(double limitSeconds) {
   armed_ = false;
   return PlayUntil(limitSeconds, [&] {

@@ -34,6 +34,9 @@ class RunPilot {
 
   // Plays until the client leaves the level's scene or the limit passes; true when it left.
   bool PlayToTheExit(double limitSeconds);
+  // Plays until the run ends, won or lost (a mode's level that has no exit portal), or the limit
+  // passes; true when it ended.
+  bool PlayToTheEnd(double limitSeconds);
   // One moment's choice for a party whose pilots think in turn before the world steps; unarmed, the
   // hero stands among the mobs it sees instead of shooting.
   void Think(bool armed = true);

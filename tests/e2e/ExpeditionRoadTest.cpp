@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/Json.h"
+#include "realtime/RealtimeClient.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/backend/tutorial/TutorialManager.h"
+#include "src/modes/expedition/ExpeditionController.h"
+#include "src/modes/expedition/ExpeditionEnergy.h"
+#include "src/run/GameManager.h"
+#include "src/run/GameModeController.h"
+#include "src/scenes/LocalServers.h"
+#include "tests/support/LaunchedClient.h"
+#include "tests/support/ModeButtons.h"
+#include "tests/support/PlayerHands.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using namespace testing_support::mode_buttons;
+
+// A returning player whose expedition mode its progress reward unlocked.
+class ExpeditionRoad : public ::testing::Test {
+ protected:
+  void IntoTheMenu() {
+    // The menu's tutorial passed long ago, and the expedition's unlock reward taken.
+    ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+      backend::NetworkPrefs::SetInt(backend::TutorialManager::TUTOR_PASSED_PREFS_KEY, 1);
+      backend::NetworkPrefs::SetInt(modes::ExpeditionController::unlockKey, 1);
+    }));
+    game.Launch(secondServers);
+    ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+    ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  }
+  bool ClickWhenShown(const char* path) { return hands.ClickWhenShown(path, kPanelLimitSeconds); }
+
+  scenes::LocalServers firstServers;
+  scenes::LocalServers secondServers;
+  testing_support::TestWorld world{1};
+  testing_support::LaunchedClient game{world};
+  testing_support::PlayerHands hands{world, 0};
+};
+
+// The stage's start spends the expedition's own energy, which the server keeps; the stage is the
+// campaign's first, built as the expedition's dungeon.
+TEST_F(ExpeditionRoad, TheModesBarsExpeditionPanelStartsTheFirstStageOnItsOwnEnergyAndItsDungeonIsBuilt) {
+  IntoTheMenu();
+  const int energyBefore = world.In(0, [] { return modes::ExpeditionEnergy::curEnergy(); });
+  ASSERT_TRUE(ClickWhenShown(kModesBar)) << hands.Obstacle(kModesBar);
+  ASSERT_TRUE(ClickWhenShown(kExpeditionEntry)) << hands.Obstacle(kExpeditionEntry);
+  const int cost = world.In(0, [] { return modes::ExpeditionEnergy::Get()->GetCost(); });
+  ASSERT_GT(cost, 0);
+  ASSERT_GE(energyBefore, cost) << "a returning player has the energy for a stage";
+  ASSERT_TRUE(ClickWhenShown(kExpeditionPlay)) << hands.Obstacle(kExpeditionPlay);
+  ASSERT_TRUE(game.RunUntilScene("Expedition")) << "stuck in " << game.ActiveScene();
+  world.In(0, [&] {
+    EXPECT_EQ(modes::ExpeditionEnergy::curEnergy(), energyBefore - cost);
+    EXPECT_EQ(run::GameModeController::GetMode(), run::GameModeType::expedition) << "the stage's scene kept the mode";
+    EXPECT_TRUE(realtime::RealtimeClient::Get().offlineMode());
+  });
+  ASSERT_TRUE(game.RunUntilSaved());
+  EXPECT_EQ(game.StoredOnServer(modes::ExpeditionEnergy::energyKey), std::optional<engine::Json>(energyBefore - cost));
+
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }); },
+                             kPanelLimitSeconds))
+      << "the stage's dungeon is built and the hero stands in it";
+  // The stage's way through is the chunk dungeon's: the pilot finds no rooms to walk in it, so the
+  // road stops with the hero standing in the built stage.
+  EXPECT_FALSE(world.In(0, [] { return run::GameManager::Get().IsEndGame(); }));
+  EXPECT_EQ(world.In(0, [] { return modes::ExpeditionController::GetDungeonNumber(); }), 0) << "no stage cleared yet";
+}
+
+}  // namespace
