@@ -13,7 +13,7 @@ namespace testing_support {
 engine::Context& LaunchedClient::Launch(scenes::LocalServers& servers, const std::function<void()>& beforeLoad) {
   engine::Context& ctx = context();
   scenes::RegisterScenes(ctx);
-  servers.Connect(ctx, {});
+  servers.Connect(ctx, serverSettings_);
   engine::ContextScope scope(ctx);
   services::HttpClient::Get().SetAnswerWait(kAnswerWaitMilliseconds);
   if (beforeLoad) beforeLoad();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "src/scenes/LocalServers.h"
 #include "tests/support/TestWorld.h"
 
 namespace engine {
@@ -37,10 +38,13 @@ class LaunchedClient {
   bool RunUntilScene(const std::string& name, double limitSeconds = kStartLimitSeconds);
   // Waits until every store write of the client is confirmed by the server.
   bool RunUntilSaved();
+  // What each later launch asks of its servers (their clock, for one).
+  void set_serverSettings(const scenes::ServerSettings& settings) { serverSettings_ = settings; }
 
  private:
   TestWorld& world_;
   int index_;
+  scenes::ServerSettings serverSettings_;
 };
 
 }  // namespace testing_support

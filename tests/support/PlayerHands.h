@@ -22,6 +22,12 @@ class PlayerHands {
   // Presses and releases the mouse on the middle of the first shown widget at "Root/child/...";
   // false when none is there or another is drawn over it.
   bool Click(const std::string& path);
+  // As Click, at a point of the widget given as fractions of its width and height from its
+  // lower-left corner.
+  bool ClickWithin(const std::string& path, engine::Vector2 fraction);
+  // For a failure's message: the path of what takes a press on the middle of the widget at path
+  // (the widget's own part when nothing is drawn over it; empty when nothing takes it).
+  std::string OnTopOf(const std::string& path) const;
   // Holds the mouse on the widget until Release.
   bool Press(const std::string& path);
   void Release();
@@ -41,7 +47,8 @@ class PlayerHands {
   void Type(const std::string& text);
 
  private:
-  engine::GameObject* FindOnTop(const std::string& path, engine::Vector2& at) const;
+  engine::GameObject* FindOnTop(const std::string& path, engine::Vector2& at,
+                                engine::Vector2 fraction = engine::Vector2(0.5f, 0.5f)) const;
   void Down(engine::Vector2 at);
 
   TestWorld& world_;
