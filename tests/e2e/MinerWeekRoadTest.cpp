@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Context.h"
@@ -22,6 +23,7 @@
 #include "src/eventmodes/miner/MinerGameEventPanel.h"
 #include "src/scenes/LocalServers.h"
 #include "src/shop/Gold.h"
+#include "tests/support/EventsAsWritten.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
@@ -39,6 +41,11 @@ using testing_support::TestWorld;
 // The road's clock: 2026-12-27 23:00 UTC, in a week of the shipped board (the local server moves
 // the configuration's dates along with the days since it was written).
 constexpr long long kRoadStart = 1798412400;
+
+// The shipped board's first week, served on its written dates, runs from 2025-12-29 to
+// 2026-01-05 00:00 UTC; a launch this long before its end sees it end.
+constexpr long long kFirstWeekEnd = 1767571200;
+constexpr long long kLastSeconds = 90;
 
 constexpr const char* kPanel = "MinerGameEventPanel";
 constexpr const char* kStartClose = "StartEventPanel/content/Frame/closeButton";
@@ -217,6 +224,47 @@ TEST(MinerWeekRoad, AGiftAndAnAdvertPackPayForTheFirstLevelsGemsAndItsRewardReac
     EXPECT_EQ(kept["packs"]["adsCount"], 2);
     EXPECT_EQ(stored.GetProp(account, "Gold"), engine::Json(gold));
   }
+}
+
+// In the week's last minutes the board opens from the events line; at the week's end the panel is
+// hidden, the events list loses the card and the record is dropped, and the server's store keeps
+// the week's document as the client last wrote it.
+TEST(MinerWeekRoad, AtTheWeeksEndTheOpenBoardAndItsCardGoAndTheStoreKeepsTheWeek) {
+  testing_support::EventsAsWritten documents;
+  scenes::LocalServers firstServers;
+  scenes::LocalServers secondServers;
+  TestWorld world{1};
+  testing_support::LaunchedClient game{world};
+  game.set_serverSettings({.clockStart = kFirstWeekEnd - kLastSeconds, .documentsFolder = documents.folder()});
+  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
+  game.Launch(secondServers);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  PlayerHands hands(world, 0);
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week() && EventController::Get()->isUnlocked(); }); }, 30.0));
+  EXPECT_EQ(world.In(0, [] { return Week()->endDate.ToUnixSeconds(); }), kFirstWeekEnd);
+  ASSERT_TRUE(ClickWhenShown(world, hands, kStartClose)) << "the week's start window is offered";
+  world.RunFor(kAnimationSeconds);
+  // The day's progress pack comes up on some days only.
+  hands.CloseProgressPackPopUp(3.0);
+  OpenTheBoard(world, hands);
+  ASSERT_TRUE(ClickWhenShown(world, hands, kHelpGotIt));
+
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week() == nullptr; }); }, static_cast<double>(kLastSeconds)))
+      << "the week ends";
+  world.RunFor(1.0);
+  world.In(0, [&] {
+    EXPECT_FALSE(Panel()->IsVisible()) << "the ended week's panel is hidden";
+    const engine::GameObject* card = engine::GameObject::Find("MinerEventButton");
+    EXPECT_TRUE(card == nullptr || !card->activeInHierarchy()) << "the events list loses the miner's card";
+  });
+  ASSERT_TRUE(game.RunUntilSaved());
+  const auto [account, shown] = world.In(0, [] { return std::pair(NetworkPrefs::accountID(), StoredWeek()); });
+  ASSERT_TRUE(shown.is_object());
+  EXPECT_EQ(shown["eventNumber"], 0);
+  server::ServerDatabase stored((world.clientFolder(0) / "local-game-server.db").string());
+  const std::optional<engine::Json> week = stored.GetProp(account, EventData::kEventDataKey);
+  ASSERT_TRUE(week.has_value());
+  EXPECT_EQ(engine::Json::parse(week->get<std::string>(), nullptr, false), shown);
 }
 
 }  // namespace miner_week_road
