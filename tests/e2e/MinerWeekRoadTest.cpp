@@ -50,6 +50,8 @@ constexpr long long kLastSeconds = 90;
 constexpr const char* kPanel = "MinerGameEventPanel";
 constexpr const char* kStartClose = "StartEventPanel/content/Frame/closeButton";
 constexpr const char* kStartedClose = "GameEventStartedPanel/content/Frame/closeButton";
+constexpr const char* kChestIntroClose = "GameEventChestIntroPopup/Window/Frame/closeButton";
+constexpr const char* kProgressPackClose = "ProgressPackOfferWindow/Window/Frame/closeButton";
 constexpr const char* kEventsButton = "GameEventsButton";
 constexpr const char* kMinerCard = "MinerEventButton/chooseEventButton";
 constexpr const char* kHelpGotIt = "MinerInfoWindow/content/Frame/gotItButton";
@@ -103,8 +105,9 @@ engine::Vector2 OnThePicture(engine::Vector3 point) {
 
 // The menu's events line, the miner's card in the events list, and the panel it opens.
 void OpenTheBoard(TestWorld& world, PlayerHands& hands) {
-  // A new event's announcement may stand over the menu at its entry: closed by its own button.
-  ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kEventsButton) || (hands.Click(kStartedClose) && false); }, 5.0)) << "the events button is in the menu, under " << hands.OnTopOf(kEventsButton);
+  // A new event's announcement, the chest event's intro or the day's progress pack may stand over
+  // the menu at its entry: each is closed by its own button.
+  ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kEventsButton) || ((hands.Click(kStartedClose) || hands.Click(kChestIntroClose) || hands.Click(kProgressPackClose)) && false); }, 5.0)) << "the events button is in the menu, under " << hands.OnTopOf(kEventsButton);
   ASSERT_TRUE(ClickWhenShown(world, hands, kMinerCard)) << "the events list shows the miner's card";
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Panel() && Panel()->IsVisible(); }); }, 2.0));
   world.RunFor(kAnimationSeconds);
@@ -244,8 +247,6 @@ TEST(MinerWeekRoad, AtTheWeeksEndTheOpenBoardAndItsCardGoAndTheStoreKeepsTheWeek
   EXPECT_EQ(world.In(0, [] { return Week()->endDate.ToUnixSeconds(); }), kFirstWeekEnd);
   ASSERT_TRUE(ClickWhenShown(world, hands, kStartClose)) << "the week's start window is offered";
   world.RunFor(kAnimationSeconds);
-  // The day's progress pack comes up on some days only.
-  hands.CloseProgressPackPopUp(3.0);
   OpenTheBoard(world, hands);
   ASSERT_TRUE(ClickWhenShown(world, hands, kHelpGotIt));
 
