@@ -107,7 +107,10 @@ engine::Vector2 OnThePicture(engine::Vector3 point) {
 void OpenTheBoard(TestWorld& world, PlayerHands& hands) {
   // A new event's announcement, the chest event's intro or the day's progress pack may stand over
   // the menu at its entry: each is closed by its own button.
-  ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kEventsButton) || ((hands.Click(kStartedClose) || hands.Click(kChestIntroClose) || hands.Click(kProgressPackClose)) && false); }, 5.0)) << "the events button is in the menu, under " << hands.OnTopOf(kEventsButton);
+  ASSERT_TRUE(world.RunUntil([&] {
+    return hands.Click(kEventsButton) ||
+           ((hands.Click(kStartedClose) || hands.Click(kChestIntroClose) || hands.Click(kProgressPackClose)) && false);
+  }, 5.0)) << "the events button is in the menu, under " << hands.OnTopOf(kEventsButton);
   ASSERT_TRUE(ClickWhenShown(world, hands, kMinerCard)) << "the events list shows the miner's card";
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Panel() && Panel()->IsVisible(); }); }, 2.0));
   world.RunFor(kAnimationSeconds);

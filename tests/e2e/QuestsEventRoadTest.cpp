@@ -86,9 +86,10 @@ void OpenTheEvent(TestWorld& world, PlayerHands& hands) {
   // The miner week's start window and the day's progress pack come up over the menu first.
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kStartClose); }, kPanelLimitSeconds));
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0));
-  ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kEventsButton) || ((hands.Click(kStartedClose) || hands.Click(kChestIntroClose) || hands.Click(kProgressPackClose)) && false); },
-                             kPanelLimitSeconds))
-      << "under " << hands.OnTopOf(kEventsButton);
+  ASSERT_TRUE(world.RunUntil([&] {
+    return hands.Click(kEventsButton) ||
+           ((hands.Click(kStartedClose) || hands.Click(kChestIntroClose) || hands.Click(kProgressPackClose)) && false);
+  }, kPanelLimitSeconds)) << "under " << hands.OnTopOf(kEventsButton);
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kQuestsCard); }, kPanelLimitSeconds)) << "under " << hands.OnTopOf(kQuestsCard);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return PanelShown(); }); }, kPanelLimitSeconds));
   world.RunFor(kAnimationSeconds);
