@@ -198,7 +198,12 @@ void GameEventsListPanel::Open(const core::Untyped& scrollX) {
 
 // A hidden screen leaves the mode alone: the close reasons come also while the list is not open.
 void GameEventsListPanel::Close() {
-  if (!isShown()) return;
+  // A screen shown over the list (the chosen event's window) has hidden it already: it still
+  // leaves the screens' stack, or it comes back when that screen closes.
+  if (!isShown()) {
+    ui::MainMenuScreensManager::RemoveFromActiveScreens(*canvasGroup_);
+    return;
+  }
   windowAnimation_->HideInstantly();
   canvasGroup_->SetShown(false);
   ui::MainMenuScreensManager::RemoveFromActiveScreens(*canvasGroup_);

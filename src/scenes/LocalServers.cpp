@@ -28,6 +28,7 @@ void LocalServers::Connect(engine::Context& context, const ServerSettings& setti
     server::GameServerOptions options;
     // Progress kept beside the device's settings, so a restart finds the same account.
     options.database = (context.options().dataFolder / "local-game-server.db").string();
+    options.documentsFolder = settings.documentsFolder;
     if (settings.clockStart != 0) {
       clockShiftSeconds_ = static_cast<double>(settings.clockStart) - server::WallSeconds(options);
       options.clockShiftSeconds = clockShiftSeconds_;

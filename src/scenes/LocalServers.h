@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ struct ServerSettings {
   // With the in-process game server: its clock, and each client's device clock, start at these
   // seconds since the epoch and run on from there; 0 keeps the wall clock.
   long long clockStart = 0;
+  // With the in-process game server: the folder of the documents it serves; empty: the shipped ones.
+  std::filesystem::path documentsFolder;
 };
 
 // Points one client at its servers, starting the in-process ones it needs; they live as long as

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -414,6 +415,22 @@ TEST(GameEventsList, EachCloseReasonHidesTheListAndGoesBackToAdventure) {
     EXPECT_EQ(run::GameModeController::gameMode(), GameModeType::adventure);
     EXPECT_EQ(f.heard.adventures, 1);
   }
+}
+
+// The chosen event's window may be shown over the list before the list hears the choice: the list
+// still leaves the screens' stack, so closing that window does not bring it back.
+TEST(GameEventsList, AChoiceHeardUnderTheChosenEventsWindowTakesTheListOffTheStack) {
+  EventsMenu f(kUnlocked);
+  Publish<events::OnGameEventsButtonClickEvent>();
+  ASSERT_TRUE(f.list->isShown());
+  engine::GameObject& window = engine::GameObject::Create<engine::RectTransform>("EventWindow");
+  engine::CanvasGroup& group = window.AddComponent<engine::CanvasGroup>();
+  ui::MainMenuScreensManager::AddToActiveScreens(group);
+  ASSERT_FALSE(f.list->isShown()) << "covered by the window";
+  Publish<events::OnQuestsGameEventSelectButtonClickEvent>(std::make_shared<events::QuestsGameEventData>());
+  ui::MainMenuScreensManager::RemoveFromActiveScreens(group);
+  EXPECT_FALSE(f.list->isShown());
+  EXPECT_EQ(f.screens->activeScreenCount(), 0);
 }
 
 TEST(GameEventsList, AReasonToCloseWhileHiddenLeavesTheModeAlone) {

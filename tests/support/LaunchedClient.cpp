@@ -14,9 +14,7 @@ namespace testing_support {
 engine::Context& LaunchedClient::Launch(scenes::LocalServers& servers, const std::function<void()>& beforeLoad) {
   engine::Context& ctx = context();
   scenes::RegisterScenes(ctx);
-  scenes::ServerSettings settings;
-  settings.clockStart = clockStart_;
-  servers.Connect(ctx, settings);
+  servers.Connect(ctx, serverSettings_);
   engine::ContextScope scope(ctx);
   services::HttpClient::Get().SetAnswerWait(kAnswerWaitMilliseconds);
   if (beforeLoad) beforeLoad();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Json.h"
-
+#include "src/scenes/LocalServers.h"
 #include "tests/support/TestWorld.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ class LaunchedClient {
 
   // Later launches' in-process game server, and the client's clock, start at these seconds since the
   // epoch: a road that needs a season or a day runs on the same date whenever it runs.
-  void PinClock(long long secondsSinceEpoch) { clockStart_ = secondsSinceEpoch; }
+  void PinClock(long long secondsSinceEpoch) { serverSettings_.clockStart = secondsSinceEpoch; }
 
   engine::Context& context() const { return world_.client(index_); }
   std::string ActiveScene() const;
@@ -47,11 +47,13 @@ class LaunchedClient {
   // The value the in-process game server keeps for the client's account (read from its SQLite
   // file beside the device's settings); none when it keeps none.
   std::optional<engine::Json> StoredOnServer(const std::string& key) const;
+  // What each later launch asks of its servers (their clock, for one).
+  void set_serverSettings(const scenes::ServerSettings& settings) { serverSettings_ = settings; }
 
  private:
   TestWorld& world_;
   int index_;
-  long long clockStart_ = 0;
+  scenes::ServerSettings serverSettings_;
 };
 
 }  // namespace testing_support

@@ -49,7 +49,7 @@ PlayerHands::PlayerHands(TestWorld& world, int client) : world_(world), client_(
   });
 }
 
-engine::GameObject* PlayerHands::FindOnTop(const std::string& path, engine::Vector2& at) const {
+engine::GameObject* PlayerHands::FindOnTop(const std::string& path, engine::Vector2& at, engine::Vector2 fraction) const {
   engine::Canvas::ForceUpdateCanvases();
   const std::size_t slash = path.find('/');
   engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
@@ -58,7 +58,7 @@ engine::GameObject* PlayerHands::FindOnTop(const std::string& path, engine::Vect
   auto* rect = dynamic_cast<engine::RectTransform*>(found);
   if (!rect || !rect->gameObject().activeInHierarchy()) return nullptr;
   const engine::Rect r = rect->worldRect();
-  at = engine::Vector2(r.x + r.width / 2, r.y + r.height / 2);
+  at = engine::Vector2(r.x + r.width * fraction.x, r.y + r.height * fraction.y);
   const engine::GameObject* hit = engine::EventSystem::current().Raycast(at);
   if (!hit || !hit->transform().IsChildOf(*rect)) return nullptr;
   return &rect->gameObject();
@@ -131,6 +131,39 @@ bool PlayerHands::Click(const std::string& path) {
   Release();
   world_.Step();
   return true;
+}
+
+bool PlayerHands::ClickWithin(const std::string& path, engine::Vector2 fraction) {
+  const bool down = world_.In(client_, [&] {
+    engine::Vector2 at;
+    if (!FindOnTop(path, at, fraction)) return false;
+    Down(at);
+    return true;
+  });
+  if (!down) return false;
+  world_.Step();
+  Release();
+  world_.Step();
+  return true;
+}
+
+std::string PlayerHands::OnTopOf(const std::string& path) const {
+  return world_.In(client_, [&] {
+    engine::Canvas::ForceUpdateCanvases();
+    const std::size_t slash = path.find('/');
+    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+    if (!root) return std::string();
+    engine::Transform* found = slash == std::string::npos ? &root->transform() : FindShown(root->transform(), path.substr(slash + 1));
+    auto* rect = dynamic_cast<engine::RectTransform*>(found);
+    if (!rect) return std::string();
+    const engine::Rect r = rect->worldRect();
+    const engine::GameObject* hit = engine::EventSystem::current().Raycast(engine::Vector2(r.x + r.width / 2, r.y + r.height / 2));
+    std::string taken;
+    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+      taken = taken.empty() ? t->gameObject().name() : t->gameObject().name() + "/" + taken;
+    }
+    return taken;
+  });
 }
 
 bool PlayerHands::CloseProgressPackPopUp(double limitSeconds) {

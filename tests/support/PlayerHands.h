@@ -28,6 +28,12 @@ class PlayerHands {
   // Clicks the widget once it shows on top (up to limitSeconds), closing the event start panel
   // when it pops up over the menu meanwhile.
   bool ClickWhenShown(const std::string& path, double limitSeconds);
+  // As Click, at a point of the widget given as fractions of its width and height from its
+  // lower-left corner.
+  bool ClickWithin(const std::string& path, engine::Vector2 fraction);
+  // For a failure's message: the path of what takes a press on the middle of the widget at path
+  // (the widget's own part when nothing is drawn over it; empty when nothing takes it).
+  std::string OnTopOf(const std::string& path) const;
   // Holds the mouse on the widget until Release.
   bool Press(const std::string& path);
   void Release();
@@ -53,7 +59,8 @@ class PlayerHands {
   void Type(const std::string& text);
 
  private:
-  engine::GameObject* FindOnTop(const std::string& path, engine::Vector2& at) const;
+  engine::GameObject* FindOnTop(const std::string& path, engine::Vector2& at,
+                                engine::Vector2 fraction = engine::Vector2(0.5f, 0.5f)) const;
   void Down(engine::Vector2 at);
 
   TestWorld& world_;

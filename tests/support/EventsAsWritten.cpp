@@ -1,0 +1,24 @@
+#include "tests/support/EventsAsWritten.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/DataAssets.h"
+#include "engine/Json.h"
+
+namespace testing_support {
+
+EventsAsWritten::EventsAsWritten() {
+  const std::filesystem::path shipped = engine::DataAssets::Root() / "server";
+  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+    std::filesystem::copy_file(entry.path(), folder() / entry.path().filename());
+  }
+  // Without the day they were written on, the events' dates are served as they stand.
+  std::ifstream in(shipped / "config.json");
+  engine::Json config = engine::Json::parse(in, nullptr, false);
+  if (!config.is_object()) throw std::runtime_error("the shipped server config.json is not an object");
+  config.erase("eventsWrittenOn");
+  std::ofstream(folder() / "config.json", std::ios::trunc) << config.dump(2);
+}
+
+}  // namespace testing_support
