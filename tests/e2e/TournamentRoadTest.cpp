@@ -30,6 +30,8 @@
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
 
+// Named apart: the unity build puts several roads in one unit.
+namespace tournament_road {
 namespace {
 
 constexpr double kLimitSeconds = 60.0;
@@ -165,3 +167,4 @@ TEST(TournamentRoad, TheWavesPlayedEndInAScoreThatTheLeaderboardShowsAsTheServer
 }
 
 }  // namespace
+}  // namespace tournament_road
