@@ -63,7 +63,8 @@ bool LootLies(testing_support::TestWorld& world) {
 // its room, steps on the wave starter for each wave and clears it with the stick and fire button;
 // in a later wave the hero falls and the player gives up. The end window shows the waves lasted and
 // the score; the player types a name and opens the leaderboard, which lists its score among the
-// server's, in the server's order, and the server's ranks hold it under that name.
+// server's, in the server's order, and the server's ranks hold it under that name; the board's exit
+// takes the player back to the menu.
 TEST(TournamentRoad, TheWavesPlayedEndInAScoreThatTheLeaderboardShowsAsTheServersRanksHoldIt) {
   scenes::LocalServers firstServers;
   scenes::LocalServers secondServers;
