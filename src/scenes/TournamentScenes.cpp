@@ -53,10 +53,12 @@ void BuildTournamentRoom() {
   RegisterTournamentTemplates();
   // Found before the scene wakes: the HUD is built but not yet active.
   hud::HUDManager* hud = engine::FindObjectOfType<hud::HUDManager>(true);
-  engine::Transform* safeArea = hud ? engine::Layouts::Find(&hud->gameObject(), "SafeArea") : nullptr;
-  if (!safeArea) engine::Log::Error("Tournament: no HUD safe area; its windows stand at the scene root");
-  engine::GameObject* end = engine::Layouts::Instantiate("TournamentEndWindow", safeArea);
-  engine::GameObject* board = engine::Layouts::Instantiate("TournamentLeaderboard", safeArea);
+  if (!hud) engine::Log::Error("Tournament: no HUD; its windows stand at the scene root");
+  // The run's end opens its statistics windows too: the end window and the board stand over them
+  // (the HUD's last children), or the player could never type a name.
+  engine::Transform* over = hud ? &hud->transform() : nullptr;
+  engine::GameObject* end = engine::Layouts::Instantiate("TournamentEndWindow", over);
+  engine::GameObject* board = engine::Layouts::Instantiate("TournamentLeaderboard", over);
   auto* window = end ? end->GetComponent<modes::TournamentEndWindowController>() : nullptr;
   if (window && board) window->set_leaderboardController(board->GetComponent<modes::LeaderboardController>());
   setup.endWindow = window;

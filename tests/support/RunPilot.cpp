@@ -36,6 +36,7 @@
 #include "src/mobs/LootPickup.h"
 #include "src/run/PickUp.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/modes/tournament/TournamentController.h"
 #include "src/perks/LevelUpPanel.h"
 #include "src/player/health/MobHealth.h"
 #include "src/player/health/PlayerHealth.h"
@@ -334,6 +335,30 @@ const player::MobHealth* NearestMob(engine::Vector3 hero, bool inSight, float& w
   return nearest;
 }
 
+// The tournament's wave starter while it stands between waves: a hero stepping on it starts the next.
+std::optional<engine::Vector3> WaveStarterAt() {
+  const modes::TournamentController* tournament = modes::TournamentController::Get();
+  const engine::GameObject* starter = tournament ? tournament->waveStarterGo() : nullptr;
+  if (!starter) return std::nullopt;
+  return starter->transform().position();
+}
+
+// The nearest open pickup anywhere in the level.
+std::optional<engine::Vector3> NearestOpenLoot(engine::Vector3 hero) {
+  std::optional<engine::Vector3> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (const mobs::LootPickup* pickup : engine::FindObjectsOfType<mobs::LootPickup>()) {
+    const auto* taken = pickup->GetComponent<run::PickUp>();
+    if (taken && !taken->isOpen()) continue;
+    const engine::Vector3 at = pickup->transform().position();
+    if (const float d = Flat(at, hero); d < best) {
+      best = d;
+      nearest = at;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 std::string RunPilot::Whereabouts() {
@@ -511,6 +536,15 @@ void RunPilot::Think(engine::GameObject& hero) {
       Walk(at, *loot);
       return;
     }
+  }
+  if (const auto starter = WaveStarterAt()) {
+    // Between waves the room is safe: the player gathers the last wave's loot before the next.
+    if (const auto loot = NearestOpenLoot(at)) {
+      Walk(at, *loot);
+      return;
+    }
+    Stand(at, *starter);
+    return;
   }
   if (const auto out = WayOut()) {
     if (!staysInTheLevel_) {

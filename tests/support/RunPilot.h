@@ -19,8 +19,9 @@ namespace testing_support {
 // between its waves, face and
 // shoot the nearest mob in sight, no wall between them (or, unarmed, stand among them), with no mob
 // in sight walk over the loot lying near, and hold the exit portal (or the run's end point) once it
-// stands. In the hub: wake the obelisk, then hold the lowest portal. Whenever the level-up window
-// stands over the screen, it takes the first perk offered. It reads the world as the screen would
+// stands. In a tournament's room, gather the loot and step on the wave starter between waves. In
+// the hub: wake the obelisk, then hold the lowest portal. Whenever the level-up window stands over
+// the screen, it takes the first perk offered. It reads the world as the screen would
 // show it.
 class RunPilot {
  public:

@@ -14,6 +14,7 @@
 #include "realtime/RealtimeClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/net/connection/PhotonNetworkManager.h"
+#include "src/run/GameManager.h"
 
 namespace modes {
 
@@ -128,6 +129,8 @@ void LeaderboardController::ExitRoom() {
   } else {
     realtime::RealtimeClient::Get().LeaveRoom();
   }
+  // Out of the room the run is over: left in its scene, the player would stand there for good.
+  run::GameManager::Get().LoadMainMenu();
 }
 
 }  // namespace modes
