@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/DeviceSettings.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "server/ServerDatabase.h"
+#include "services/PlatformSignIn.h"
+#include "src/backend/account/LinkPlatformController.h"
+#include "src/backend/store/NetworkPrefs.h"
+#include "src/heroes/HeroesController.h"
+#include "src/heroes/TalantController.h"
+#include "src/heroes/talents/TalantsPanelController.h"
+#include "src/player/roster/HeroData.h"
+#include "src/scenes/LocalServers.h"
+#include "src/ui/MainMenuControler.h"
+#include "tests/support/LaunchedClient.h"
+#include "tests/support/PlayerHands.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using backend::NetworkPrefs;
+
+constexpr double kMenuLimitSeconds = 10.0;
+// A button's click reaches its panel once its press has played.
+constexpr double kPress = 0.3;
+constexpr const char* kPlatformAccount = "gp-heroes-road";
+constexpr const char* kFirstTalent = "TalentHealth";
+constexpr int kPointsEarned = 3;
+
+bool MenuOpen() {
+  const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
+  return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
+}
+
+// A returning player's device and, for the reinstall, a second device in one world: both play
+// on the servers the first device's relaunch started.
+class HeroesRoad : public ::testing::Test {
+ protected:
+  // The first device as a returning player whose platform account is linked by the loading
+  // scene's quiet sign-in; beforeHistory runs in its first start's tutorial, as its past.
+  void IntoTheMenu(const std::function<void()>& history = {}) {
+    const auto signIn = [] { services::PlatformSignIn::Get().set_accountId(kPlatformAccount); };
+    ASSERT_TRUE(game.MakeReturning(firstServers, signIn, history));
+    game.Launch(servers, signIn);
+    ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+    ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return MenuOpen(); }); }, kMenuLimitSeconds));
+    ASSERT_TRUE(hands.CloseProgressPackPopUp(kMenuLimitSeconds)) << "the progress pack pops up";
+  }
+
+  // Presses the button once it shows and lets its press play out to its click.
+  bool ClickWhenShown(testing_support::PlayerHands& on, const std::string& path) {
+    if (!world.RunUntil([&] { return on.Click(path); }, kMenuLimitSeconds)) return false;
+    world.RunFor(kPress);
+    return true;
+  }
+
+  scenes::LocalServers firstServers;
+  scenes::LocalServers servers;
+  testing_support::TestWorld world{2};
+  testing_support::LaunchedClient game{world, 0};
+  testing_support::LaunchedClient reinstalled{world, 1};
+  testing_support::PlayerHands hands{world, 0};
+  testing_support::PlayerHands newHands{world, 1};
+};
+
+// Talents learned with the points of past guild levels on the first device come back on a new
+// device whose platform sign-in finds the account the first device linked.
+TEST_F(HeroesRoad, TalentsLearnedWithPointsComeBackOnANewDeviceSignedInToTheLinkedAccount) {
+  ASSERT_NO_FATAL_FAILURE(IntoTheMenu([] {
+    NetworkPrefs::SetInt("GuildLevel", kPointsEarned + 1);
+    NetworkPrefs::SetInt(heroes::TalantController::kPointsKey, kPointsEarned);
+  }));
+  const std::string account = world.In(0, [] {
+    EXPECT_EQ(engine::DeviceSettings::GetString(backend::LinkPlatformController::googlePlayIDKey), kPlatformAccount)
+        << "the loading scene linked the platform account";
+    return NetworkPrefs::accountID();
+  });
+
+  ASSERT_TRUE(ClickWhenShown(hands, "BottomMenu/Bar/talents"));
+  world.RunFor(1.0);  // the screens line slides to the talents
+  ASSERT_TRUE(ClickWhenShown(hands, "TalentsWindow/frame/talents/TalantItem")) << "the first talent's cell is drawn";
+  ASSERT_TRUE(ClickWhenShown(hands, "TalentsWindow/frame/talents/TalantItem"));
+  world.In(0, [] {
+    EXPECT_EQ(heroes::TalantController::GetTalantValue(kFirstTalent), 2);
+    EXPECT_EQ(NetworkPrefs::GetInt(heroes::TalantController::kPointsKey), kPointsEarned - 2);
+    const auto* window = engine::FindObjectOfType<heroes::TalantsPanelController>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->transform().Find("frame/currPoints")->gameObject().GetComponent<engine::Text>()->text(),
+              std::to_string(kPointsEarned - 2));
+  });
+  const auto hero = [] {
+    const player::HeroData* current = heroes::HeroesController::Get()->GetCurrentHeroData();
+    return current->heroName() + " " + std::to_string(current->powerLevel) + " " + current->currentSkin;
+  };
+  const std::string firstHero = world.In(0, hero);
+  ASSERT_TRUE(game.RunUntilSaved());
+
+  {
+    server::ServerDatabase stored((world.clientFolder(0) / "local-game-server.db").string());
+    EXPECT_EQ(stored.GetProp(account, std::string(heroes::TalantController::TALANTS_PREFIX) + kFirstTalent), engine::Json(2));
+    EXPECT_EQ(stored.GetProp(account, heroes::TalantController::kPointsKey), engine::Json(kPointsEarned - 2));
+    EXPECT_EQ(stored.FindAccount(server::ServerDatabase::Identity::Platform, kPlatformAccount), account);
+  }
+
+  // The reinstall: a fresh device folder and device id, the same platform account.
+  reinstalled.Launch(servers, [] { services::PlatformSignIn::Get().set_accountId(kPlatformAccount); });
+  ASSERT_TRUE(reinstalled.RunUntilScene("MainMenu", 60.0)) << "stuck in " << reinstalled.ActiveScene();
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(1, [] { return MenuOpen(); }); }, kMenuLimitSeconds));
+  world.In(1, [&] {
+    EXPECT_EQ(NetworkPrefs::accountID(), account) << "the new device plays the linked account";
+    EXPECT_EQ(heroes::TalantController::GetTalantValue(kFirstTalent), 2);
+    EXPECT_EQ(heroes::TalantController::Get()->FreePoints(), kPointsEarned - 2);
+    EXPECT_EQ(hero(), firstHero);
+  });
+  newHands.CloseProgressPackPopUp(kMenuLimitSeconds);
+  ASSERT_TRUE(ClickWhenShown(newHands, "BottomMenu/Bar/talents"));
+  world.RunFor(1.0);
+  world.In(1, [] {
+    const auto* window = engine::FindObjectOfType<heroes::TalantsPanelController>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->transform().Find("frame/currPoints")->gameObject().GetComponent<engine::Text>()->text(),
+              std::to_string(kPointsEarned - 2));
+  });
+}
+
+}  // namespace
