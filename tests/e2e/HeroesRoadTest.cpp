@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/DeviceSettings.h"
@@ -13,9 +14,12 @@
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/heroes/HeroesController.h"
+#include "src/heroes/HeroesPanel.h"
 #include "src/heroes/TalantController.h"
 #include "src/heroes/talents/TalantsPanelController.h"
+#include "src/player/hero/HeroSkin.h"
 #include "src/player/roster/HeroData.h"
+#include "src/run/GameManager.h"
 #include "src/scenes/LocalServers.h"
 #include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
@@ -32,6 +36,7 @@ constexpr double kPress = 0.3;
 constexpr const char* kPlatformAccount = "gp-heroes-road";
 constexpr const char* kFirstTalent = "TalentHealth";
 constexpr int kPointsEarned = 3;
+constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
 
 bool MenuOpen() {
   const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
@@ -126,6 +131,51 @@ TEST_F(HeroesRoad, TalentsLearnedWithPointsComeBackOnANewDeviceSignedInToTheLink
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->transform().Find("frame/currPoints")->gameObject().GetComponent<engine::Text>()->text(),
               std::to_string(kPointsEarned - 2));
+  });
+}
+
+// The hero and skin chosen on the heroes screen, opened from the bottom bar, go into the next
+// run: its hero wears that skin's model.
+TEST_F(HeroesRoad, TheHeroAndSkinChosenOnTheHeroesScreenGoIntoTheRun) {
+  ASSERT_NO_FATAL_FAILURE(IntoTheMenu());
+  ASSERT_TRUE(ClickWhenShown(hands, "BottomMenu/Bar/heroes"));
+  ASSERT_TRUE(world.In(0, [] { return engine::FindObjectOfType<heroes::HeroesPanel>()->isShown(); }));
+  const auto shownSkin = [] {
+    const heroes::HeroesPanel* panel = engine::FindObjectOfType<heroes::HeroesPanel>();
+    return panel->selectedHero()->openSkins.at(static_cast<std::size_t>(panel->skinNumber()));
+  };
+  // The last open skin of the hero shown.
+  while (hands.Click("HeroesPanel/content/hero/nextSkinButton")) world.RunFor(kPress);
+  const std::string model = world.In(0, shownSkin);
+  world.In(0, [] {
+    const heroes::HeroesPanel* panel = engine::FindObjectOfType<heroes::HeroesPanel>();
+    const std::string level =
+        panel->transform().Find("content/hero/power/levelBadge/heroPowerLevelText")->gameObject().GetComponent<engine::Text>()->text();
+    EXPECT_EQ(level, std::to_string(panel->selectedHero()->powerLevel + 1));
+  });
+  ASSERT_TRUE(ClickWhenShown(hands, "HeroesPanel/content/hero/buttons/chooseButton"));
+  ASSERT_TRUE(ClickWhenShown(hands, "HeroesPanel/content/closeButton"));
+  EXPECT_FALSE(world.In(0, [] { return engine::FindObjectOfType<heroes::HeroesPanel>()->isShown(); }));
+  const std::string heroName = world.In(0, [&] {
+    const player::HeroData* current = heroes::HeroesController::Get()->GetCurrentHeroData();
+    EXPECT_EQ(current->currentSkin, model);
+    return current->heroName();
+  });
+  const std::string account = world.In(0, [] { return NetworkPrefs::accountID(); });
+  ASSERT_TRUE(game.RunUntilSaved());
+  {
+    server::ServerDatabase stored((world.clientFolder(0) / "local-game-server.db").string());
+    EXPECT_EQ(stored.GetProp(account, "CurrentHeroName"), engine::Json(heroName));
+  }
+
+  ASSERT_TRUE(ClickWhenShown(hands, kPlayButton));
+  ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }); },
+                             kMenuLimitSeconds));
+  world.In(0, [&] {
+    const auto* skin = run::GameManager::Get().GetCurrentPlayer()->GetComponent<player::HeroSkin>();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->GetCurrentModel(), model) << "the run's hero wears the chosen skin";
   });
 }
 
