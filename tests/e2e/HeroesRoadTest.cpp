@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
@@ -11,19 +13,26 @@
 #include "engine/ui/Text.h"
 #include "server/ServerDatabase.h"
 #include "services/PlatformSignIn.h"
+#include "services/PurchaseStore.h"
 #include "src/backend/account/LinkPlatformController.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/bots/BotsController.h"
 #include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesPanel.h"
+#include "src/heroes/screen/HeroSlot.h"
+#include "src/offers/HeroUnlockOfferController.h"
+#include "src/offers/PopUpOffersController.h"
 #include "src/heroes/TalantController.h"
 #include "src/heroes/talents/TalantsPanelController.h"
 #include "src/player/hero/HeroSkin.h"
+#include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/LocalServers.h"
 #include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
+#include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -37,6 +46,13 @@ constexpr const char* kPlatformAccount = "gp-heroes-road";
 constexpr const char* kFirstTalent = "TalentHealth";
 constexpr int kPointsEarned = 3;
 constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
+constexpr const char* kStatisticsButton = "HUD/Statistic/StatisticPanel/frame/proceedButton";
+constexpr const char* kGuildOkButton = "HUD/Statistic/StatisticInfoPanel/frame/okButton";
+constexpr const char* kProceedButton = "HUD/Statistic/EndGamePanel/content/proceedButton";
+constexpr double kLevelLimitSeconds = 300.0;
+constexpr double kPanelLimitSeconds = 30.0;
+// Launches before this one: the hero unlock offer comes from the third on.
+constexpr int kLaunchesBefore = 3;
 
 bool MenuOpen() {
   const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
@@ -177,6 +193,60 @@ TEST_F(HeroesRoad, TheHeroAndSkinChosenOnTheHeroesScreenGoIntoTheRun) {
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->GetCurrentModel(), model) << "the run's hero wears the chosen skin";
   });
+}
+
+// Back in the menu after a finished run of a player who has launched the game a few times, the
+// hero unlock offer pops up; its buy button pays through the store's purchase stand-in, the
+// unlock show plays, and the heroes screen's list holds the hero as owned, as the server does.
+TEST_F(HeroesRoad, AHeroBoughtFromTheUnlockOfferAfterARunIsOwnedOnTheHeroesScreen) {
+  ASSERT_NO_FATAL_FAILURE(IntoTheMenu([] {
+    NetworkPrefs::SetInt("GameLaunchCount", kLaunchesBefore);
+    // The account's draw of the offers' test: the variant whose hero offer follows the first run.
+    NetworkPrefs::SetInt(offers::PopUpOffersController::kTestKey, 0);
+  }));
+  world.In(0, [] { bots::BotsController::SetBotsEnable(false); });
+  ASSERT_TRUE(ClickWhenShown(hands, kPlayButton));
+  ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
+  testing_support::RunPilot pilot{world, 0, hands};
+  world.RunFor(2.0);  // the hero stands in the level
+  ASSERT_TRUE(pilot.WalkInUnarmedUntilFallen(kLevelLimitSeconds)) << "the hero never fell";
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().IsEndGame(); }); }, kPanelLimitSeconds));
+  for (const char* button : {kStatisticsButton, kGuildOkButton, kProceedButton}) {
+    ASSERT_TRUE(world.RunUntil([&] { return hands.Click(button); }, kPanelLimitSeconds)) << button;
+  }
+  ASSERT_TRUE(hands.ExitTheEndPanel(kPanelLimitSeconds));
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+
+  const auto offered = [] {
+    const offers::HeroUnlockOfferController* offer = offers::HeroUnlockOfferController::Get();
+    return offer && offer->currentOffer() ? offer->currentOffer()->hero : nullptr;
+  };
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, offered) != nullptr; }, kPanelLimitSeconds)) << "no hero offered";
+  const player::HeroConfig* hero = world.In(0, offered);
+  EXPECT_EQ(world.In(0, [&] { return heroes::HeroesController::Get()->GetHeroDataByConfig(*hero); }), nullptr);
+  ASSERT_TRUE(ClickWhenShown(hands, "HeroUnlockOfferPanel/Window/Frame/buyButton")) << "the offer pops up";
+  ASSERT_TRUE(ClickWhenShown(hands, "HeroUnlockPanel/content/closeButton")) << "the hero's unlock show";
+  world.In(0, [&] {
+    const std::vector<std::string>& paid = services::PurchaseStore::Get().purchases();
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_NE(paid.front().find(hero->heroName), std::string::npos) << paid.front();
+    EXPECT_NE(heroes::HeroesController::Get()->GetHeroDataByConfig(*hero), nullptr) << hero->heroName << " is owned";
+  });
+
+  // The heroes screen's list, refreshed by the purchase, holds the hero among the owned.
+  world.In(0, [&] {
+    const heroes::HeroesPanel* panel = engine::FindObjectOfType<heroes::HeroesPanel>();
+    const engine::Transform* owned = panel->transform().Find("content/list/heroesScrollScreen/heroesSlotsContent");
+    const bool listed = std::any_of(panel->slots().begin(), panel->slots().end(), [&](const auto& slot) {
+      return slot && slot->GetHeroData() && slot->GetHeroData()->config == hero && slot->transform().parent() == owned;
+    });
+    EXPECT_TRUE(listed) << hero->heroName << " stands among the owned heroes";
+  });
+  const std::string account = world.In(0, [] { return NetworkPrefs::accountID(); });
+  ASSERT_TRUE(game.RunUntilSaved());
+  server::ServerDatabase stored((world.clientFolder(0) / "local-game-server.db").string());
+  EXPECT_TRUE(stored.GetProp(account, hero->heroName).has_value()) << "the server holds " << hero->heroName;
+  EXPECT_TRUE(stored.GetProp(account, offers::HeroUnlockOfferController::kBuyTimeKey).has_value());
 }
 
 }  // namespace
