@@ -19,11 +19,11 @@
 #include "src/bots/BotsController.h"
 #include "src/heroes/HeroesController.h"
 #include "src/heroes/HeroesPanel.h"
+#include "src/heroes/TalantController.h"
 #include "src/heroes/screen/HeroSlot.h"
+#include "src/heroes/talents/TalantsPanelController.h"
 #include "src/offers/HeroUnlockOfferController.h"
 #include "src/offers/PopUpOffersController.h"
-#include "src/heroes/TalantController.h"
-#include "src/heroes/talents/TalantsPanelController.h"
 #include "src/player/hero/HeroSkin.h"
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
@@ -64,7 +64,7 @@ bool MenuOpen() {
 class HeroesRoad : public ::testing::Test {
  protected:
   // The first device as a returning player whose platform account is linked by the loading
-  // scene's quiet sign-in; beforeHistory runs in its first start's tutorial, as its past.
+  // scene's quiet sign-in; history runs in its first start's tutorial, as its past.
   void IntoTheMenu(const std::function<void()>& history = {}) {
     const auto signIn = [] { services::PlatformSignIn::Get().set_accountId(kPlatformAccount); };
     ASSERT_TRUE(game.MakeReturning(firstServers, signIn, history));
