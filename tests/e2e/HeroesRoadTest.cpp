@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/DeviceSettings.h"
@@ -29,6 +30,7 @@
 #include "src/player/roster/HeroData.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/LocalServers.h"
+#include "src/shop/HeroExpForAds.h"
 #include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
@@ -150,9 +152,9 @@ TEST_F(HeroesRoad, TalentsLearnedWithPointsComeBackOnANewDeviceSignedInToTheLink
   });
 }
 
-// The hero and skin chosen on the heroes screen, opened from the bottom bar, go into the next
-// run: its hero wears that skin's model.
-TEST_F(HeroesRoad, TheHeroAndSkinChosenOnTheHeroesScreenGoIntoTheRun) {
+// The hero powered up and the skin chosen on the heroes screen, opened from the bottom bar, go into
+// the next run: its hero wears that skin's model.
+TEST_F(HeroesRoad, TheHeroPoweredUpForAnAdAndTheSkinChosenOnTheHeroesScreenGoIntoTheRun) {
   ASSERT_NO_FATAL_FAILURE(IntoTheMenu());
   ASSERT_TRUE(ClickWhenShown(hands, "BottomMenu/Bar/heroes"));
   ASSERT_TRUE(world.In(0, [] { return engine::FindObjectOfType<heroes::HeroesPanel>()->isShown(); }));
@@ -169,6 +171,28 @@ TEST_F(HeroesRoad, TheHeroAndSkinChosenOnTheHeroesScreenGoIntoTheRun) {
         panel->transform().Find("content/hero/power/levelBadge/heroPowerLevelText")->gameObject().GetComponent<engine::Text>()->text();
     EXPECT_EQ(level, std::to_string(panel->selectedHero()->powerLevel + 1));
   });
+  // Powered up for an advertisement: one view of the cycle is spent, the hero's power rises and
+  // its bar shows it.
+  const auto progress = [] {
+    const player::HeroData* shown = engine::FindObjectOfType<heroes::HeroesPanel>()->selectedHero();
+    return std::pair{shown->powerLevel, shown->power};
+  };
+  const std::pair before = world.In(0, progress);
+  ASSERT_TRUE(ClickWhenShown(hands, "HeroesPanel/content/hero/buttons/adsButton"));
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, progress) > before; }, kMenuLimitSeconds)) << "no power for the view";
+  world.RunFor(2.0);  // the bar fills
+  world.In(0, [&] {
+    EXPECT_EQ(NetworkPrefs::GetInt(shop::HeroExpForAds::HERO_EXP_ADS_COUNT), shop::HeroExpForAdsConfig{}.adsCount - 1);
+    const heroes::HeroesPanel* panel = engine::FindObjectOfType<heroes::HeroesPanel>();
+    const player::HeroData& shown = *panel->selectedHero();
+    const std::string bar =
+        panel->transform().Find("content/hero/power/bar/heroPowerProgressText")->gameObject().GetComponent<engine::Text>()->text();
+    EXPECT_EQ(bar.substr(0, bar.find('/')), std::to_string(shown.power)) << bar;
+  });
+  // A level gained shows its power-up page over the screen, closed by its button.
+  if (world.In(0, progress).first > before.first) {
+    ASSERT_TRUE(ClickWhenShown(hands, "HeroPowerUpPanel/content/proceedButton")) << "the power-up page";
+  }
   ASSERT_TRUE(ClickWhenShown(hands, "HeroesPanel/content/hero/buttons/chooseButton"));
   ASSERT_TRUE(ClickWhenShown(hands, "HeroesPanel/content/closeButton"));
   EXPECT_FALSE(world.In(0, [] { return engine::FindObjectOfType<heroes::HeroesPanel>()->isShown(); }));
