@@ -80,6 +80,11 @@ void LoginController::Awake() {
   state.deviceID = engine::Device::Get().uniqueIdentifier();
   subs_.Add<OnTryDataServerReconnectEvent>(this, &LoginController::OnTryDataServerReconnect);
   subs_.Add<OnChooseOldSaveEvent>(this, &LoginController::OnChooseOldSave);
+  sceneLoaded_ = engine::SceneManager::Get().sceneLoaded.Subscribe([this](engine::Scene&, engine::LoadSceneMode) {
+    if (!loginOnSceneLoad_) return;
+    loginOnSceneLoad_ = false;
+    StartCoroutine(LoginAfterSceneStart());
+  });
   // The platform's silent sign-in has no service here; it is marked started so it runs once.
   if (!engine::DeviceSettings::HasKey("GooglePlayID") && !state.isGoogleAuthComplete) {
     state.isGoogleAuthComplete = true;
@@ -221,7 +226,18 @@ void LoginController::OnTryDataServerReconnect() {
   }
 }
 
-void LoginController::OnChooseOldSave() { LoginStateOf().isAuthComplete = false; }
+// The new scene's start-up objects hear the login's events only once they have started.
+engine::Routine LoginController::LoginAfterSceneStart() {
+  co_await engine::NextFrame{};
+  if (!LoginStateOf().isAuthComplete) ChooseLogin();
+}
+
+void LoginController::OnDestroy() { engine::SceneManager::Get().sceneLoaded.Unsubscribe(sceneLoaded_); }
+
+void LoginController::OnChooseOldSave() {
+  LoginStateOf().isAuthComplete = false;
+  loginOnSceneLoad_ = true;
+}
 
 void LoginController::OnNetPrefsReady() {
   if (!InMainMenu()) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class LoginController final : public engine::Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void ChooseLogin();
@@ -69,6 +71,7 @@ class LoginController final : public engine::Component {
   engine::Routine ServerDownTimer(float seconds);
   engine::Routine LoginRetry(float seconds);
   engine::Routine MenuTimer();
+  engine::Routine LoginAfterSceneStart();
   engine::Routine ShortAnnouncement();
 
   std::string url_;
@@ -78,6 +81,10 @@ class LoginController final : public engine::Component {
   engine::Coroutine serverDownTimer_;
   engine::Coroutine loginRetry_;
   int loginFailures_ = 0;
+  // An account switch reloads the loading scene while this component lives on with the kept
+  // store: the next scene load logs in again, to the account switched to.
+  bool loginOnSceneLoad_ = false;
+  std::uint64_t sceneLoaded_ = 0;
   core::Subscriptions subs_;
   core::Subscriptions whileEnabled_;
 };
