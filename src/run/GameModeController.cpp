@@ -61,8 +61,15 @@ void GameModeController::SetHardMode() {
   engine::Log::Info("set hard mode");
 }
 
-void GameModeController::SetExpeditionMode() { ModeState().gameMode = GameModeType::expedition; }
-void GameModeController::SetTrials() { ModeState().gameMode = GameModeType::trials; }
+// As the time mode: a run scene whose controller wakes first keeps the mode chosen before it.
+void GameModeController::SetExpeditionMode() {
+  ModeState().gameMode = GameModeType::expedition;
+  ModeState().isSetted = true;
+}
+void GameModeController::SetTrials() {
+  ModeState().gameMode = GameModeType::trials;
+  ModeState().isSetted = true;
+}
 
 void GameModeController::SetTimeMode() {
   ModeState().gameMode = GameModeType::time;
