@@ -60,7 +60,6 @@
 #include "src/modes/survival/SurvivalModeMobsSpawner.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/tournament/TournamentController.h"
-#include "src/modes/tournament/TournamentEndWindowController.h"
 #include "src/modes/training/TrainingModeLevelController.h"
 #include "src/modes/training/TrainingModeMobsSpawner.h"
 #include "src/modes/trials/TrialsModeController.h"
@@ -2934,20 +2933,19 @@ bool RunMoment::TrialsRunPlayedOut() {
 
 bool RunMoment::IsModeEnd(std::string_view moment) {
   return moment == "expedition-end" || moment == "trials-end" || moment == "time-mode-end" || moment == "last-stand-end" ||
-         moment == "survival-end" || moment == "tournament-end";
+         moment == "survival-end";
 }
 
 bool RunMoment::ModeRunPlayedOut() {
-  if (moment_ == "expedition-end") return ExpeditionLevelPlayedOut();
+  if (moment_ == "expedition-end") return ExpeditionLevelPlayedOut() && !LoadingScreenUp();
   if (moment_ == "trials-end") return TrialsRunPlayedOut();
   if (moment_ == "time-mode-end") return TimeModePlayedOut();
   if (moment_ == "last-stand-end") return LastStandPlayedOut();
-  if (moment_ == "survival-end") return SurvivalArenaPlayedOut();
-  return TournamentPlayedOut();
+  return SurvivalArenaPlayedOut();
 }
 
-// A stage, a trial's map and a last stand's clock are won; the arena, the heroic challenge's clock and
-// the tournament's waves end with the run lost.
+// A stage, a trial's map and a last stand's clock are won; the arena and the heroic challenge's clock
+// end with the run lost.
 bool RunMoment::ModeEndPlayedOut() {
   if (!modeRunEnded_) {
     if (!ModeRunPlayedOut()) return false;
@@ -2958,18 +2956,12 @@ bool RunMoment::ModeEndPlayedOut() {
     } else {
       run::GameManager::Get().GameOver(false);
     }
-    // The tournament's own window shows before the statistics come over it.
-    if (moment_ == "tournament-end") return false;
     if (auto* statistics = engine::FindObjectOfType<progression::StatisticPanel>()) statistics->Proceed();
     return false;
   }
   if (moment_ == "time-mode-end") {
     const auto* panel = engine::FindObjectOfType<events::GameEventEndGamePanel>();
     return !panel || panel->isExitShown();
-  }
-  if (moment_ == "tournament-end") {
-    const auto* window = engine::FindObjectOfType<modes::TournamentEndWindowController>();
-    return !window || window->isShown();
   }
   return !LeaveGuildPage() && EndPanelPlayedOut();
 }
@@ -3605,7 +3597,7 @@ void RunMoment::Update() {
     played_ = GoToTraining();
     return;
   }
-  if (moment_ == "tournament-waves" || moment_ == "tournament-end") {
+  if (moment_ == "tournament-waves") {
     played_ = GoToTournament();
     return;
   }
