@@ -263,6 +263,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/events/GameEventsButton.h"
+#include "src/events/GameEventEndGamePanel.h"
 #include "src/events/GameEventsListPanel.h"
 #include "src/events/GameEventsWindowEvents.h"
 #include "src/events/QuestsEventQuestsPanel.h"
@@ -749,7 +750,8 @@ void RunMoment::Start(const std::string& moment, bool levelShown) {
   if (moment == "progress-pass" || moment == "reward-tooltip" || moment == "time-mode" || moment == "win-streak-pass" ||
       moment == "last-stand" || moment == "survival-arena" || moment == "event-party" || moment == "EventResults" ||
       moment == "event-shop" || moment == "quests-event" || moment == "miner-board" || moment == "trials-window" ||
-      moment == "training-yard" || moment == "tournament-waves" || moment == "mode-unlocked") {
+      moment == "training-yard" || moment == "tournament-waves" || moment == "mode-unlocked" || moment == "trials-run" ||
+      (IsModeEnd(moment) && moment != "expedition-end")) {
     started.subs_.Add<offers::OnGoldOfferFirstShowCheckedEvent>(&started, &RunMoment::OnFirstShowsChecked);
   }
 }
@@ -775,6 +777,8 @@ bool RunMoment::PlayedOut() {
   if (moment_ == "survival-arena") return SurvivalArenaPlayedOut();
   if (moment_ == "training-yard") return TrainingPlayedOut();
   if (moment_ == "tournament-waves") return TournamentPlayedOut();
+  if (moment_ == "trials-run") return TrialsRunPlayedOut();
+  if (IsModeEnd(moment_)) return ModeEndPlayedOut();
   if (moment_ == "loading-world") return LoadingWorldPlayedOut();
   if (moment_ == "exit-asked") return ExitAskedPlayedOut();
   if (moment_ == "connection-lost") return ConnectionLostPlayedOut();
@@ -2904,6 +2908,64 @@ bool RunMoment::TournamentPlayedOut() {
   return tournament->liveMobs() > 0;
 }
 
+bool RunMoment::TrialsRunPlayedOut() {
+  if (!trialsPressed_) {
+    const auto* list = engine::FindObjectOfType<events::GameEventsListPanel>();
+    const modes::TrialsModeWindow* window = list ? list->trialsWindow() : nullptr;
+    if (!window) {
+      engine::Log::Error("moment: no trials window to play from");
+      return true;
+    }
+    if (!list->isShown() || !window->isSetted() || window->lockedPanel().activeSelf()) return false;
+    // The trial's scene comes after the menu's.
+    engine::DontDestroyOnLoad(gameObject());
+    PressOnce(window->SlotOf(modes::MapDifficult::easy).playButton(), trialsPressed_);
+    return false;
+  }
+  if (engine::SceneManager::Get().GetActiveScene().name != modes::TrialsModeController::kSceneName ||
+      !run::GameManager::Get().GetCurrentPlayer() || LoadingScreenUp()) {
+    return false;
+  }
+  const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
+  const hud::Map* map = hud::Map::Get();
+  return (!fader || (!fader->isRun() && !fader->isFaded())) && map && map->isShown() && !map->mapChunks().empty();
+}
+
+bool RunMoment::IsModeEnd(std::string_view moment) {
+  return moment == "expedition-end" || moment == "trials-end" || moment == "time-mode-end" || moment == "last-stand-end" ||
+         moment == "survival-end";
+}
+
+bool RunMoment::ModeRunPlayedOut() {
+  if (moment_ == "expedition-end") return ExpeditionLevelPlayedOut() && !LoadingScreenUp();
+  if (moment_ == "trials-end") return TrialsRunPlayedOut();
+  if (moment_ == "time-mode-end") return TimeModePlayedOut();
+  if (moment_ == "last-stand-end") return LastStandPlayedOut();
+  return SurvivalArenaPlayedOut();
+}
+
+// A stage, a trial's map and a last stand's clock are won; the arena and the heroic challenge's clock
+// end with the run lost.
+bool RunMoment::ModeEndPlayedOut() {
+  if (!modeRunEnded_) {
+    if (!ModeRunPlayedOut()) return false;
+    modeRunEnded_ = true;
+    engine::Log::Info("moment: " + moment_ + ": the run ends");
+    if (moment_ == "expedition-end" || moment_ == "trials-end" || moment_ == "last-stand-end") {
+      run::GameManager::Get().Win();
+    } else {
+      run::GameManager::Get().GameOver(false);
+    }
+    if (auto* statistics = engine::FindObjectOfType<progression::StatisticPanel>()) statistics->Proceed();
+    return false;
+  }
+  if (moment_ == "time-mode-end") {
+    const auto* panel = engine::FindObjectOfType<events::GameEventEndGamePanel>();
+    return !panel || panel->isExitShown();
+  }
+  return !LeaveGuildPage() && EndPanelPlayedOut();
+}
+
 bool RunMoment::MenuUncovered() {
   if (engine::SceneManager::Get().GetActiveScene().name != "MainMenu") return true;
   const run::SceneChanger* fader = engine::Singleton<run::SceneChanger>::Get();
@@ -3515,19 +3577,19 @@ void RunMoment::Update() {
     played_ = PressPlayForTheTour();
     return;
   }
-  if (moment_ == "expedition-level") {
+  if (moment_ == "expedition-level" || moment_ == "expedition-end") {
     played_ = GoToExpedition();
     return;
   }
-  if (moment_ == "time-mode") {
+  if (moment_ == "time-mode" || moment_ == "time-mode-end") {
     played_ = GoToTimeMode();
     return;
   }
-  if (moment_ == "last-stand") {
+  if (moment_ == "last-stand" || moment_ == "last-stand-end") {
     played_ = GoToLastStand();
     return;
   }
-  if (moment_ == "survival-arena") {
+  if (moment_ == "survival-arena" || moment_ == "survival-end") {
     played_ = GoToSurvivalArena();
     return;
   }
@@ -3575,7 +3637,7 @@ void RunMoment::Update() {
     played_ = OpenMinerBoard();
     return;
   }
-  if (moment_ == "trials-window") {
+  if (moment_ == "trials-window" || moment_ == "trials-run" || moment_ == "trials-end") {
     played_ = OpenTrialsWindow();
     return;
   }

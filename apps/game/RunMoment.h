@@ -229,7 +229,11 @@ class TrainingDummyController;
 // quests, the won reward waiting for its claim and the announced event counting down); "mode-unlocked" (the trials' progress-pass
 // reward claimed in the menu: the new mode's announcement once its animation has ended); "training-yard"
 // (the hero's try: the training yard with every point's mob);
-// "tournament-waves" (the tournament's room, its wave starter used and the first wave's mobs standing).
+// "tournament-waves" (the tournament's room, its wave starter used and the first wave's mobs standing);
+// "trials-run" (the trials window's easy map played: the trial's chunk level once the hero stands in it).
+// Each mode's end, once its run has shown as its own moment does: "expedition-end", "trials-end" and
+// "last-stand-end" (the run won: the end-of-run panel), "survival-end" (the run lost: the end-of-run
+// panel) and "time-mode-end" (the run over: the event run's end window with its points and exit).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -281,7 +285,9 @@ class RunMoment final : public engine::Component {
                                                               "last-stand", "survival-arena", "event-party", "EventResults",
                                                               "EventLeaderboard", "event-shop",
                                                               "chest-event", "quests-event", "miner-board",
-                                                              "trials-window", "training-yard", "tournament-waves"});
+                                                              "trials-window", "training-yard", "tournament-waves",
+                                                              "trials-run", "expedition-end", "trials-end",
+                                                              "time-mode-end", "last-stand-end", "survival-end"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();
@@ -420,6 +426,14 @@ class RunMoment final : public engine::Component {
   bool GoToTournament();
   bool TournamentPlayedOut();
   bool LastStandPlayedOut();
+  // "trials-run": presses the easy map's play button once the trials window is set; out once the
+  // hero stands in the trial's level.
+  bool TrialsRunPlayedOut();
+  static bool IsModeEnd(std::string_view moment);
+  // The run of the mode's end moment played out as its own moment's; then the run ends as the mode
+  // ends it and the moment lasts until the mode's end window is settled.
+  bool ModeRunPlayedOut();
+  bool ModeEndPlayedOut();
   bool QuestsTabPlayedOut() const;
   bool EventQuestsShown() const;
   // Brings a gold offer, the hero unlock offer and the ninja pack to the bar beside the entry
@@ -571,6 +585,8 @@ class RunMoment final : public engine::Component {
   bool loadingFaded_ = false;
   bool played_ = false;
   bool girlTalked_ = false;  // "last-stand"'s
+  bool trialsPressed_ = false;
+  bool modeRunEnded_ = false;
   bool passTokensBanked_ = false;
   bool passTaskDone_ = false;
   engine::Ref<engine::GameObject> elite_;

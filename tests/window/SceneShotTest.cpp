@@ -1040,6 +1040,32 @@ const SceneDraws kScenes[] = {
      {{"TrialsModeWindow/title", "Trials"}, {"TrialsModeWindow/timerText", "Will update in: "},
       {"easyMapSlot/mapName", "Map: "}, {"easyMapSlot/rewards/gold/rewardCount", "x300"},
       {"easyMapSlot/playButton/Label", "Play"}, {"normalMapSlot/lockPanel/label", "Complete the easier map first"}}},
+    // The trials window's easy map played: the hero in the trial's chunk level, its small map with
+    // the chunk tiles, once the level has faded in.
+    {"TrialsRun", "MainMenu", false, 10, {"DungeonMapContent/MapChunk", "SafeArea/FireButton/Button"},
+     {"* mine/MageModel/Body"}, {}, 0, "trials-run", false, {}, {}, {}, "Trials"},
+    // Each mode's end once its run has shown: a won expedition stage, trial and last stand and a lost
+    // survival arena close on the end-of-run panel with its proceed button.
+    {"ExpeditionEnd", "Generated", false, 10,
+     {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText", "content/proceedButton"},
+     {}, {}, 0, "expedition-end", false, {{"content/resultsText", "Results"}}, {}, {}, "Expedition"},
+    {"TrialsEnd", "MainMenu", false, 10,
+     {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText", "content/proceedButton"},
+     {}, {}, 0, "trials-end", false, {{"content/resultsText", "Results"}}, {}, {}, "Trials"},
+    {"LastStandEnd", "MainMenu", false, 10,
+     {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText", "content/proceedButton"},
+     {}, {}, 0, "last-stand-end", false, {{"content/resultsText", "Results"}}, {}, {}, "LastStand"},
+    {"SurvivalArenaEnd", "MainMenu", false, 10,
+     {"Statistic/EndGamePanel/content", "content/resultsText", "tokensSlot/simpleTokensText", "content/proceedButton"},
+     {}, {}, 0, "survival-end", false, {{"content/resultsText", "Results"}}, {}, {}, "SurvivalMode"},
+    // The heroic challenge's run over: the event run's end window with the run's points and its way
+    // back to the menu.
+    {"TimeModeEnd", "MainMenu", false, 10,
+     {"GameEventEndGamePanel/frame/title", "frame/tokensSlot/tokensText", "GameEventEndGamePanel/frame/exitButton"},
+     {}, {}, 0, "time-mode-end", false,
+     {{"GameEventEndGamePanel/frame/title", "Results"}, {"frame/tokensSlot/tokensText", "x0"},
+      {"frame/exitButton/Label", "To menu"}},
+     {}, {}, "TimeMode"},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
@@ -1050,6 +1076,7 @@ const std::pair<const char*, const char*> kLayoutExempt[] = {
     {"TestPanel", "the test panel is a fixture (--test-panel) drawn over the loading screen, no player's screen"},
     {"ExpeditionLevel", "the moment reaches the chunk level through a run level, so the run's join notice still shows over "
                         "the hero's bar, and the small map's names lie over its chunk pictures"},
+    {"TrialsRun", "the trial's chunk level has the expedition's small map, whose names lie over its chunk pictures"},
     {"PowerupBanner", "the power-up banner slides over the HUD's corner map and counters for a few seconds and takes no "
                       "press"},
     {"EventLine", "the game-mode panel's line runs on past its masked window in a tall window: scrolled to the event "
