@@ -60,6 +60,7 @@
 #include "src/modes/survival/SurvivalModeMobsSpawner.h"
 #include "src/modes/timemode/TimeModeController.h"
 #include "src/modes/tournament/TournamentController.h"
+#include "src/modes/tournament/TournamentEndWindowController.h"
 #include "src/modes/training/TrainingModeLevelController.h"
 #include "src/modes/training/TrainingModeMobsSpawner.h"
 #include "src/modes/trials/TrialsModeController.h"
@@ -2933,7 +2934,7 @@ bool RunMoment::TrialsRunPlayedOut() {
 
 bool RunMoment::IsModeEnd(std::string_view moment) {
   return moment == "expedition-end" || moment == "trials-end" || moment == "time-mode-end" || moment == "last-stand-end" ||
-         moment == "survival-end";
+         moment == "survival-end" || moment == "tournament-end";
 }
 
 bool RunMoment::ModeRunPlayedOut() {
@@ -2941,11 +2942,12 @@ bool RunMoment::ModeRunPlayedOut() {
   if (moment_ == "trials-end") return TrialsRunPlayedOut();
   if (moment_ == "time-mode-end") return TimeModePlayedOut();
   if (moment_ == "last-stand-end") return LastStandPlayedOut();
+  if (moment_ == "tournament-end") return TournamentPlayedOut();
   return SurvivalArenaPlayedOut();
 }
 
-// A stage, a trial's map and a last stand's clock are won; the arena and the heroic challenge's clock
-// end with the run lost.
+// A stage, a trial's map and a last stand's clock are won; the arena, the heroic challenge's clock and
+// the tournament end with the run lost.
 bool RunMoment::ModeEndPlayedOut() {
   if (!modeRunEnded_) {
     if (!ModeRunPlayedOut()) return false;
@@ -2962,6 +2964,10 @@ bool RunMoment::ModeEndPlayedOut() {
   if (moment_ == "time-mode-end") {
     const auto* panel = engine::FindObjectOfType<events::GameEventEndGamePanel>();
     return !panel || panel->isExitShown();
+  }
+  if (moment_ == "tournament-end") {
+    const auto* window = engine::FindObjectOfType<modes::TournamentEndWindowController>();
+    return !window || window->isShown();
   }
   return !LeaveGuildPage() && EndPanelPlayedOut();
 }
@@ -3597,7 +3603,7 @@ void RunMoment::Update() {
     played_ = GoToTraining();
     return;
   }
-  if (moment_ == "tournament-waves") {
+  if (moment_ == "tournament-waves" || moment_ == "tournament-end") {
     played_ = GoToTournament();
     return;
   }

@@ -233,7 +233,9 @@ class TrainingDummyController;
 // "trials-run" (the trials window's easy map played: the trial's chunk level once the hero stands in it).
 // Each mode's end, once its run has shown as its own moment does: "expedition-end", "trials-end" and
 // "last-stand-end" (the run won: the end-of-run panel), "survival-end" (the run lost: the end-of-run
-// panel) and "time-mode-end" (the run over: the event run's end window with its points and exit).
+// panel), "time-mode-end" (the run over: the event run's end window with its points and exit) and
+// "tournament-end" (the tournament's first wave standing, then the run lost: its end window with the
+// waves, the score and the name to enter).
 class RunMoment final : public engine::Component {
  public:
   static constexpr auto kMoments = std::to_array<std::string_view>({"hero-dies", "run-lost", "boss-fight",
@@ -287,7 +289,7 @@ class RunMoment final : public engine::Component {
                                                               "chest-event", "quests-event", "miner-board",
                                                               "trials-window", "training-yard", "tournament-waves",
                                                               "trials-run", "expedition-end", "trials-end",
-                                                              "time-mode-end", "last-stand-end", "survival-end"});
+                                                              "time-mode-end", "last-stand-end", "survival-end", "tournament-end"});
   static bool Known(std::string_view moment);
   // The moments' names, comma separated, for the command line's help.
   static std::string KnownList();

@@ -1066,6 +1066,12 @@ const SceneDraws kScenes[] = {
      {{"GameEventEndGamePanel/frame/title", "Results"}, {"frame/tokensSlot/tokensText", "x0"},
       {"frame/exitButton/Label", "To menu"}},
      {}, {}, "TimeMode"},
+    // The tournament's run lost: its end window over the run's statistics, with the waves, the score
+    // and the name the leaderboard takes.
+    {"TournamentEnd", "MainMenu", false, 150,
+     {"TournamentEndWindow/frame/title", "frame/waveText", "frame/scoreText", "frame/nameInput",
+      "frame/leaderboardButton"},
+     {}, {}, 0, "tournament-end", false, {}, {}, {}, "Tournament"},
 };
 
 // Rows whose frame the layout check (LayoutCheck.h) leaves out, and why; every other row's
