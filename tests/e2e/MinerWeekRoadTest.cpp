@@ -49,9 +49,6 @@ constexpr long long kLastSeconds = 90;
 
 constexpr const char* kPanel = "MinerGameEventPanel";
 constexpr const char* kStartClose = "StartEventPanel/content/Frame/closeButton";
-constexpr const char* kStartedClose = "GameEventStartedPanel/content/Frame/closeButton";
-constexpr const char* kChestIntroClose = "GameEventChestIntroPopup/Window/Frame/closeButton";
-constexpr const char* kProgressPackClose = "ProgressPackOfferWindow/Window/Frame/closeButton";
 constexpr const char* kEventsButton = "GameEventsButton";
 constexpr const char* kMinerCard = "MinerEventButton/chooseEventButton";
 constexpr const char* kHelpGotIt = "MinerInfoWindow/content/Frame/gotItButton";
@@ -91,10 +88,6 @@ std::string TextAt(const std::string& path) {
 }
 
 // Steps until the click lands (a window still coming in takes no click yet).
-bool ClickWhenShown(TestWorld& world, PlayerHands& hands, const std::string& path, double limitSeconds = 5.0) {
-  return world.RunUntil([&] { return hands.Click(path); }, limitSeconds);
-}
-
 // Where a point of the board's scene shows in the panel's picture, as fractions of it.
 engine::Vector2 OnThePicture(engine::Vector3 point) {
   const engine::Camera& camera = *Panel()->board()->camera();
@@ -105,13 +98,8 @@ engine::Vector2 OnThePicture(engine::Vector3 point) {
 
 // The menu's events line, the miner's card in the events list, and the panel it opens.
 void OpenTheBoard(TestWorld& world, PlayerHands& hands) {
-  // A new event's announcement, the chest event's intro or the day's progress pack may stand over
-  // the menu at its entry: each is closed by its own button.
-  ASSERT_TRUE(world.RunUntil([&] {
-    return hands.Click(kEventsButton) ||
-           ((hands.Click(kStartedClose) || hands.Click(kChestIntroClose) || hands.Click(kProgressPackClose)) && false);
-  }, 5.0)) << "the events button is in the menu, under " << hands.OnTopOf(kEventsButton);
-  ASSERT_TRUE(ClickWhenShown(world, hands, kMinerCard)) << "the events list shows the miner's card";
+  ASSERT_TRUE(hands.PressTheEventsButton(5.0)) << "the events button is in the menu, under " << hands.OnTopOf(kEventsButton);
+  ASSERT_TRUE(hands.ClickWhenShown(kMinerCard, 5.0)) << "the events list shows the miner's card";
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Panel() && Panel()->IsVisible(); }); }, 2.0));
   world.RunFor(kAnimationSeconds);
 }
@@ -156,12 +144,12 @@ TEST(MinerWeekRoad, AGiftAndAnAdvertPackPayForTheFirstLevelsGemsAndItsRewardReac
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   PlayerHands hands(world, 0);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week() && EventController::Get()->isUnlocked(); }); }, 30.0));
-  ASSERT_TRUE(ClickWhenShown(world, hands, kStartClose)) << "the week's start window is offered";
+  ASSERT_TRUE(hands.ClickWhenShown(kStartClose, 5.0)) << "the week's start window is offered";
   world.RunFor(kAnimationSeconds);
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0));
 
   OpenTheBoard(world, hands);
-  ASSERT_TRUE(ClickWhenShown(world, hands, kHelpGotIt)) << "the help opens at the board's first show, under " << hands.OnTopOf(kHelpGotIt);
+  ASSERT_TRUE(hands.ClickWhenShown(kHelpGotIt, 5.0)) << "the help opens at the board's first show, under " << hands.OnTopOf(kHelpGotIt);
   world.RunFor(kAnimationSeconds);
   const int atStart = world.In(0, [] { return Week()->pickaxes; });
   EXPECT_EQ(atStart, 3);
@@ -171,13 +159,13 @@ TEST(MinerWeekRoad, AGiftAndAnAdvertPackPayForTheFirstLevelsGemsAndItsRewardReac
   ASSERT_TRUE(hands.Click(kQuestsButton));
   world.RunFor(kAnimationSeconds);
   ASSERT_TRUE(hands.Click(Window("tabs/giftsTab")));
-  ASSERT_TRUE(ClickWhenShown(world, hands, Window("pages/DailyGiftsWindow/content/viewport/slotsContent/DailyGiftsSlot/claimButton")))
+  ASSERT_TRUE(hands.ClickWhenShown(Window("pages/DailyGiftsWindow/content/viewport/slotsContent/DailyGiftsSlot/claimButton"), 5.0))
       << "the first gift can be claimed at once";
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week()->dailyRewardsData.rewardsCollected == 1; }); }, 10.0));
   EXPECT_EQ(world.In(0, [] { return Week()->pickaxes; }), atStart + 3);
   world.RunFor(3.0);
   ASSERT_TRUE(hands.Click(Window("tabs/packsTab")));
-  ASSERT_TRUE(ClickWhenShown(world, hands, Window("pages/PacksWindow/content/slotsContent/RewardsPackSlot/button")));
+  ASSERT_TRUE(hands.ClickWhenShown(Window("pages/PacksWindow/content/slotsContent/RewardsPackSlot/button"), 5.0));
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week()->pickaxes == 3 + 3 + 2; }); }, 10.0))
       << "the advert pack brings two";
   world.RunFor(3.0);
@@ -248,10 +236,10 @@ TEST(MinerWeekRoad, AtTheWeeksEndTheOpenBoardAndItsCardGoAndTheStoreKeepsTheWeek
   PlayerHands hands(world, 0);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week() && EventController::Get()->isUnlocked(); }); }, 30.0));
   EXPECT_EQ(world.In(0, [] { return Week()->endDate.ToUnixSeconds(); }), kFirstWeekEnd);
-  ASSERT_TRUE(ClickWhenShown(world, hands, kStartClose)) << "the week's start window is offered";
+  ASSERT_TRUE(hands.ClickWhenShown(kStartClose, 5.0)) << "the week's start window is offered";
   world.RunFor(kAnimationSeconds);
   OpenTheBoard(world, hands);
-  ASSERT_TRUE(ClickWhenShown(world, hands, kHelpGotIt));
+  ASSERT_TRUE(hands.ClickWhenShown(kHelpGotIt, 5.0));
 
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week() == nullptr; }); }, static_cast<double>(kLastSeconds)))
       << "the week ends";

@@ -29,14 +29,6 @@ const std::vector<std::string> kModeKeys = {modes::ExpeditionEnergy::energyKey, 
 // A returning player's game killed in the middle of an expedition stage and started again.
 class ModeRestart : public ::testing::Test {
  protected:
-  engine::Json ModeKeys() {
-    return world.In(0, [] {
-      engine::Json values = engine::Json::object();
-      for (const std::string& key : kModeKeys) values[key] = backend::NetworkPrefs::GetValue(key);
-      return values;
-    });
-  }
-
   scenes::LocalServers firstServers;
   scenes::LocalServers secondServers;
   scenes::LocalServers thirdServers;
@@ -61,14 +53,14 @@ TEST_F(ModeRestart, EveryWriteTheExpeditionsStartReportedSavedIsThereAfterTheGam
   ASSERT_TRUE(game.RunUntilScene("Expedition")) << "stuck in " << game.ActiveScene();
   world.RunFor(3.0);
   ASSERT_TRUE(game.RunUntilSaved());
-  const engine::Json saved = ModeKeys();
+  const engine::Json saved = game.StoredValues(kModeKeys);
   ASSERT_LT(saved[modes::ExpeditionEnergy::energyKey].get<int>(), energyBefore) << "the stage's start spent no energy";
 
   world.Restart(0);
   game.Launch(thirdServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   ASSERT_TRUE(game.RunUntilSaved());
-  EXPECT_EQ(ModeKeys(), saved);
+  EXPECT_EQ(game.StoredValues(kModeKeys), saved);
   for (const std::string& key : kModeKeys) {
     EXPECT_EQ(game.StoredOnServer(key), std::optional<engine::Json>(saved[key])) << key << " on the server";
   }

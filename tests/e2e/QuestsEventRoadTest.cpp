@@ -42,9 +42,6 @@ constexpr long long kLastSeconds = 90;
 constexpr long long kRoadStart = 1798372800;
 
 constexpr const char* kStartClose = "StartEventPanel/content/Frame/closeButton";
-constexpr const char* kStartedClose = "GameEventStartedPanel/content/Frame/closeButton";
-constexpr const char* kChestIntroClose = "GameEventChestIntroPopup/Window/Frame/closeButton";
-constexpr const char* kProgressPackClose = "ProgressPackOfferWindow/Window/Frame/closeButton";
 constexpr const char* kEventsButton = "GameEventsButton";
 constexpr const char* kQuestsCard = "QuestsEventButton/chooseEventButton";
 constexpr const char* kPanel = "QuestsGameEventPanel";
@@ -86,10 +83,7 @@ void OpenTheEvent(TestWorld& world, PlayerHands& hands) {
   // The miner week's start window and the day's progress pack come up over the menu first.
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kStartClose); }, kPanelLimitSeconds));
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0));
-  ASSERT_TRUE(world.RunUntil([&] {
-    return hands.Click(kEventsButton) ||
-           ((hands.Click(kStartedClose) || hands.Click(kChestIntroClose) || hands.Click(kProgressPackClose)) && false);
-  }, kPanelLimitSeconds)) << "under " << hands.OnTopOf(kEventsButton);
+  ASSERT_TRUE(hands.PressTheEventsButton(kPanelLimitSeconds)) << "under " << hands.OnTopOf(kEventsButton);
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kQuestsCard); }, kPanelLimitSeconds)) << "under " << hands.OnTopOf(kQuestsCard);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return PanelShown(); }); }, kPanelLimitSeconds));
   world.RunFor(kAnimationSeconds);

@@ -19,14 +19,6 @@ const std::vector<std::string> kRunKeys = {"Energy", "GameRunsCount", "Adventure
 // A returning player's game killed in the middle of a level and started again.
 class RestartInTheRun : public ::testing::Test {
  protected:
-  engine::Json RunKeys() {
-    return world.In(0, [] {
-      engine::Json values = engine::Json::object();
-      for (const std::string& key : kRunKeys) values[key] = backend::NetworkPrefs::GetValue(key);
-      return values;
-    });
-  }
-
   // Declared before the world: the servers outlive every context of it; each start has its own,
   // on the one store file beside the device's settings.
   scenes::LocalServers firstServers;
@@ -46,7 +38,7 @@ TEST_F(RestartInTheRun, EveryWriteReportedSavedAndTheOneStillQueuedAreThereAfter
   ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
   world.RunFor(5.0);
   ASSERT_TRUE(game.RunUntilSaved());
-  engine::Json saved = RunKeys();
+  engine::Json saved = game.StoredValues(kRunKeys);
   EXPECT_GE(saved["GameRunsCount"].get<int>(), 2) << "the run's start counted no run";
   // One more write the game is killed before the server confirms.
   const int runs = saved["GameRunsCount"].get<int>() + 1;
@@ -59,7 +51,7 @@ TEST_F(RestartInTheRun, EveryWriteReportedSavedAndTheOneStillQueuedAreThereAfter
                              testing_support::LaunchedClient::kStartLimitSeconds))
       << "stuck in " << game.ActiveScene();
   ASSERT_TRUE(game.RunUntilSaved());
-  EXPECT_EQ(RunKeys(), saved);
+  EXPECT_EQ(game.StoredValues(kRunKeys), saved);
 }
 
 }  // namespace

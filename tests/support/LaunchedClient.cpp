@@ -49,6 +49,14 @@ bool LaunchedClient::RunUntilSaved() {
                          kStartLimitSeconds);
 }
 
+engine::Json LaunchedClient::StoredValues(const std::vector<std::string>& keys) const {
+  return world_.In(index_, [&] {
+    engine::Json values = engine::Json::object();
+    for (const std::string& key : keys) values[key] = backend::NetworkPrefs::GetValue(key);
+    return values;
+  });
+}
+
 std::optional<engine::Json> LaunchedClient::StoredOnServer(const std::string& key) const {
   const std::string account = world_.In(index_, [] { return backend::NetworkPrefs::accountID(); });
   server::ServerDatabase stored((world_.clientFolder(index_) / "local-game-server.db").string());

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Json.h"
 #include "src/scenes/LocalServers.h"
@@ -47,6 +48,8 @@ class LaunchedClient {
   // The value the in-process game server keeps for the client's account (read from its SQLite
   // file beside the device's settings); none when it keeps none.
   std::optional<engine::Json> StoredOnServer(const std::string& key) const;
+  // What the client's store holds for each of the keys, by key (null for one it holds nothing for).
+  engine::Json StoredValues(const std::vector<std::string>& keys) const;
   // What each later launch asks of its servers (their clock, for one).
   void set_serverSettings(const scenes::ServerSettings& settings) { serverSettings_ = settings; }
 

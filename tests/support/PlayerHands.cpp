@@ -70,6 +70,15 @@ bool PlayerHands::CloseEventStartPopUp() {
   return true;
 }
 
+bool PlayerHands::PressTheEventsButton(double limitSeconds) {
+  return world_.RunUntil([&] {
+    if (Click("GameEventsButton")) return true;
+    if (!Click("GameEventStartedPanel/content/Frame/closeButton") && !Click("GameEventChestIntroPopup/Window/Frame/closeButton"))
+      Click("ProgressPackOfferWindow/Window/Frame/closeButton");
+    return false;
+  }, limitSeconds);
+}
+
 bool PlayerHands::ClickWhenShown(const std::string& path, double limitSeconds) {
   return world_.RunUntil([&] {
     if (Click(path)) return true;

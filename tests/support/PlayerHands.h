@@ -44,6 +44,10 @@ class PlayerHands {
   // The menu announces a game event that has started with a start panel (the board's or the
   // events'): closes one when it stands on top; true when it clicked.
   bool CloseEventStartPopUp();
+  // Clicks the menu's events button once it is on top (up to limitSeconds), closing meanwhile by its
+  // own button each entry pop-up that stands over the menu: a started event's announcement, the chest
+  // event's intro, the day's progress pack.
+  bool PressTheEventsButton(double limitSeconds);
   // Clicks the end-of-run panel's exit once it shows (up to limitSeconds), first proceeding through
   // the hero's power-up page and the piggy bank's window when they come up over the panel.
   bool ExitTheEndPanel(double limitSeconds);
