@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -18,7 +19,6 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Layouts.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -41,9 +41,11 @@ namespace crawl {
 
 constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
 constexpr const char* kHubScene = "\xD0\xA1itadel";
+constexpr const char* kAtlas = "MainUI/AtlasWindow";
 constexpr double kLevelLimitSeconds = 300.0;
 // Longer than a window's show or hide animation and a button's press.
 constexpr double kSettleSeconds = 0.8;
+constexpr int kPanelWidgets = 4;
 
 struct ScreenSize {
   int width;
@@ -77,15 +79,16 @@ std::string Lower(std::string text) {
 // A panel's own way out: a button named for closing or going back.
 bool ClosesItsPanel(const std::string& name) {
   const std::string lower = Lower(name);
-  return lower.starts_with("close") || lower.starts_with("cancel") || lower == "back" || lower == "backbutton";
+  // A pause window's play button resumes the run.
+  return lower.starts_with("close") || lower.starts_with("cancel") || lower.starts_with("cross") || lower == "back" ||
+         lower == "backbutton" || lower == "playbutton";
 }
 
 class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
  protected:
   void SetUp() override {
-    for (const std::string& name : engine::Layouts::Names()) layoutNames_.insert(name);
     const auto onScreen = [this] {
-      engine::Screen::SetSize(GetParam().width, GetParam().height);
+      engine::Screen::SetSize(LaunchSize().width, LaunchSize().height);
       recorder_.MeasureWithFont();
     };
     ASSERT_TRUE(game_.MakeReturning(firstServers_, onScreen));
@@ -103,6 +106,9 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
     ASSERT_TRUE(pilot_.hands().CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   }
 
+  // The screen the client starts on.
+  virtual ScreenSize LaunchSize() const { return GetParam(); }
+
   void IntoTheRun() {
     ASSERT_TRUE(pilot_.hands().Click(kPlayButton)) << "the play button is drawn on top";
     ASSERT_TRUE(game_.RunUntilScene("Generated")) << "stuck in " << game_.ActiveScene();
@@ -110,33 +116,41 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
         << "the level's loading screen stays";
   }
 
-  // The layouts of data/ui the painted frame draws something of, by their objects' paths.
-  std::set<std::string> DrawnLayouts() {
-    const std::vector<engine::FrameRecord::Widget> drawn = world_.In(0, [&] { return recorder_.Paint(); });
-    std::set<std::string> layouts;
-    for (const engine::FrameRecord::Widget& w : drawn) {
-      for (std::size_t slash = w.path.find('/'); ; slash = w.path.find('/', slash + 1)) {
-        const std::string prefix = w.path.substr(0, slash);
-        if (layoutNames_.contains(prefix.substr(prefix.rfind('/') + 1))) layouts.insert(prefix);
-        if (slash == std::string::npos) break;
-      }
-    }
-    return layouts;
+  // The paths of the widgets the painted frame draws.
+  std::set<std::string> Drawn() {
+    std::set<std::string> paths;
+    for (const engine::FrameRecord::Widget& w : world_.In(0, [&] { return recorder_.Paint(); })) paths.insert(w.path);
+    return paths;
   }
 
-  // The layouts drawn now that were not before, outermost only (a panel's rows are layouts too).
-  std::vector<std::string> Opened(const std::set<std::string>& before) {
-    std::vector<std::string> opened;
-    for (const std::string& path : DrawnLayouts()) {
-      if (before.contains(path)) continue;
-      if (std::ranges::none_of(opened, [&](const std::string& outer) { return path.starts_with(outer + "/"); })) {
-        opened.push_back(path);
+  // What the frame draws now that it did not before, each part by the path of its outermost
+  // object that drew nothing before; parts of fewer than a few widgets (a mark, a changed label)
+  // are no panel.
+  static std::vector<std::string> Opened(const std::set<std::string>& before, const std::set<std::string>& now) {
+    std::set<std::string> drewBefore;  // every holder of what was drawn
+    for (const std::string& path : before) {
+      for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        drewBefore.insert(path.substr(0, slash));
       }
+      drewBefore.insert(path);
+    }
+    std::map<std::string, int> parts;
+    for (const std::string& path : now) {
+      if (before.contains(path)) continue;
+      std::size_t slash = path.find('/');
+      while (slash != std::string::npos && drewBefore.contains(path.substr(0, slash))) slash = path.find('/', slash + 1);
+      ++parts[path.substr(0, slash)];
+    }
+    std::vector<std::string> opened;
+    for (const auto& [part, widgets] : parts) {
+      if (widgets >= kPanelWidgets) opened.push_back(part);
     }
     return opened;
   }
 
-  bool IsDrawn(const std::string& path) { return DrawnLayouts().contains(path); }
+  bool IsDrawn(const std::string& part) {
+    return std::ranges::any_of(Drawn(), [&](const std::string& path) { return path == part || path.starts_with(part + "/"); });
+  }
 
   // The shown buttons a click lands on, by path, once each.
   std::vector<std::string> ButtonsOnTop(const std::string& under = {}) {
@@ -215,11 +229,27 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
     return fire && testing_support::PlayerHands::OnTop(fire->transform().Find("SafeArea/FireButton/Button"), at);
   }
 
-  // Closes the panel by its own close button, else by the back key; true once it is gone.
-  bool Close(const std::string& panel) {
+  // What of the part is still drawn, for a failure's message.
+  std::string StillDrawn(const std::string& part) {
+    std::string drawn = "\n  buttons on top:";
+    for (const std::string& button : ButtonsOnTop(part)) drawn += " " + button.substr(part.size());
+    int shown = 0;
+    for (const std::string& path : Drawn()) {
+      if (path.starts_with(part + "/") && shown++ < 4) drawn += "\n  " + path;
+    }
+    return drawn;
+  }
+
+  // Closes the panel by its own close button, else by the button that opened it (a toggle), else
+  // by the back key; true once it is gone.
+  bool Close(const std::string& panel, const std::string& opener = {}) {
     for (const std::string& button : ButtonsOnTop(panel)) {
       if (!ClosesItsPanel(button.substr(button.rfind('/') + 1))) continue;
       ClickPath(button);
+      world_.RunFor(kSettleSeconds);
+      if (!IsDrawn(panel)) return true;
+    }
+    if (!opener.empty() && ClickPath(opener)) {
       world_.RunFor(kSettleSeconds);
       if (!IsDrawn(panel)) return true;
     }
@@ -240,25 +270,27 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
     ASSERT_FALSE(buttons.empty()) << "no button on the " << screen;
     for (const std::string& button : buttons) {
       if (Leaves(button)) continue;
-      const std::set<std::string> before = DrawnLayouts();
+      const std::set<std::string> before = Drawn();
       if (!ClickPath(button)) continue;  // an earlier press covered or hid it
       world_.RunFor(kSettleSeconds);
       for (const std::string& error : logs_.TakeErrors()) ADD_FAILURE() << button << " logs the error: " << error;
       ASSERT_EQ(game_.ActiveScene(), scene) << button << " leaves the " << screen;
-      for (const std::string& opened : Opened(before)) {
-        const std::string name = opened.substr(opened.rfind('/') + 1);
+      const std::vector<std::string> opened = Opened(before, Drawn());
+      if (opened.empty()) std::cout << "[crawl] " << screen << " " << size << ": " << button << " opens no panel\n";
+      for (const std::string& part : opened) {
+        const std::string name = part.substr(part.rfind('/') + 1);
         reached.push_back(name + " (" + button + ")");
         std::cout << "[crawl] " << screen << " " << size << ": " << button << " opens " << name << "\n";
-        for (const std::string& fault : LayoutFaultsOf(opened)) {
+        for (const std::string& fault : LayoutFaultsOf(part)) {
           ADD_FAILURE() << name << " by " << button << " at " << size << " layout: " << fault;
         }
-        for (const std::string& missing : MissingTerms(opened)) ADD_FAILURE() << name << ": " << missing;
-        const bool closed = (button.starts_with(kScreenTabs) && LeaveTheScreen(opened)) || Close(opened);
+        for (const std::string& missing : MissingTerms(part)) ADD_FAILURE() << name << ": " << missing;
+        const bool closed = (button.starts_with(kScreenTabs) && LeaveTheScreen(part)) || Close(part, button);
         for (const std::string& error : logs_.TakeErrors()) ADD_FAILURE() << "closing " << name << " logs the error: " << error;
-        ASSERT_TRUE(closed) << name << ", opened by " << button << ", cannot be closed";
+        ASSERT_TRUE(closed) << name << ", opened by " << button << ", cannot be closed; still drawn:" << StillDrawn(part);
       }
       // What closing opened anew (the back key's quit question over a bare screen) is closed too.
-      for (const std::string& left : Opened(before)) {
+      for (const std::string& left : Opened(before, Drawn())) {
         EXPECT_TRUE(Close(left)) << left << " stays after " << button;
       }
     }
@@ -276,7 +308,6 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
   testing_support::TestWorld world_{1};
   testing_support::LaunchedClient game_{world_};
   testing_support::RunPilot pilot_{world_, 0};
-  std::set<std::string, std::less<>> layoutNames_;
 };
 
 TEST_P(ScreenCrawler, MainMenu) { Crawl("MainMenu"); }
@@ -286,19 +317,31 @@ TEST_P(ScreenCrawler, RunHud) {
   Crawl("run HUD");
 }
 
+// The first level is played on a desktop's screen; a phone's hub is the same turned upright, as
+// the window turns it on a resize.
+class HubCrawler : public ScreenCrawler {
+ protected:
+  ScreenSize LaunchSize() const override { return {1280, 720}; }
+};
+
 // Through the first level's exit portal, as a player first comes to the hub.
-TEST_P(ScreenCrawler, Hub) {
+TEST_P(HubCrawler, Hub) {
   ASSERT_NO_FATAL_FAILURE(IntoTheRun());
   ASSERT_TRUE(pilot_.PlayToTheExit(kLevelLimitSeconds)) << "still in " << game_.ActiveScene();
   ASSERT_TRUE(game_.RunUntilScene(kHubScene)) << "stuck in " << game_.ActiveScene();
+  world_.In(0, [&] { engine::Screen::SetSize(GetParam().width, GetParam().height); });
   world_.RunFor(3.0);
+  // The atlas opens over the hub with what the level showed first; the player closes it.
+  if (IsDrawn(kAtlas)) ASSERT_TRUE(Close(kAtlas)) << "the atlas over the hub cannot be closed:" << StillDrawn(kAtlas);
   Crawl("hub");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenCrawler, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenCrawler, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}), SizeName);
+INSTANTIATE_TEST_SUITE_P(Screens, HubCrawler, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}), SizeName);
 
 }  // namespace crawl
 }  // namespace
