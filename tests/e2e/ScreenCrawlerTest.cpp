@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/window/FrameRecord.h"
+#include "src/backend/store/NetworkPrefs.h"
 #include "src/scenes/LocalServers.h"
 #include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
@@ -91,7 +92,8 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
       engine::Screen::SetSize(LaunchSize().width, LaunchSize().height);
       recorder_.MeasureWithFont();
     };
-    ASSERT_TRUE(game_.MakeReturning(firstServers_, onScreen));
+    // Past the menu's tutorial, whose steps hold the hero window open.
+    ASSERT_TRUE(game_.MakeReturning(firstServers_, onScreen, [] { backend::NetworkPrefs::SetInt("TutorialPassed", 1); }));
     game_.Launch(secondServers_, onScreen);
     ASSERT_TRUE(game_.RunUntilScene("MainMenu")) << "stuck in " << game_.ActiveScene();
     ASSERT_TRUE(world_.RunUntil(
