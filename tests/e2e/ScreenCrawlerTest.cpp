@@ -19,11 +19,13 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/window/FrameRecord.h"
 #include "src/backend/store/NetworkPrefs.h"
+#include "src/items/upgrade/ItemUpgradeTutorial.h"
 #include "src/scenes/LocalServers.h"
 #include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
@@ -92,8 +94,11 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
       engine::Screen::SetSize(LaunchSize().width, LaunchSize().height);
       recorder_.MeasureWithFont();
     };
-    // Past the menu's tutorial, whose steps hold the hero window open.
-    ASSERT_TRUE(game_.MakeReturning(firstServers_, onScreen, [] { backend::NetworkPrefs::SetInt("TutorialPassed", 1); }));
+    // Past the menu's tutorial and the item upgrade's, whose steps hold the hero window open.
+    ASSERT_TRUE(game_.MakeReturning(firstServers_, onScreen, [] {
+      backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+      items::ItemUpgradeTutorial::SetAsShowed();
+    }));
     game_.Launch(secondServers_, onScreen);
     ASSERT_TRUE(game_.RunUntilScene("MainMenu")) << "stuck in " << game_.ActiveScene();
     ASSERT_TRUE(world_.RunUntil(
@@ -235,6 +240,17 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
   std::string StillDrawn(const std::string& part) {
     std::string drawn = "\n  buttons on top:";
     for (const std::string& button : ButtonsOnTop(part)) drawn += " " + button.substr(part.size());
+    drawn += "\n  a click on its close button lands on: " + world_.In(0, [&]() -> std::string {
+      for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        const std::string path = engine::ObjectPath(button->transform());
+        if (!path.starts_with(part + "/") || !ClosesItsPanel(button->gameObject().name())) continue;
+        engine::Vector2 at;
+        testing_support::PlayerHands::OnTop(&button->transform(), at);
+        const engine::GameObject* hit = engine::EventSystem::current().Raycast(at);
+        return hit ? engine::ObjectPath(hit->transform()) : "nothing";
+      }
+      return "no close button";
+    });
     int shown = 0;
     for (const std::string& path : Drawn()) {
       if (path.starts_with(part + "/") && shown++ < 4) drawn += "\n  " + path;
@@ -287,9 +303,11 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
           ADD_FAILURE() << name << " by " << button << " at " << size << " layout: " << fault;
         }
         for (const std::string& missing : MissingTerms(part)) ADD_FAILURE() << name << ": " << missing;
+        const std::string openedWith = StillDrawn(part);
         const bool closed = (button.starts_with(kScreenTabs) && LeaveTheScreen(part)) || Close(part, button);
         for (const std::string& error : logs_.TakeErrors()) ADD_FAILURE() << "closing " << name << " logs the error: " << error;
-        ASSERT_TRUE(closed) << name << ", opened by " << button << ", cannot be closed; still drawn:" << StillDrawn(part);
+        ASSERT_TRUE(closed) << name << ", opened by " << button << ", cannot be closed; when opened:" << openedWith
+                            << "\nstill drawn:" << StillDrawn(part);
       }
       // What closing opened anew (the back key's quit question over a bare screen) is closed too.
       for (const std::string& left : Opened(before, Drawn())) {
