@@ -82,9 +82,9 @@ std::string Lower(std::string text) {
 // A panel's own way out: a button named for closing or going back.
 bool ClosesItsPanel(const std::string& name) {
   const std::string lower = Lower(name);
-  // A pause window's play button resumes the run.
+  // A pause window's play button resumes the run; a question's no takes nothing further.
   return lower.starts_with("close") || lower.starts_with("cancel") || lower.starts_with("cross") || lower == "back" ||
-         lower == "backbutton" || lower == "playbutton";
+         lower == "backbutton" || lower == "playbutton" || lower == "nobutton";
 }
 
 class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
