@@ -18,6 +18,9 @@ class LogLines {
     id_ = engine::Log::AddListener([this](const engine::LogMessage& m) {
       std::lock_guard lock(mutex_);
       lines_.emplace_back(m.message);
+      if (m.type == engine::LogType::Error || m.type == engine::LogType::Assert || m.type == engine::LogType::Exception) {
+        errors_.emplace_back(m.message);
+      }
     });
   }
   ~LogLines() { engine::Log::RemoveListener(id_); }
@@ -31,6 +34,11 @@ class LogLines {
   std::vector<std::string> Take() {
     std::lock_guard lock(mutex_);
     return std::exchange(lines_, {});
+  }
+  // The errors, failed asserts and caught exceptions written since the last call.
+  std::vector<std::string> TakeErrors() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(errors_, {});
   }
   bool Has(const std::string& text) {
     std::lock_guard lock(mutex_);
@@ -49,6 +57,7 @@ class LogLines {
   std::uint64_t id_ = 0;
   std::mutex mutex_;
   std::vector<std::string> lines_;
+  std::vector<std::string> errors_;
 };
 
 }  // namespace testing_support

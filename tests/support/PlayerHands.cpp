@@ -55,13 +55,16 @@ engine::GameObject* PlayerHands::FindOnTop(const std::string& path, engine::Vect
   engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
   if (!root) return nullptr;
   engine::Transform* found = slash == std::string::npos ? &root->transform() : FindShown(root->transform(), path.substr(slash + 1));
-  auto* rect = dynamic_cast<engine::RectTransform*>(found);
-  if (!rect || !rect->gameObject().activeInHierarchy()) return nullptr;
+  return OnTop(found, at) ? &found->gameObject() : nullptr;
+}
+
+bool PlayerHands::OnTop(engine::Transform* widget, engine::Vector2& at) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(widget);
+  if (!rect || !rect->gameObject().activeInHierarchy()) return false;
   const engine::Rect r = rect->worldRect();
   at = engine::Vector2(r.x + r.width * fraction.x, r.y + r.height * fraction.y);
   const engine::GameObject* hit = engine::EventSystem::current().Raycast(at);
-  if (!hit || !hit->transform().IsChildOf(*rect)) return nullptr;
-  return &rect->gameObject();
+  return hit && hit->transform().IsChildOf(*rect);
 }
 
 bool PlayerHands::CloseEventStartPopUp() {
@@ -132,6 +135,21 @@ void PlayerHands::Release() {
     engine::EventSystem::current().PointerUp(pressedAt_);
   });
   pressed_ = false;
+}
+
+bool PlayerHands::Click(engine::GameObject& widget) {
+  const bool pressed = world_.In(client_, [&] {
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Vector2 at;
+    if (!OnTop(&widget.transform(), at)) return false;
+    Down(at);
+    return true;
+  });
+  if (!pressed) return false;
+  world_.Step();
+  Release();
+  world_.Step();
+  return true;
 }
 
 bool PlayerHands::Click(const std::string& path) {

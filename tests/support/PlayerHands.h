@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace testing_support {
@@ -22,6 +23,10 @@ class PlayerHands {
   // Presses and releases the mouse on the middle of the first shown widget at "Root/child/...";
   // false when none is there or another is drawn over it.
   bool Click(const std::string& path);
+  // The same on that widget, found by the caller in the client's context.
+  bool Click(engine::GameObject& widget);
+  // Whether a click on the middle of the shown widget lands on it, and where; in the client's context.
+  static bool OnTop(engine::Transform* widget, engine::Vector2& at);
   // Why Click on path would miss, for a failure's message: not found, hidden, or the widget drawn
   // over it; empty when it would hit.
   std::string Obstacle(const std::string& path) const;

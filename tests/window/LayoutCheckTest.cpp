@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/window/LayoutCheck.h"
+#include "tests/support/LayoutCheck.h"
 
 using Widget = engine::FrameRecord::Widget;
 

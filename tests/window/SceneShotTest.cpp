@@ -13,7 +13,7 @@
 #include "tests/support/TempFolder.h"
 #include "engine/window/FrameRecordFile.h"
 #include "tests/window/GameRun.h"
-#include "tests/window/LayoutCheck.h"
+#include "tests/support/LayoutCheck.h"
 
 // The game run to each scene under a virtual display, in a window of each shape: the PNG it writes
 // and the record beside it must agree with each other and hold what the scene draws.

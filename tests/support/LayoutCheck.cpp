@@ -1,4 +1,4 @@
-#include "tests/window/LayoutCheck.h"
+#include "tests/support/LayoutCheck.h"
 
 #include <algorithm>
 #include <cmath>
