@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,14 @@ struct FrameRecord {
   struct Widget {
     std::string path;  // object names from the root, "Canvas/Panel/PlayButton"
     std::string kind;  // "image", "text"
-    Box rect;
+    Box rect;  // the part drawn: a mask over the widget cuts it to the mask's window
     std::string text;  // the drawn text, or an image's sprite name
     Color color;
+    // The widget's own box when a mask cut rect from it (a row half scrolled out of its view).
+    std::optional<Box> unmasked{};
     // Filled after painting (AddRecordDetails), in screen pixels like rect: a text's widest line
-    // as the font measures it at the text's scale, where its lines sit (they may run out of rect,
-    // which clips them), whether the widget's object is a button or another selectable, and
+    // as the font measures it at the text's scale, where its lines sit in its own box (they may
+    // run out of rect, which clips them), whether the widget's object is a button or another selectable, and
     // whether it lies in a scroll view's content.
     float textWidth = 0;
     Box textRect{};
