@@ -23,7 +23,7 @@ struct FrameRecord {
     Box rect;  // the part drawn: a mask over the widget cuts it to the mask's window
     std::string text;  // the drawn text, or an image's sprite name
     Color color;
-    // The widget's own box when a mask cut rect from it (a row half scrolled out of its view).
+    // The own box of a widget under a mask, which cuts rect to its window (a row half scrolled out of its view).
     std::optional<Box> unmasked{};
     // Filled after painting (AddRecordDetails), in screen pixels like rect: a text's widest line
     // as the font measures it at the text's scale, where its lines sit in its own box (they may
