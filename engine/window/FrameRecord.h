@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,15 @@ struct FrameRecord {
   struct Widget {
     std::string path;  // object names from the root, "Canvas/Panel/PlayButton"
     std::string kind;  // "image", "text"
-    Box rect;
+    Box rect;          // the part drawn: a mask over the widget cuts it to the mask's window
     std::string text;  // the drawn text, or an image's sprite name
     Color color;
+    // A widget under a mask: its own box, which the mask cut rect from (a row half scrolled out).
+    std::optional<Box> unmasked{};
     // Filled after painting (AddRecordDetails), in screen pixels like rect: a text's widest line
-    // as the font measures it at the text's scale, where its lines sit (they may run out of rect,
-    // which clips them), whether the widget's object is a button or another selectable, and
-    // whether it lies in a scroll view's content.
+    // as the font measures it at the text's scale, where its lines sit in its own box (they may
+    // run out of rect, which clips them), whether the widget's object is a button or another
+    // selectable, and whether it lies in a scroll view's content.
     float textWidth = 0;
     Box textRect{};
     bool button = false;

@@ -30,6 +30,7 @@ Json ToJson(const FrameRecord::Widget& w) {
     j["textWidth"] = w.textWidth;
     j["textRect"] = ToJson(w.textRect);
   }
+  if (w.unmasked) j["unmasked"] = ToJson(*w.unmasked);
   if (!w.owner.empty()) j["owner"] = w.owner;
   return j;
 }
@@ -41,6 +42,7 @@ FrameRecord::Widget WidgetFrom(const Json& j) {
   w.scrolled = j.value("scrolled", false);
   w.textWidth = j.value("textWidth", 0.0f);
   if (j.contains("textRect")) w.textRect = BoxFrom(j.at("textRect"));
+  if (j.contains("unmasked")) w.unmasked = BoxFrom(j.at("unmasked"));
   w.owner = j.value("owner", "");
   return w;
 }

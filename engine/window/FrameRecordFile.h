@@ -10,7 +10,8 @@ namespace engine {
 // A frame record as JSON, written beside its screenshot ("shot.png" -> "shot.png.json"):
 //   {"scene": name, "screen": {"width", "height"},
 //    "widgets": [{"path", "kind", "rect": {"x", "y", "width", "height"}, "text", "color": {"r", "g", "b", "a"},
-//                 "button", "scrolled", and for texts "textWidth", "textRect"}],
+//                 "button", "scrolled", "unmasked" (when a mask cut rect), and for texts "textWidth",
+//                 "textRect"}],
 //    "shapes": [{"path", "shape", "position": [x, y, z], "rect", "color", "target" (a texture, when drawn into one)}],
 //    "labels": [{"path", "text", "rect"}]}
 // Rectangles are PNG pixels with the origin at the top left; colours 0..1.

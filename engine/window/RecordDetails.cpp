@@ -78,7 +78,7 @@ void AddRecordDetails(FrameRecord& record) {
       w.scrolled = InScrollContent(g->transform());
       w.owner = OwnerOf(g->transform(), lists);
       if (const auto* text = dynamic_cast<const Text*>(g)) {
-        w.textRect = TextBox(*text, w.rect);
+        w.textRect = TextBox(*text, w.unmasked.value_or(w.rect));
         w.textWidth = w.textRect.width;
       }
     }

@@ -267,7 +267,9 @@ void UiPainter::Paint(ImDrawList& list, float screenHeight, FrameRecord& record)
       PaintGraphic(list, *g, full.min.x, full.min.y, full.max.x, full.max.y, record);
       if (masked) list.PopClipRect();
       if (masked && record.widgets.size() > recorded) {
-        FrameRecord::Box& r = record.widgets.back().rect;
+        FrameRecord::Widget& w = record.widgets.back();
+        w.unmasked = w.rect;
+        FrameRecord::Box& r = w.rect;
         const float x0 = std::max(r.x, mask.min.x), y0 = std::max(r.y, mask.min.y);
         const float x1 = std::min(r.x + r.width, mask.max.x), y1 = std::min(r.y + r.height, mask.max.y);
         r = {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};

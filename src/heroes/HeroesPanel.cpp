@@ -19,6 +19,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTable.h"
 #include "src/backend/abtests/ABTestManager.h"
@@ -73,6 +74,7 @@ void HeroesPanel::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &HeroesPanel::canvasGroup_);
   t.Widget("content", &HeroesPanel::content_);
   t.Widget("content/header/heroesCountText", &HeroesPanel::heroesCountText_);
+  t.Widget("content/list", &HeroesPanel::list_);
   t.Widget("content/list/heroesScrollScreen", &HeroesPanel::heroesScrollScreen_);
   t.Widget("content/list/heroesScrollScreen/heroesSlotsContent", &HeroesPanel::heroesSlotsContent_);
   t.Widget("content/list/heroesScrollScreen/heroesSlotsLockedContent", &HeroesPanel::heroesSlotsLockedContent_);
@@ -110,10 +112,14 @@ void HeroesPanel::Awake() {
       authored_.push_back({rect, rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->anchoredPosition(), rect->sizeDelta()});
     }
   }
-  // The two groups of the list stand one under the other, each as tall as its entries.
-  for (engine::GameObject* group : {heroesSlotsContent_.get(), heroesSlotsLockedContent_.get()}) {
+  // The two groups of the list stand one under the other, each as tall as its entries; the list
+  // scrolls them up and down within its frame, which a long roster outgrows.
+  for (engine::GameObject* group : {heroesSlotsContent_.get(), heroesSlotsLockedContent_.get(), heroesScrollScreen_.get()}) {
     group->AddComponent<engine::ContentSizeFitter>().set_verticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   }
+  auto& scroll = list_->gameObject().AddComponent<engine::ScrollRect>();
+  scroll.set_content(heroesScrollScreen_->GetComponent<engine::RectTransform>());
+  scroll.set_horizontal(false);
   if (engine::GameObject* stats = engine::Layouts::Instantiate(kStatsLayout, &heroStatsHolder_->transform())) {
     heroStats_ = stats->GetComponent<HeroStats>();
   }

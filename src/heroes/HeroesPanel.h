@@ -94,6 +94,7 @@ class HeroesPanel final : public engine::Component {
   engine::Ref<engine::GameObject> content_;
   engine::Ref<engine::GameObject> heroesSlotsContent_;
   engine::Ref<engine::GameObject> heroesSlotsLockedContent_;
+  engine::Ref<engine::RectTransform> list_;
   engine::Ref<engine::GameObject> heroesScrollScreen_;
   engine::Ref<engine::Text> heroesCountText_;
   engine::Ref<engine::Text> heroNameText_;

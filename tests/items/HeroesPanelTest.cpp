@@ -11,6 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "src/backend/services/ADSController.h"
 #include "src/backend/services/AdsEvents.h"
@@ -286,6 +290,32 @@ TEST_F(HeroesScreen, PerkEntriesLockBelowTheirLevelAndAClickAsksForTheUpgrade) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].heroData, pumpkin);
   EXPECT_EQ(asked[0].perk, Hero(3).heroPerk1);
+}
+
+// A frame shorter than the roster's rows, as a phone's may be: the list scrolls, so that the last
+// entry not owned comes into the frame and the first owned one goes out of it.
+TEST_F(HeroesScreen, TheListScrollsTheEntriesAFrameCannotHold) {
+  Open();
+  auto& frame = static_cast<engine::RectTransform&>(At("content/list").transform());
+  frame.set_sizeDelta({frame.sizeDelta().x, 150});
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(frame);
+  auto* scroll = At("content/list").GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  const auto within = [&](const engine::Transform& entry) {
+    const engine::Rect r = static_cast<const engine::RectTransform&>(entry).worldRect();
+    const engine::Rect view = frame.worldRect();
+    return r.y >= view.y - 0.5f && r.yMax() <= view.yMax() + 0.5f;
+  };
+  const engine::Transform& locked = At(kLocked).transform();
+  const engine::Transform& lastLocked = locked.GetChild(locked.childCount() - 1);
+  const engine::Transform& firstOwned = At(kOwned).transform().GetChild(0);
+  ASSERT_TRUE(within(firstOwned));
+  ASSERT_FALSE(within(lastLocked)) << "the roster's rows outgrow the frame";
+  scroll->set_verticalNormalizedPosition(0);
+  EXPECT_TRUE(within(lastLocked));
+  EXPECT_FALSE(within(firstOwned));
+  scroll->set_verticalNormalizedPosition(1);
+  EXPECT_TRUE(within(firstOwned));
 }
 
 // The screen opens from the change-hero button and the bottom bar's heroes button (as a player

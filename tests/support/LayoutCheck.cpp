@@ -109,8 +109,10 @@ std::vector<std::string> LayoutFaults(const std::vector<Widget>& widgets, int wi
          r.y + r.height > height + kScreenSlack)) {
       faults.push_back(Quote(a) + " " + Where(r) + " leaves the screen");
     }
-    if (IsText(a) && (a.textWidth > r.width + kScreenSlack || a.textRect.height > r.height + kSlack)) {
-      faults.push_back(Quote(a) + " is " + Where(a.textRect) + ", more than its box " + Where(r));
+    // A text is measured against its own box: a scroll view's mask cuts both where a row runs out of it.
+    const RecordBox& own = a.unmasked.value_or(r);
+    if (IsText(a) && (a.textWidth > own.width + kScreenSlack || a.textRect.height > own.height + kSlack)) {
+      faults.push_back(Quote(a) + " is " + Where(a.textRect) + ", more than its box " + Where(own));
     }
     if (backdrop[i]) continue;
     for (std::size_t j = i + 1; j < shown.size() && layer[j] == layer[i]; ++j) {

@@ -23,6 +23,7 @@ TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCan
   record.widgets.push_back({"Canvas/Name", "text", {10, 20, 30, 40}, "Bob\xFF", engine::Color(1, 0, 0, 1)});
   record.widgets.back().textWidth = 28;
   record.widgets.back().textRect = {11, 21, 28, 14};
+  record.widgets.back().unmasked = engine::FrameRecord::Box{-20, 20, 60, 40};
   record.widgets.push_back({"Canvas/Ok", "image", {1, 2, 3, 4}, "ButtonGreen", engine::Color(0, 1, 0, 1)});
   record.widgets.back().button = true;
   record.widgets.back().owner = "Canvas/Options/Quality";
@@ -60,6 +61,9 @@ TEST(FrameRecordFileTest, WritesTheRecordBesideTheScreenshotAndReportsAFileItCan
   EXPECT_EQ(widgets[0].path, "Canvas/Name");
   EXPECT_EQ(widgets[0].textWidth, 28);
   EXPECT_EQ(widgets[0].textRect.height, 14);
+  ASSERT_TRUE(widgets[0].unmasked.has_value());
+  EXPECT_EQ(widgets[0].unmasked->width, 60);
+  EXPECT_FALSE(widgets[1].unmasked.has_value());
   EXPECT_FALSE(widgets[0].button);
   EXPECT_EQ(widgets[1].kind, "image");
   EXPECT_TRUE(widgets[1].button);

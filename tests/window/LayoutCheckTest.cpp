@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,15 @@ Widget Image(std::string path, engine::FrameRecord::Box rect, bool button = fals
 
 Widget Scrolled(Widget w) {
   w.scrolled = true;
+  return w;
+}
+
+// Cut by a mask to the part of box within window: a row half scrolled out of its view.
+Widget Masked(Widget w, engine::FrameRecord::Box window) {
+  const engine::FrameRecord::Box own = w.rect;
+  const float x0 = std::max(own.x, window.x), x1 = std::min(own.x + own.width, window.x + window.width);
+  w.unmasked = own;
+  w.rect = {x0, own.y, x1 - x0, own.height};
   return w;
 }
 
@@ -78,6 +88,11 @@ TEST(LayoutCheckTest, FindsOverlapsOverflowsOffScreenWidgetsAndCoveredButtons) {
        {Image("C/Bg/Back", {-10, 0, 220, 100}), Image("C/Bg/Clouds", {-50, 10, 300, 40}),
         Text("C/SafeArea/A/Name", {20, 20, 60, 20}, "Alice", 50)},
        0},
+      {"a slot's text cut by its view's mask",
+       {Masked(Text("C/A/View/Line/Slot/Name", {-40, 0, 100, 20}, "Objective 63", 90), {0, 0, 200, 100})},
+       0},
+      {"a text cut by a mask and wider than its own box",
+       {Masked(Text("C/A/View/Line/Slot/Name", {-40, 0, 100, 20}, "Objective 163", 110), {0, 0, 200, 100})}, 1},
       {"a popup scaled to nothing", {Text("C/A/Tip", {90, 20, 0, 0}, "Not now", 60)}, 0},
       {"an open dropdown's list over its own row and the row below", OpenList("C/Options/Quality/Dropdown"), 0},
       {"a list of no dropdown over those rows", OpenList(""), 4},

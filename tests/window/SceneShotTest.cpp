@@ -1085,10 +1085,6 @@ const std::pair<const char*, const char*> kLayoutExempt[] = {
     {"TrialsRun", "the trial's chunk level has the expedition's small map, whose names lie over its chunk pictures"},
     {"PowerupBanner", "the power-up banner slides over the HUD's corner map and counters for a few seconds and takes no "
                       "press"},
-    {"EventLine", "the game-mode panel's line runs on past its masked window in a tall window: scrolled to the event "
-                  "line, the main modes' entries at its edge show only in part"},
-    {"RewardsWindow", "the rewards line runs on past both sides of its masked view, so the slots at its edges show only "
-                      "part of their texts"},
 };
 
 bool LayoutExempt(const SceneDraws& scene) {

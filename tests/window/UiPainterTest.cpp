@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
@@ -245,6 +246,32 @@ TEST_F(UiPainterTest, ATextShowsAndIsRecordedAtItsBoxsScale) {
   Paint(true);
   EXPECT_EQ(inkWidth(), 0);
   EXPECT_TRUE(record_.widgets.empty());
+}
+
+TEST_F(UiPainterTest, AMaskCutsTheRecordedBoxButATextsLinesSitInItsOwnBox) {
+  // A strip's slot half scrolled out of the view's left edge.
+  GameObject& view = Rect("View", {640, 360}, {400, 100});
+  view.AddComponent<RectMask2D>();
+  Text& name = Rect("Name", {460, 360}, {160, 30}, &view.transform()).AddComponent<Text>();
+  name.set_text("Objective 63");
+  name.set_fontSize(18);
+  name.set_alignment(TextAnchor::MiddleCenter);
+  Paint(true);
+  AddRecordDetails(record_);
+  ASSERT_EQ(record_.widgets.size(), 1u);
+  const FrameRecord::Widget& w = record_.widgets[0];
+  EXPECT_FLOAT_EQ(w.rect.x, 440);
+  EXPECT_FLOAT_EQ(w.rect.width, 100) << "the drawn part";
+  ASSERT_TRUE(w.unmasked.has_value());
+  EXPECT_FLOAT_EQ(w.unmasked->x, 380);
+  EXPECT_FLOAT_EQ(w.unmasked->width, 160);
+  EXPECT_NEAR(w.textRect.x + w.textRect.width / 2, 460, 1) << "centred in its own box";
+  record_.Clear();
+  // Wholly within the view, nothing is cut.
+  name.transform().set_position(Vector3(640, 360, 0));
+  Paint(true);
+  ASSERT_EQ(record_.widgets.size(), 1u);
+  EXPECT_FLOAT_EQ(record_.widgets[0].rect.width, 160);
 }
 
 TEST_F(UiPainterTest, AnOpenDropdownsListIsRecordedAsItsDropdownsOwn) {
