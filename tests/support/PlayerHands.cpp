@@ -55,10 +55,10 @@ engine::GameObject* PlayerHands::FindOnTop(const std::string& path, engine::Vect
   engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
   if (!root) return nullptr;
   engine::Transform* found = slash == std::string::npos ? &root->transform() : FindShown(root->transform(), path.substr(slash + 1));
-  return OnTop(found, at) ? &found->gameObject() : nullptr;
+  return OnTop(found, at, fraction) ? &found->gameObject() : nullptr;
 }
 
-bool PlayerHands::OnTop(engine::Transform* widget, engine::Vector2& at) {
+bool PlayerHands::OnTop(engine::Transform* widget, engine::Vector2& at, engine::Vector2 fraction) {
   auto* rect = dynamic_cast<engine::RectTransform*>(widget);
   if (!rect || !rect->gameObject().activeInHierarchy()) return false;
   const engine::Rect r = rect->worldRect();

@@ -25,8 +25,9 @@ class PlayerHands {
   bool Click(const std::string& path);
   // The same on that widget, found by the caller in the client's context.
   bool Click(engine::GameObject& widget);
-  // Whether a click on the middle of the shown widget lands on it, and where; in the client's context.
-  static bool OnTop(engine::Transform* widget, engine::Vector2& at);
+  // Whether a click on the shown widget (on its middle, or at a point given as fractions of its width
+  // and height from its lower-left corner) lands on it, and where; in the client's context.
+  static bool OnTop(engine::Transform* widget, engine::Vector2& at, engine::Vector2 fraction = engine::Vector2(0.5f, 0.5f));
   // Why Click on path would miss, for a failure's message: not found, hidden, or the widget drawn
   // over it; empty when it would hit.
   std::string Obstacle(const std::string& path) const;
