@@ -795,7 +795,7 @@ void BuildHubScene(engine::Scene&) {
       });
     };
     showOn(Layouts::Find(mainUi, "HudLayer/SafeArea/MobCardsButton"), true);
-    showOn(Layouts::Find(cards, "CloseButton"), false);
+    showOn(Layouts::Find(cards, "Frame/CloseButton"), false);
   }
   BuildGuildMasterWindows(overLayers, guildMaster);
   auto& hub = engine::GameObject::Create("CitadelManager").AddComponent<net::CitadelManager>();
