@@ -71,8 +71,11 @@ void AtlasPanelController::Awake() {
   DisableAllTabs();
   if (!tabs.empty()) tabs.front()->EnableTab();
   isShow_ = canvasGroup_->alpha() > 0;
-  // A window authored hidden fades its content in at its first show.
-  if (!isShow_) content_->set_alpha(0);
+  // A window authored hidden takes no click until shown, and fades its content in at its first show.
+  if (!isShow_) {
+    canvasGroup_->SetShown(false);
+    content_->set_alpha(0);
+  }
 }
 
 void AtlasPanelController::DisableAllTabs() {

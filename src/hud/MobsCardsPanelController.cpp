@@ -23,7 +23,7 @@ namespace hud {
 
 void MobsCardsPanelController::BindWidgets(engine::WidgetTable& t) {
   t.Widget("", &MobsCardsPanelController::canvasGroup_);
-  t.Widget("Content", &MobsCardsPanelController::content_);
+  t.Widget("Frame/Content", &MobsCardsPanelController::content_);
 }
 
 void MobsCardsPanelController::Setup(const core::CardsDataBase& cardsDb, std::string prefix, bool isNeedScorePanel) {

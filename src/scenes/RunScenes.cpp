@@ -785,19 +785,17 @@ void BuildHubScene(engine::Scene&) {
   // The atlas's mob cards: their hub button opens the grid, which covers it, and its own button closes it.
   if (engine::GameObject* cards = Layouts::Instantiate("MobsCardsPanel", overLayers)) {
     engine::Ref<engine::CanvasGroup> group(cards->GetComponent<engine::CanvasGroup>());
+    // Hidden, it takes no click over the hub either.
+    if (engine::CanvasGroup* hidden = group.get()) hidden->SetShown(false);
     const auto showOn = [&group](engine::Transform* at, bool open) {
       auto* button = at ? at->GetComponent<ui::SButton>() : nullptr;
       if (!button) return;
       engine::Listen(button->onClick(), button, [group, open](ui::SButton&) {
-        if (engine::CanvasGroup* shown = group.get()) {
-          shown->set_alpha(open ? 1.0f : 0.0f);
-          shown->set_interactable(open);
-          shown->set_blocksRaycasts(open);
-        }
+        if (engine::CanvasGroup* shown = group.get()) shown->SetShown(open);
       });
     };
     showOn(Layouts::Find(mainUi, "HudLayer/SafeArea/MobCardsButton"), true);
-    showOn(Layouts::Find(cards, "CloseButton"), false);
+    showOn(Layouts::Find(cards, "Frame/CloseButton"), false);
   }
   BuildGuildMasterWindows(overLayers, guildMaster);
   auto& hub = engine::GameObject::Create("CitadelManager").AddComponent<net::CitadelManager>();

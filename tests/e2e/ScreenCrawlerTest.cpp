@@ -45,6 +45,8 @@ namespace crawl {
 constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
 constexpr const char* kHubScene = "\xD0\xA1itadel";
 constexpr const char* kAtlas = "MainUI/AtlasWindow";
+constexpr const char* kHeroChoice = "MainUI/HeroChoiceLayer";
+constexpr const char* kChooseHero = "MainUI/HeroChoiceLayer/SafeArea/HeroChoice/Window/Frame/Choose";
 constexpr double kLevelLimitSeconds = 300.0;
 // Longer than a window's show or hide animation and a button's press.
 constexpr double kSettleSeconds = 0.8;
@@ -353,6 +355,14 @@ TEST_P(HubCrawler, Hub) {
   world_.RunFor(3.0);
   // The atlas opens over the hub with what the level showed first; the player closes it.
   if (IsDrawn(kAtlas)) ASSERT_TRUE(Close(kAtlas)) << "the atlas over the hub cannot be closed:" << StillDrawn(kAtlas);
+  // The hub opens on the hero choice, checked as it is drawn; the player takes a hero to reach the
+  // square's own buttons.
+  if (IsDrawn(kHeroChoice)) {
+    for (const std::string& fault : LayoutFaultsOf(kHeroChoice)) ADD_FAILURE() << "hero choice layout: " << fault;
+    ASSERT_TRUE(ClickPath(kChooseHero)) << "the hero choice's choose button is not on top";
+    world_.RunFor(kSettleSeconds);
+    ASSERT_FALSE(IsDrawn(kHeroChoice)) << "the hero choice stays after choosing";
+  }
   Crawl("hub");
 }
 

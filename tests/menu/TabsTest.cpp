@@ -13,6 +13,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/heroes/AtlasPanelController.h"
 #include "src/scenes/Panels.h"
 #include "src/heroes/SchemeTabSelect.h"
 #include "src/ui/widgets/Tab.h"
@@ -173,6 +174,8 @@ TEST(AtlasTabs, EnablingATabDisablesTheOthersAndShowsOnlyItsCardPanel) {
   EXPECT_TRUE(look(0)->isSelected());
   const engine::Color plain = name(1);
   EXPECT_NE(name(0), plain);
+  // Its tabs take presses once the window shows.
+  atlas.GetComponent<heroes::AtlasPanelController>()->ShowWindow();
   for (int chosen : {1, 1, 0, 2}) {
     atlas.transform().GetChild(chosen).gameObject().GetComponent<engine::Button>()->Press();
     world.RunFor(testing_support::kButtonPress);

@@ -106,6 +106,8 @@ TEST_F(AtlasWindow, ItOpensHiddenOnItsFirstTabWithAGridPerCardKind) {
   ASSERT_NE(pad, nullptr);
   EXPECT_EQ(Group().alpha(), 0);
   EXPECT_FALSE(window->shown());
+  EXPECT_FALSE(Group().blocksRaycasts()) << "the unseen tabs take the clicks meant for what lies under";
+  EXPECT_FALSE(Group().interactable());
   for (int i = 0; i < 6; ++i) {
     const ui::TabController& tab = *window->tabs()[static_cast<std::size_t>(i)];
     EXPECT_EQ(tab.isTabActive(), i == 0) << i;

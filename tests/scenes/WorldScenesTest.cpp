@@ -386,13 +386,14 @@ TEST_F(WorldScenes, TheHubsMobCardsButtonOpensAndClosesTheGridOfMobCards) {
   ASSERT_NE(cards, nullptr);
   auto* group = cards->GetComponent<engine::CanvasGroup>();
   EXPECT_EQ(group->alpha(), 0.0f);
+  EXPECT_FALSE(group->blocksRaycasts()) << "the hidden grid's close button takes the hub's clicks";
   EXPECT_EQ(cards->GetComponent<hud::MobsCardsPanelController>()->content().transform().childCount(),
             static_cast<int>(core::CardsDataBase::Mobs().cards.size()));
   const struct {
     engine::Transform* button;
     float alpha;
   } presses[] = {{&engine::GameObject::Find("MobCardsButton")->transform(), 1.0f},
-                 {cards->transform().Find("CloseButton"), 0.0f}};
+                 {cards->transform().Find("Frame/CloseButton"), 0.0f}};
   for (const auto& press : presses) {
     ASSERT_NE(press.button, nullptr);
     press.button->GetComponent<engine::Button>()->Press();
@@ -422,6 +423,9 @@ TEST_F(WorldScenes, TheHubsDisbandQuestionComesUpForAPartysInviteAndItsButtonsPu
   ASSERT_NE(panel("KickPanel"), nullptr);
   EXPECT_EQ(panel("KickPanel")->alpha(), 0.0f);
   EXPECT_EQ(question->alpha(), 0.0f);
+  // Unseen, neither takes the hub's clicks.
+  EXPECT_FALSE(panel("KickPanel")->blocksRaycasts());
+  EXPECT_FALSE(question->blocksRaycasts());
   EXPECT_NE(question->GetComponent<social::DisbandPanelGamepadController>(), nullptr) << "the gamepad's hook is on the question";
 
   for (const char* button : {"Frame/DisbandButton", "Frame/CancelButton"}) {

@@ -298,6 +298,8 @@ void Map::PlaceIcon(engine::Transform& icon, engine::Vector3 world) const {
 
 void Map::Update() {
   FollowCorner();
+  // A resized or turned screen moves the corner's point: the mini-map goes with it.
+  if (!isFullMap_ && minimapPoint_ && minimapPoint_->position() != cornerAt_) PlaceInCorner();
   engine::GameObject* hero = localPlayer_.get();
   if (!realtime::RealtimeClient::Get().inRoom() || !hero) return;
   const engine::Vector3 at = hero->transform().position();
@@ -579,6 +581,12 @@ void Map::FitLaidPicture() {
   openMapButton_->set_localScale(engine::Vector3(scale.x * fit, scale.y * fit, scale.z));
 }
 
+void Map::PlaceInCorner() {
+  if (!openMapButton_ || !minimapPoint_) return;
+  cornerAt_ = minimapPoint_->position();
+  openMapButton_->set_position(cornerAt_);
+}
+
 void Map::ShowMiniMap() {
   isFullMap_ = false;
   if (openMapButton_) {
@@ -591,7 +599,7 @@ void Map::ShowMiniMap() {
     mask->transform().set_localPosition(engine::Vector3(0.0f));
   }
   if (openMapButton_) {
-    if (minimapPoint_) openMapButton_->set_position(minimapPoint_->position());
+    PlaceInCorner();
     openMapButton_->set_localScale(engine::Vector3(kMiniMapScale, kMiniMapScale, 1.0f));
   }
   if (minimapBorder_) minimapBorder_->SetActive(true);

@@ -138,6 +138,8 @@ class Map final : public engine::Component {
   void AddMobIcon(player::MobHealth& mob);
   engine::GameObject* MakeIcon(const char* layout, float iconScale);
   void PlaceIcon(engine::Transform& icon, engine::Vector3 world) const;
+  // Puts the mini-map on its corner's point.
+  void PlaceInCorner();
   void UpdatePlayers();
   void UpdateBots();
   void UpdateMobs(engine::Vector3 hero);
@@ -157,6 +159,7 @@ class Map final : public engine::Component {
   engine::Ref<engine::GameObject> canvasObject_;
   engine::Ref<engine::GameObject> blackBg_;
   engine::Ref<engine::Transform> minimapPoint_;
+  engine::Vector3 cornerAt_{0.0f};  // where the mini-map was last put on its corner
   engine::Ref<engine::RectTransform> openMapButton_;
   engine::Ref<engine::GameObject> closeMapButton_;
   engine::Ref<engine::RectMask2D> minimapMask_;

@@ -73,6 +73,9 @@ void CitadelManager::Awake() {
 }
 
 void CitadelManager::Start() {
+  // Authored see-through, the dialogs still took the hub's clicks until shown and hidden once.
+  ShowHubPanel(disbandGroupCnvsGr_.get(), false);
+  ShowHubPanel(kickPanelCnvsGr_.get(), false);
   if (disbandBtn_) engine::Listen(disbandBtn_->onClick(), this, &CitadelManager::DisbandGroup);
   if (cancelDisbandBtn_) engine::Listen(cancelDisbandBtn_->onClick(), this, &CitadelManager::CancelDisband);
   if (kickPanelOkBtn_) engine::Listen(kickPanelOkBtn_->onClick(), this, &CitadelManager::OnKicked);
