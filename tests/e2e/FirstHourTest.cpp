@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ class FirstHour : public ::testing::Test {
   static constexpr const char* kHubScene = "\xD0\xA1itadel";
   static constexpr double kPanelLimitSeconds = 30.0;
   static constexpr double kLevelLimitSeconds = 300.0;
+  static constexpr double kRunLimitSeconds = 1500.0;
   // Mid-December 2026, within the pass's first authored season.
   static constexpr long long kSeasonDay = 1797336000;
   static constexpr long long kDay = 24 * 60 * 60;
@@ -171,6 +173,46 @@ TEST_F(FirstHour, TheMenusEntryAfterTheFirstRunOffersThePackTheDaysRewardAndTheP
   });
   ExpectStoredAsShown({"DailyRewardNumber", "DailyRewardTime", "SimpleTokens", BattlePass::prefsKeyExplorerNextTir,
                        BattlePass::prefsKeyExplorerFreeReward, "Crystals", "Gold", "commonCrystalChest_opens"});
+}
+
+// A returning account's run with a bot from the menu's play button: the pilot plays the levels and
+// the hub's portals on, reviving once for an advertisement, until the run ends; the end panels are
+// pressed through to the menu, whose entry banks the run's tokens. The server holds them.
+TEST_F(FirstHour, ARunWithABotPlayedThroughTheHubsPortalsEndsInPanelsWhoseTokensTheMenuBanks) {
+  game.PinClock(kSeasonDay);
+  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("ApplyItemsTutorial", 1); }));
+  game.Launch(secondServers);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  const int tokensBefore = world.In(0, [] { return NetworkPrefs::GetInt("SimpleTokens"); });
+  ASSERT_TRUE(ClickWhenShown("PlayControls/playButtonCanvas/PlayButton"));
+  ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return !bots::BotsController::GetAllBots().empty(); }); }, 15.0))
+      << "the lone player's run gets a bot hero";
+  pilot.RevivesForAnAd();
+  ASSERT_TRUE(pilot.PlayToTheEnd(kRunLimitSeconds))
+      << "still in " << game.ActiveScene() << ", " << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
+  // The hub's portals led on: the levels they took are done, in their order.
+  const std::vector<std::string> done = world.In(0, [] { return net::CitadelPortals::GetPortalsDoneList(); });
+  ASSERT_GE(done.size(), 2u) << "the pilot left the hub through its portals only once";
+  EXPECT_EQ(done[0], "level_0_1");
+  EXPECT_EQ(done[1], "level_0_2");
+
+  ASSERT_TRUE(ClickWhenShown("HUD/Statistic/StatisticPanel/frame/proceedButton")) << "the run's statistics";
+  ASSERT_TRUE(ClickWhenShown("HUD/Statistic/StatisticInfoPanel/frame/okButton")) << "the guild's progress";
+  ASSERT_TRUE(ClickWhenShown("HUD/Statistic/EndGamePanel/content/proceedButton")) << "the end panel's rewards";
+  const int runTokens = world.In(0, [] { return engine::DeviceSettings::GetInt("SimpleTokensGetted"); });
+  EXPECT_GT(runTokens, 0) << "the run's mobs dropped tokens";
+  ASSERT_TRUE(hands.ExitTheEndPanel(kPanelLimitSeconds));
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+
+  // The menu's entry banks the run's tokens beside those banked before.
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return engine::DeviceSettings::GetInt("SimpleTokensGetted") == 0; }); },
+                             kPanelLimitSeconds))
+      << "the run's tokens were never banked";
+  world.In(0, [&] { EXPECT_EQ(NetworkPrefs::GetInt("SimpleTokens"), tokensBefore + runTokens); });
+  ASSERT_TRUE(game.RunUntilSaved()) << "writes stay unconfirmed";
+  EXPECT_EQ(game.StoredOnServer("SimpleTokens"), std::optional<engine::Json>(tokensBefore + runTokens));
 }
 
 }  // namespace
