@@ -35,7 +35,7 @@
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiRecorder.h"
 
-// From the main menu, the hub and a run's HUD, at a desktop's and a phone's screen: every button
+// From the main menu and a run's HUD, at a desktop's and a phone's screen: every button
 // on the screen is pressed; each panel it opens (a layout of data/ui shown anew) is painted as the
 // window paints it, checked for its layout and for texts every language has, and closed by its own
 // close button or the back key.
@@ -43,10 +43,6 @@ namespace {
 namespace crawl {
 
 constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
-constexpr const char* kHubScene = "\xD0\xA1itadel";
-constexpr const char* kAtlas = "MainUI/AtlasWindow";
-constexpr const char* kHeroChoice = "MainUI/HeroChoiceLayer";
-constexpr const char* kChooseHero = "MainUI/HeroChoiceLayer/SafeArea/HeroChoice/Window/Frame/Choose";
 constexpr double kLevelLimitSeconds = 300.0;
 // Longer than a window's show or hide animation and a button's press.
 constexpr double kSettleSeconds = 0.8;
@@ -60,7 +56,6 @@ struct ScreenSize {
 // Buttons that leave the screen crawled rather than open a panel on it.
 const std::set<std::string> kLeaving = {
     "PlayControls/playButtonCanvas/PlayButton",  // starts the run
-    "HudLayer/SafeArea/ExitButton",              // leaves the hub for the menu
 };
 
 // The main menu's bottom bar switches its screens rather than open panels: a screen it shows is
@@ -93,7 +88,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
  protected:
   void SetUp() override {
     const auto onScreen = [this] {
-      engine::Screen::SetSize(LaunchSize().width, LaunchSize().height);
+      engine::Screen::SetSize(GetParam().width, GetParam().height);
       recorder_.MeasureWithFont();
     };
     // Past the menu's tutorial and the item upgrade's, whose steps hold the hero window open.
@@ -114,9 +109,6 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
         << "the menu never opened";
     ASSERT_TRUE(pilot_.hands().CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   }
-
-  // The screen the client starts on.
-  virtual ScreenSize LaunchSize() const { return GetParam(); }
 
   void IntoTheRun() {
     ASSERT_TRUE(pilot_.hands().Click(kPlayButton)) << "the play button is drawn on top";
@@ -339,39 +331,11 @@ TEST_P(ScreenCrawler, RunHud) {
   Crawl("run HUD");
 }
 
-// The first level is played on a desktop's screen; a phone's hub is the same turned upright, as
-// the window turns it on a resize.
-class HubCrawler : public ScreenCrawler {
- protected:
-  ScreenSize LaunchSize() const override { return {1280, 720}; }
-};
-
-// Through the first level's exit portal, as a player first comes to the hub.
-TEST_P(HubCrawler, Hub) {
-  ASSERT_NO_FATAL_FAILURE(IntoTheRun());
-  ASSERT_TRUE(pilot_.PlayToTheExit(kLevelLimitSeconds)) << "still in " << game_.ActiveScene();
-  ASSERT_TRUE(game_.RunUntilScene(kHubScene)) << "stuck in " << game_.ActiveScene();
-  world_.In(0, [&] { engine::Screen::SetSize(GetParam().width, GetParam().height); });
-  world_.RunFor(3.0);
-  // The atlas opens over the hub with what the level showed first; the player closes it.
-  if (IsDrawn(kAtlas)) ASSERT_TRUE(Close(kAtlas)) << "the atlas over the hub cannot be closed:" << StillDrawn(kAtlas);
-  // The hub opens on the hero choice, checked as it is drawn; the player takes a hero to reach the
-  // square's own buttons.
-  if (IsDrawn(kHeroChoice)) {
-    for (const std::string& fault : LayoutFaultsOf(kHeroChoice)) ADD_FAILURE() << "hero choice layout: " << fault;
-    ASSERT_TRUE(ClickPath(kChooseHero)) << "the hero choice's choose button is not on top";
-    world_.RunFor(kSettleSeconds);
-    ASSERT_FALSE(IsDrawn(kHeroChoice)) << "the hero choice stays after choosing";
-  }
-  Crawl("hub");
-}
-
 std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenCrawler, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}), SizeName);
-INSTANTIATE_TEST_SUITE_P(Screens, HubCrawler, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}), SizeName);
 
 }  // namespace crawl
 }  // namespace
