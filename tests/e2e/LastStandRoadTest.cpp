@@ -17,7 +17,9 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/eventmodes/LastStandGameEvent.h"
 #include "src/eventmodes/LastStandLevelController.h"
+#include "src/eventmodes/LastStandMobSpawner.h"
 #include "src/eventmodes/LevelTimer.h"
+#include "src/mobs/RoomMobsManager.h"
 #include "src/modes/survival/SurvivalModeController.h"
 #include "src/run/GameManager.h"
 #include "src/scenes/LocalServers.h"
@@ -225,12 +227,20 @@ TEST_F(LastStandRoad, WhenTheMasterLeavesTheOthersKeepTheArenaAndItsWavesGoOn) {
   }
   // Gone for good: a dropped connection would keep its slot, and its hero, for a rejoin.
   world.In(master, [] { realtime::RealtimeClient::Get().LeaveRoom(); });
-  ASSERT_TRUE(world.RunUntil([&] { return Master() >= 0 && Master() != master; }, 20.0)) << "no one took the mastership over";
+  ASSERT_TRUE(world.RunUntil([&] { return Master() >= 0 && Master() != master; }, kLimitSeconds)) << "no one took the mastership over";
   const int newMaster = Master();
+  // The new master's spawner takes the running wave over: what is alive of it is its to wait for.
+  ASSERT_TRUE(world.RunUntil([&] {
+    return world.In(newMaster, [] {
+      const auto* spawner = eventmodes::LastStandMobSpawner::Get();
+      return spawner && spawner->canSpawnMobs() && spawner->trackedMobs() > 0 &&
+             spawner->trackedMobs() == mobs::RoomMobsManager::Get().GetNotDeadMobsHealths().size();
+    });
+  }, kLimitSeconds)) << "the new master did not take the wave over";
   const int killedBefore = Killed(newMaster);
   const int timeBefore = TimeLeft(newMaster);
   ASSERT_TRUE(PlayUntil(stayers, [&] { return Killed(newMaster) >= killedBefore + kKillsAWave; }, kWavesSeconds))
-      << "the new master's waves did not come and fall";
+      << "the wave under the new master did not fall";
   for (int i : stayers) {
     EXPECT_TRUE(InArena(i)) << "client " << i << " left the arena for " << Scene(i);
     EXPECT_EQ(world.In(i, [] { return run::GameManager::Get().GetPlayersCount(); }), kPlayers - 1) << "client " << i;
