@@ -66,9 +66,10 @@ realtime::LoopbackSettings Lossy() {
   return s;
 }
 
-// Three returning players with the last stand open, each on its own device: the first befriends the
-// other two and invites them over the messaging channel, they accept, and the leader opens the last
-// stand from the events list and presses play; the members start on the leader's command.
+// Three returning players with the last stand open, each on its own device, the third on a lossy
+// link: the first befriends the other two, opens the last stand from the events list and invites
+// them from its party strip over the messaging channel; each accepts, the leader presses play and
+// the members start on the leader's command.
 class LastStandRoad : public ::testing::Test {
  protected:
   static constexpr int kPlayers = 3;
