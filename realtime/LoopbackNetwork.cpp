@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "engine/Context.h"
 #include "engine/Rng.h"
@@ -28,6 +29,7 @@ struct LoopbackNetwork::Link {
   bool announced = false;  // the server has seen it connect
   bool connectedToClient = false;
   int resends = 0;
+  std::optional<LoopbackSettings> own;  // in place of the network's
   std::string dropCause;
   Lane toServer;
   Lane toClient;
@@ -38,7 +40,7 @@ struct LoopbackNetwork::Shared {
       : settings(s), rng(s.seed), server(RoomServer::SendEach([this](std::uint32_t peer, std::span<const std::uint8_t> bytes, bool reliable) {
           auto it = links.find(peer);
           if (it == links.end() || !it->second->open) return;
-          Queue(it->second->toClient, bytes, reliable);
+          Queue(*it->second, it->second->toClient, bytes, reliable);
         }), [this](std::uint32_t peer) {
           auto it = links.find(peer);
           if (it == links.end()) return;
@@ -50,7 +52,8 @@ struct LoopbackNetwork::Shared {
   // Reliable traffic keeps its order; unreliable may be lost. A path's jitter holds for a moment
   // for every message on it, as a real path's queues do: drawn per message, it would make a busy
   // sender's messages wait behind the slowest of many draws, slower than a quiet one's on the same path.
-  void Queue(Link::Lane& lane, std::span<const std::uint8_t> bytes, bool reliable) {
+  void Queue(const Link& link, Link::Lane& lane, std::span<const std::uint8_t> bytes, bool reliable) {
+    const LoopbackSettings& settings = link.own ? *link.own : this->settings;
     if (!reliable && settings.unreliableLoss > 0 && rng.NextDouble() < settings.unreliableLoss) return;
     if (settings.jitter > 0 && now >= lane.jitterUntil) {
       lane.jitter = rng.NextDouble() * settings.jitter;
@@ -81,7 +84,7 @@ class LoopbackTransport final : public ClientTransport {
 
   int resentCommands() const override { return link_->resends; }
   void Send(std::span<const std::uint8_t> bytes, bool reliable) override {
-    if (link_->open) shared_->Queue(link_->toServer, bytes, reliable);
+    if (link_->open) shared_->Queue(*link_, link_->toServer, bytes, reliable);
   }
   void Poll(std::vector<Incoming>& out) override {
     if (link_->announced && !link_->connectedToClient && link_->open) {
@@ -125,8 +128,11 @@ LoopbackNetwork::~LoopbackNetwork() {
   shared_->links.clear();
 }
 
-std::unique_ptr<ClientTransport> LoopbackNetwork::Connect() {
+std::unique_ptr<ClientTransport> LoopbackNetwork::Connect() { return Connect(std::nullopt); }
+
+std::unique_ptr<ClientTransport> LoopbackNetwork::Connect(const std::optional<LoopbackSettings>& own) {
   auto link = std::make_shared<Link>();
+  link->own = own;
   link->peer = shared_->nextPeer++;
   shared_->links[link->peer] = link;
   return std::make_unique<LoopbackTransport>(shared_, link);

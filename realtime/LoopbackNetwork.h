@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "realtime/LoopbackSettings.h"
@@ -23,6 +24,9 @@ class LoopbackNetwork {
 
   // A new client link; the server sees it connect at the next Advance.
   std::unique_ptr<ClientTransport> Connect();
+  // A new link whose traffic follows its own settings in place of the network's (one player's
+  // lossy link among clean ones); none: the network's.
+  std::unique_ptr<ClientTransport> Connect(const std::optional<LoopbackSettings>& own);
   // Moves the clock by seconds, delivers what is due to the server and steps it.
   void Advance(double seconds);
   // Drops every open link as a network failure would.

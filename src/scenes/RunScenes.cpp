@@ -467,6 +467,8 @@ void BuildSurvivalScene(engine::Scene&) {
 void BuildLastStandScene(engine::Scene&) {
   engine::Transform* safeArea = nullptr;
   BuildGameScene(false, &safeArea);
+  // Its waves draw on every world's mobs.
+  dungeon::DungeonScene::RegisterTemplates();
   BuildLastStandLevel(safeArea);
 }
 

@@ -29,6 +29,7 @@
 #include "src/eventmodes/LevelTimer.h"
 #include "src/events/GameEventsManager.h"
 #include "src/mobs/MobController.h"
+#include "src/mobs/MobTemplates.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/modes/PointsEvents.h"
 #include "src/modes/survival/SurvivalModeController.h"
@@ -190,6 +191,17 @@ TEST_F(LastStand, TheEventsArenaComesInBesideTheLevelAndTheMasterOpensTheRoom) {
   f.JoinRoom(1, "last_stand");
   ASSERT_TRUE(f.RunUntil([&] { return InLastStand(1); }, 10.0)) << "the newcomer follows the room's scene";
   f.In(0, [] { EXPECT_EQ(engine::SceneManager::Get().GetSceneByName("SurvivalMode"), nullptr); });
+}
+
+// Its waves may name any kind of the catalogue: the level's scene carries them all, not only what
+// this fixture registers.
+TEST_F(LastStand, TheLevelCarriesEveryCatalogueMobItsWavesMayName) {
+  ASSERT_TRUE(f.RunUntil([&] { return InLastStand(0); }));
+  f.In(0, [] {
+    for (const mobs::MobTemplate& kind : mobs::MobTemplates::Get().templates) {
+      EXPECT_TRUE(engine::TemplateRegistry::Get().Find(kind.mob)) << kind.mob;
+    }
+  });
 }
 
 TEST_F(LastStand, EachPlayersGirlFinishMarksThemReadyAndTheMastersCallStartsEveryClock) {

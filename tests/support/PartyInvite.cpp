@@ -79,6 +79,15 @@ void PartyInvite::Befriend(int friendIndex) {
   }, kLimitSeconds)) << "player " << friendIndex << " never shows online to player 0";
 }
 
+void PartyInvite::BefriendEveryone() {
+  ASSERT_TRUE(ClickWhenShown(0, Path(kMap, "LeftMenu/FriendsButton")));
+  for (int friendIndex = 1; friendIndex < static_cast<int>(hands_.size()); ++friendIndex) {
+    Befriend(friendIndex);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  ASSERT_TRUE(ClickWhenShown(0, Path(kSocial, "closeButton")));
+}
+
 void PartyInvite::Form() {
   const int players = static_cast<int>(hands_.size());
   ASSERT_TRUE(ClickWhenShown(0, Path(kMap, "LeftMenu/FriendsButton")));

@@ -25,6 +25,8 @@ class PartyInvite {
   void WaitInTheMenus();
   // The first player leads every other one, with no invitation left pending.
   void Form();
+  // The first player befriends every other one in the social screen and closes it.
+  void BefriendEveryone();
 
   const std::vector<std::string>& ids() const { return ids_; }
 
