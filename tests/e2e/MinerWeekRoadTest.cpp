@@ -138,7 +138,7 @@ TEST(MinerWeekRoad, AGiftAndAnAdvertPackPayForTheFirstLevelsGemsAndItsRewardReac
   scenes::LocalServers secondServers;
   TestWorld world{1};
   testing_support::LaunchedClient game{world};
-  game.set_serverSettings({.clockStart = kRoadStart});
+  game.PinClock(kRoadStart);
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
@@ -229,7 +229,10 @@ TEST(MinerWeekRoad, AtTheWeeksEndTheOpenBoardAndItsCardGoAndTheStoreKeepsTheWeek
   scenes::LocalServers secondServers;
   TestWorld world{1};
   testing_support::LaunchedClient game{world};
-  game.set_serverSettings({.clockStart = kFirstWeekEnd - kLastSeconds, .documentsFolder = documents.folder()});
+  scenes::ServerSettings settings;
+  settings.clockStart = kFirstWeekEnd - kLastSeconds;
+  settings.documentsFolder = documents.folder();
+  game.set_serverSettings(settings);
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();

@@ -99,7 +99,7 @@ TEST(QuestsEventRoad, OpenedFromItsCardTheEventCountsARunsKillsIntoTheStore) {
   scenes::LocalServers secondServers;
   TestWorld world{1};
   testing_support::LaunchedClient game{world};
-  game.set_serverSettings({.clockStart = kRoadStart});
+  game.PinClock(kRoadStart);
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
@@ -115,8 +115,12 @@ TEST(QuestsEventRoad, OpenedFromItsCardTheEventCountsARunsKillsIntoTheStore) {
     const auto& quests = Current()->quests;
     ASSERT_FALSE(quests.empty());
     for (const auto& quest : quests) {
-      if (quest.day == 0) EXPECT_TRUE(quest.isActive && !quest.isLockedByLastQuests) << "the first day's quests are open";
-      if (quest.day == 1) EXPECT_TRUE(quest.isLockedByLastQuests) << "the second day's wait for the first day's claims";
+      if (quest.day == 0) {
+        EXPECT_TRUE(quest.isActive && !quest.isLockedByLastQuests) << "the first day's quests are open";
+      }
+      if (quest.day == 1) {
+        EXPECT_TRUE(quest.isLockedByLastQuests) << "the second day's wait for the first day's claims";
+      }
     }
     EXPECT_TRUE(StoredProgress(eventNumber).is_object()) << "a running event's progress is written at its load";
   });
@@ -160,7 +164,10 @@ TEST(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFrom
   scenes::LocalServers laterServers;
   TestWorld world{1};
   testing_support::LaunchedClient game{world};
-  game.set_serverSettings({.clockStart = kEventEnd - kLastSeconds, .documentsFolder = documents.folder()});
+  scenes::ServerSettings settings;
+  settings.clockStart = kEventEnd - kLastSeconds;
+  settings.documentsFolder = documents.folder();
+  game.set_serverSettings(settings);
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
@@ -182,7 +189,8 @@ TEST(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFrom
   }
 
   world.Restart(0);
-  game.set_serverSettings({.clockStart = kEventEnd + 60, .documentsFolder = documents.folder()});
+  settings.clockStart = kEventEnd + 60;
+  game.set_serverSettings(settings);
   game.Launch(laterServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   // The load after the end asks the server to remove the progress and writes the list without it.
