@@ -15,11 +15,14 @@
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/ModeButtons.h"
 #include "tests/support/PlayerHands.h"
+#include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using namespace testing_support::mode_buttons;
+
+constexpr double kStageLimitSeconds = 400.0;
 
 // A returning player whose expedition mode its progress reward unlocked.
 class ExpeditionRoad : public ::testing::Test {
@@ -35,6 +38,15 @@ class ExpeditionRoad : public ::testing::Test {
     ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   }
   bool ClickWhenShown(const char* path) { return hands.ClickWhenShown(path, kPanelLimitSeconds); }
+  // From the modes bar's expedition panel into the stage, the hero standing in it.
+  void IntoTheStage() {
+    ASSERT_TRUE(ClickWhenShown(kModesBar)) << hands.Obstacle(kModesBar);
+    ASSERT_TRUE(ClickWhenShown(kExpeditionEntry)) << hands.Obstacle(kExpeditionEntry);
+    ASSERT_TRUE(ClickWhenShown(kExpeditionPlay)) << hands.Obstacle(kExpeditionPlay);
+    ASSERT_TRUE(game.RunUntilScene("Expedition")) << "stuck in " << game.ActiveScene();
+    ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }); },
+                               kPanelLimitSeconds));
+  }
 
   scenes::LocalServers firstServers;
   scenes::LocalServers secondServers;
@@ -70,6 +82,20 @@ TEST_F(ExpeditionRoad, TheModesBarsExpeditionPanelStartsTheFirstStageOnItsOwnEne
   // road stops with the hero standing in the built stage.
   EXPECT_FALSE(world.In(0, [] { return run::GameManager::Get().IsEndGame(); }));
   EXPECT_EQ(world.In(0, [] { return modes::ExpeditionController::GetDungeonNumber(); }), 0) << "no stage cleared yet";
+}
+
+// The pilot walks the stage's chunks to the exit chunk's boss and kills it: the stage counts as
+// cleared, which the server keeps, and the run is won.
+TEST_F(ExpeditionRoad, TheStagesBossKilledClearsTheStageAndWinsTheRun) {
+  IntoTheMenu();
+  IntoTheStage();
+  testing_support::RunPilot pilot(world, 0, hands);
+  pilot.RevivesForAnAd();
+  ASSERT_TRUE(pilot.PlayToTheEnd(kStageLimitSeconds)) << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
+  world.In(0, [] {
+    EXPECT_TRUE(run::GameManager::Get().IsWin());
+    EXPECT_EQ(modes::ExpeditionController::GetDungeonNumber(), 1);
+  });
 }
 
 }  // namespace
