@@ -413,6 +413,7 @@ std::string RunPilot::Whereabouts() {
     where += ", end room at " + text(*end) + " in " + cellText(*end);
     if (const auto door = NextDoorway(at, *end)) where += ", heading for " + text(*door);
   }
+  if (const auto boss = ChunkBossGoal()) where += ", the boss's place at " + text(*boss);
   for (const bots::Bot* bot : bots::BotsController::GetAllBots()) {
     const engine::Vector3 stands = bot->transform().position();
     where += ", a bot at " + text(stands) + " in " + cellText(stands);
