@@ -364,6 +364,18 @@ const mobskills::BossSpawner* ChunkArena() {
   return nullptr;
 }
 
+// While the chunk level's boss fight is on, a hero this far from its arena's centre leaves the fight,
+// which then ends: the player goes after no mob beyond it.
+constexpr float kArenaReach = 35.0f;
+
+// A mob a player in a chunk level goes after: any in sight, but during the boss fight only those
+// within the arena.
+bool ChunkFightMob(engine::Vector3 mob) {
+  if (!InChunkLevel()) return false;
+  const mobskills::BossSpawner* arena = ChunkArena();
+  return !arena || !arena->IsSpawned() || Flat(mob, arena->GetCenterPointPosition()) < kArenaReach;
+}
+
 // Where a player goes in a chunk level once no mob is in sight: onto the boss's summoning point
 // while it stands, and to the arena's centre while the boss fight is on.
 std::optional<engine::Vector3> ChunkBossGoal() {
@@ -558,7 +570,8 @@ void RunPilot::Think(engine::GameObject& hero) {
   // A far mob is gone after only in the room the hero clears; the waves of rooms left behind, and the
   // packs that come back to a won room, are shot at on the way, as a player walks on.
   if (nearest && !InClearedRoom(at) &&
-      (best <= kShootingDistance || SameCell(nearest->transform().position(), at) || InChunkLevel())) {
+      (best <= kShootingDistance || SameCell(nearest->transform().position(), at) ||
+       ChunkFightMob(nearest->transform().position()))) {
     Fight(at, nearest->transform().position(), best);
     return;
   }
