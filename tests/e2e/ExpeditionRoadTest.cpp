@@ -82,8 +82,7 @@ TEST_F(ExpeditionRoad, TheModesBarsExpeditionPanelStartsTheFirstStageOnItsOwnEne
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }); },
                              kPanelLimitSeconds))
       << "the stage's dungeon is built and the hero stands in it";
-  // The stage's way through is the chunk dungeon's: the pilot finds no rooms to walk in it, so the
-  // road stops with the hero standing in the built stage.
+  // Only the boss's kill clears the stage: the next test plays it.
   EXPECT_FALSE(world.In(0, [] { return run::GameManager::Get().IsEndGame(); }));
   EXPECT_EQ(world.In(0, [] { return modes::ExpeditionController::GetDungeonNumber(); }), 0) << "no stage cleared yet";
 }
