@@ -38,6 +38,7 @@
 #include "src/mobs/LootPickup.h"
 #include "src/run/PickUp.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
 #include "src/modes/tournament/TournamentController.h"
@@ -364,16 +365,13 @@ const mobskills::BossSpawner* ChunkArena() {
   return nullptr;
 }
 
-// While the chunk level's boss fight is on, a hero this far from its arena's centre leaves the fight,
-// which then ends: the player goes after no mob beyond it.
-constexpr float kArenaReach = 35.0f;
-
 // A mob a player in a chunk level goes after: any in sight, but during the boss fight only those
-// within the arena.
+// within the arena's ring: a hero that walks up to one farther out may leave the fight, which then
+// ends.
 bool ChunkFightMob(engine::Vector3 mob) {
   if (!InChunkLevel()) return false;
   const mobskills::BossSpawner* arena = ChunkArena();
-  return !arena || !arena->IsSpawned() || Flat(mob, arena->GetCenterPointPosition()) < kArenaReach;
+  return !arena || !arena->IsSpawned() || Flat(mob, arena->GetCenterPointPosition()) < mobskills::BossArena::kArenaRadius;
 }
 
 // Where a player goes in a chunk level once no mob is in sight: onto the boss's summoning point
