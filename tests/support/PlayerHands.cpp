@@ -212,6 +212,19 @@ bool PlayerHands::ExitTheEndPanel(double limitSeconds) {
                          limitSeconds);
 }
 
+bool PlayerHands::LeaveTheRunsEnd(double limitSeconds) {
+  // Which pages come depends on the mode and on what the run earned.
+  return world_.RunUntil(
+      [&] {
+        for (const char* page : {"HUD/Statistic/StatisticPanel/frame/proceedButton", "HUD/Statistic/StatisticInfoPanel/frame/okButton",
+                                 "HUD/Statistic/EndGamePanel/content/proceedButton"}) {
+          if (Click(page)) return false;
+        }
+        return ExitTheEndPanel(0.0);
+      },
+      limitSeconds);
+}
+
 bool PlayerHands::OpenTheChestsShown(double limitSeconds) {
   const auto shown = [&] {
     return world_.In(client_, [] {

@@ -57,6 +57,9 @@ class PlayerHands {
   // Clicks the end-of-run panel's exit once it shows (up to limitSeconds), first proceeding through
   // the hero's power-up page and the piggy bank's window when they come up over the panel.
   bool ExitTheEndPanel(double limitSeconds);
+  // After a run's end: proceeds through whichever of the statistics, the guild's note and the end
+  // panel show, then exits the end panel, all within the limit.
+  bool LeaveTheRunsEnd(double limitSeconds);
   // Presses the chest opening's next button while the opening shows (up to limitSeconds), through
   // each chest's items to its summary, which it closes. False when it never showed or still shows.
   bool OpenTheChestsShown(double limitSeconds);

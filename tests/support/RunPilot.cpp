@@ -25,6 +25,8 @@
 #include "src/bots/BotsController.h"
 #include "src/dungeon/objects/EndGamePortal.h"
 #include "src/dungeon/objects/LevelEndPointController.h"
+#include "src/dungeon/build/DungeonChunk.h"
+#include "src/dungeon/build/DungeonGenerator.h"
 #include "src/dungeon/rooms/RoomDoor.h"
 #include "src/dungeon/rooms/RoomPlacer.h"
 #include "engine/grid/Dungeon.h"
@@ -36,6 +38,9 @@
 #include "src/mobs/LootPickup.h"
 #include "src/run/PickUp.h"
 #include "src/mobs/RoomMobsManager.h"
+#include "src/mobskills/BossArena.h"
+#include "src/mobskills/BossSpawnTrigger.h"
+#include "src/mobskills/BossSpawner.h"
 #include "src/modes/tournament/TournamentController.h"
 #include "src/perks/LevelUpPanel.h"
 #include "src/player/health/MobHealth.h"
@@ -343,6 +348,43 @@ std::optional<engine::Vector3> WaveStarterAt() {
   return starter->transform().position();
 }
 
+// A level laid out of chunks (the trials' and the expedition's) has no grid of rooms: each chunk
+// is open ground with its spawn areas, and its exit chunk holds the level's boss arena.
+bool InChunkLevel() {
+  const auto* generator = engine::FindObjectOfType<dungeon::DungeonGenerator>();
+  return generator && !generator->chunks().empty();
+}
+
+// The chunk level's boss arena, or none.
+const mobskills::BossSpawner* ChunkArena() {
+  const auto* generator = engine::FindObjectOfType<dungeon::DungeonGenerator>();
+  if (!generator) return nullptr;
+  for (const engine::Ref<dungeon::DungeonChunk>& chunk : generator->chunks()) {
+    if (const mobskills::BossSpawner* arena = chunk ? chunk->bossSpawner() : nullptr) return arena;
+  }
+  return nullptr;
+}
+
+// A mob a player in a chunk level goes after: any in sight, but during the boss fight only those
+// within the arena's ring: a hero that walks up to one farther out may leave the fight, which then
+// ends.
+bool ChunkFightMob(engine::Vector3 mob) {
+  if (!InChunkLevel()) return false;
+  const mobskills::BossSpawner* arena = ChunkArena();
+  return !arena || !arena->IsSpawned() || Flat(mob, arena->GetCenterPointPosition()) < mobskills::BossArena::kArenaRadius;
+}
+
+// Where a player goes in a chunk level once no mob is in sight: onto the boss's summoning point
+// while it stands, and to the arena's centre while the boss fight is on.
+std::optional<engine::Vector3> ChunkBossGoal() {
+  const mobskills::BossSpawner* arena = ChunkArena();
+  if (!arena) return std::nullopt;
+  if (arena->IsSpawned()) return arena->GetCenterPointPosition();
+  const mobskills::BossSpawnTrigger* trigger = arena->GetSpawnTrigger();
+  if (!trigger || !trigger->gameObject().activeInHierarchy()) return std::nullopt;
+  return trigger->transform().position();
+}
+
 // The nearest open pickup anywhere in the level.
 std::optional<engine::Vector3> NearestOpenLoot(engine::Vector3 hero) {
   std::optional<engine::Vector3> nearest;
@@ -381,6 +423,7 @@ std::string RunPilot::Whereabouts() {
     where += ", end room at " + text(*end) + " in " + cellText(*end);
     if (const auto door = NextDoorway(at, *end)) where += ", heading for " + text(*door);
   }
+  if (const auto boss = ChunkBossGoal()) where += ", the boss's place at " + text(*boss);
   for (const bots::Bot* bot : bots::BotsController::GetAllBots()) {
     const engine::Vector3 stands = bot->transform().position();
     where += ", a bot at " + text(stands) + " in " + cellText(stands);
@@ -524,7 +567,9 @@ void RunPilot::Think(engine::GameObject& hero) {
   }
   // A far mob is gone after only in the room the hero clears; the waves of rooms left behind, and the
   // packs that come back to a won room, are shot at on the way, as a player walks on.
-  if (nearest && !InClearedRoom(at) && (best <= kShootingDistance || SameCell(nearest->transform().position(), at))) {
+  if (nearest && !InClearedRoom(at) &&
+      (best <= kShootingDistance || SameCell(nearest->transform().position(), at) ||
+       ChunkFightMob(nearest->transform().position()))) {
     Fight(at, nearest->transform().position(), best);
     return;
   }
@@ -570,7 +615,11 @@ void RunPilot::Think(engine::GameObject& hero) {
     Stand(at, *centre);
     return;
   }
-  if (const auto end = EndRoomCentre()) Walk(at, *end);
+  if (const auto end = EndRoomCentre()) {
+    Walk(at, *end);
+  } else if (const auto boss = ChunkBossGoal()) {
+    Stand(at, *boss);
+  }
 }
 
 std::optional<engine::Vector3> RunPilot::LeadWaitingElsewhere(const engine::GameObject& own) {

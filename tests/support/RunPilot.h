@@ -20,7 +20,9 @@ namespace testing_support {
 // shoot the nearest mob in sight, no wall between them (or, unarmed, stand among them), with no mob
 // in sight walk over the loot lying near, and hold the exit portal (or the run's end point) once it
 // stands. In a tournament's room, gather the loot and step on the wave starter between waves. In
-// the hub: wake the obelisk, then hold the lowest portal. Whenever the level-up window stands over
+// the hub: wake the obelisk, then hold the lowest portal. In a level of chunks (the trials' and the
+// expedition's), fight every mob in sight and otherwise walk to the boss's summoning point, then
+// hold the arena's centre while its fight is on. Whenever the level-up window stands over
 // the screen, it takes the first perk offered. It reads the world as the screen would
 // show it.
 class RunPilot {
