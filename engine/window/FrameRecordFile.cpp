@@ -36,8 +36,12 @@ Json ToJson(const FrameRecord::Widget& w) {
 }
 
 FrameRecord::Widget WidgetFrom(const Json& j) {
-  FrameRecord::Widget w{j.at("path").get<std::string>(), j.at("kind").get<std::string>(), BoxFrom(j.at("rect")),
-                        j.at("text").get<std::string>(), ColorFrom(j.at("color"))};
+  FrameRecord::Widget w;
+  w.path = j.at("path").get<std::string>();
+  w.kind = j.at("kind").get<std::string>();
+  w.rect = BoxFrom(j.at("rect"));
+  w.text = j.at("text").get<std::string>();
+  w.color = ColorFrom(j.at("color"));
   w.button = j.value("button", false);
   w.scrolled = j.value("scrolled", false);
   w.textWidth = j.value("textWidth", 0.0f);

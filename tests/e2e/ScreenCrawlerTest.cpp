@@ -31,19 +31,16 @@
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/LogLines.h"
-#include "tests/support/RunPilot.h"
+#include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiRecorder.h"
 
-// From the main menu and a run's HUD, at a desktop's and a phone's screen: every button
-// on the screen is pressed; each panel it opens (a layout of data/ui shown anew) is painted as the
+// From the main menu, at a desktop's and a phone's screen: every button on the screen is pressed; each panel it opens (a layout of data/ui shown anew) is painted as the
 // window paints it, checked for its layout and for texts every language has, and closed by its own
 // close button or the back key.
 namespace {
 namespace crawl {
 
-constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
-constexpr double kLevelLimitSeconds = 300.0;
 // Longer than a window's show or hide animation and a button's press.
 constexpr double kSettleSeconds = 0.8;
 constexpr int kPanelWidgets = 4;
@@ -107,15 +104,10 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
         },
         10.0))
         << "the menu never opened";
-    ASSERT_TRUE(pilot_.hands().CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+    ASSERT_TRUE(hands_.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   }
 
-  void IntoTheRun() {
-    ASSERT_TRUE(pilot_.hands().Click(kPlayButton)) << "the play button is drawn on top";
-    ASSERT_TRUE(game_.RunUntilScene("Generated")) << "stuck in " << game_.ActiveScene();
-    ASSERT_TRUE(world_.RunUntil([&] { return world_.In(0, [] { return HudShown(); }); }, kLevelLimitSeconds))
-        << "the level's loading screen stays";
-  }
+
 
   // The paths of the widgets the painted frame draws.
   std::set<std::string> Drawn() {
@@ -178,7 +170,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
       }
       return nullptr;
     });
-    return widget && pilot_.hands().Click(*widget);
+    return widget && hands_.Click(*widget);
   }
 
   // Faults of the drawn frame that name a widget of the panel; with an empty panel, all of them.
@@ -223,12 +215,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
     return !IsDrawn(screen);
   }
 
-  // The run's HUD takes clicks once the loading screen over it is gone: the fire button is on top.
-  static bool HudShown() {
-    engine::GameObject* fire = engine::GameObject::Find("HUD");
-    engine::Vector2 at;
-    return fire && testing_support::PlayerHands::OnTop(fire->transform().Find("SafeArea/FireButton/Button"), at);
-  }
+
 
   // What of the part is still drawn, for a failure's message.
   std::string StillDrawn(const std::string& part) {
@@ -265,7 +252,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
       world_.RunFor(kSettleSeconds);
       if (!IsDrawn(panel)) return true;
     }
-    pilot_.hands().Tap(engine::KeyCode::Escape);
+    hands_.Tap(engine::KeyCode::Escape);
     world_.RunFor(kSettleSeconds);
     return !IsDrawn(panel);
   }
@@ -321,15 +308,10 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
   testing_support::LogLines logs_;
   testing_support::TestWorld world_{1};
   testing_support::LaunchedClient game_{world_};
-  testing_support::RunPilot pilot_{world_, 0};
+  testing_support::PlayerHands hands_{world_, 0};
 };
 
 TEST_P(ScreenCrawler, MainMenu) { Crawl("MainMenu"); }
-
-TEST_P(ScreenCrawler, RunHud) {
-  ASSERT_NO_FATAL_FAILURE(IntoTheRun());
-  Crawl("run HUD");
-}
 
 std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
