@@ -107,10 +107,12 @@ TEST_F(PigBankMenu, AnEndedPeriodStartsAgainWithItsCrystalsAndABoughtBankIsNotAn
 
   ready = 0;
   bar->RemoveButton(PopUpOfferType::pigBank);  // the bar of a new launch
-  Open(120, 1, Ago(TimeSpan::FromDays(8)));
+  // One reading of the clock: a second may tick between two.
+  const std::int64_t bought = Ago(TimeSpan::FromDays(8));
+  Open(120, 1, bought);
   EXPECT_EQ(ready, 0);
   EXPECT_EQ(bar->Find(PopUpOfferType::pigBank), nullptr);
-  EXPECT_EQ(Record()["Time"], Ago(TimeSpan::FromDays(8)));
+  EXPECT_EQ(Record()["Time"], bought);
 }
 
 TEST_F(PigBankMenu, ARefusedPurchaseChangesNothing) {
