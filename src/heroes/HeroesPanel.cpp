@@ -67,6 +67,15 @@ bool CanShowAds() {
   return ads && ads->canShowAds();
 }
 
+// The player's own record of the current hero: the hero lent to an event run is freed when the
+// menu's continue-play panel is made, which may be after this panel is built.
+player::HeroData* OwnCurrentHero(HeroesController& roster) {
+  player::HeroData* current = roster.GetCurrentHeroData();
+  if (!roster.IsFakeHero() || !current || !current->config) return current;
+  player::HeroData* owned = roster.GetHeroDataByConfig(*current->config);
+  return owned ? owned : &roster.GetLockedHeroData(*current->config);
+}
+
 std::string LevelText(int level) { return engine::Localization::Translate("tkLvl") + " " + std::to_string(level + 1); }
 }  // namespace
 
@@ -183,7 +192,7 @@ void HeroesPanel::OnHeroesControllerReady() {
     if (HeroSlot* old = slot.get()) engine::Destroy(old->gameObject());
   }
   slots_.clear();
-  selectedHero_ = roster->GetCurrentHeroData();
+  selectedHero_ = OwnCurrentHero(*roster);
   int owned = 0;
   const std::vector<const player::HeroConfig*> configs = roster->GetAvailableHeroesConfigs();
   for (const player::HeroConfig* config : configs) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/events/GameEventChallengeData.h"
+#include "src/events/GameEventsEvents.h"
+#include "src/events/GameEventsManager.h"
 #include "src/events/GameEventsWindowEvents.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/hud/ContinuePlayEvents.h"
@@ -18,6 +22,7 @@
 #include "src/player/roster/HeroConfig.h"
 #include "src/progression/BattlePassPanelEvents.h"
 #include "src/shop/ShopEvents.h"
+#include "src/social/GroupController.h"
 #include "src/shop/chests/ChestOpeningEvents.h"
 #include "src/ui/menu/MainMenuScreensManager.h"
 #include "src/ui/menu/MainMenuUIStateEvents.h"
@@ -209,6 +214,8 @@ struct TryScreensHeard {
   void SkinOffer(const offers::HeroSkinOfferData& o) {
     Add("skinOffer " + o.heroConfig->heroName + " " + o.skinName + " " + std::to_string(o.price));
   }
+  void EventSelect(const std::shared_ptr<events::GameEventChallengeData>& e) { Add("select " + (e ? e->eventName : "none")); }
+  void EventPlay(const std::shared_ptr<events::GameEventChallengeData>& e) { Add("play " + (e ? e->eventName : "none")); }
 };
 
 bool SameHeard(const std::vector<std::string>& heard, const std::vector<std::string>& wanted) {
@@ -245,7 +252,14 @@ TEST_F(MenuRestore, EachTryButtonsScreenReopensThroughTheEventsOfTheWindowsThere
          MainMenuUIStateLoader::SetHeroSkinOfferWindow(offers::HeroSkinOfferData{&Hero(1), "tkNinjaShadowSkin", "", 300, false});
        },
        {"3:shop", "*:skinsTab", "*:skinOffer tkNinja tkNinjaShadowSkin 300"}},
-      {"heroic pass window: kept and cleared, no window to open yet", [] { MainMenuUIStateLoader::SetHeroicPassWindow(); }, {}},
+      {"heroic pass window alone: the current event's screen", [] { MainMenuUIStateLoader::SetHeroicPassWindow(); },
+       {"1:select tkHeroicChallenge"}},
+      {"heroic pass window in a party: its play panel a frame later",
+       [] {
+         social::GroupController::SetGroup(true, {"lead", "me"});
+         MainMenuUIStateLoader::SetHeroicPassWindow();
+       },
+       {"1:select tkHeroicChallenge", "2:play tkHeroicChallenge"}},
       {"a hero the catalogue lacks: the pass opens, no hero window",
        [] { MainMenuUIStateLoader::SetBattlePassHeroInfoPanel("tkNobody", ""); }, {"0:pass"}},
       {"the later try button wins",
@@ -256,9 +270,13 @@ TEST_F(MenuRestore, EachTryButtonsScreenReopensThroughTheEventsOfTheWindowsThere
        {"0:unlockOffer"}},
   };
   engine::GameObject::Create("Menu").AddComponent<MainMenuUIStateLoader>();
+  auto played = std::make_shared<events::GameEventChallengeData>();
+  played->eventName = "tkHeroicChallenge";
+  events::GameEventsManager::Get().SetCurrentEvent(played);
   core::GlobalEventManager& bus = core::GlobalEventManager::Get();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    social::GroupController::SetGroup(false, {});
     TryScreensHeard heard;
     core::Subscriptions subs;
     subs.Add<offers::OnHeroUnlockOfferShowEvent>(&heard, &TryScreensHeard::UnlockOffer);
@@ -268,6 +286,8 @@ TEST_F(MenuRestore, EachTryButtonsScreenReopensThroughTheEventsOfTheWindowsThere
     subs.Add<heroes::OnHeroSkinInfoClickEvent>(&heard, &TryScreensHeard::SkinInfo);
     subs.Add<heroes::OnHeroInfoClickEvent>(&heard, &TryScreensHeard::HeroInfo);
     subs.Add<offers::OnHeroSkinOfferClickEvent>(&heard, &TryScreensHeard::SkinOffer);
+    subs.Add<events::OnGameEventSelectButtonClickEvent>(&heard, &TryScreensHeard::EventSelect);
+    subs.Add<events::OnHeroicPassPlayClickEvent>(&heard, &TryScreensHeard::EventPlay);
     c.save();
     EXPECT_TRUE(MainMenuUIStateLoader::IsActiveScreenExists());
     bus.GetEvent<hud::OnContinuePlayPanelCheckedEvent>().Publish();
