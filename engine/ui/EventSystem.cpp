@@ -92,7 +92,8 @@ void EventSystem::PointerDown(Vector2 position, int button) {
   if (!press) press = ExecuteEvents::GetEventHandlerObject<IPointerClickHandler>(hit);
   data_.pointerPress = press;
   data_.pointerDrag = ExecuteEvents::GetEventHandlerObject<IDragHandler>(hit);
-  if (auto* h = ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit)) h->OnPointerDown(data_);
+  // Each component of the pressed object hears the press: a hold button acts beside its button.
+  for (IPointerDownHandler* h : ExecuteEvents::GetEventHandlers<IPointerDownHandler>(hit)) h->OnPointerDown(data_);
   // Pressing elsewhere than the selection deselects it, as a click on empty space does.
   GameObject* selectable = ExecuteEvents::GetEventHandlerObject<Selectable>(hit);
   if (selectable != selected_.get()) SetSelectedGameObject(selectable);

@@ -80,15 +80,16 @@ void QuestsGameEventPanel::Show() {
   ui::MainMenuScreensManager::AddToActiveScreens(*canvasGroup_);
 }
 
+// Leaves the menu's screens even when a screen over it (the hero window a start button opened)
+// has already hidden it; else that screen's close would show it again.
 void QuestsGameEventPanel::Hide() {
-  if (!isShown()) return;
   canvasGroup_->SetShown(false);
   ui::MainMenuScreensManager::RemoveFromActiveScreens(*canvasGroup_);
 }
 
 void QuestsGameEventPanel::OnEndsInOver() {
   timer_ = {};
-  Hide();
+  if (isShown()) Hide();
 }
 
 void QuestsGameEventPanel::OnProgressSaved(const EventQuestProgressSaved& saved) {

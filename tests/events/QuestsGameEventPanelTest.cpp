@@ -27,7 +27,9 @@
 #include "src/events/QuestsGameEventData.h"
 #include "src/events/QuestsGameEventEvents.h"
 #include "src/events/QuestsGameEventPanel.h"
+#include "src/heroes/HeroScreenEvents.h"
 #include "src/offers/RewardsUIAnimationController.h"
+#include "src/ui/menu/MainMenuScreensManager.h"
 #include "tests/support/LoadedStore.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/TestWorld.h"
@@ -279,6 +281,22 @@ TEST_F(QuestsWindow, AnyStartButtonClosesTheWindowAndAClaimKeepsItOpen) {
   EXPECT_EQ(heard.claims, std::vector<int>{3});
   EXPECT_FALSE(Shown(Row(3), "mainContent/claimButton"));
   EXPECT_TRUE(window->isShown());
+}
+
+// A start button's routing may open the hero screen, which hides the window, before the window's own
+// close runs: the window leaves the menu's screens all the same and the hero screen's close keeps it shut.
+TEST_F(QuestsWindow, AWindowClosedUnderTheHeroScreenStaysClosedWhenThatScreenCloses) {
+  auto& screens = testing_support::InstantiatePanel<ui::MainMenuScreensManager>("MainScreen");
+  Open(ThreeDays());
+  ASSERT_TRUE(window->isShown());
+  ASSERT_EQ(screens.activeScreenCount(), 1);
+  core::GlobalEventManager& bus = core::GlobalEventManager::Get();
+  bus.GetEvent<heroes::OnHeroPanelOpenEvent>().Publish();
+  EXPECT_FALSE(window->isShown());
+  window->Hide();
+  EXPECT_EQ(screens.activeScreenCount(), 0);
+  bus.GetEvent<heroes::OnHeroPanelCloseEvent>().Publish();
+  EXPECT_FALSE(window->isShown());
 }
 
 TEST_F(QuestsWindow, TheTrackShowsReachedAndReceivedRewardsAndFillsTowardsTheNext) {

@@ -33,6 +33,13 @@ class DropSlot : public Component, public IDropHandler {
   GameObject* dropped = nullptr;
 };
 
+// Counts the presses it hears; a hold-to-repeat control sits beside its button like this.
+class PressCounter : public Component, public IPointerDownHandler {
+ public:
+  void OnPointerDown(PointerEventData&) override { ++presses; }
+  int presses = 0;
+};
+
 class UiTest : public ::testing::Test {
  protected:
   UiTest() : canvas_(GameObject::Create<RectTransform>("Canvas")) { canvas_.AddComponent<Canvas>(); }
@@ -130,6 +137,20 @@ TEST_F(UiTest, DragBeginsPastTheThresholdDropsAndSuppressesTheClick) {
   EXPECT_EQ(drag.log, (std::vector<std::string>{"begin", "drag", "drag", "end"}));
   EXPECT_EQ(slot.dropped, &source.gameObject());
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiTest, APressReachesEveryPressHandlerOfThePressedObjectOnly) {
+  int clicks = 0;
+  Button& button = AddButton("plus", {300, 300}, clicks);
+  auto& beside = button.gameObject().AddComponent<PressCounter>();
+  auto& parent = canvas_.AddComponent<PressCounter>();
+  Click({300, 300});
+  EXPECT_EQ(beside.presses, 1) << "the press reaches the component beside the button";
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(parent.presses, 0) << "the object above does not hear a press its child took";
+  beside.set_enabled(false);
+  Click({300, 300});
+  EXPECT_EQ(beside.presses, 1) << "a disabled handler hears nothing";
 }
 
 TEST_F(UiTest, LocalizedTextFollowsTheLanguage) {
