@@ -286,7 +286,7 @@ TEST(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhose
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kQuestsCard); }, kPanelLimitSeconds)) << "under " << hands.OnTopOf(kQuestsCard);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return PanelShown(); }); }, kPanelLimitSeconds));
   world.RunFor(kAnimationSeconds);
-  const auto [same, claim] = world.In(0, [] { return QuestRowButton(GameEventQuestType::upgardeItem, "claimButton"); });
+  engine::GameObject* claim = world.In(0, [] { return QuestRowButton(GameEventQuestType::upgardeItem, "claimButton").second; });
   ASSERT_NE(claim, nullptr);
   world.In(0, [&] {
     const auto* row = engine::FindObjectOfType<events::QuestsEventQuestsPanel>()->slots()[quest].get();
@@ -306,10 +306,12 @@ TEST(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhose
     EXPECT_FALSE(claim->activeSelf()) << "claimed once";
     const auto* track = engine::FindObjectOfType<events::QuestsEventRewardsPanel>();
     EXPECT_EQ(track->totalPoints(), static_cast<float>(points));
-    const auto completed = services::AnalyticsSdk::Get(services::AnalyticsSdkId::GameAnalytics).Find("event", "QuestEventQuestComplete");
+    const auto completed =
+        services::AnalyticsSdk::Get(services::AnalyticsSdkId::GameAnalytics).Find("event", "QuestEventQuestComplete");
     EXPECT_EQ(completed.size(), 1u);
     if (!completed.empty()) {
-      EXPECT_EQ(completed[0].params, (engine::Json{{"event_number", eventNumber}, {"quest_number", quest}, {"quest_type", "upgardeItem"}}));
+      EXPECT_EQ(completed[0].params,
+                (engine::Json{{"event_number", eventNumber}, {"quest_number", quest}, {"quest_type", "upgardeItem"}}));
     }
     return std::tuple(NetworkPrefs::accountID(), StoredProgress(eventNumber));
   });
