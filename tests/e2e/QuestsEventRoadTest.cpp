@@ -280,6 +280,7 @@ TEST(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhose
   world.RunFor(kAnimationSeconds);
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kHeroWindowClose); }, kPanelLimitSeconds)) << hands.Obstacle(kHeroWindowClose);
   world.RunFor(kAnimationSeconds);
+  EXPECT_FALSE(world.In(0, [] { return PanelShown(); })) << "the window its start button closed stays closed";
 
   // The quest is done, not yet claimed: its row offers the claim, and the progress is stored.
   ASSERT_TRUE(hands.PressTheEventsButton(kPanelLimitSeconds)) << "under " << hands.OnTopOf(kEventsButton);
