@@ -184,6 +184,11 @@ void HeroesPanel::OnHeroesControllerReady() {
   }
   slots_.clear();
   selectedHero_ = roster->GetCurrentHeroData();
+  // A hero lent to an event run is dropped as the menu wakes: the list keeps the player's own.
+  if (roster->IsFakeHero() && selectedHero_ && selectedHero_->config) {
+    player::HeroData* owned = roster->GetHeroDataByConfig(*selectedHero_->config);
+    selectedHero_ = owned ? owned : &roster->GetLockedHeroData(*selectedHero_->config);
+  }
   int owned = 0;
   const std::vector<const player::HeroConfig*> configs = roster->GetAvailableHeroesConfigs();
   for (const player::HeroConfig* config : configs) {

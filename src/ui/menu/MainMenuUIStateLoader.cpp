@@ -1,10 +1,13 @@
 #include "src/ui/menu/MainMenuUIStateLoader.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/events/GameEventsEvents.h"
+#include "src/events/GameEventsManager.h"
 #include "src/events/GameEventsWindowEvents.h"
 #include "src/heroes/HeroScreenEvents.h"
 #include "src/heroes/HeroesController.h"
@@ -15,6 +18,7 @@
 #include "src/player/roster/HeroConfig.h"
 #include "src/progression/BattlePassPanelEvents.h"
 #include "src/shop/ShopEvents.h"
+#include "src/social/GroupController.h"
 #include "src/ui/menu/MainMenuUIStateEvents.h"
 #include "src/ui/modes/ModeButtonEvents.h"
 
@@ -152,6 +156,19 @@ engine::Routine MainMenuUIStateLoader::Restore() {
   } else if (saved.savedScreen == NINJA_OFFER_WINDOW) {
     co_await engine::NextFrame{};
     Publish<OnTrainingZoneUnloadEvent>(saved.savedScreen);
+  } else if (saved.savedScreen == HEROIC_PASS_WINDOW) {
+    // Back from an event's run: its pass screen, and in a party its start panel over it.
+    co_await engine::NextFrame{};
+    const std::shared_ptr<events::GameEventChallengeData> event = events::GameEventsManager::Get().currentEventData();
+    if (!event) {
+      engine::Log::Error("Saved menu screen is an event's pass, but no event is current");
+      co_return;
+    }
+    Publish<events::OnGameEventSelectButtonClickEvent>(event);
+    if (social::GroupController::isInGroup()) {
+      co_await engine::NextFrame{};
+      Publish<events::OnHeroicPassPlayClickEvent>(event);
+    }
   } else if (saved.savedScreen == GAME_EVENTS_LIST_WINDOW) {
     co_await engine::NextFrame{};
     Publish<events::OnGameEventsButtonClickEvent>();
