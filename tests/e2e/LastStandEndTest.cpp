@@ -52,9 +52,7 @@ constexpr int kWaveSeconds = 40;
 constexpr double kArenaLimitSeconds = 420.0;
 constexpr double kMomentSeconds = 0.1;
 constexpr const char* kEventsButton = "MainMenu/SafeArea/BottomMenu/ScreensLine/MapScreen/MainScreen/GameEventsButton";
-constexpr const char* kLastStandEntry =
-    "MainMenu/SafeArea/BottomMenu/ScreensLine/MapScreen/GameEventsListPanel/content/Frame/viewport/scrollLine/LastStandEventButton/"
-    "chooseEventButton";
+constexpr const char* kEventsList = "MainMenu/SafeArea/BottomMenu/ScreensLine/MapScreen/GameEventsListPanel/content/Frame/viewport/scrollLine/";
 constexpr const char* kPassOfferClose =
     "MainMenu/SafeArea/BottomMenu/ScreensLine/MapScreen/HeroicPassBuyPanel/content/Frame/closeButton";
 constexpr const char* kEventPlay = "MainMenu/SafeArea/BottomMenu/ScreensLine/MapScreen/GameEventPanel/Frame/buttons/playButton";
@@ -225,29 +223,53 @@ class ArenaHands {
   int standing_ = 0;
 };
 
-// A returning player with the last stand open, alone, on the day the served last stand runs with a
-// wave phase of kWaveSeconds.
-class LastStandEnd : public ::testing::Test {
+// The two last stands served: the plain one and the one with a win streak, which this player has
+// held once already (its pass record says so before the road starts).
+struct Stand {
+  const char* type;  // the served entry's "eventType"
+  const char* entry;  // its button in the events list
+  const char* startAnalytics;
+  int streakBefore;
+  float bonusCoef;  // of the run's points, added at its end
+};
+
+// A returning player with the last stand open, alone, on a day both last stands run, each served
+// with a wave phase of kWaveSeconds.
+class LastStandEnd : public ::testing::TestWithParam<Stand> {
  protected:
   void SetUp() override {
-    documents.Edit("eventsConfig.json", [](engine::Json& events) {
+    int eventNumber = -1;
+    documents.Edit("eventsConfig.json", [&](engine::Json& events) {
       for (engine::Json& entry : events) {
-        if (entry["eventType"] == "last_stand") entry["startLevelTime"] = kWaveSeconds;
+        if (entry["eventType"] != GetParam().type) continue;
+        entry["startLevelTime"] = kWaveSeconds;
+        eventNumber = entry["eventNumber"].get<int>();
       }
     });
+    ASSERT_GE(eventNumber, 0) << "no " << GetParam().type << " is served";
     scenes::ServerSettings settings;
     settings.clockStart = kDuringTheEvent;
     settings.documentsFolder = documents.folder();
     game.set_serverSettings(settings);
-    ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { backend::NetworkPrefs::SetInt(eventmodes::LastStandGameEvent::kUnlockedKey, 1); }));
+    const int streak = GetParam().streakBefore;
+    ASSERT_TRUE(game.MakeReturning(firstServers, {}, [eventNumber, streak] {
+      backend::NetworkPrefs::SetInt(eventmodes::LastStandGameEvent::kUnlockedKey, 1);
+      if (streak > 0) {
+        backend::NetworkPrefs::SetString(events::heroic_pass_record::Key(eventNumber),
+                                         engine::Json{{"winStreakCount", streak}, {"winStreakGameState", 0}}.dump());
+      }
+    }));
     game.Launch(servers);
     ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   }
 
   std::shared_ptr<eventmodes::LastStandGameEventData> Served() {
-    return world.In(0, [] {
+    const events::GameEventType type = std::string(GetParam().type) == "last_stand" ? events::GameEventType::last_stand
+                                                                                    : events::GameEventType::last_stand_win_streak;
+    return world.In(0, [type] {
       for (const auto& event : events::GameEventsManager::Get().activeEvents()) {
-        if (event->eventType == events::GameEventType::last_stand) return std::dynamic_pointer_cast<eventmodes::LastStandGameEventData>(event);
+        auto stand = std::dynamic_pointer_cast<eventmodes::LastStandGameEventData>(event);
+        if (stand && stand->eventType == type) return stand;
       }
       return std::shared_ptr<eventmodes::LastStandGameEventData>();
     });
@@ -265,13 +287,27 @@ class LastStandEnd : public ::testing::Test {
     arena.LetGo();
     return ended;
   }
+  // Where the hero stands and how it fares, and the summoning point's count, in the client's context.
+  static std::string Hero() {
+    const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+    if (!hero) return "no hero";
+    const engine::Vector3 at = hero->transform().position();
+    const auto* health = hero->GetComponent<player::PlayerHealth>();
+    std::string text = "hero at (" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")" + (health && health->isDead() ? " fallen" : "");
+    if (const auto point = SummonPoint()) {
+      const mobskills::BossSpawnTrigger* trigger = Arena()->GetSpawnTrigger();
+      text += ", summoning point at (" + std::to_string(point->x) + ", " + std::to_string(point->z) + "), " +
+              std::to_string(trigger->playersInside()) + " inside" + (trigger->isPlayerInside() ? " with the hero" : "");
+    }
+    return text;
+  }
   std::string Phase() {
     return world.In(0, [] {
       const mobskills::BossSpawner* arena = Arena();
       const auto* controller = engine::FindObjectOfType<eventmodes::LastStandLevelController>();
       return "kills " + std::to_string(controller ? controller->mobsKilled() : -1) + ", boss " +
              (arena && arena->IsSpawned() ? "up" : "down") + ", summoning point " + (SummonPoint() ? "shown" : "hidden") +
-             ", mobs " + std::to_string(mobs::RoomMobsManager::Get().GetNotDeadMobsHealths().size());
+             ", mobs " + std::to_string(mobs::RoomMobsManager::Get().GetNotDeadMobsHealths().size()) + ", " + Hero();
     });
   }
 
@@ -285,26 +321,31 @@ class LastStandEnd : public ::testing::Test {
 
 // From the events list a common ticket starts the last stand; the player leaves the girl's perks,
 // outlasts the waves, meets the jinn, summons the boss and kills it. The run is won: the end panel
-// shows the run's points (the kills' and the boss's 100), its exit leads back to the event's
-// screen, and the points reach the event's pass, the event server's rating and the store.
-TEST_F(LastStandEnd, AloneThePlayerOutlastsTheWavesKillsTheBossAndTheWinsPointsReachTheEventAndTheServer) {
+// settles the run's points (the kills' and the boss's 100, and on a streak its bonus), its exit
+// leads back to the event's screen, and the points reach the event's pass, the event server's
+// rating and leaderboard, and the server's store, with the streak's win where there is one.
+TEST_P(LastStandEnd, AloneThePlayerOutlastsTheWavesKillsTheBossAndTheWinsPointsReachTheEventAndTheServer) {
+  const Stand& stand = GetParam();
   ASSERT_TRUE(world.RunUntil([&] { return Served() != nullptr; }, kPanelLimitSeconds)) << "the last stand is served";
   const std::shared_ptr<eventmodes::LastStandGameEventData> event = Served();
   const std::string serverEvent = world.In(0, [&] { return event->eventName + "_" + std::to_string(event->eventNumber); });
+  const std::string entry = std::string(kEventsList) + stand.entry + "/chooseEventButton";
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(ClickWhenShown(kEventsButton)) << hands.Obstacle(kEventsButton);
-  ASSERT_TRUE(ClickWhenShown(kLastStandEntry)) << hands.Obstacle(kLastStandEntry);
+  ASSERT_TRUE(hands.ClickWhenShown(entry, kPanelLimitSeconds)) << hands.Obstacle(entry);
   world.RunFor(1.0);
   hands.Click(kPassOfferClose);
   ASSERT_TRUE(world.RunUntil([&] { return hands.Obstacle(kEventPlay).empty(); }, kPanelLimitSeconds)) << hands.Obstacle(kEventPlay);
+  ASSERT_EQ(world.In(0, [] { return events::GameEventsManager::Get().currentEventData(); }), event) << "the entry chose its event";
   const int ticketsBefore = world.In(0, [&] { return event->energy; });
   const int pointsBefore = world.In(0, [&] { return event->points; });
   ASSERT_GT(ticketsBefore, 0);
+  ASSERT_EQ(world.In(0, [&] { return event->winStreakCount; }), stand.streakBefore);
   ASSERT_TRUE(ClickWhenShown(kEventPlay)) << hands.Obstacle(kEventPlay);
   ASSERT_TRUE(ClickWhenShown(kStartPlay)) << hands.Obstacle(kStartPlay);
   ASSERT_TRUE(game.RunUntilScene(modes::SurvivalModeController::kSceneName)) << "stuck in " << game.ActiveScene();
-  world.In(0, [] {
-    const auto started = services::AnalyticsSdk::Get(services::AnalyticsSdkId::GameAnalytics).Find("event", "StartPlayLastStand");
+  world.In(0, [&] {
+    const auto started = services::AnalyticsSdk::Get(services::AnalyticsSdkId::GameAnalytics).Find("event", stand.startAnalytics);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].params, (engine::Json{{"common_ticket", 1}}));
   });
@@ -312,6 +353,7 @@ TEST_F(LastStandEnd, AloneThePlayerOutlastsTheWavesKillsTheBossAndTheWinsPointsR
 
   ASSERT_TRUE(PlayToTheEnd()) << Phase();
   const int runPoints = world.In(0, [] { return shop::Tokens::GetPoints(); });
+  const int score = runPoints + static_cast<int>(static_cast<float>(runPoints) * stand.bonusCoef);
   world.In(0, [&] {
     EXPECT_TRUE(run::GameManager::Get().IsWin()) << "the boss's death wins the run";
     const auto* controller = engine::FindObjectOfType<eventmodes::LastStandLevelController>();
@@ -321,29 +363,46 @@ TEST_F(LastStandEnd, AloneThePlayerOutlastsTheWavesKillsTheBossAndTheWinsPointsR
   });
   ASSERT_TRUE(hands.LeaveTheRunsEnd(kPanelLimitSeconds)) << "the run's end panels";
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  // The menu comes back on the event's screen, its pass holding the run's points.
+  // The menu comes back on the event's screen, its pass holding the run's points and bonus.
   ASSERT_TRUE(world.RunUntil([&] { return hands.Obstacle(kEventPlay).empty(); }, kPanelLimitSeconds)) << hands.Obstacle(kEventPlay);
-  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [&] { return event->points; }) == pointsBefore + runPoints; },
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [&] { return event->points; }) == pointsBefore + score; },
                              kPanelLimitSeconds))
-      << "the pass holds " << world.In(0, [&] { return event->points; });
-  EXPECT_EQ(world.In(0, [&] { return event->newPoints; }), runPoints);
+      << "the pass holds " << world.In(0, [&] { return event->points; }) << " after a run of " << runPoints;
+  EXPECT_EQ(world.In(0, [&] { return event->newPoints; }), score);
   ASSERT_TRUE(game.RunUntilSaved());
 
-  const auto [account, passKey] = world.In(0, [&] { return std::pair(backend::NetworkPrefs::accountID(), events::heroic_pass_record::Key(event->eventNumber)); });
+  const auto [account, passKey] =
+      world.In(0, [&] { return std::pair(backend::NetworkPrefs::accountID(), events::heroic_pass_record::Key(event->eventNumber)); });
   server::ServerDatabase stored((world.clientFolder(0) / "local-game-server.db").string());
   const std::optional<server::ServerDatabase::EventPlayer> rated = stored.GetEventPlayer(serverEvent, account);
   ASSERT_TRUE(rated.has_value()) << "the event server knows the player in " << serverEvent;
   EXPECT_EQ(rated->runs, 1);
-  EXPECT_EQ(rated->points, runPoints) << "the run's score joins the rating";
+  EXPECT_EQ(rated->points, score) << "the run's score joins the rating";
   EXPECT_EQ(rated->common, ticketsBefore - 1);
   EXPECT_EQ(stored.EventPlace(serverEvent, account), std::optional<std::int64_t>(0)) << "alone on the leaderboard";
   const std::optional<engine::Json> pass = stored.GetProp(account, passKey);
   ASSERT_TRUE(pass && pass->is_string()) << passKey;
-  EXPECT_EQ(engine::Json::parse(pass->get<std::string>(), nullptr, false)["points"], pointsBefore + runPoints);
+  const engine::Json record = engine::Json::parse(pass->get<std::string>(), nullptr, false);
+  EXPECT_EQ(record["points"], pointsBefore + score) << record;
+  if (stand.streakBefore > 0) {
+    // Kept won until the next load of the store counts it into the streak.
+    EXPECT_EQ(record["winStreakGameState"], static_cast<int>(events::WinStreakGameState::win)) << record;
+    EXPECT_EQ(record["winStreakCount"], stand.streakBefore) << record;
+  } else {
+    EXPECT_FALSE(record.contains("winStreakGameState")) << record;
+  }
   const std::optional<engine::Json> entered = stored.GetProp(account, "activeGameEvents");
   ASSERT_TRUE(entered && entered->is_string());
   EXPECT_TRUE(engine::Json::parse(entered->get<std::string>(), nullptr, false).contains(passKey)) << *entered;
 }
+
+INSTANTIATE_TEST_SUITE_P(Stands, LastStandEnd,
+                         ::testing::Values(Stand{"last_stand", "LastStandEventButton", "StartPlayLastStand", 0, 0.0f},
+                                           Stand{"last_stand_win_streak", "LastStandWinStreakEventButton",
+                                                 "StartPlayLastStandWinStreak", 1, 0.5f}),
+                         [](const auto& info) {
+                           return info.param.streakBefore > 0 ? std::string("WinStreak") : std::string("LastStand");
+                         });
 
 }  // namespace
 }  // namespace last_stand_end
