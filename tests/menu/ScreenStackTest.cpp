@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@
 #include "src/ui/menu/MainMenuScreensManager.h"
 #include "src/ui/menu/MainMenuUIStateEvents.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
+#include "src/events/GameEventChallengeData.h"
+#include "src/events/GameEventsEvents.h"
+#include "src/events/GameEventsManager.h"
+#include "src/social/GroupController.h"
 #include "src/core/events/Subscriptions.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/support/RosterFixture.h"
@@ -199,6 +204,12 @@ struct TryScreensHeard {
   int frame = 0;
   void Add(const std::string& what) { events.push_back(std::to_string(frame) + ":" + what); }
   void UnlockOffer() { Add("unlockOffer"); }
+  void EventPass(const std::shared_ptr<events::GameEventChallengeData>& event) {
+    Add(event == events::GameEventsManager::Get().currentEventData() ? "eventPass" : "eventPass of another");
+  }
+  void EventPlay(const std::shared_ptr<events::GameEventChallengeData>& event) {
+    Add(event == events::GameEventsManager::Get().currentEventData() ? "eventPlay" : "eventPlay of another");
+  }
   void Pass() { Add("pass"); }
   void Shop() { Add("shop"); }
   void SkinsTab() { Add("skinsTab"); }
@@ -245,7 +256,20 @@ TEST_F(MenuRestore, EachTryButtonsScreenReopensThroughTheEventsOfTheWindowsThere
          MainMenuUIStateLoader::SetHeroSkinOfferWindow(offers::HeroSkinOfferData{&Hero(1), "tkNinjaShadowSkin", "", 300, false});
        },
        {"3:shop", "*:skinsTab", "*:skinOffer tkNinja tkNinjaShadowSkin 300"}},
-      {"heroic pass window: kept and cleared, no window to open yet", [] { MainMenuUIStateLoader::SetHeroicPassWindow(); }, {}},
+      {"an event's pass without a current event: nothing opens", [] { MainMenuUIStateLoader::SetHeroicPassWindow(); }, {}},
+      {"an event's pass alone: the current event's pass opens",
+       [] {
+         events::GameEventsManager::Get().SetCurrentEvent(std::make_shared<events::GameEventChallengeData>());
+         MainMenuUIStateLoader::SetHeroicPassWindow();
+       },
+       {"1:eventPass"}},
+      {"an event's pass in a party: its start panel follows a frame later",
+       [] {
+         events::GameEventsManager::Get().SetCurrentEvent(std::make_shared<events::GameEventChallengeData>());
+         social::GroupController::SetGroup(true, {"leader", "member"});
+         MainMenuUIStateLoader::SetHeroicPassWindow();
+       },
+       {"1:eventPass", "2:eventPlay"}},
       {"a hero the catalogue lacks: the pass opens, no hero window",
        [] { MainMenuUIStateLoader::SetBattlePassHeroInfoPanel("tkNobody", ""); }, {"0:pass"}},
       {"the later try button wins",
@@ -268,6 +292,8 @@ TEST_F(MenuRestore, EachTryButtonsScreenReopensThroughTheEventsOfTheWindowsThere
     subs.Add<heroes::OnHeroSkinInfoClickEvent>(&heard, &TryScreensHeard::SkinInfo);
     subs.Add<heroes::OnHeroInfoClickEvent>(&heard, &TryScreensHeard::HeroInfo);
     subs.Add<offers::OnHeroSkinOfferClickEvent>(&heard, &TryScreensHeard::SkinOffer);
+    subs.Add<events::OnGameEventSelectButtonClickEvent>(&heard, &TryScreensHeard::EventPass);
+    subs.Add<events::OnHeroicPassPlayClickEvent>(&heard, &TryScreensHeard::EventPlay);
     c.save();
     EXPECT_TRUE(MainMenuUIStateLoader::IsActiveScreenExists());
     bus.GetEvent<hud::OnContinuePlayPanelCheckedEvent>().Publish();
@@ -275,6 +301,8 @@ TEST_F(MenuRestore, EachTryButtonsScreenReopensThroughTheEventsOfTheWindowsThere
     for (heard.frame = 0; heard.frame < 60; ++heard.frame) world.Step();
     EXPECT_TRUE(SameHeard(heard.events, c.heard)) << ::testing::PrintToString(heard.events);
     EXPECT_FALSE(MainMenuUIStateLoader::IsActiveScreenExists());
+    events::GameEventsManager::Get().SetCurrentEvent(nullptr);
+    social::GroupController::SetGroup(false, {});
   }
 }
 
