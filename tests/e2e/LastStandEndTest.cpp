@@ -61,6 +61,9 @@ constexpr const char* kFireButton = "HUD/SafeArea/FireButton/Button";
 constexpr const char* kFirstPerk = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/Buttons/Perk1";
 constexpr const char* kLeaveGirl = "HUD/SafeArea/GirlPanel/CloseButton";
 constexpr const char* kLeaveJinn = "HUD/SafeArea/BlessingPanel/CloseButton";
+constexpr const char* kReviveForAnAd = "HUD/SafeArea/RevivePanel/frame/buttons/ADButton";
+// Mobs nearer than this are fought; the arena is a little wider.
+constexpr float kSightDistance = 30.0f;
 // The hero circles its mark at about this distance, firing.
 constexpr float kCircleDistance = 6.0f;
 // Standing this many moments on the summoning point without a summon, the player steps off and on.
@@ -78,10 +81,10 @@ std::optional<engine::Vector3> SummonPoint() {
   return trigger->transform().position();
 }
 
-// The nearest living mob (the boss among them) within sight distance.
+// The nearest living mob in sight, the boss among them.
 const player::MobHealth* NearestMob(engine::Vector3 hero) {
   const player::MobHealth* nearest = nullptr;
-  float best = 30.0f;
+  float best = kSightDistance;
   for (const player::MobHealth* mob : mobs::RoomMobsManager::Get().GetNotDeadMobsHealths()) {
     if (!mob->gameObject().activeInHierarchy()) continue;
     if (const float d = Flat(mob->transform().position(), hero); d < best) {
@@ -92,10 +95,11 @@ const player::MobHealth* NearestMob(engine::Vector3 hero) {
   return nearest;
 }
 
-// One player's hands in the arena, moment by moment: they leave the girl's and the jinn's panels
-// and take the first perk offered; with a mob about they hold fire and keep the hero walking round
-// it; with none they walk into the jinn while it stands, then onto the boss's summoning point,
-// stepping off and on again when standing there summons nothing.
+// One player's hands in the arena, moment by moment: they leave the girl's and the jinn's panels,
+// take the first perk offered and bring a fallen hero back by the revive window's advertisement;
+// with a mob about they hold fire and keep the hero walking round it; with none they walk into the
+// jinn while it stands, then onto the boss's summoning point, stepping off and on again when
+// standing there summons nothing.
 class ArenaHands {
  public:
   ArenaHands(testing_support::TestWorld& world, testing_support::PlayerHands& hands) : world_(world), hands_(hands) {}
@@ -106,10 +110,13 @@ class ArenaHands {
       if (!hero) return;
       if (LeavePanels()) return;
       const auto* health = hero->GetComponent<player::PlayerHealth>();
+      // A fallen hero waits for the revive window and watches its advertisement, once a fall.
       if (health && health->isDead()) {
         LetGo();
+        if (!askedForRevive_) askedForRevive_ = hands_.Click(kReviveForAnAd);
         return;
       }
+      askedForRevive_ = false;
       const engine::Vector3 at = hero->transform().position();
       if (const player::MobHealth* mob = NearestMob(at)) {
         Fire();
@@ -220,6 +227,7 @@ class ArenaHands {
   bool firing_ = false;
   bool onPerk_ = false;
   bool stepOff_ = false;
+  bool askedForRevive_ = false;
   int standing_ = 0;
 };
 
