@@ -66,6 +66,8 @@ constexpr const char* kReviveForAnAd = "HUD/SafeArea/RevivePanel/frame/buttons/A
 constexpr float kSightDistance = 30.0f;
 // The hero circles its mark at about this distance, firing.
 constexpr float kCircleDistance = 6.0f;
+// A path's corner nearer than this is passed.
+constexpr float kCornerReached = 0.4f;
 // Standing this many moments on the summoning point without a summon, the player steps off and on.
 constexpr int kStandMoments = 20;
 
@@ -191,7 +193,7 @@ class ArenaHands {
     engine::NavMesh::CalculatePath(hero, goal, engine::NavMesh::AllAreas, path);
     engine::Vector3 next = goal;
     for (const engine::Vector3& corner : path.corners) {
-      if (Flat(corner, hero) > 0.4f) {
+      if (Flat(corner, hero) > kCornerReached) {
         next = corner;
         break;
       }
@@ -235,6 +237,7 @@ class ArenaHands {
 // held once already (its pass record says so before the road starts).
 struct Stand {
   const char* type;  // the served entry's "eventType"
+  events::GameEventType kind;  // its record's
   const char* entry;  // its button in the events list
   const char* startAnalytics;
   int streakBefore;
@@ -272,8 +275,7 @@ class LastStandEnd : public ::testing::TestWithParam<Stand> {
   }
 
   std::shared_ptr<eventmodes::LastStandGameEventData> Served() {
-    const events::GameEventType type = std::string(GetParam().type) == "last_stand" ? events::GameEventType::last_stand
-                                                                                    : events::GameEventType::last_stand_win_streak;
+    const events::GameEventType type = GetParam().kind;
     return world.In(0, [type] {
       for (const auto& event : events::GameEventsManager::Get().activeEvents()) {
         auto stand = std::dynamic_pointer_cast<eventmodes::LastStandGameEventData>(event);
@@ -404,13 +406,13 @@ TEST_P(LastStandEnd, AloneThePlayerOutlastsTheWavesKillsTheBossAndTheWinsPointsR
   EXPECT_TRUE(engine::Json::parse(entered->get<std::string>(), nullptr, false).contains(passKey)) << *entered;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stands, LastStandEnd,
-                         ::testing::Values(Stand{"last_stand", "LastStandEventButton", "StartPlayLastStand", 0, 0.0f},
-                                           Stand{"last_stand_win_streak", "LastStandWinStreakEventButton",
-                                                 "StartPlayLastStandWinStreak", 1, 0.5f}),
-                         [](const auto& info) {
-                           return info.param.streakBefore > 0 ? std::string("WinStreak") : std::string("LastStand");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stands, LastStandEnd,
+    ::testing::Values(
+        Stand{"last_stand", events::GameEventType::last_stand, "LastStandEventButton", "StartPlayLastStand", 0, 0.0f},
+        Stand{"last_stand_win_streak", events::GameEventType::last_stand_win_streak, "LastStandWinStreakEventButton",
+              "StartPlayLastStandWinStreak", 1, 0.5f}),
+    [](const auto& info) { return info.param.streakBefore > 0 ? std::string("WinStreak") : std::string("LastStand"); });
 
 }  // namespace
 }  // namespace last_stand_end
