@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -8,7 +9,10 @@
 #include "src/backend/services/GameAnalytics.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/events/GameEventChallengeData.h"
+#include "src/events/GameEventsManager.h"
 #include "src/mobs/MobTemplates.h"
+#include "src/modes/PointsEvents.h"
 #include "src/modes/expedition/ExpeditionController.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossSpawner.h"
@@ -33,6 +37,10 @@ using progression::QuestController;
 using progression::QuestType;
 using progression::SeasonQuestType;
 using run::GameModeType;
+
+// The last stand's boss pays these event points; half again with the golden ticket.
+constexpr int kLastStandWinPoints = 100;
+constexpr int kLastStandGoldenWinPoints = 150;
 
 // The first of the boss's tags found in this order names its season quest.
 constexpr std::pair<MobTag, SeasonQuestType> kBossTagQuests[] = {
@@ -98,6 +106,12 @@ void FinishMap(GameModeType mode) {
     QuestController::AddSeasonQuestProgress(SeasonQuestType::FinishHardmodeMap, 1);
     const int hardMap = core::WorldsData::GetHardmodeMapNumber();
     if (hardMap == core::WorldsData::GetCurrentWorldNumber()) core::WorldsData::SetHardmodeMapNumber(hardMap + 1);
+  } else if (mode == GameModeType::survival) {
+    // The last stand's boss: the streak's run is won and the win pays its points.
+    const std::shared_ptr<events::GameEventChallengeData>& event = events::GameEventsManager::Get().currentEventData();
+    if (event) event->winStreakGameState = events::WinStreakGameState::win;
+    core::GlobalEventManager::Get().GetEvent<modes::OnPointsGotEvent>().Publish(
+        event && event->isGolenTicketChoose ? kLastStandGoldenWinPoints : kLastStandWinPoints);
   } else if (mode == GameModeType::expedition) {
     if (modes::ExpeditionController* expedition = modes::ExpeditionController::Get()) expedition->AddDungeonNumber();
     backend::GameAnalytics::CustomEvent(

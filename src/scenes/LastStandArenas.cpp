@@ -51,6 +51,11 @@ void BuildBossArena(engine::GameObject& root) {
   // The spawner and the ring share one scene view, there before either wakes.
   root.AddComponent<realtime::NetworkView>().set_synchronizePosition(false);
   mobskills::BossArena::Build(root);
+  // The arena comes to the master's hero, who is marked inside its summoning ring: the ring and its
+  // cooldown lie under the hero, where a ring set off from the middle could land beyond a wall.
+  for (const char* child : {"Content", "CooldownText"}) {
+    if (engine::Transform* part = root.transform().Find(child)) part->set_localPosition(engine::Vector3(0));
+  }
   auto* spawner = root.GetComponent<mobskills::BossSpawner>();
   spawner->SetNumber(kBossArenaNumber);
   // Its boss's death wins the run.

@@ -252,6 +252,12 @@ TEST_F(MenuRestore, EachTryButtonsScreenReopensThroughTheEventsOfTheWindowsThere
          MainMenuUIStateLoader::SetHeroSkinOfferWindow(offers::HeroSkinOfferData{&Hero(1), "tkNinjaShadowSkin", "", 300, false});
        },
        {"3:shop", "*:skinsTab", "*:skinOffer tkNinja tkNinjaShadowSkin 300"}},
+      {"heroic pass window without a current event: nothing opens",
+       [] {
+         events::GameEventsManager::Get().SetCurrentEvent(nullptr);
+         MainMenuUIStateLoader::SetHeroicPassWindow();
+       },
+       {}},
       {"heroic pass window alone: the current event's screen", [] { MainMenuUIStateLoader::SetHeroicPassWindow(); },
        {"1:select tkHeroicChallenge"}},
       {"heroic pass window in a party: its play panel a frame later",
@@ -272,10 +278,10 @@ TEST_F(MenuRestore, EachTryButtonsScreenReopensThroughTheEventsOfTheWindowsThere
   engine::GameObject::Create("Menu").AddComponent<MainMenuUIStateLoader>();
   auto played = std::make_shared<events::GameEventChallengeData>();
   played->eventName = "tkHeroicChallenge";
-  events::GameEventsManager::Get().SetCurrentEvent(played);
   core::GlobalEventManager& bus = core::GlobalEventManager::Get();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    events::GameEventsManager::Get().SetCurrentEvent(played);
     social::GroupController::SetGroup(false, {});
     TryScreensHeard heard;
     core::Subscriptions subs;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "realtime/NetworkView.h"
@@ -18,6 +20,9 @@
 #include "src/core/events/GlobalEventManager.h"
 #include "src/core/events/Subscriptions.h"
 #include "src/modes/trials/TrialsModeEvents.h"
+#include "src/modes/PointsEvents.h"
+#include "src/events/GameEventChallengeData.h"
+#include "src/events/GameEventsManager.h"
 #include "src/dungeon/npcs/Ifrit.h"
 #include "engine/ui/Image.h"
 #include "src/heroes/AtlasController.h"
@@ -660,6 +665,42 @@ TEST_F(GrukBossRoom, TheLastBossKillOfATrialCompletesTheMapBeforeTheWin) {
     EXPECT_EQ(heard[i].wonAtCompletion, std::vector<bool>{false}) << i;
     EXPECT_TRUE(In(i, [] { return run::GameManager::Get().IsWin(); })) << i;
     In(i, [&, i] { heard[i].subs.Clear(); });
+  }
+}
+
+// The event points each client hears in a last stand.
+struct PointsHeard {
+  void On(const int& points) { heard.push_back(points); }
+  std::vector<int> heard;
+  core::Subscriptions subs;
+};
+
+// A last stand's boss wins the run on every client, marks the streak's run as won and pays the
+// run's event points: 150 on the client that chose the golden ticket, 100 on the other.
+TEST_F(GrukBossRoom, TheLastBossOfALastStandMarksTheStreaksWinAndPaysItsPointsByTheTicket) {
+  GrukArena(true);
+  PointsHeard points[2];
+  std::shared_ptr<events::GameEventChallengeData> played[2];
+  for (int i = 0; i < 2; ++i) {
+    In(i, [&, i] {
+      run::GameModeController::set_gameMode(run::GameModeType::survival);
+      played[i] = std::make_shared<events::GameEventChallengeData>();
+      played[i]->isWinStreak = true;
+      played[i]->winStreakGameState = events::WinStreakGameState::launched;
+      played[i]->isGolenTicketChoose = i == 0;
+      events::GameEventsManager::Get().SetCurrentEvent(played[i]);
+      points[i].subs.Add<modes::OnPointsGotEvent>(&points[i], &PointsHeard::On);
+    });
+  }
+  SummonAndKill();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(points[i].heard, std::vector<int>{i == 0 ? 150 : 100}) << i;
+    EXPECT_EQ(played[i]->winStreakGameState, events::WinStreakGameState::win) << i;
+    EXPECT_TRUE(In(i, [] { return run::GameManager::Get().IsWin(); })) << i;
+    In(i, [&, i] {
+      points[i].subs.Clear();
+      events::GameEventsManager::Get().SetCurrentEvent(nullptr);
+    });
   }
 }
 

@@ -30,7 +30,6 @@
 #include "src/dungeon/npcs/Girl.h"
 #include "src/dungeon/npcs/LevelJinns.h"
 #include "src/eventmodes/LastStandBossSpawner.h"
-#include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
@@ -237,7 +236,7 @@ TEST_F(LastStandArena, TheMastersJinnCloseMovesTheArenaToItsHeroOnEveryClient) {
     const engine::Vector3 expected(at.x, LastStandBossSpawner::kArenaHeight, at.z);
     ASSERT_TRUE(f.RunUntil([&] { return ArenaAt(1) == expected; }));
     EXPECT_EQ(ArenaAt(0), expected);
-    EXPECT_NEAR(glm::distance(marked, expected), mobskills::BossArena::kSummonOffset, 1e-3f) << "at the summon point";
+    EXPECT_LT(glm::distance(marked, expected), 1e-3f) << "at the summon point, under the hero";
   }
   EXPECT_TRUE(f.In(0, [] { return FindRing()->GetComponent<mobskills::BossSpawner>()->GetSpawnTrigger()->isPlayerInside(); }));
 }

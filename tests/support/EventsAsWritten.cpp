@@ -21,4 +21,14 @@ EventsAsWritten::EventsAsWritten() {
   std::ofstream(folder() / "config.json", std::ios::trunc) << config.dump(2);
 }
 
+void EventsAsWritten::Edit(const std::string& document, const std::function<void(engine::Json&)>& change) {
+  const std::filesystem::path path = folder() / document;
+  std::ifstream in(path);
+  engine::Json json = engine::Json::parse(in, nullptr, false);
+  if (json.is_discarded()) throw std::runtime_error("the served " + document + " is not JSON");
+  in.close();
+  change(json);
+  std::ofstream(path, std::ios::trunc) << json.dump(2);
+}
+
 }  // namespace testing_support

@@ -1,5 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/Json.h"
 
 #include "tests/support/TempFolder.h"
 
@@ -12,6 +16,9 @@ class EventsAsWritten {
  public:
   EventsAsWritten();
   const std::filesystem::path& folder() const { return temp_.path(); }
+  // Rewrites one served document (its file name, e.g. "eventsConfig.json") through change, before
+  // a server that serves the folder starts.
+  void Edit(const std::string& document, const std::function<void(engine::Json&)>& change);
 
  private:
   TempFolder temp_{"velmora-events"};

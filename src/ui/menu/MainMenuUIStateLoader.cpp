@@ -157,9 +157,13 @@ engine::Routine MainMenuUIStateLoader::Restore() {
     co_await engine::NextFrame{};
     Publish<OnTrainingZoneUnloadEvent>(saved.savedScreen);
   } else if (saved.savedScreen == HEROIC_PASS_WINDOW) {
-    // Back from an event run: its event's screen again, and in a party its play panel.
+    // Back from an event's run: its pass screen, and in a party its start panel over it.
     co_await engine::NextFrame{};
     const std::shared_ptr<events::GameEventChallengeData> event = events::GameEventsManager::Get().currentEventData();
+    if (!event) {
+      engine::Log::Error("Saved menu screen is an event's pass, but no event is current");
+      co_return;
+    }
     Publish<events::OnGameEventSelectButtonClickEvent>(event);
     if (social::GroupController::isInGroup()) {
       co_await engine::NextFrame{};
