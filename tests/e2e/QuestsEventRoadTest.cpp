@@ -11,6 +11,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/World.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "server/ServerDatabase.h"
