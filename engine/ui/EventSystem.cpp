@@ -38,7 +38,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 position) const {
     std::vector<Graphic*> graphics;
     canvas->gameObject().GetComponentsInChildren(graphics);
     for (Graphic* g : graphics) {
-      if (g->raycastTarget() && g->isActiveAndEnabled() && g->rectTransform().ContainsScreenPoint(position) &&
+      if (g->raycastTarget() && g->isActiveAndEnabled() && canvas->Draws(g->gameObject()) &&
+          g->rectTransform().ContainsScreenPoint(position) &&
           CanvasGroup::GroupsAllowRaycasts(g->gameObject()) && MasksShowPoint(*g, position)) {
         hits.push_back(g);
       }
