@@ -157,6 +157,20 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
     return opened;
   }
 
+  // A press that spreads a screen-wide cover over widgets drawn before (the mini-map grown into the
+  // full map) opens them as a panel: the cover's holder, by the cover that shows it open.
+  std::map<std::string, std::string> Covered(const std::set<std::string>& before) {
+    std::map<std::string, std::string> covers;
+    for (const engine::FrameRecord::Widget& w : world_.In(0, [&] { return recorder_.Paint(); })) {
+      const engine::FrameRecord::Box& r = w.rect;
+      const bool screenWide = r.x <= 1 && r.y <= 1 && r.x + r.width >= static_cast<float>(GetParam().width) - 1 &&
+                              r.y + r.height >= static_cast<float>(GetParam().height) - 1;
+      const std::size_t slash = w.path.rfind('/');
+      if (screenWide && !before.contains(w.path) && slash != std::string::npos) covers.emplace(w.path.substr(0, slash), w.path);
+    }
+    return covers;
+  }
+
   bool IsDrawn(const std::string& part) {
     return std::ranges::any_of(Drawn(), [&](const std::string& path) { return path == part || path.starts_with(part + "/"); });
   }
@@ -261,21 +275,22 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
   }
 
   // Closes the panel by its own close button, else by the button that opened it (a toggle), else
-  // by the back key; true once it is gone.
-  bool Close(const std::string& panel, const std::string& opener = {}) {
+  // by the back key; true once what shows it open (the panel itself unless told) is gone.
+  bool Close(const std::string& panel, const std::string& opener = {}, const std::string& shownBy = {}) {
+    const std::string& shown = shownBy.empty() ? panel : shownBy;
     for (const std::string& button : ButtonsOnTop(panel)) {
       if (!ClosesItsPanel(button.substr(button.rfind('/') + 1))) continue;
       ClickPath(button);
       world_.RunFor(kSettleSeconds);
-      if (!IsDrawn(panel)) return true;
+      if (!IsDrawn(shown)) return true;
     }
     if (!opener.empty() && ClickPath(opener)) {
       world_.RunFor(kSettleSeconds);
-      if (!IsDrawn(panel)) return true;
+      if (!IsDrawn(shown)) return true;
     }
     pilot_.hands().Tap(engine::KeyCode::Escape);
     world_.RunFor(kSettleSeconds);
-    return !IsDrawn(panel);
+    return !IsDrawn(shown);
   }
 
   // Presses every button of the screen that does not leave it, in path order, and checks and
@@ -295,9 +310,11 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
       world_.RunFor(kSettleSeconds);
       for (const std::string& error : logs_.TakeErrors()) ADD_FAILURE() << button << " logs the error: " << error;
       ASSERT_EQ(game_.ActiveScene(), scene) << button << " leaves the " << screen;
-      const std::vector<std::string> opened = Opened(before, Drawn());
+      std::map<std::string, std::string> opened;  // each part by what shows it open
+      for (const std::string& part : Opened(before, Drawn())) opened.emplace(part, part);
+      if (opened.empty()) opened = Covered(before);
       if (opened.empty()) std::cout << "[crawl] " << screen << " " << size << ": " << button << " opens no panel\n";
-      for (const std::string& part : opened) {
+      for (const auto& [part, shownBy] : opened) {
         const std::string name = part.substr(part.rfind('/') + 1);
         reached.push_back(name + " (" + button + ")");
         std::cout << "[crawl] " << screen << " " << size << ": " << button << " opens " << name << "\n";
@@ -306,10 +323,10 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
         }
         for (const std::string& missing : MissingTerms(part)) ADD_FAILURE() << name << ": " << missing;
         const std::string openedWith = StillDrawn(part);
-        const bool closed = (button.starts_with(kScreenTabs) && LeaveTheScreen(part)) || Close(part, button);
+        const bool closed = (button.starts_with(kScreenTabs) && LeaveTheScreen(part)) || Close(part, button, shownBy);
         for (const std::string& error : logs_.TakeErrors()) ADD_FAILURE() << "closing " << name << " logs the error: " << error;
         ASSERT_TRUE(closed) << name << ", opened by " << button << ", cannot be closed; when opened:" << openedWith
-                            << "\nstill drawn:" << StillDrawn(part);
+                            << "\nstill drawn:" << StillDrawn(part) << (shownBy == part ? "" : "\n  " + shownBy);
       }
       // What closing opened anew (the back key's quit question over a bare screen) is closed too.
       for (const std::string& left : Opened(before, Drawn())) {
