@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -14,6 +15,8 @@ RectTransform& Canvas::rectTransform() const { return dynamic_cast<RectTransform
 
 void Canvas::FitToScreen() {
   if (renderMode_ != RenderMode::ScreenSpaceOverlay) return;
+  const Transform* holder = transform().parent();
+  if (holder && holder->gameObject().GetComponentInParent<Canvas>()) return;
   RectTransform& rt = rectTransform();
   rt.set_anchorMin({0, 0});
   rt.set_anchorMax({0, 0});
@@ -22,6 +25,8 @@ void Canvas::FitToScreen() {
   rt.set_sizeDelta(Screen::size() / scaleFactor_);
   rt.set_localPosition(Vector3(Screen::size() / 2.0f, 0));
 }
+
+bool Canvas::Draws(const GameObject& go) const { return go.GetComponentInParent<Canvas>() == this; }
 
 void Canvas::ForceUpdateCanvases() { CanvasRegistry::Get().UpdateAll(); }
 

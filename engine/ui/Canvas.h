@@ -10,7 +10,8 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 // The root of a UI tree. An overlay canvas covers the screen: its rectangle is the screen size over
 // scaleFactor, scaled by scaleFactor. Canvases draw and take pointers in sortingOrder, then in
-// the order they were enabled.
+// the order they were enabled. A canvas inside another one lays out with its holder but draws and
+// takes pointers on its own sortingOrder, and its holder leaves that part out.
 class Canvas : public Component {
  public:
   RenderMode renderMode() const { return renderMode_; }
@@ -24,8 +25,10 @@ class Canvas : public Component {
   void set_worldCamera(Object* camera) { worldCamera_ = camera; }
 
   RectTransform& rectTransform() const;
-  // Fits an overlay canvas to the screen.
+  // Fits an overlay canvas to the screen; one inside another canvas keeps its place in it.
   void FitToScreen();
+  // Whether the canvas draws the object: the nearest canvas at or above it.
+  bool Draws(const GameObject& go) const;
 
   // Runs the per-frame UI pass now: scalers, screen fitting and layout of every canvas where a
   // layout input changed since its last layout.

@@ -38,7 +38,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 position) const {
     std::vector<Graphic*> graphics;
     canvas->gameObject().GetComponentsInChildren(graphics);
     for (Graphic* g : graphics) {
-      if (g->raycastTarget() && g->isActiveAndEnabled() && g->rectTransform().ContainsScreenPoint(position) &&
+      if (g->raycastTarget() && g->isActiveAndEnabled() && canvas->Draws(g->gameObject()) &&
+          g->rectTransform().ContainsScreenPoint(position) &&
           CanvasGroup::GroupsAllowRaycasts(g->gameObject()) && MasksShowPoint(*g, position)) {
         hits.push_back(g);
       }
@@ -58,6 +59,12 @@ bool EventSystem::IsPointerOverGameObject() const { return Raycast(data_.positio
 bool EventSystem::IsPointerOver(const GameObject& go) const {
   GameObject* hit = Raycast(data_.position);
   return hit && hit->transform().IsChildOf(go.transform());
+}
+
+bool EventSystem::TakesPress(Vector2 position) const {
+  GameObject* hit = Raycast(position);
+  return ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit) || ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit) ||
+         ExecuteEvents::GetEventHandler<IDragHandler>(hit);
 }
 
 void EventSystem::UpdateHover(GameObject* hit) {

@@ -69,7 +69,7 @@ void AddRecordDetails(FrameRecord& record) {
     canvas->gameObject().GetComponentsInChildren(graphics);
     for (const Graphic* g : graphics) {
       if (next == record.widgets.size()) return;
-      if (!g->isActiveAndEnabled()) continue;
+      if (!g->isActiveAndEnabled() || !canvas->Draws(g->gameObject())) continue;
       // The painter recorded a subsequence of these graphics, in this order.
       FrameRecord::Widget& w = record.widgets[next];
       if (ObjectPath(g->transform()) != w.path) continue;

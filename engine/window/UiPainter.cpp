@@ -255,7 +255,7 @@ void UiPainter::Paint(ImDrawList& list, float screenHeight, FrameRecord& record)
     graphics_.clear();
     canvas->gameObject().GetComponentsInChildren(graphics_);
     for (Graphic* g : graphics_) {
-      if (!g->isActiveAndEnabled()) continue;
+      if (!g->isActiveAndEnabled() || !canvas->Draws(g->gameObject())) continue;
       Box mask;
       const bool masked = MaskBox(*g, screenHeight, mask);
       const Box full = ScreenBox(g->rectTransform(), screenHeight);

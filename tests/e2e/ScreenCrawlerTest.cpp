@@ -31,16 +31,23 @@
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/LogLines.h"
-#include "tests/support/PlayerHands.h"
+#include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiRecorder.h"
 
-// From the main menu, at a desktop's and a phone's screen: every button on the screen is pressed; each panel it opens (a layout of data/ui shown anew) is painted as the
+// From the main menu, the hub and a run's HUD, at a desktop's and a phone's screen: every button
+// on the screen is pressed; each panel it opens (a layout of data/ui shown anew) is painted as the
 // window paints it, checked for its layout and for texts every language has, and closed by its own
 // close button or the back key.
 namespace {
 namespace crawl {
 
+constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
+constexpr const char* kHubScene = "\xD0\xA1itadel";
+constexpr const char* kAtlas = "MainUI/AtlasWindow";
+constexpr const char* kHeroChoice = "MainUI/HeroChoiceLayer";
+constexpr const char* kChooseHero = "MainUI/HeroChoiceLayer/SafeArea/HeroChoice/Window/Frame/Choose";
+constexpr double kLevelLimitSeconds = 300.0;
 // Longer than a window's show or hide animation and a button's press.
 constexpr double kSettleSeconds = 0.8;
 constexpr int kPanelWidgets = 4;
@@ -53,6 +60,7 @@ struct ScreenSize {
 // Buttons that leave the screen crawled rather than open a panel on it.
 const std::set<std::string> kLeaving = {
     "PlayControls/playButtonCanvas/PlayButton",  // starts the run
+    "HudLayer/SafeArea/ExitButton",              // leaves the hub for the menu
 };
 
 // The main menu's bottom bar switches its screens rather than open panels: a screen it shows is
@@ -85,7 +93,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
  protected:
   void SetUp() override {
     const auto onScreen = [this] {
-      engine::Screen::SetSize(GetParam().width, GetParam().height);
+      engine::Screen::SetSize(LaunchSize().width, LaunchSize().height);
       recorder_.MeasureWithFont();
     };
     // Past the menu's tutorial and the item upgrade's, whose steps hold the hero window open.
@@ -104,10 +112,18 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
         },
         10.0))
         << "the menu never opened";
-    ASSERT_TRUE(hands_.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+    ASSERT_TRUE(pilot_.hands().CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   }
 
+  // The screen the client starts on.
+  virtual ScreenSize LaunchSize() const { return GetParam(); }
 
+  void IntoTheRun() {
+    ASSERT_TRUE(pilot_.hands().Click(kPlayButton)) << "the play button is drawn on top";
+    ASSERT_TRUE(game_.RunUntilScene("Generated")) << "stuck in " << game_.ActiveScene();
+    ASSERT_TRUE(world_.RunUntil([&] { return world_.In(0, [] { return HudShown(); }); }, kLevelLimitSeconds))
+        << "the level's loading screen stays";
+  }
 
   // The paths of the widgets the painted frame draws.
   std::set<std::string> Drawn() {
@@ -141,6 +157,20 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
     return opened;
   }
 
+  // A press that spreads a screen-wide cover over widgets drawn before (the mini-map grown into the
+  // full map) opens them as a panel: the cover's holder, by the cover that shows it open.
+  std::map<std::string, std::string> Covered(const std::set<std::string>& before) {
+    std::map<std::string, std::string> covers;
+    for (const engine::FrameRecord::Widget& w : world_.In(0, [&] { return recorder_.Paint(); })) {
+      const engine::FrameRecord::Box& r = w.rect;
+      const bool screenWide = r.x <= 1 && r.y <= 1 && r.x + r.width >= static_cast<float>(GetParam().width) - 1 &&
+                              r.y + r.height >= static_cast<float>(GetParam().height) - 1;
+      const std::size_t slash = w.path.rfind('/');
+      if (screenWide && !before.contains(w.path) && slash != std::string::npos) covers.emplace(w.path.substr(0, slash), w.path);
+    }
+    return covers;
+  }
+
   bool IsDrawn(const std::string& part) {
     return std::ranges::any_of(Drawn(), [&](const std::string& path) { return path == part || path.starts_with(part + "/"); });
   }
@@ -170,7 +200,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
       }
       return nullptr;
     });
-    return widget && hands_.Click(*widget);
+    return widget && pilot_.hands().Click(*widget);
   }
 
   // Faults of the drawn frame that name a widget of the panel; with an empty panel, all of them.
@@ -215,7 +245,12 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
     return !IsDrawn(screen);
   }
 
-
+  // The run's HUD takes clicks once the loading screen over it is gone: the fire button is on top.
+  static bool HudShown() {
+    engine::GameObject* fire = engine::GameObject::Find("HUD");
+    engine::Vector2 at;
+    return fire && testing_support::PlayerHands::OnTop(fire->transform().Find("SafeArea/FireButton/Button"), at);
+  }
 
   // What of the part is still drawn, for a failure's message.
   std::string StillDrawn(const std::string& part) {
@@ -240,21 +275,22 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
   }
 
   // Closes the panel by its own close button, else by the button that opened it (a toggle), else
-  // by the back key; true once it is gone.
-  bool Close(const std::string& panel, const std::string& opener = {}) {
+  // by the back key; true once what shows it open (the panel itself unless told) is gone.
+  bool Close(const std::string& panel, const std::string& opener = {}, const std::string& shownBy = {}) {
+    const std::string& shown = shownBy.empty() ? panel : shownBy;
     for (const std::string& button : ButtonsOnTop(panel)) {
       if (!ClosesItsPanel(button.substr(button.rfind('/') + 1))) continue;
       ClickPath(button);
       world_.RunFor(kSettleSeconds);
-      if (!IsDrawn(panel)) return true;
+      if (!IsDrawn(shown)) return true;
     }
     if (!opener.empty() && ClickPath(opener)) {
       world_.RunFor(kSettleSeconds);
-      if (!IsDrawn(panel)) return true;
+      if (!IsDrawn(shown)) return true;
     }
-    hands_.Tap(engine::KeyCode::Escape);
+    pilot_.hands().Tap(engine::KeyCode::Escape);
     world_.RunFor(kSettleSeconds);
-    return !IsDrawn(panel);
+    return !IsDrawn(shown);
   }
 
   // Presses every button of the screen that does not leave it, in path order, and checks and
@@ -274,9 +310,11 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
       world_.RunFor(kSettleSeconds);
       for (const std::string& error : logs_.TakeErrors()) ADD_FAILURE() << button << " logs the error: " << error;
       ASSERT_EQ(game_.ActiveScene(), scene) << button << " leaves the " << screen;
-      const std::vector<std::string> opened = Opened(before, Drawn());
+      std::map<std::string, std::string> opened;  // each part by what shows it open
+      for (const std::string& part : Opened(before, Drawn())) opened.emplace(part, part);
+      if (opened.empty()) opened = Covered(before);
       if (opened.empty()) std::cout << "[crawl] " << screen << " " << size << ": " << button << " opens no panel\n";
-      for (const std::string& part : opened) {
+      for (const auto& [part, shownBy] : opened) {
         const std::string name = part.substr(part.rfind('/') + 1);
         reached.push_back(name + " (" + button + ")");
         std::cout << "[crawl] " << screen << " " << size << ": " << button << " opens " << name << "\n";
@@ -285,10 +323,10 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
         }
         for (const std::string& missing : MissingTerms(part)) ADD_FAILURE() << name << ": " << missing;
         const std::string openedWith = StillDrawn(part);
-        const bool closed = (button.starts_with(kScreenTabs) && LeaveTheScreen(part)) || Close(part, button);
+        const bool closed = (button.starts_with(kScreenTabs) && LeaveTheScreen(part)) || Close(part, button, shownBy);
         for (const std::string& error : logs_.TakeErrors()) ADD_FAILURE() << "closing " << name << " logs the error: " << error;
         ASSERT_TRUE(closed) << name << ", opened by " << button << ", cannot be closed; when opened:" << openedWith
-                            << "\nstill drawn:" << StillDrawn(part);
+                            << "\nstill drawn:" << StillDrawn(part) << (shownBy == part ? "" : "\n  " + shownBy);
       }
       // What closing opened anew (the back key's quit question over a bare screen) is closed too.
       for (const std::string& left : Opened(before, Drawn())) {
@@ -308,16 +346,49 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
   testing_support::LogLines logs_;
   testing_support::TestWorld world_{1};
   testing_support::LaunchedClient game_{world_};
-  testing_support::PlayerHands hands_{world_, 0};
+  testing_support::RunPilot pilot_{world_, 0};
 };
 
 TEST_P(ScreenCrawler, MainMenu) { Crawl("MainMenu"); }
+
+TEST_P(ScreenCrawler, RunHud) {
+  ASSERT_NO_FATAL_FAILURE(IntoTheRun());
+  Crawl("run HUD");
+}
+
+// The first level is played on a desktop's screen; a phone's hub is the same turned upright, as
+// the window turns it on a resize.
+class HubCrawler : public ScreenCrawler {
+ protected:
+  ScreenSize LaunchSize() const override { return {1280, 720}; }
+};
+
+// Through the first level's exit portal, as a player first comes to the hub.
+TEST_P(HubCrawler, Hub) {
+  ASSERT_NO_FATAL_FAILURE(IntoTheRun());
+  ASSERT_TRUE(pilot_.PlayToTheExit(kLevelLimitSeconds)) << "still in " << game_.ActiveScene();
+  ASSERT_TRUE(game_.RunUntilScene(kHubScene)) << "stuck in " << game_.ActiveScene();
+  world_.In(0, [&] { engine::Screen::SetSize(GetParam().width, GetParam().height); });
+  world_.RunFor(3.0);
+  // The atlas opens over the hub with what the level showed first; the player closes it.
+  if (IsDrawn(kAtlas)) ASSERT_TRUE(Close(kAtlas)) << "the atlas over the hub cannot be closed:" << StillDrawn(kAtlas);
+  // The hub opens on the hero choice, checked as it is drawn; the player takes a hero to reach the
+  // square's own buttons.
+  if (IsDrawn(kHeroChoice)) {
+    for (const std::string& fault : LayoutFaultsOf(kHeroChoice)) ADD_FAILURE() << "hero choice layout: " << fault;
+    ASSERT_TRUE(ClickPath(kChooseHero)) << "the hero choice's choose button is not on top";
+    world_.RunFor(kSettleSeconds);
+    ASSERT_FALSE(IsDrawn(kHeroChoice)) << "the hero choice stays after choosing";
+  }
+  Crawl("hub");
+}
 
 std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenCrawler, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}), SizeName);
+INSTANTIATE_TEST_SUITE_P(Screens, HubCrawler, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}), SizeName);
 
 }  // namespace crawl
 }  // namespace

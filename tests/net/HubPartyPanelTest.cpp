@@ -28,10 +28,12 @@
 namespace net_tests {
 namespace {
 
-// Ann alone in her hub room, leading, with the panel's slots made.
+// Ann alone in her hub room, leading, with the panel's slots made, on the desktop build: the online
+// players window is there to pick whom to invite.
 class HubPartyPanel : public ::testing::Test {
  protected:
   void SetUp() override {
+    f.In(0, [] { engine::Singleton<social::HubPartyLinks>::Get().askPlayerName = [](auto, int) {}; });
     f.ConnectAll();
     f.In(0, [&] { ann().SetSingleMode(); });
     f.EnterOwnHubRoom(0);
@@ -232,6 +234,18 @@ TEST_F(HubPartyPanel, TheInviteButtonsShowOnlyToALeaderWithRoom) {
   EXPECT_FALSE(panel().inviteButtonShown()) << "a member never invites";
   EXPECT_FALSE(slotButton(0));
   EXPECT_FALSE(slotButton(1));
+}
+
+// Elsewhere nothing lists whom to invite: a button would do nothing, so none shows.
+TEST_F(HubPartyPanel, WithoutTheOnlinePlayersWindowNoInviteButtonShows) {
+  f.In(0, [&] {
+    engine::Singleton<social::HubPartyLinks>::Get().askPlayerName = nullptr;
+    ann().SetSingleMode();
+  });
+  EXPECT_FALSE(panel().inviteButtonShown());
+  f.In(0, [&] {
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(slot(i).inviteButton()->activeSelf()) << "slot " << i;
+  });
 }
 
 TEST_F(HubPartyPanel, HoveringShowsOneNameTooltipAndLeavingClearsIt) {

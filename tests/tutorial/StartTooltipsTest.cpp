@@ -111,6 +111,29 @@ TEST_F(StartTooltips, AStoredUltHintIsNeverArmedAgain) {
   EXPECT_FALSE(f.In(0, [&] { return hints[0]->isUltTooltipActive(); }));
 }
 
+// A hidden hint, and a shown hint of the book or the stats, lets a click through to what lies under it.
+TEST_F(StartTooltips, OnlyTheShownUltimateHintCatchesThePointer) {
+  const int master = Master();
+  const auto catches = [&](const char* widget) {
+    return f.In(master, [&] {
+      return engine::CanvasGroup::GroupsAllowRaycasts(hints[master]->transform().Find(widget)->gameObject());
+    });
+  };
+  for (const char* hint : {"UltTooltip/Frame", "SpellBookTooltip/Label", "PlayerStatsTooltip/Label"}) {
+    EXPECT_FALSE(catches(hint)) << hint << " hidden";
+  }
+  f.In(master, [] {
+    core::LearnSkillEventArgs args("Fireball");
+    core::GlobalEventManager::Get().GetEvent<core::LearnSkillEvent>().Publish(&args);
+  });
+  ASSERT_EQ(Alpha(master, "SpellBookTooltip"), 1.0f);
+  EXPECT_FALSE(catches("SpellBookTooltip/Label")) << "shown";
+  f.In(master, [&] { resource[master]->set_curValue(30); });
+  FightEnds(master);
+  ASSERT_EQ(UltAlpha(master), 1.0f);
+  EXPECT_TRUE(catches("UltTooltip/Frame"));
+}
+
 // The first learn shows the book's hint; once seen, the fourth and fifth learns since the stats window
 // was last opened show it again.
 TEST_F(StartTooltips, TheSpellBookHintShowsAtTheFirstLearnThenFromTheFourthLearnSinceTheWindow) {

@@ -102,6 +102,31 @@ TEST_F(UiTest, CanvasGroupsLetRaysThroughOrBlockInteraction) {
   EXPECT_EQ(over, 1);
 }
 
+// A canvas held by another takes clicks on its own order, between other canvases, and stays where
+// its holder lays it out.
+TEST_F(UiTest, ACanvasInsideAnotherTakesClicksOnItsOwnOrder) {
+  int held = 0, between = 0;
+  canvas_.GetComponent<Canvas>()->set_sortingOrder(4);
+  GameObject& layer = GameObject::Create<RectTransform>("Layer", &canvas_.transform());
+  Canvas& inner = layer.AddComponent<Canvas>();
+  inner.set_sortingOrder(5);
+  layer.transform().set_position(Vector3(10, 20, 0));
+  AddButton("held", {640, 360}, held, &layer.transform());
+  GameObject& other = GameObject::Create<RectTransform>("Other");
+  other.AddComponent<Canvas>().set_sortingOrder(3);
+  AddButton("between", {640, 360}, between, &other.transform());
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(layer.transform().position(), Vector3(10, 20, 0));
+
+  Click({640, 360});
+  EXPECT_EQ(held, 1);
+  EXPECT_EQ(between, 0);
+  inner.set_sortingOrder(1);
+  Click({640, 360});
+  EXPECT_EQ(held, 1) << "under the other canvas now, though its holder is over it";
+  EXPECT_EQ(between, 1);
+}
+
 TEST_F(UiTest, ListenersRemoveAndSubmitFromGamepad) {
   int clicks = 0;
   Button& b = AddButton("b", {640, 360}, clicks);

@@ -109,10 +109,9 @@ const SceneDraws kScenes[] = {
       "Info/Perks/StartPerkInfoPanel/icon", "StartPerkInfoPanel/perkName", "Window/Frame/Reroll/Label", "Window/Frame/Choose/Label"},
      {"HubRoom/Floor"}, {}, 0, "hub-hero-pick"},
     // The first hero offered confirmed in the hub: the hub's own controls with its exit button and its
-    // room party's panel.
+    // room party's panel, with no invite button where no store friends are there to pick from.
     {"HubExit", "\xD0\xA1itadel", false, 200,
-     {"HudLayer/SafeArea/ExitButton", "SafeArea/ExitButton/Text", "SafeArea/FireButton/Button", "GroupPanel/Frame/Title",
-      "GroupPanel/Frame/inviteButton/Label"},
+     {"HudLayer/SafeArea/ExitButton", "SafeArea/ExitButton/Text", "SafeArea/FireButton/Button", "GroupPanel/Frame/Title"},
      {"HubRoom/Floor", "* mine/MageModel/Body"}, {}, 0, "hub-hero-picked", false, {{"ExitButton/Text", "Exit"}}},
     // The desktop build's hub with four store friends, two playing this game: the friends panel by
     // presence, and a friend chosen from the players window waiting in the party's first slot.

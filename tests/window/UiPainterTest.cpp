@@ -182,6 +182,22 @@ TEST_F(UiPainterTest, RecordsWhatItDrawsWithPathsAndTopLeftRectanglesOnlyOnRecor
   EXPECT_EQ(record_.widgets[1].color, Color(1, 0.5f, 0, 1));
 }
 
+// A canvas held by another draws once, on its own order: over a canvas its holder lies under.
+TEST_F(UiPainterTest, ACanvasInsideAnotherDrawsOnceOnItsOwnOrder) {
+  AddImage("Low", {200, 200}, {50, 50});
+  GameObject& layer = Rect("Layer", {640, 360}, {1280, 720});
+  layer.AddComponent<Canvas>().set_sortingOrder(2);
+  AddImage("High", {200, 200}, {50, 50}, &layer.transform());
+  GameObject& other = GameObject::Create<RectTransform>("Other");
+  other.AddComponent<Canvas>().set_sortingOrder(1);
+  AddImage("Middle", {200, 200}, {50, 50}, &other.transform());
+
+  Paint(true);
+  std::vector<std::string> paths;
+  for (const FrameRecord::Widget& w : record_.widgets) paths.push_back(w.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"Canvas/Low", "Other/Middle", "Canvas/Layer/High"}));
+}
+
 TEST_F(UiPainterTest, TextIsLaidOutAsWideAsTheWindowFontDrawsIt) {
   struct Case {
     const char* text;

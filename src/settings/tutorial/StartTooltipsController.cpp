@@ -58,6 +58,15 @@ void StartTooltipsController::Awake() {
   subs_.Add<core::CharWindowChangeStateEvent>(this, &StartTooltipsController::OnCharWindowChangeState);
 }
 
+void StartTooltipsController::Start() {
+  // A hint only shows: the book's and the stats' never catch the pointer, the ultimate's only while
+  // shown, so a hidden one takes no click meant for a button under it.
+  for (engine::CanvasGroup* hint : {spellBookTooltipCanvasGr_.get(), playerStatsTooltipCanvasGr_.get()}) {
+    if (hint) hint->set_blocksRaycasts(false);
+  }
+  if (engine::CanvasGroup* ult = ultStartTooltipCanvasGr_.get(); ult && ult->alpha() <= 0) ult->SetShown(false);
+}
+
 void StartTooltipsController::OnDestroy() {
   subs_.Clear();
   HookUltActivation(false);

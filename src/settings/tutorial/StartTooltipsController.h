@@ -55,6 +55,7 @@ class StartTooltipsController final : public engine::Component {
   void HidePlayerStatsTooltip();
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   bool isUltTooltipActive() const { return isUltTooltipActive_; }

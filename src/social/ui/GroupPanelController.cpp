@@ -103,6 +103,7 @@ bool GroupPanelController::IsSlotExists(const std::string& playerName) const {
 }
 
 void GroupPanelController::ShowInviteButton() {
+  if (!CanPickWhomToInvite()) return HideInviteButton();
   if (engine::CanvasGroup* group = inviteButtonCanvasGr_.get()) {
     group->set_alpha(1);
     group->set_interactable(true);
@@ -121,6 +122,10 @@ void GroupPanelController::HideInviteButton() {
 bool GroupPanelController::inviteButtonShown() const {
   const engine::CanvasGroup* group = inviteButtonCanvasGr_.get();
   return group && group->alpha() > 0 && group->blocksRaycasts();
+}
+
+bool GroupPanelController::CanPickWhomToInvite() {
+  return static_cast<bool>(engine::Singleton<HubPartyLinks>::Get().askPlayerName);
 }
 
 void GroupPanelController::InvitePlayer() { InvitePlayerOnSlot(-1); }
@@ -221,8 +226,9 @@ std::vector<PlayerSlotController*> GroupPanelController::GetUnusedSlots(const st
 
 void GroupPanelController::UpdateInviteButton() {
   const net::PlayersGroupController* party = engine::Singleton<net::PlayersGroupController>::Get();
-  const bool leads = party && party->isLeader();
-  if (GetActiveSlotsCount() <= 1 && leads) {
+  // Only the desktop build's store friends are offered to invite; elsewhere the party forms in the menu.
+  const bool invites = party && party->isLeader() && CanPickWhomToInvite();
+  if (GetActiveSlotsCount() <= 1 && invites) {
     ShowInviteButton();
   } else {
     HideInviteButton();
@@ -230,7 +236,7 @@ void GroupPanelController::UpdateInviteButton() {
   for (const auto& ref : topSlots_) {
     InviteButtonSlotController* slot = ref.get();
     if (!slot) continue;
-    if (leads) {
+    if (invites) {
       slot->CheckAndSetVisibleButton();
     } else {
       slot->HideButtonElenets();

@@ -22,7 +22,8 @@ class PlayerSlotController;
 
 // The hub's party panel: the player's own element and the member slots of the name-based room
 // party, each free, waiting for an invited player, or showing a member; the party-invite button
-// and one invite button per slot open the online players window to pick whom to invite.
+// and one invite button per slot open the online players window to pick whom to invite, and show
+// only where that window is.
 class GroupPanelController final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -58,6 +59,8 @@ class GroupPanelController final : public engine::Component {
 
  private:
   engine::Routine WaitForRoom();
+  // The online players window is there to pick from.
+  static bool CanPickWhomToInvite();
   void HideSlot(PlayerSlotController& slot);
 
   int slotCount_ = 2;  // authored
