@@ -215,4 +215,36 @@ TEST_F(FirstHour, ARunWithABotPlayedThroughTheHubsPortalsEndsInPanelsWhoseTokens
   EXPECT_EQ(game.StoredOnServer("SimpleTokens"), std::optional<engine::Json>(tokensBefore + runTokens));
 }
 
+// An account that started four days ago and holds far more ingots than gold: the menu's entry chain
+// goes from the progress pack to the gold offer, which pops up once and is dismissed by its own close
+// button; the chain goes on to the day's reward, and the server holds the offer as shown.
+TEST_F(FirstHour, TheEntryChainPopsUpTheGoldOfferAfterTheProgressPackAndGoesOnOnceItIsClosed) {
+  game.PinClock(kSeasonDay);
+  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+    NetworkPrefs::SetString("GoldOffer", engine::Json{{"isBought", 0}, {"isShowed", 0}, {"StartTime", kSeasonDay - 4 * kDay}}.dump());
+    NetworkPrefs::SetInt("itemResource", 20000);
+    NetworkPrefs::SetInt("Gold", 100);
+  }));
+  game.PinClock(kSeasonDay + kDay);  // a new day, whose reward follows in the chain
+  game.Launch(secondServers);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+
+  constexpr const char* kClose = "GoldOfferWindow/Window/Frame/closeButton";
+  ASSERT_TRUE(world.RunUntil([&] { return hands.Obstacle(kClose).empty(); }, kPanelLimitSeconds))
+      << "the gold offer never popped up: " << hands.Obstacle(kClose);
+  world.RunFor(1.0);  // its show animation
+  ASSERT_TRUE(hands.Click(kClose));
+  const auto daily = [] { return engine::FindObjectOfType<shop::DailyRewardsPanel>(); };
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [&] { return daily() && daily()->isShown(); }); }, kPanelLimitSeconds))
+      << "the chain stopped at the gold offer";
+
+  ASSERT_TRUE(game.RunUntilSaved()) << "writes stay unconfirmed";
+  const std::optional<engine::Json> stored = game.StoredOnServer("GoldOffer");
+  ASSERT_TRUE(stored.has_value() && stored->is_string());
+  const engine::Json offer = engine::Json::parse(stored->get<std::string>());
+  EXPECT_EQ(offer.value("isShowed", 0), 1) << "the offer pops up only once";
+  EXPECT_EQ(offer.value("AppearTime", 0LL), kSeasonDay + kDay) << "it appeared at this entry";
+}
+
 }  // namespace
