@@ -18,7 +18,9 @@
 #include "src/items/ItemsController.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/net/rooms/CitadelPortals.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/progression/BattlePass.h"
+#include "src/run/GameManager.h"
 #include "src/progression/battlepass/BattlePassButton.h"
 #include "src/shop/DailyRewardSlot.h"
 #include "src/shop/DailyRewardsPanel.h"
@@ -50,6 +52,18 @@ class FirstHour : public ::testing::Test {
   }
   bool RunUntilStored(const char* key, int value) {
     return world.RunUntil([&] { return world.In(0, [&] { return NetworkPrefs::GetInt(key) == value; }); }, kPanelLimitSeconds);
+  }
+
+  // The pilot plays the hub (the obelisk, then the lowest portal) until its portal leads into a level.
+  bool PlayTheHubIntoALevel() {
+    bool led = false;
+    for (double played = 0; !led && played < kLevelLimitSeconds; played += testing_support::RunPilot::kThinkSeconds) {
+      pilot.Think();
+      world.RunFor(testing_support::RunPilot::kThinkSeconds);
+      led = game.ActiveScene() == "Generated";
+    }
+    pilot.LetGo();
+    return led;
   }
 
   // Once the client's writes are confirmed, the server's store (its SQLite file beside the device's
@@ -245,6 +259,65 @@ TEST_F(FirstHour, TheEntryChainPopsUpTheGoldOfferAfterTheProgressPackAndGoesOnOn
   const engine::Json offer = engine::Json::parse(stored->get<std::string>());
   EXPECT_EQ(offer.value("isShowed", 0), 1) << "the offer pops up only once";
   EXPECT_EQ(offer.value("AppearTime", 0LL), kSeasonDay + kDay) << "it appeared at this entry";
+}
+
+// A returning account's lone run: the pilot plays the first level through the hub into the second,
+// where the hero walks in unarmed and falls; the end panels lead back to the menu, whose entry banks
+// the run's tokens, and the left bar's pass button shows the tier and the tokens the store holds.
+TEST_F(FirstHour, BackOnTheMenuAfterARunThePassButtonShowsTheTierAndTokensTheRunsTokensReached) {
+  game.PinClock(kSeasonDay);
+  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+    NetworkPrefs::SetInt("ApplyItemsTutorial", 1);
+    // Close to the explorer pass's first tier of 100, so the run's tokens pass it.
+    NetworkPrefs::SetInt("SimpleTokens", 99);
+  }));
+  game.Launch(secondServers);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return BattlePass::Get() && BattlePass::Get()->GetTirNumber() >= 0; }); },
+                             kPanelLimitSeconds));
+  world.In(0, [] {
+    EXPECT_EQ(BattlePass::Get()->GetTirNumber(), 0);
+    bots::BotsController::SetBotsEnable(false);
+  });
+  ASSERT_TRUE(ClickWhenShown("PlayControls/playButtonCanvas/PlayButton"));
+  ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(pilot.PlayToTheExit(kLevelLimitSeconds))
+      << "still in " << game.ActiveScene() << ", " << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
+  ASSERT_TRUE(game.RunUntilScene(kHubScene)) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(PlayTheHubIntoALevel()) << "the hub's portal never took the hero on; " << world.In(0, [] {
+    return testing_support::RunPilot::Whereabouts();
+  });
+  // The own hero reads as fallen until its spawn goes round.
+  ASSERT_TRUE(world.RunUntil([&] {
+    return world.In(0, [] {
+      const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+      const auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr;
+      return health && !health->isDead();
+    });
+  }, kPanelLimitSeconds));
+  ASSERT_TRUE(pilot.WalkInUnarmedUntilFallen(kLevelLimitSeconds)) << "the hero never fell";
+  // The revive window counts down and gives up the run.
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().IsEndGame(); }); }, kPanelLimitSeconds));
+  ASSERT_TRUE(hands.LeaveTheRunsEnd(kPanelLimitSeconds)) << "the run's end panels";
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return engine::DeviceSettings::GetInt("SimpleTokensGetted") == 0; }); },
+                             kPanelLimitSeconds))
+      << "the run's tokens were never banked";
+  // The tokens fly into the button; once the last has landed its shown values are the pass's.
+  world.RunFor(10.0);
+  world.In(0, [] {
+    const progression::BattlePassButton* button = progression::BattlePassButton::Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_GE(BattlePass::Get()->GetTirNumber(), 1) << "the run's tokens reached no tier";
+    EXPECT_EQ(button->curTirNumber(), BattlePass::Get()->GetTirNumber());
+    EXPECT_EQ(button->curTokens(), NetworkPrefs::GetInt("SimpleTokens"));
+    EXPECT_EQ(button->rewardsCount(), BattlePass::Get()->GetRewardsCount());
+  });
+  ASSERT_TRUE(game.RunUntilSaved()) << "writes stay unconfirmed";
+  EXPECT_EQ(game.StoredOnServer(BattlePass::prefsKeyExplorerNextTir),
+            std::optional<engine::Json>(world.In(0, [] { return BattlePass::Get()->GetTirNumber(); })));
 }
 
 }  // namespace
