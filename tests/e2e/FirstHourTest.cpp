@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "server/ServerDatabase.h"
+#include "src/backend/account/AccountLevelUpPanel.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsState.h"
 #include "src/bots/BotsController.h"
+#include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/ItemsController.h"
 #include "src/mobskills/BossEvents.h"
@@ -54,16 +57,20 @@ class FirstHour : public ::testing::Test {
     return world.RunUntil([&] { return world.In(0, [&] { return NetworkPrefs::GetInt(key) == value; }); }, kPanelLimitSeconds);
   }
 
-  // The pilot plays the hub (the obelisk, then the lowest portal) until its portal leads into a level.
-  bool PlayTheHubIntoALevel() {
-    bool led = false;
-    for (double played = 0; !led && played < kLevelLimitSeconds; played += testing_support::RunPilot::kThinkSeconds) {
+  // The pilot thinks each moment until done holds or the limit passes; true when it held.
+  bool PlayUntil(const std::function<bool()>& done, double limitSeconds) {
+    bool reached = done();
+    for (double played = 0; !reached && played < limitSeconds; played += testing_support::RunPilot::kThinkSeconds) {
       pilot.Think();
       world.RunFor(testing_support::RunPilot::kThinkSeconds);
-      led = game.ActiveScene() == "Generated";
+      reached = done();
     }
     pilot.LetGo();
-    return led;
+    return reached;
+  }
+  // The hub's obelisk, then its lowest portal, into the next level.
+  bool PlayTheHubIntoALevel() {
+    return PlayUntil([&] { return game.ActiveScene() == "Generated"; }, kLevelLimitSeconds);
   }
 
   // Once the client's writes are confirmed, the server's store (its SQLite file beside the device's
@@ -262,20 +269,26 @@ TEST_F(FirstHour, TheEntryChainPopsUpTheGoldOfferAfterTheProgressPackAndGoesOnOn
 }
 
 // A returning account's lone run: the pilot plays the first level through the hub into the second,
-// where the hero walks in unarmed and falls; the end panels lead back to the menu, whose entry banks
-// the run's tokens, and the left bar's pass button shows the tier and the tokens the store holds.
+// where the hero walks in unarmed and falls; the run's tokens raise the account's level, whose
+// level-up is closed over the end panels, which lead back to the menu. Its entry banks the run's
+// tokens into the pass's next tier, and the left bar's pass button shows the tier and the tokens the
+// store holds.
 TEST_F(FirstHour, BackOnTheMenuAfterARunThePassButtonShowsTheTierAndTokensTheRunsTokensReached) {
   game.PinClock(kSeasonDay);
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
     NetworkPrefs::SetInt("ApplyItemsTutorial", 1);
-    // Close to the explorer pass's first tier of 100, so the run's tokens pass it.
+    // Close to the explorer pass's first tier of 100, and to the account's next level, so the run's
+    // tokens pass both.
     NetworkPrefs::SetInt("SimpleTokens", 99);
+    const int required = core::AccountLevelData::Get().GetProgress(NetworkPrefs::GetInt("AccountLevel"));
+    NetworkPrefs::SetString("AccountProgressValue", std::to_string(required - 1) + ".50");
   }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return BattlePass::Get() && BattlePass::Get()->GetTirNumber() >= 0; }); },
                              kPanelLimitSeconds));
+  const int levelBefore = world.In(0, [] { return NetworkPrefs::GetInt("AccountLevel"); });
   world.In(0, [] {
     EXPECT_EQ(BattlePass::Get()->GetTirNumber(), 0);
     bots::BotsController::SetBotsEnable(false);
@@ -299,7 +312,23 @@ TEST_F(FirstHour, BackOnTheMenuAfterARunThePassButtonShowsTheTierAndTokensTheRun
   ASSERT_TRUE(pilot.WalkInUnarmedUntilFallen(kLevelLimitSeconds)) << "the hero never fell";
   // The revive window counts down and gives up the run.
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().IsEndGame(); }); }, kPanelLimitSeconds));
-  ASSERT_TRUE(hands.LeaveTheRunsEnd(kPanelLimitSeconds)) << "the run's end panels";
+  // The run's tokens raise the account's level as the end panel fills its experience: the level-up
+  // stands over the run's end pages until a tap closes it, once its staged show has ended.
+  constexpr const char* kLevelUpClose = "HUD/Statistic/AccountLevelUpPanel/closeButton";
+  const auto levelUpCloses = [] {
+    const auto* panel = engine::FindObjectOfType<backend::AccountLevelUpPanel>();
+    const engine::Transform* close = panel ? panel->transform().Find("closeButton") : nullptr;
+    const auto* button = close ? close->gameObject().GetComponent<engine::Button>() : nullptr;
+    return button && button->interactable();
+  };
+  ASSERT_TRUE(world.RunUntil([&] {
+    if (world.In(0, levelUpCloses) && hands.Click(kLevelUpClose)) return true;
+    if (!hands.Click("HUD/Statistic/StatisticPanel/frame/proceedButton")) hands.Click("HUD/Statistic/StatisticInfoPanel/frame/okButton");
+    return false;
+  }, kPanelLimitSeconds)) << "the account's level-up never showed or stays: " << hands.Obstacle(kLevelUpClose);
+  ASSERT_TRUE(hands.LeaveTheRunsEnd(kPanelLimitSeconds)) << "the run's end panels; the exit is under "
+                                                         << hands.OnTopOf("HUD/Statistic/EndGamePanel/content/exitButton");
+  world.In(0, [&] { EXPECT_EQ(NetworkPrefs::GetInt("AccountLevel"), levelBefore + 1) << "the account gained its level"; });
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
 
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return engine::DeviceSettings::GetInt("SimpleTokensGetted") == 0; }); },
