@@ -145,8 +145,10 @@ void Room::SetEliteMobs() {
     const bool hard = mode == run::GameModeType::hard;
     const int count = hard ? engine::Random::Range(list.hmMinCount, list.hmMaxCount + 1)
                            : engine::Random::Range(list.minCount, list.maxCount + 1);
-    // The first worlds keep their first areas, met first, free of elites.
-    const int first = FirstWorlds() ? 3 : 0;
+    // The first worlds keep their first areas, met first, free of elites; the chunk levels of the
+    // expedition and the trials place theirs from the first.
+    const bool chunkMode = mode == run::GameModeType::expedition || mode == run::GameModeType::trials;
+    const int first = FirstWorlds() && !chunkMode ? 3 : 0;
     std::vector<int> choosable = AreaNumbers();
     for (int i = 0; i < count && first < static_cast<int>(choosable.size()) && !list.mobs.empty(); ++i) {
       const auto position = static_cast<std::size_t>(engine::Random::Range(first, static_cast<int>(choosable.size())));

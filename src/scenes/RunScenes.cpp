@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Quat.h"
 #include "engine/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/SceneManager.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/Listen.h"
+#include "src/backend/account/AccountLevelUpPanel.h"
 #include "src/bots/BotsController.h"
 #include "src/core/data/LevelMap.h"
 #include "src/devtools/console/LunarConsoleShow.h"
@@ -149,6 +151,8 @@ void BuildRunEndWindows(engine::GameObject* hud, engine::Transform* safeArea, bo
   Layouts::Instantiate("HeroPowerUpPanel", statistic);
   Layouts::Instantiate("PigBankEndGameWindow", statistic);
   engine::GameObject* unlocks = Layouts::Instantiate("ProgressUnlockPanel", statistic);
+  // Over the end-of-run pages, whose experience fill waits for it to close at each account level gained.
+  engine::GameObject::Create<engine::RectTransform>("AccountLevelUpPanel", statistic).AddComponent<backend::AccountLevelUpPanel>();
   if (endPanel && heroProgress) {
     endPanel->GetComponent<hud::EndGamePanel>()->SetHeroProgressPanel(heroProgress->GetComponent<heroes::HeroProgressPanel>());
   }

@@ -13,6 +13,8 @@
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/progression/WorldsData.h"
+#include "src/run/GameModeController.h"
+#include "src/core/data/EliteMobsList.h"
 #include "tests/support/NetFixture.h"
 
 namespace {
@@ -106,6 +108,23 @@ TEST_F(RoomElites, TheFirstWorldsKeepTheirFirstThreeAreasFreeOfElites) {
   ASSERT_TRUE(f.RunUntil([&] { return Area(1, ids.back()) && Area(1, ids.back())->waveArea(); }));
   f.world.RunFor(0.5);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Elites(i, ids), std::vector<bool>(ids.size(), false)) << "client " << i;
+}
+
+// The chunk levels of the expedition and the trials in the first world: their elites may take any
+// of the level's areas, the first three too.
+TEST_F(RoomElites, TheExpeditionsChunkLevelsOfTheFirstWorldsPlaceElitesFromTheirFirstArea) {
+  for (int i = 0; i < 2; ++i) f.In(i, [] { run::GameModeController::SetExpeditionMode(); });
+  Start(0);
+  constexpr int kAreas = 3;
+  f.In(0, [] {
+    Room* room = engine::FindObjectOfType<Room>();
+    room->SetChunkElites(core::EliteMobsList::Get(), kAreas);
+    room->SetEliteMobs();
+  });
+  ASSERT_TRUE(f.RunUntil([&] { return Written(1, Room::isEliteKey); }));
+  int written = 0;
+  for (int n = 1; n <= kAreas; ++n) written += Written(1, Room::elitMobSpawner + std::to_string(n)) ? 1 : 0;
+  EXPECT_GE(written, core::EliteMobsList::Get().minCount);
 }
 
 }  // namespace

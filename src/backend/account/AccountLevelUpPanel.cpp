@@ -3,12 +3,15 @@
 #include "src/ui/widgets/SButton.h"
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,8 +27,18 @@ namespace {
 constexpr float kLevelUpStageTime = 0.2f;
 constexpr float kLevelUpStagePause = 0.1f;
 
+// The texts let a tap through to the close button beneath them.
 engine::Text& AddLevelUpText(const char* name, engine::Transform& parent) {
-  return engine::GameObject::Create<engine::RectTransform>(name, &parent).AddComponent<engine::Text>();
+  engine::Text& text = engine::GameObject::Create<engine::RectTransform>(name, &parent).AddComponent<engine::Text>();
+  text.set_raycastTarget(false);
+  return text;
+}
+
+void Stretch(engine::Transform& transform) {
+  auto& rect = static_cast<engine::RectTransform&>(transform);
+  rect.set_anchorMin(engine::Vector2(0, 0));
+  rect.set_anchorMax(engine::Vector2(1, 1));
+  rect.set_sizeDelta(engine::Vector2(0, 0));
 }
 
 void SetLevelUpPanelShown(engine::CanvasGroup& group, bool shown) {
@@ -45,9 +58,13 @@ void AccountLevelUpPanel::Awake() {
   SetLevelUpPanelShown(group, false);
   canvasGroup_ = &group;
 
-  // A tap anywhere closes, so the button lies under the content.
-  engine::Button& close =
-      engine::GameObject::Create<engine::RectTransform>("closeButton", &transform()).AddComponent<engine::Button>();
+  // A tap anywhere closes, so the button lies under the content, over the whole panel, which
+  // covers the screen it is placed on.
+  Stretch(transform());
+  engine::GameObject& closeObject = engine::GameObject::Create<engine::RectTransform>("closeButton", &transform());
+  Stretch(closeObject.transform());
+  closeObject.AddComponent<engine::Image>().set_color(engine::Color(0, 0, 0, 0.6f));
+  engine::Button& close = closeObject.AddComponent<engine::Button>();
   engine::Listen(close.gameObject().AddComponent<ui::SButton>().onClick(), this, &AccountLevelUpPanel::Close);
   closeButton_ = &close;
 
