@@ -60,6 +60,12 @@ bool EventSystem::IsPointerOver(const GameObject& go) const {
   return hit && hit->transform().IsChildOf(go.transform());
 }
 
+bool EventSystem::TakesPress(Vector2 position) const {
+  GameObject* hit = Raycast(position);
+  return ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit) || ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit) ||
+         ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+}
+
 void EventSystem::UpdateHover(GameObject* hit) {
   GameObject* previous = data_.pointerEnter.get();
   if (previous == hit) return;

@@ -32,6 +32,8 @@ class EventSystem {
   bool IsPointerOverGameObject() const;
   // Whether the pointer's last position is over go or one of its children.
   bool IsPointerOver(const GameObject& go) const;
+  // Whether a press at the point goes to a UI object that handles it (a button, a field, a drag).
+  bool TakesPress(Vector2 position) const;
   Vector2 pointerPosition() const { return data_.position; }
   bool pointerDown() const { return down_; }
 

@@ -8,6 +8,7 @@
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/WidgetTable.h"
@@ -50,7 +51,7 @@ void HeroesControl::Update() {
   if (isBlock_) return;
   const int touches = engine::Input::touchCount();
   if (touches == 0) {
-    if (engine::Input::GetMouseButton(0)) {
+    if (engine::Input::GetMouseButton(0) && !MouseOnWidget()) {
       isPressed_ = true;
       const engine::Vector2 mouse = engine::Input::mousePosition();
       if (engine::Input::GetMouseButtonDown(0)) {
@@ -72,6 +73,13 @@ void HeroesControl::Update() {
   } else {
     fingerID_ = -1;
   }
+}
+
+bool HeroesControl::MouseOnWidget() {
+  if (engine::Input::GetMouseButtonDown(0)) {
+    mouseOnWidget_ = engine::EventSystem::current().TakesPress(engine::Input::mousePosition());
+  }
+  return mouseOnWidget_;
 }
 
 bool HeroesControl::CheckTouch(int index) {
@@ -141,7 +149,7 @@ engine::Vector3 HeroesControl::GetDirection() {
       if (OnLeftHalf(touch.position)) direction = DirectionFrom(touch.position);
       break;
     }
-  } else if (engine::Input::GetMouseButton(0)) {
+  } else if (engine::Input::GetMouseButton(0) && !MouseOnWidget()) {
     direction = DirectionFrom(engine::Input::mousePosition());
   }
   isMooving_ = glm::dot(direction, direction) > kMovingSq;

@@ -15,6 +15,7 @@ namespace heroes {
 // button, places or uses it, and its direction drives the own hero. Digital in strength, analogue
 // in direction: the direction is a unit vector or zero. Screen right is world -x, screen up world -z.
 // The base starts at the rest point its layout gives it, so a locked joystick sits inside the screen.
+// A mouse press a widget takes (a button of the HUD) is that widget's and leaves the joystick alone.
 class HeroesControl final : public engine::Component {
  public:
   static void BindWidgets(engine::WidgetTable& t);
@@ -37,6 +38,8 @@ class HeroesControl final : public engine::Component {
  private:
   // The touch at index, when it lies on the left half: tracks a new finger and moves the knob.
   bool CheckTouch(int index);
+  // Whether the held mouse press went down on a widget that takes it; decided on the frame it goes down.
+  bool MouseOnWidget();
   void PlaceKnob(engine::Vector2 offset, engine::Vector2 finger);
   void SetKnob(engine::Vector2 offset);
   void MoveBase(engine::Vector2 screen);
@@ -52,6 +55,7 @@ class HeroesControl final : public engine::Component {
   engine::Vector2 centralPoint_{0, 0};
   bool isBlock_ = false;
   bool isPressed_ = false;
+  bool mouseOnWidget_ = false;
   bool isMooving_ = false;
   engine::Vector3 lastDirection_{0, 0, 1};
 };

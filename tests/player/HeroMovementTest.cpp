@@ -3,10 +3,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiBuilder.h"
 #include "src/heroes/HeroesControl.h"
 #include "src/player/hero/AnimatorIK.h"
 #include "src/player/hero/PlayerAnimator.h"
@@ -178,6 +184,46 @@ TEST_P(JoystickBase, FollowsTheFingerOnlyInTheFlexibleModes) {
 INSTANTIATE_TEST_SUITE_P(Modes, JoystickBase,
                          ::testing::Values(heroes::ControlType::fullyFlexible, heroes::ControlType::locked,
                                            heroes::ControlType::flexible));
+
+// A desktop player steers with the held mouse; a press on a HUD button is the button's.
+TEST(JoystickMouse, APressAButtonTakesNeitherMovesTheBaseNorSteers) {
+  testing_support::TestWorld world(1);
+  engine::ContextScope scope(world.client(0));
+  auto& control = testing_support::InstantiatePanel<heroes::HeroesControl>("Joystick");
+  engine::GameObject& canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  // Bottom right, where the HUD's buttons are.
+  engine::UiBuilder("Button", &canvas.transform())
+      .Anchor({{1, 0}, {1, 0}, {0.5f, 0.5f}})
+      .Size({100, 100})
+      .At({-100, 100})
+      .Image("", engine::Color(1, 1, 1, 1))
+      .Button();
+  world.Step();
+  engine::Transform& base = control.transform().Find("Base")->gameObject().transform();
+  const Vector3 rest = base.position();
+  const Vector2 onButton(static_cast<float>(engine::Screen::width()) - 100, 100);
+  engine::InputState& input = engine::InputState::Get();
+  const auto press = [&](Vector2 at, Vector2 to) {
+    input.SetMousePosition(at);
+    input.PressKey(engine::KeyCode::Mouse0);
+    world.Step();
+    input.SetMousePosition(to);
+    world.RunFor(0.2);
+  };
+  press(onButton, onButton + Vector2(-200, 0));
+  EXPECT_EQ(base.position(), rest);
+  EXPECT_EQ(control.GetDirection(), Vector3(0));
+  EXPECT_FALSE(control.IsPressed());
+  input.ReleaseKey(engine::KeyCode::Mouse0);
+  world.Step();
+
+  // Anywhere else the press places the base and steers, as before.
+  press({400, 400}, {600, 400});
+  EXPECT_EQ(control.GetDirection(), Vector3(-1, 0, 0));
+  EXPECT_TRUE(control.IsPressed());
+  EXPECT_NE(base.position(), rest);
+}
 
 }  // namespace
 }  // namespace player_tests
