@@ -81,7 +81,7 @@ bool PilotHeroFallen(const engine::GameObject& hero) {
 }
 constexpr float kAtPortal = 1.0f;
 constexpr float kCornerReached = 0.4f;
-// Nearer than this the hero stops to shoot; farther it walks up firing.
+// Nearer than this the hero fights where it is; farther it walks up firing.
 constexpr float kShootingDistance = 10.0f;
 // Unarmed, the hero walks up to a mob it sees until it is this near.
 constexpr float kAmongMobs = 3.0f;
@@ -99,10 +99,10 @@ constexpr float kCrowded = 3.0f;
 constexpr int kCircleStuckMoments = 5;
 // The way the hero steps is free when no wall stands this near along it and the ground goes on.
 constexpr float kStepAhead = 2.0f;
-// Dangers: a mob's projectile passing nearer than this, a bomb's or zone's reach plus this, a ray's
-// or a lined-up rush's line nearer than its half width.
-constexpr float kProjectileMiss = 1.6f;
+// Dangers: a mob's projectile within the first distance that will pass nearer than the second, a
+// bomb's or zone's reach plus a margin, a ray's or a lined-up rush's line nearer than its half width.
 constexpr float kProjectileSeen = 9.0f;
+constexpr float kProjectileMiss = 1.6f;
 constexpr float kBlastMargin = 1.2f;
 constexpr float kRayHalfWidth = 2.0f;
 constexpr float kRushHalfWidth = 2.5f;
