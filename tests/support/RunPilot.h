@@ -19,10 +19,9 @@ namespace testing_support {
 
 // A player's plan for a run, played with the hands only. In a generated level: walk the ground
 // towards the end room, wait at the centre of a room whose fight waits for the party or goes on
-// between its waves, shoot
-// the nearest mob in sight, no wall between them, circling it within reach and stepping out of the
-// dangers the screen shows (or, unarmed, stand among them), with no mob
-// in sight walk over the loot lying near, and hold the exit portal (or the run's end point) once it
+// between its waves, shoot the nearest mob in sight, no wall between them, circling it within reach
+// and stepping out of the dangers the screen shows (or, unarmed, stand among them), with no mob in
+// sight walk over the loot lying near, and hold the exit portal (or the run's end point) once it
 // stands. In a tournament's room, gather the loot and step on the wave starter between waves. In
 // the hub: wake the obelisk, then hold the lowest portal. In a level of chunks (the trials' and the
 // expedition's), fight every mob in sight and otherwise walk to the boss's summoning point, then
