@@ -23,6 +23,7 @@
 #include "src/net/rooms/CitadelPortals.h"
 #include "src/player/health/PlayerHealth.h"
 #include "src/progression/BattlePass.h"
+#include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
 #include "src/progression/battlepass/BattlePassButton.h"
 #include "src/shop/DailyRewardSlot.h"
@@ -196,16 +197,22 @@ TEST_F(FirstHour, TheMenusEntryAfterTheFirstRunOffersThePackTheDaysRewardAndTheP
                        BattlePass::prefsKeyExplorerFreeReward, "Crystals", "Gold", "commonCrystalChest_opens"});
 }
 
-// A returning account's run with a bot from the menu's play button: the pilot plays the levels and
-// the hub's portals on, reviving once for an advertisement, until the run ends; the end panels are
-// pressed through to the menu, whose entry banks the run's tokens. The server holds them.
-TEST_F(FirstHour, ARunWithABotPlayedThroughTheHubsPortalsEndsInPanelsWhoseTokensTheMenuBanks) {
+// A returning account's first run with a bot from the menu's play button: the pilot plays each
+// level and takes the hub's lowest portal on, reviving once for an advertisement, until the run is
+// won at the last level's end point. The win's panels, the run's statistics, the guild's note and what the world
+// opened, are pressed through to the menu, whose entry banks the run's tokens into the pass: the
+// tiers they reached and the tokens left over add up to the tokens banked, the pass button shows
+// that tier, and the server holds what the client shows.
+TEST_F(FirstHour, TheFirstRunWithABotPlayedThroughTheHubsPortalsIsWonAndItsTokensAreBankedIntoThePass) {
   game.PinClock(kSeasonDay);
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("ApplyItemsTutorial", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return BattlePass::Get() && BattlePass::Get()->GetTirNumber() >= 0; }); },
+                             kPanelLimitSeconds));
   const int tokensBefore = world.In(0, [] { return NetworkPrefs::GetInt("SimpleTokens"); });
+  const int tierBefore = world.In(0, [] { return BattlePass::Get()->GetTirNumber(); });
   ASSERT_TRUE(ClickWhenShown("PlayControls/playButtonCanvas/PlayButton"));
   ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return !bots::BotsController::GetAllBots().empty(); }); }, 15.0))
@@ -213,27 +220,42 @@ TEST_F(FirstHour, ARunWithABotPlayedThroughTheHubsPortalsEndsInPanelsWhoseTokens
   pilot.RevivesForAnAd();
   ASSERT_TRUE(pilot.PlayToTheEnd(kRunLimitSeconds))
       << "still in " << game.ActiveScene() << ", " << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
-  // The hub's portals led on: the levels they took are done, in their order.
-  const std::vector<std::string> done = world.In(0, [] { return net::CitadelPortals::GetPortalsDoneList(); });
-  ASSERT_GE(done.size(), 2u) << "the pilot left the hub through its portals only once";
-  EXPECT_EQ(done[0], "level_0_1");
-  EXPECT_EQ(done[1], "level_0_2");
+  ASSERT_TRUE(world.In(0, [] { return run::GameManager::Get().IsWin(); }))
+      << "the run was lost after " << world.In(0, [] { return net::CitadelPortals::GetPortalsDoneList().size(); }) << " levels";
+  // The hub's lowest portals led on through the levels before the last, which ends at the run's end
+  // point rather than at a portal.
+  EXPECT_EQ(world.In(0, [] { return net::CitadelPortals::GetPortalsDoneList(); }), (std::vector<std::string>{"level_0_1", "level_0_2"}));
+  EXPECT_EQ(world.In(0, [] { return core::WorldsData::GetWorldNumber(); }), 1) << "the won run opens the second world";
 
   ASSERT_TRUE(ClickWhenShown("HUD/Statistic/StatisticPanel/frame/proceedButton")) << "the run's statistics";
   ASSERT_TRUE(ClickWhenShown("HUD/Statistic/StatisticInfoPanel/frame/okButton")) << "the guild's progress";
-  ASSERT_TRUE(ClickWhenShown("HUD/Statistic/EndGamePanel/content/proceedButton")) << "the end panel's rewards";
   const int runTokens = world.In(0, [] { return engine::DeviceSettings::GetInt("SimpleTokensGetted"); });
   EXPECT_GT(runTokens, 0) << "the run's mobs dropped tokens";
-  ASSERT_TRUE(hands.ExitTheEndPanel(kPanelLimitSeconds));
+  ASSERT_TRUE(ClickWhenShown("HUD/Statistic/ProgressUnlockPanel/content/exitButton")) << "what the world opened";
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
 
-  // The menu's entry banks the run's tokens beside those banked before.
+  // The menu's entry banks the run's tokens beside those banked before: every tier they reached
+  // took its cost, and less than the next tier's cost is left.
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return engine::DeviceSettings::GetInt("SimpleTokensGetted") == 0; }); },
                              kPanelLimitSeconds))
       << "the run's tokens were never banked";
-  world.In(0, [&] { EXPECT_EQ(NetworkPrefs::GetInt("SimpleTokens"), tokensBefore + runTokens); });
+  const int tier = world.In(0, [] { return BattlePass::Get()->GetTirNumber(); });
+  const int left = world.In(0, [] { return NetworkPrefs::GetInt("SimpleTokens"); });
+  world.In(0, [&] {
+    const BattlePass& pass = *BattlePass::Get();
+    int spent = 0;
+    for (int n = tierBefore; n < tier; ++n) spent += pass.GetTokensToReward(n);
+    EXPECT_EQ(left + spent, tokensBefore + runTokens) << "tiers " << tierBefore << " to " << tier;
+    EXPECT_LT(left, pass.GetTokensToNextReward());
+  });
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [&] { return progression::BattlePassButton::Get()->curTirNumber() == tier; }); },
+                             kPanelLimitSeconds))
+      << "the pass button shows tier " << world.In(0, [] { return progression::BattlePassButton::Get()->curTirNumber(); }) << ", not " << tier;
   ASSERT_TRUE(game.RunUntilSaved()) << "writes stay unconfirmed";
-  EXPECT_EQ(game.StoredOnServer("SimpleTokens"), std::optional<engine::Json>(tokensBefore + runTokens));
+  EXPECT_EQ(game.StoredOnServer("SimpleTokens"), std::optional<engine::Json>(left));
+  const char* tierKey = world.In(0, [] { return BattlePass::IsExplorerPass(); }) ? BattlePass::prefsKeyExplorerNextTir : BattlePass::prefsKeyNextTir;
+  // A pass never past its first tier may have no tier stored.
+  EXPECT_EQ(game.StoredOnServer(tierKey).value_or(engine::Json(0)), engine::Json(tier));
 }
 
 // An account that started four days ago and holds far more ingots than gold: the menu's entry chain

@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshHit.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "realtime/NetworkView.h"
@@ -41,6 +42,11 @@
 #include "src/mobskills/BossArena.h"
 #include "src/mobskills/BossSpawnTrigger.h"
 #include "src/mobskills/BossSpawner.h"
+#include "src/mobskills/MobCharge.h"
+#include "src/mobskills/MobsBombs.h"
+#include "src/mobskills/MobsProjectiles.h"
+#include "src/mobskills/MobsRays.h"
+#include "src/mobskills/MobsVoids.h"
 #include "src/modes/tournament/TournamentController.h"
 #include "src/perks/LevelUpPanel.h"
 #include "src/player/health/MobHealth.h"
@@ -75,15 +81,36 @@ bool PilotHeroFallen(const engine::GameObject& hero) {
 }
 constexpr float kAtPortal = 1.0f;
 constexpr float kCornerReached = 0.4f;
-// Nearer than this the hero stops to shoot; farther it walks up firing.
+// Nearer than this the hero fights where it is; farther it walks up firing.
 constexpr float kShootingDistance = 10.0f;
 // Unarmed, the hero walks up to a mob it sees until it is this near.
 constexpr float kAmongMobs = 3.0f;
 // Loot lying nearer than this is gone over before walking on.
 constexpr float kLootDistance = 12.0f;
-// Of four moments in a fight one turns the hero towards the mob, the others stand and shoot: heroes
-// whose skill is cast standing still shoot too.
-constexpr int kMomentsPerAim = 4;
+// In a fight the hero keeps within its weapon's reach of the mob it shoots, out of a melee mob's
+// arm and farther from a boss, circling it meanwhile: a rush or a volley aimed where it stood misses.
+constexpr float kKeepFromMob = 5.0f;
+constexpr float kKeepFromBoss = 8.0f;
+constexpr float kBossShootingDistance = 13.0f;
+// Mobs nearer than this crowd the hero: it steps away from them as it circles.
+constexpr float kCrowded = 3.0f;
+// A circling hero that has not moved in a moment, or whose free way leads back, turns the other
+// way round, once in so many moments at most.
+constexpr int kCircleStuckMoments = 5;
+// The way the hero steps is free when no wall stands this near along it and the ground goes on.
+constexpr float kStepAhead = 2.0f;
+// Dangers: a mob's projectile within the first distance that will pass nearer than the second, a
+// bomb's or zone's reach plus a margin, a ray's or a lined-up rush's line nearer than its half width.
+constexpr float kProjectileSeen = 9.0f;
+constexpr float kProjectileMiss = 1.6f;
+constexpr float kBlastMargin = 1.2f;
+constexpr float kRayHalfWidth = 2.0f;
+constexpr float kRushHalfWidth = 2.5f;
+constexpr float kRushLength = 16.0f;
+// A walk keeps this far from the middle of the tournament's wave starter until it means to start the wave.
+constexpr float kStarterClear = 3.0f;
+// Farther than this from the middle of its room or arena a fighting hero is drawn back towards it.
+constexpr float kOpenMiddle = 6.0f;
 // A walk that has not moved this far in that many moments lifts the finger off the stick, then
 // steps back and aside for a few, to the other side each time.
 constexpr float kStuckDistance = 0.3f;
@@ -401,6 +428,115 @@ std::optional<engine::Vector3> NearestOpenLoot(engine::Vector3 hero) {
   return nearest;
 }
 
+engine::Vector3 FlatUnit(engine::Vector3 v) {
+  const engine::Vector3 flat(v.x, 0.0f, v.z);
+  const float length = glm::length(flat);
+  return length < 1e-4f ? engine::Vector3(0) : flat / length;
+}
+
+// A quarter turn to the left on the ground.
+engine::Vector3 Across(engine::Vector3 v) { return engine::Vector3(-v.z, 0.0f, v.x); }
+
+// The point's offset from the line through from along the unit way, on the ground, and how far
+// along it lies.
+engine::Vector3 OffLine(engine::Vector3 point, engine::Vector3 from, engine::Vector3 way, float& along) {
+  const engine::Vector3 d(point.x - from.x, 0.0f, point.z - from.z);
+  along = glm::dot(d, way);
+  return d - along * way;
+}
+
+// Out of a line's band: away from it, or to the left of it right on it.
+engine::Vector3 OutOfBand(engine::Vector3 off, engine::Vector3 way, float halfWidth) {
+  const float aside = glm::length(off);
+  if (aside >= halfWidth) return engine::Vector3(0);
+  const engine::Vector3 out = aside < 1e-3f ? Across(way) : off / aside;
+  return out * (1.0f + (halfWidth - aside) / halfWidth);
+}
+
+// The way out of what is about to hurt the hero, as the screen shows it: the mobs' projectiles
+// flying at it, bombs and zones whose reach it stands in, rays aimed across it and mobs lined up to
+// rush through it. Zero when nothing threatens; longer the nearer the danger.
+engine::Vector3 AwayFromDangers(engine::Vector3 hero) {
+  engine::Vector3 away(0);
+  for (const mobskills::MobProjectileData* shot : mobskills::MobsProjectiles::GetProjectiles()) {
+    if (!shot || Flat(shot->position, hero) > kProjectileSeen) continue;
+    const engine::Vector3 way = FlatUnit(shot->direction);
+    float along = 0;
+    const engine::Vector3 off = OffLine(hero, shot->position, way, along);
+    if (along > 0) away += OutOfBand(off, way, kProjectileMiss);
+  }
+  const auto outOfReach = [&](engine::Vector3 centre, float reach) {
+    const float d = Flat(centre, hero);
+    if (d >= reach + kBlastMargin) return;
+    const engine::Vector3 out = d < 1e-3f ? engine::Vector3(1, 0, 0) : FlatUnit(hero - centre);
+    away += out * (1.0f + (reach + kBlastMargin - d) / (reach + kBlastMargin));
+  };
+  for (const mobskills::MobBombData* bomb : mobskills::MobsBombs::GetBombs()) {
+    if (bomb) outOfReach(bomb->position, bomb->damageDistance);
+  }
+  for (const mobskills::MobVoidData* zone : mobskills::MobsVoids::GetVoids()) {
+    if (zone) outOfReach(zone->position, zone->damageDistance);
+  }
+  for (const mobskills::MobRayData* ray : mobskills::MobsRays::GetRays()) {
+    if (!ray) continue;
+    const auto [from, to] = ray->GetLineCoordinates();
+    const engine::Vector3 way = FlatUnit(to - from);
+    float along = 0;
+    const engine::Vector3 off = OffLine(hero, from, way, along);
+    if (along > 0 && along < Flat(from, to)) away += OutOfBand(off, way, kRayHalfWidth);
+  }
+  for (const mobskills::MobCharge* rush : engine::FindObjectsOfType<mobskills::MobCharge>()) {
+    if (!rush->isCharging() || !rush->gameObject().activeInHierarchy()) continue;
+    const engine::Vector3 way = FlatUnit(rush->transform().forward());
+    float along = 0;
+    const engine::Vector3 off = OffLine(hero, rush->transform().position(), way, along);
+    if (along > 0 && along < kRushLength) away += OutOfBand(off, way, kRushHalfWidth);
+  }
+  return away;
+}
+
+// A step along the way is free: no wall close ahead and, where the level has a walking mesh, ground
+// under it.
+bool FreeStep(engine::Vector3 hero, engine::Vector3 way) {
+  constexpr std::uint32_t kBlocking = (1u << engine::PhysicsLayers::Default) | (1u << engine::PhysicsLayers::Walls);
+  const engine::Vector3 eye(0, 1, 0);
+  if (engine::Physics::Raycast(hero + eye, way, kStepAhead, kBlocking, engine::QueryTriggerInteraction::Ignore)) return false;
+  if (engine::NavMesh::surfaceCount() == 0) return true;
+  engine::NavMeshHit ground;
+  return engine::NavMesh::SamplePosition(hero + way * kStepAhead, ground, 0.5f * kStepAhead, engine::NavMesh::AllAreas);
+}
+
+// Of sixteen ways round the hero, the free one nearest the wanted way; none when all are blocked.
+engine::Vector3 FreeWayNear(engine::Vector3 hero, engine::Vector3 wanted) {
+  constexpr int kWays = 16;
+  const engine::Vector3 unit = FlatUnit(wanted);
+  if (unit == engine::Vector3(0)) return unit;
+  engine::Vector3 best(0);
+  float bestScore = -2.0f;
+  for (int i = 0; i < kWays; ++i) {
+    const float angle = 2.0f * glm::pi<float>() * static_cast<float>(i) / kWays;
+    const engine::Vector3 way(std::sin(angle), 0.0f, std::cos(angle));
+    const float score = glm::dot(way, unit);
+    if (score > bestScore && FreeStep(hero, way)) {
+      best = way;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+// The open middle of where the hero fights: the boss arena's centre in a chunk level's boss fight,
+// else the centre of the room it stands in; none in a corridor or a chunk's open ground.
+std::optional<engine::Vector3> FightMiddle(engine::Vector3 hero) {
+  if (const mobskills::BossSpawner* arena = InChunkLevel() ? ChunkArena() : nullptr; arena && arena->IsSpawned()) {
+    return arena->GetCenterPointPosition();
+  }
+  const std::optional<std::int32_t> cell = CellAt(hero);
+  const dungeon::RoomPlacer* room = cell ? RoomOf(*cell) : nullptr;
+  if (room) return room->GetCenterOfRoom();
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string RunPilot::Whereabouts() {
@@ -570,7 +706,7 @@ void RunPilot::Think(engine::GameObject& hero) {
   if (nearest && !InClearedRoom(at) &&
       (best <= kShootingDistance || SameCell(nearest->transform().position(), at) ||
        ChunkFightMob(nearest->transform().position()))) {
-    Fight(at, nearest->transform().position(), best);
+    Fight(at, *nearest, best);
     return;
   }
   if (nearest) {
@@ -583,9 +719,10 @@ void RunPilot::Think(engine::GameObject& hero) {
     }
   }
   if (const auto starter = WaveStarterAt()) {
+    lastStarter_ = *starter;
     // Between waves the room is safe: the player gathers the last wave's loot before the next.
     if (const auto loot = NearestOpenLoot(at)) {
-      Walk(at, *loot);
+      WalkRound(at, *loot, *starter);
       return;
     }
     Stand(at, *starter);
@@ -678,15 +815,73 @@ void RunPilot::HoldFire() {
   fireButtonMissing_ = !firing_;
 }
 
-void RunPilot::Fight(engine::Vector3 hero, engine::Vector3 mob, float distance) {
+void RunPilot::Fight(engine::Vector3 hero, const player::MobHealth& mob, float distance) {
   HoldFire();
+  const engine::Vector3 at = mob.transform().position();
+  const bool boss = mob.isBoss();
+  const float keep = boss ? kKeepFromBoss : kKeepFromMob;
+  const float reach = boss ? kBossShootingDistance : kShootingDistance;
+  const engine::Vector3 dodge = AwayFromDangers(hero);
   // A far mob is walked up to along the ground, firing, round the corners between.
-  if (distance > kShootingDistance) {
-    Walk(hero, mob);
+  if (distance > reach && dodge == engine::Vector3(0)) {
+    Walk(hero, at);
     return;
   }
-  const bool aim = moment_++ % kMomentsPerAim == 0;
-  hands_.Steer(aim ? mob - hero : engine::Vector3(0));
+  const engine::Vector3 out = FlatUnit(hero - at);
+  engine::Vector3 keepAt(0);
+  if (distance < keep) keepAt = out;
+  if (distance > reach) keepAt = -out;
+  for (const player::MobHealth* other : mobs::RoomMobsManager::Get().GetMobHealths()) {
+    if (other->isDead() || !other->gameObject().activeInHierarchy()) continue;
+    const float near = Flat(other->transform().position(), hero);
+    if (near < kCrowded) keepAt += FlatUnit(hero - other->transform().position()) * (kCrowded - near) / kCrowded;
+  }
+  // The tournament's wave starter comes back where it stood once the wave is won: a hero standing
+  // there then would start the next wave at once, before the loot is in.
+  if (lastStarter_ && modes::TournamentController::Get() && Flat(hero, *lastStarter_) < kStarterClear + kAtPortal) {
+    keepAt += FlatUnit(hero - *lastStarter_);
+  }
+  // The circle keeps to the open middle of the room or arena: in a corner every way runs into a wall.
+  if (const auto middle = FightMiddle(hero)) {
+    const float off = Flat(hero, *middle);
+    if (off > kOpenMiddle) keepAt += FlatUnit(*middle - hero) * std::min(1.0f, (off - kOpenMiddle) / kOpenMiddle);
+  }
+  // Walls turn the circle round, but not back and forth within a moment.
+  if (++sinceTurned_ > kCircleStuckMoments && Flat(hero, lastFightFrom_) < kStuckDistance) {
+    circleSide_ = -circleSide_;
+    sinceTurned_ = 0;
+  }
+  lastFightFrom_ = hero;
+  const auto wanted = [&] { return circleSide_ * Across(out) + keepAt + 2.0f * dodge; };
+  engine::Vector3 step = FreeWayNear(hero, wanted());
+  if (sinceTurned_ > kCircleStuckMoments && glm::dot(step, circleSide_ * Across(out)) < 0.0f) {
+    circleSide_ = -circleSide_;
+    sinceTurned_ = 0;
+    step = FreeWayNear(hero, wanted());
+  }
+  hands_.Steer(step);
+}
+
+void RunPilot::WalkRound(engine::Vector3 hero, engine::Vector3 goal, engine::Vector3 point) {
+  const engine::Vector3 way = FlatUnit(goal - hero);
+  if (Flat(goal, point) < kStarterClear) {
+    Walk(hero, goal);
+    return;
+  }
+  if (Flat(hero, point) < kStarterClear) {
+    hands_.Steer(FlatUnit(hero - point) + way);
+    return;
+  }
+  float along = 0;
+  const engine::Vector3 off = OffLine(point, hero, way, along);
+  const float aside = glm::length(off);
+  if (along <= 0 || along >= Flat(goal, hero) || aside >= kStarterClear) {
+    Walk(hero, goal);
+    return;
+  }
+  // Past the point on the side the line to the goal already leans to.
+  const engine::Vector3 side = aside < 1e-3f ? Across(way) : -off / aside;
+  Walk(hero, point + side * (kStarterClear + kAtPortal));
 }
 
 void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {

@@ -11,14 +11,17 @@
 namespace engine {
 class GameObject;
 }
+namespace player {
+class MobHealth;
+}
 
 namespace testing_support {
 
 // A player's plan for a run, played with the hands only. In a generated level: walk the ground
 // towards the end room, wait at the centre of a room whose fight waits for the party or goes on
-// between its waves, face and
-// shoot the nearest mob in sight, no wall between them (or, unarmed, stand among them), with no mob
-// in sight walk over the loot lying near, and hold the exit portal (or the run's end point) once it
+// between its waves, shoot the nearest mob in sight, no wall between them, circling it within reach
+// and stepping out of the dangers the screen shows (or, unarmed, stand among them), with no mob in
+// sight walk over the loot lying near, and hold the exit portal (or the run's end point) once it
 // stands. In a tournament's room, gather the loot and step on the wave starter between waves. In
 // the hub: wake the obelisk, then hold the lowest portal. In a level of chunks (the trials' and the
 // expedition's), fight every mob in sight and otherwise walk to the boss's summoning point, then
@@ -86,8 +89,12 @@ class RunPilot {
   // The own hero holds a use point (a portal, the obelisk, an end point), as its pose and the
   // point's counter show.
   static bool HoldsAPoint();
-  void Fight(engine::Vector3 hero, engine::Vector3 mob, float distance);
+  // Fires at the mob while circling it within reach, away from the mobs crowding in and out of
+  // the dangers shown.
+  void Fight(engine::Vector3 hero, const player::MobHealth& mob, float distance);
   void Walk(engine::Vector3 hero, engine::Vector3 goal);
+  // Walks to the goal without crossing the point (unless the goal lies on it).
+  void WalkRound(engine::Vector3 hero, engine::Vector3 goal, engine::Vector3 point);
   void HoldFire();
   void StopFiring();
 
@@ -102,7 +109,10 @@ class RunPilot {
   bool staysInTheLevel_ = false;
   bool revivesForAnAd_ = false;
   bool askedForRevive_ = false;
-  int moment_ = 0;
+  engine::Vector3 lastFightFrom_{0.0f};
+  int sinceTurned_ = 0;
+  float circleSide_ = 1.0f;  // which way round the hero circles the mob it fights
+  std::optional<engine::Vector3> lastStarter_;  // where the tournament's wave starter stood last
   engine::Vector3 lastWalkFrom_{0.0f};
   int stuckMoments_ = 0;
   engine::Vector3 walking_{0.0f};  // the way the last walk steered
