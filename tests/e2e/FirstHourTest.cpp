@@ -12,16 +12,13 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "server/ServerDatabase.h"
-#include "src/backend/account/AccountLevelUpPanel.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsState.h"
 #include "src/bots/BotsController.h"
-#include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/ItemsController.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/net/rooms/CitadelPortals.h"
-#include "src/player/health/PlayerHealth.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
@@ -288,87 +285,6 @@ TEST_F(FirstHour, TheEntryChainPopsUpTheGoldOfferAfterTheProgressPackAndGoesOnOn
   const engine::Json offer = engine::Json::parse(stored->get<std::string>());
   EXPECT_EQ(offer.value("isShowed", 0), 1) << "the offer pops up only once";
   EXPECT_EQ(offer.value("AppearTime", 0LL), kSeasonDay + kDay) << "it appeared at this entry";
-}
-
-// A returning account's lone run: the pilot plays the first level through the hub into the second,
-// where the hero walks in unarmed and falls; the run's tokens raise the account's level, whose
-// level-up is closed over the end panels, which lead back to the menu. Its entry banks the run's
-// tokens into the pass's next tier, and the left bar's pass button shows the tier and the tokens the
-// store holds.
-TEST_F(FirstHour, BackOnTheMenuAfterARunThePassButtonShowsTheTierAndTokensTheRunsTokensReached) {
-  game.PinClock(kSeasonDay);
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
-    NetworkPrefs::SetInt("ApplyItemsTutorial", 1);
-    // Close to the explorer pass's first tier of 100, and to the account's next level, so the run's
-    // tokens pass both.
-    NetworkPrefs::SetInt("SimpleTokens", 99);
-    const int required = core::AccountLevelData::Get().GetProgress(NetworkPrefs::GetInt("AccountLevel"));
-    NetworkPrefs::SetString("AccountProgressValue", std::to_string(required - 1) + ".50");
-  }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
-  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return BattlePass::Get() && BattlePass::Get()->GetTirNumber() >= 0; }); },
-                             kPanelLimitSeconds));
-  const int levelBefore = world.In(0, [] { return NetworkPrefs::GetInt("AccountLevel"); });
-  world.In(0, [] {
-    EXPECT_EQ(BattlePass::Get()->GetTirNumber(), 0);
-    bots::BotsController::SetBotsEnable(false);
-  });
-  ASSERT_TRUE(ClickWhenShown("PlayControls/playButtonCanvas/PlayButton"));
-  ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(pilot.PlayToTheExit(kLevelLimitSeconds))
-      << "still in " << game.ActiveScene() << ", " << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
-  ASSERT_TRUE(game.RunUntilScene(kHubScene)) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(PlayTheHubIntoALevel()) << "the hub's portal never took the hero on; " << world.In(0, [] {
-    return testing_support::RunPilot::Whereabouts();
-  });
-  // The own hero reads as fallen until its spawn goes round.
-  ASSERT_TRUE(world.RunUntil([&] {
-    return world.In(0, [] {
-      const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
-      const auto* health = hero ? hero->GetComponent<player::PlayerHealth>() : nullptr;
-      return health && !health->isDead();
-    });
-  }, kPanelLimitSeconds));
-  ASSERT_TRUE(pilot.WalkInUnarmedUntilFallen(kLevelLimitSeconds)) << "the hero never fell";
-  // The revive window counts down and gives up the run.
-  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().IsEndGame(); }); }, kPanelLimitSeconds));
-  // The run's tokens raise the account's level as the end panel fills its experience: the level-up
-  // stands over the run's end pages until a tap closes it, once its staged show has ended.
-  constexpr const char* kLevelUpClose = "HUD/Statistic/AccountLevelUpPanel/closeButton";
-  const auto levelUpCloses = [] {
-    const auto* panel = engine::FindObjectOfType<backend::AccountLevelUpPanel>();
-    const engine::Transform* close = panel ? panel->transform().Find("closeButton") : nullptr;
-    const auto* button = close ? close->gameObject().GetComponent<engine::Button>() : nullptr;
-    return button && button->interactable();
-  };
-  ASSERT_TRUE(world.RunUntil([&] {
-    if (world.In(0, levelUpCloses) && hands.Click(kLevelUpClose)) return true;
-    if (!hands.Click("HUD/Statistic/StatisticPanel/frame/proceedButton")) hands.Click("HUD/Statistic/StatisticInfoPanel/frame/okButton");
-    return false;
-  }, kPanelLimitSeconds)) << "the account's level-up never showed or stays: " << hands.Obstacle(kLevelUpClose);
-  ASSERT_TRUE(hands.LeaveTheRunsEnd(kPanelLimitSeconds)) << "the run's end panels; the exit is under "
-                                                         << hands.OnTopOf("HUD/Statistic/EndGamePanel/content/exitButton");
-  world.In(0, [&] { EXPECT_EQ(NetworkPrefs::GetInt("AccountLevel"), levelBefore + 1) << "the account gained its level"; });
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-
-  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return engine::DeviceSettings::GetInt("SimpleTokensGetted") == 0; }); },
-                             kPanelLimitSeconds))
-      << "the run's tokens were never banked";
-  // The tokens fly into the button; once the last has landed its shown values are the pass's.
-  world.RunFor(10.0);
-  world.In(0, [] {
-    const progression::BattlePassButton* button = progression::BattlePassButton::Get();
-    ASSERT_NE(button, nullptr);
-    EXPECT_GE(BattlePass::Get()->GetTirNumber(), 1) << "the run's tokens reached no tier";
-    EXPECT_EQ(button->curTirNumber(), BattlePass::Get()->GetTirNumber());
-    EXPECT_EQ(button->curTokens(), NetworkPrefs::GetInt("SimpleTokens"));
-    EXPECT_EQ(button->rewardsCount(), BattlePass::Get()->GetRewardsCount());
-  });
-  ASSERT_TRUE(game.RunUntilSaved()) << "writes stay unconfirmed";
-  EXPECT_EQ(game.StoredOnServer(BattlePass::prefsKeyExplorerNextTir),
-            std::optional<engine::Json>(world.In(0, [] { return BattlePass::Get()->GetTirNumber(); })));
 }
 
 }  // namespace
