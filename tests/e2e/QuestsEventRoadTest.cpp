@@ -40,6 +40,7 @@
 #include "src/shop/Gold.h"
 #include "tests/support/EventsAsWritten.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
@@ -53,6 +54,7 @@ using events::QuestsGameEvent;
 using events::QuestsGameEventData;
 using testing_support::PlayerHands;
 using testing_support::TestWorld;
+using QuestsEventRoad = testing_support::LaunchedPlayer;
 
 // The shipped quests event, served on its written dates, ends at 2026-01-03 00:00 UTC; a launch this
 // long before its end sees it end.
@@ -145,17 +147,12 @@ void OpenTheEvent(TestWorld& world, PlayerHands& hands) {
 // open and the second day's locked behind them. Closing the window leaves the menu free for the
 // play button, and a run's kills count on the first day's kill quest: the server's store holds the
 // event's progress as the client shows it.
-TEST(QuestsEventRoad, OpenedFromItsCardTheEventCountsARunsKillsIntoTheStore) {
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  TestWorld world{1};
-  testing_support::LaunchedClient game{world};
+TEST_F(QuestsEventRoad, OpenedFromItsCardTheEventCountsARunsKillsIntoTheStore) {
   game.PinClock(kRoadStart);
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  testing_support::RunPilot pilot(world, 0);
-  PlayerHands& hands = pilot.hands();
+  testing_support::RunPilot pilot(world, 0, hands);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Current() != nullptr; }); }, 30.0))
       << "the local server serves a running quests event";
   OpenTheEvent(world, hands);
@@ -210,12 +207,8 @@ TEST(QuestsEventRoad, OpenedFromItsCardTheEventCountsARunsKillsIntoTheStore) {
 // upgrades of an owned item, paid with the gold and the ingots the account holds, finish the quest.
 // Back in the event's window the row shows the quest done; its claim button completes it and its
 // points reach the track, and the server's store holds the claim as the client shows it.
-TEST(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhoseClaimThePointsTrackAndTheStoreKeep) {
+TEST_F(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhoseClaimThePointsTrackAndTheStoreKeep) {
   constexpr int kUpgrades = 2;
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  TestWorld world{1};
-  testing_support::LaunchedClient game{world};
   game.PinClock(kRoadStart);
   // A returning player past the menu's tutorial and the upgrade tour, with a weapon in the bag and
   // gold and ingots saved up.
@@ -234,7 +227,6 @@ TEST(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhose
   }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  PlayerHands hands(world, 0);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Current() != nullptr; }); }, 30.0));
   OpenTheEvent(world, hands);
   ASSERT_FALSE(testing::Test::HasFatalFailure());
@@ -327,13 +319,8 @@ TEST(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhose
 
 // In the event's last minutes its window opens from its card and hides at the end; the server keeps
 // the event's progress until the next load after the end, which removes it and its list entry.
-TEST(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFromTheStore) {
+TEST_F(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFromTheStore) {
   testing_support::EventsAsWritten documents;
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  scenes::LocalServers laterServers;
-  TestWorld world{1};
-  testing_support::LaunchedClient game{world};
   scenes::ServerSettings settings;
   settings.clockStart = kEventEnd - kLastSeconds;
   settings.documentsFolder = documents.folder();
@@ -341,7 +328,6 @@ TEST(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFrom
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  PlayerHands hands(world, 0);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Current() != nullptr; }); }, 30.0));
   EXPECT_EQ(world.In(0, [] { return Current()->endDate.ToUnixSeconds(); }), kEventEnd);
   const int eventNumber = world.In(0, [] { return Current()->eventNumber; });
@@ -361,7 +347,7 @@ TEST(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFrom
   world.Restart(0);
   settings.clockStart = kEventEnd + 60;
   game.set_serverSettings(settings);
-  game.Launch(laterServers);
+  game.Launch(thirdServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   // The load after the end asks the server to remove the progress and writes the list without it.
   const std::string number = "\"number\":" + std::to_string(eventNumber);
