@@ -38,6 +38,9 @@ using eventmodes::miner::EventData;
 using eventmodes::miner::MinerGameEventPanel;
 using testing_support::PlayerHands;
 using testing_support::TestWorld;
+using testing_support::event_buttons::kAnimationSeconds;
+using testing_support::event_buttons::kLastSeconds;
+using testing_support::event_buttons::kStartClose;
 using MinerWeekRoad = testing_support::LaunchedPlayer;
 
 // The road's clock: 2026-12-27 23:00 UTC, in a week of the shipped board (the local server moves
@@ -47,11 +50,8 @@ constexpr long long kRoadStart = 1798412400;
 // The shipped board's first week, served on its written dates, runs from 2025-12-29 to
 // 2026-01-05 00:00 UTC; a launch this long before its end sees it end.
 constexpr long long kFirstWeekEnd = 1767571200;
-constexpr long long kLastSeconds = 90;
 
 constexpr const char* kPanel = "MinerGameEventPanel";
-constexpr const char* kStartClose = "StartEventPanel/content/Frame/closeButton";
-constexpr const char* kEventsButton = "GameEventsButton";
 constexpr const char* kMinerCard = "MinerEventButton/chooseEventButton";
 constexpr const char* kHelpGotIt = "MinerInfoWindow/content/Frame/gotItButton";
 constexpr const char* kBoard = "MinerGameEventPanel/content/board";
@@ -60,9 +60,6 @@ constexpr const char* kWindow = "MinerGameEventPanel/content/window/content/Fram
 constexpr const char* kClaimLevel =
     "MinerGameEventPanel/content/rewards/viewport/EventRewardsPanel/rewardsLine/EventRewardSlot/applyRewardButton";
 constexpr const char* kCounter = "MinerGameEventPanel/content/pickaxesPlace/PickaxesPanel/countText";
-
-// Longer than a window's show or hide animation.
-constexpr double kAnimationSeconds = 0.6;
 
 std::string Window(const std::string& rest) { return std::string(kWindow) + rest; }
 
@@ -100,7 +97,7 @@ engine::Vector2 OnThePicture(engine::Vector3 point) {
 
 // The menu's events line, the miner's card in the events list, and the panel it opens.
 void OpenTheBoard(TestWorld& world, PlayerHands& hands) {
-  ASSERT_TRUE(hands.PressTheEventsButton(5.0)) << "the events button is in the menu, under " << hands.OnTopOf(kEventsButton);
+  ASSERT_TRUE(testing_support::event_buttons::PressTheEventsButton(hands, 5.0));
   ASSERT_TRUE(hands.ClickWhenShown(kMinerCard, 5.0)) << "the events list shows the miner's card";
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Panel() && Panel()->IsVisible(); }); }, 2.0));
   world.RunFor(kAnimationSeconds);

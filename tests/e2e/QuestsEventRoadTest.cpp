@@ -54,18 +54,18 @@ using events::QuestsGameEvent;
 using events::QuestsGameEventData;
 using testing_support::PlayerHands;
 using testing_support::TestWorld;
+using testing_support::event_buttons::kAnimationSeconds;
+using testing_support::event_buttons::kLastSeconds;
+using testing_support::event_buttons::kStartClose;
 using QuestsEventRoad = testing_support::LaunchedPlayer;
 
 // The shipped quests event, served on its written dates, ends at 2026-01-03 00:00 UTC; a launch this
 // long before its end sees it end.
 constexpr long long kEventEnd = 1767398400;
-constexpr long long kLastSeconds = 90;
 // The road's clock: 2026-12-27 12:00 UTC (the local server moves the shipped events' dates along
 // with the days since they were written, so the event runs).
 constexpr long long kRoadStart = 1798372800;
 
-constexpr const char* kStartClose = "StartEventPanel/content/Frame/closeButton";
-constexpr const char* kEventsButton = "GameEventsButton";
 constexpr const char* kQuestsCard = "QuestsEventButton/chooseEventButton";
 constexpr const char* kPanel = "QuestsGameEventPanel";
 constexpr const char* kList = "GameEventsListPanel";
@@ -79,8 +79,6 @@ constexpr const char* kUpgradeClose = "ItemUpgradePanel/content/closeButton";
 constexpr const char* kHeroWindowClose = "CharacterWindow/Frame/closeButton";
 constexpr double kLevelLimitSeconds = 300.0;
 constexpr double kPanelLimitSeconds = 5.0;
-// Longer than a window's show or hide animation.
-constexpr double kAnimationSeconds = 0.6;
 
 std::shared_ptr<QuestsGameEventData> Current() {
   const QuestsGameEvent* controller = QuestsGameEvent::Get();
@@ -136,7 +134,7 @@ void OpenTheEvent(TestWorld& world, PlayerHands& hands) {
   // The miner week's start window and the day's progress pack come up over the menu first.
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kStartClose); }, kPanelLimitSeconds));
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0));
-  ASSERT_TRUE(hands.PressTheEventsButton(kPanelLimitSeconds)) << "under " << hands.OnTopOf(kEventsButton);
+  ASSERT_TRUE(testing_support::event_buttons::PressTheEventsButton(hands, kPanelLimitSeconds));
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kQuestsCard); }, kPanelLimitSeconds)) << "under " << hands.OnTopOf(kQuestsCard);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return PanelShown(); }); }, kPanelLimitSeconds));
   world.RunFor(kAnimationSeconds);
@@ -275,7 +273,7 @@ TEST_F(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWho
   EXPECT_FALSE(world.In(0, [] { return PanelShown(); })) << "the window its start button closed stays closed";
 
   // The quest is done, not yet claimed: its row offers the claim, and the progress is stored.
-  ASSERT_TRUE(hands.PressTheEventsButton(kPanelLimitSeconds)) << "under " << hands.OnTopOf(kEventsButton);
+  ASSERT_TRUE(testing_support::event_buttons::PressTheEventsButton(hands, kPanelLimitSeconds));
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kQuestsCard); }, kPanelLimitSeconds)) << "under " << hands.OnTopOf(kQuestsCard);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return PanelShown(); }); }, kPanelLimitSeconds));
   world.RunFor(kAnimationSeconds);

@@ -5,6 +5,7 @@
 
 #include "engine/DataAssets.h"
 #include "engine/Json.h"
+#include "tests/support/PlayerHands.h"
 
 namespace testing_support {
 
@@ -20,5 +21,14 @@ EventsAsWritten::EventsAsWritten() {
   config.erase("eventsWrittenOn");
   std::ofstream(folder() / "config.json", std::ios::trunc) << config.dump(2);
 }
+
+namespace event_buttons {
+
+::testing::AssertionResult PressTheEventsButton(PlayerHands& hands, double limitSeconds) {
+  if (hands.PressTheEventsButton(limitSeconds)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the events button is in the menu, under " << hands.OnTopOf(kEventsButton);
+}
+
+}  // namespace event_buttons
 
 }  // namespace testing_support
