@@ -34,13 +34,10 @@ class ExpeditionRoad : public testing_support::LaunchedPlayer {
  protected:
   void IntoTheMenu() {
     // The menu's tutorial passed long ago, and the expedition's unlock reward taken.
-    ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+    ReturnIntoTheMenu([] {
       backend::NetworkPrefs::SetInt(backend::TutorialManager::TUTOR_PASSED_PREFS_KEY, 1);
       backend::NetworkPrefs::SetInt(modes::ExpeditionController::unlockKey, 1);
-    }));
-    game.Launch(secondServers);
-    ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-    ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+    });
   }
   bool ClickWhenShown(const char* path) { return hands.ClickWhenShown(path, kPanelLimitSeconds); }
   // From the modes bar's expedition panel into the stage, the hero standing in it.

@@ -32,13 +32,11 @@ using ModeRestart = testing_support::LaunchedPlayer;
 
 TEST_F(ModeRestart, EveryWriteTheExpeditionsStartReportedSavedIsThereAfterTheGameIsKilledInItsStage) {
   // The menu's tutorial passed long ago, and the expedition's unlock reward taken.
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+  ReturnIntoTheMenu([] {
     backend::NetworkPrefs::SetInt(backend::TutorialManager::TUTOR_PASSED_PREFS_KEY, 1);
     backend::NetworkPrefs::SetInt(modes::ExpeditionController::unlockKey, 1);
-  }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  });
+  if (HasFatalFailure()) return;
   const int energyBefore = world.In(0, [] { return modes::ExpeditionEnergy::curEnergy(); });
   ASSERT_TRUE(hands.ClickWhenShown(kModesBar, kPanelLimitSeconds)) << hands.Obstacle(kModesBar);
   ASSERT_TRUE(hands.ClickWhenShown(kExpeditionEntry, kPanelLimitSeconds)) << hands.Obstacle(kExpeditionEntry);

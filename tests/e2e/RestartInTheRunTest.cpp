@@ -21,10 +21,8 @@ const std::vector<std::string> kRunKeys = {"Energy", "GameRunsCount", "Adventure
 using RestartInTheRun = testing_support::LaunchedPlayer;
 
 TEST_F(RestartInTheRun, EveryWriteReportedSavedAndTheOneStillQueuedAreThereAfterTheRestart) {
-  ASSERT_TRUE(game.MakeReturning(firstServers));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  ReturnIntoTheMenu();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(hands.Click(kMenuPlayButton)) << "the play button is drawn on top";
   ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
   world.RunFor(5.0);

@@ -32,14 +32,11 @@ class TrialsRoad : public testing_support::LaunchedPlayer {
  protected:
   int Energy() { return world.In(0, [] { return modes::TrialsModeController::Get()->energy(); }); }
   void IntoTheMenu() {
-    ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+    ReturnIntoTheMenu([] {
       backend::NetworkPrefs::SetInt(backend::TutorialManager::TUTOR_PASSED_PREFS_KEY, 1);
       backend::NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
       backend::NetworkPrefs::SetInt(modes::TrialsModeController::TRIALS_UNLOCKED, 1);
-    }));
-    game.Launch(secondServers);
-    ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-    ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+    });
   }
   // The events list's trials window, with the day's maps in it.
   void ToTheTrialsWindow() {
