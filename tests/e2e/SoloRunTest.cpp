@@ -22,16 +22,14 @@
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/LaunchedPlayer.h"
+#include "tests/support/RunButtons.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
+using namespace testing_support::run_buttons;
 constexpr const char* kHubScene = "\xD0\xA1itadel";
-constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
-constexpr const char* kStatisticsButton = "HUD/Statistic/StatisticPanel/frame/proceedButton";
-constexpr const char* kGuildOkButton = "HUD/Statistic/StatisticInfoPanel/frame/okButton";
-constexpr const char* kProceedButton = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr double kLevelLimitSeconds = 300.0;
 constexpr double kPanelLimitSeconds = 30.0;
 constexpr double kFirstStretchSeconds = 40.0;

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "src/shop/chests/OpenChestPanel.h"
+#include "tests/support/RunButtons.h"
 
 namespace testing_support {
 
@@ -206,8 +207,7 @@ bool PlayerHands::LeaveTheRunsEnd(double limitSeconds) {
   // Which pages come depends on the mode and on what the run earned.
   return world_.RunUntil(
       [&] {
-        for (const char* page : {"HUD/Statistic/StatisticPanel/frame/proceedButton", "HUD/Statistic/StatisticInfoPanel/frame/okButton",
-                                 "HUD/Statistic/EndGamePanel/content/proceedButton"}) {
+        for (const char* page : {run_buttons::kStatisticsButton, run_buttons::kGuildOkButton, run_buttons::kProceedButton}) {
           if (Click(page)) return false;
         }
         return ExitTheEndPanel(0.0);
