@@ -15,6 +15,7 @@
 #include "src/shop/Gold.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/ModeButtons.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/RunPilot.h"
@@ -29,17 +30,14 @@ constexpr double kStageLimitSeconds = 400.0;
 constexpr const char* kFirstStageReward = "ExpeditionModePanel/content/Frame/ExpeditionProgress/content/ExpeditionRewardSlot/button";
 
 // A returning player whose expedition mode its progress reward unlocked.
-class ExpeditionRoad : public ::testing::Test {
+class ExpeditionRoad : public testing_support::LaunchedPlayer {
  protected:
   void IntoTheMenu() {
     // The menu's tutorial passed long ago, and the expedition's unlock reward taken.
-    ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+    ReturnIntoTheMenu([] {
       backend::NetworkPrefs::SetInt(backend::TutorialManager::TUTOR_PASSED_PREFS_KEY, 1);
       backend::NetworkPrefs::SetInt(modes::ExpeditionController::unlockKey, 1);
-    }));
-    game.Launch(secondServers);
-    ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-    ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+    });
   }
   bool ClickWhenShown(const char* path) { return hands.ClickWhenShown(path, kPanelLimitSeconds); }
   // From the modes bar's expedition panel into the stage, the hero standing in it.
@@ -51,12 +49,6 @@ class ExpeditionRoad : public ::testing::Test {
     ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return run::GameManager::Get().GetCurrentPlayer() != nullptr; }); },
                                kPanelLimitSeconds));
   }
-
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::PlayerHands hands{world, 0};
 };
 
 // The stage's start spends the expedition's own energy, which the server keeps; the stage is the

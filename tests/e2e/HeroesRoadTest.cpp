@@ -34,10 +34,12 @@
 #include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
+#include "tests/support/RunButtons.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
+using namespace testing_support::run_buttons;
 
 using backend::NetworkPrefs;
 
@@ -47,10 +49,6 @@ constexpr double kPress = 0.3;
 constexpr const char* kPlatformAccount = "gp-heroes-road";
 constexpr const char* kFirstTalent = "TalentHealth";
 constexpr int kPointsEarned = 3;
-constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
-constexpr const char* kStatisticsButton = "HUD/Statistic/StatisticPanel/frame/proceedButton";
-constexpr const char* kGuildOkButton = "HUD/Statistic/StatisticInfoPanel/frame/okButton";
-constexpr const char* kProceedButton = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr double kLevelLimitSeconds = 300.0;
 constexpr double kPanelLimitSeconds = 30.0;
 // Launches before this one: the hero unlock offer comes from the third on.

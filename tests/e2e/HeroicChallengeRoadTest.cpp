@@ -29,6 +29,7 @@
 #include "src/shop/Tokens.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/ModeButtons.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
@@ -49,7 +50,7 @@ constexpr double kChallengeLimitSeconds = 400.0;
 constexpr double kPlaySliceSeconds = 0.5;
 
 // A returning player takes a ticket of the served heroic challenge into its timed run.
-class HeroicChallengeRoad : public ::testing::Test {
+class HeroicChallengeRoad : public testing_support::LaunchedPlayer {
  protected:
   bool ClickWhenShown(const char* path) { return pilot.hands().ClickWhenShown(path, kPanelLimitSeconds); }
   std::shared_ptr<eventmodes::HeroicChallengeGameEventData> Served() {
@@ -79,11 +80,7 @@ class HeroicChallengeRoad : public ::testing::Test {
     return Shown<modes::TimeModeTimeOverPanel>();
   }
 
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::RunPilot pilot{world, 0};
+  testing_support::RunPilot pilot{world, 0, hands};
 };
 
 TEST_F(HeroicChallengeRoad, ATicketsTimedRunEndsWhenTheClockRunsOutAndItsPointsReachThePassTheLeaderboardAndTheMenu) {

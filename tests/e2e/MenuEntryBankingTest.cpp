@@ -20,11 +20,13 @@
 #include "src/shop/ShopEvents.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/LocalGameServer.h"
+#include "tests/support/RunButtons.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
+using namespace testing_support::run_buttons;
 
 using backend::NetworkPrefs;
 using progression::BattlePass;
@@ -47,10 +49,6 @@ server::GameServerOptions DocumentsWithACurrentSeason(const std::filesystem::pat
 // tokens of an unbanked run on the device (explorer tiers cost 100, then 150).
 class MenuEntryBanking : public ::testing::Test {
  protected:
-  static constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
-  static constexpr const char* kStatisticsButton = "HUD/Statistic/StatisticPanel/frame/proceedButton";
-  static constexpr const char* kGuildOkButton = "HUD/Statistic/StatisticInfoPanel/frame/okButton";
-  static constexpr const char* kProceedButton = "HUD/Statistic/EndGamePanel/content/proceedButton";
   static constexpr double kChainLimitSeconds = 20.0;
   static constexpr double kLevelLimitSeconds = 300.0;
   static constexpr double kPanelLimitSeconds = 30.0;

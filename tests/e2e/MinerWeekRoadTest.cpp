@@ -25,6 +25,7 @@
 #include "src/shop/Gold.h"
 #include "tests/support/EventsAsWritten.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
 
@@ -37,6 +38,10 @@ using eventmodes::miner::EventData;
 using eventmodes::miner::MinerGameEventPanel;
 using testing_support::PlayerHands;
 using testing_support::TestWorld;
+using testing_support::event_buttons::kAnimationSeconds;
+using testing_support::event_buttons::kLastSeconds;
+using testing_support::event_buttons::kStartClose;
+using MinerWeekRoad = testing_support::LaunchedPlayer;
 
 // The road's clock: 2026-12-27 23:00 UTC, in a week of the shipped board (the local server moves
 // the configuration's dates along with the days since it was written).
@@ -45,11 +50,8 @@ constexpr long long kRoadStart = 1798412400;
 // The shipped board's first week, served on its written dates, runs from 2025-12-29 to
 // 2026-01-05 00:00 UTC; a launch this long before its end sees it end.
 constexpr long long kFirstWeekEnd = 1767571200;
-constexpr long long kLastSeconds = 90;
 
 constexpr const char* kPanel = "MinerGameEventPanel";
-constexpr const char* kStartClose = "StartEventPanel/content/Frame/closeButton";
-constexpr const char* kEventsButton = "GameEventsButton";
 constexpr const char* kMinerCard = "MinerEventButton/chooseEventButton";
 constexpr const char* kHelpGotIt = "MinerInfoWindow/content/Frame/gotItButton";
 constexpr const char* kBoard = "MinerGameEventPanel/content/board";
@@ -58,9 +60,6 @@ constexpr const char* kWindow = "MinerGameEventPanel/content/window/content/Fram
 constexpr const char* kClaimLevel =
     "MinerGameEventPanel/content/rewards/viewport/EventRewardsPanel/rewardsLine/EventRewardSlot/applyRewardButton";
 constexpr const char* kCounter = "MinerGameEventPanel/content/pickaxesPlace/PickaxesPanel/countText";
-
-// Longer than a window's show or hide animation.
-constexpr double kAnimationSeconds = 0.6;
 
 std::string Window(const std::string& rest) { return std::string(kWindow) + rest; }
 
@@ -98,7 +97,7 @@ engine::Vector2 OnThePicture(engine::Vector3 point) {
 
 // The menu's events line, the miner's card in the events list, and the panel it opens.
 void OpenTheBoard(TestWorld& world, PlayerHands& hands) {
-  ASSERT_TRUE(hands.PressTheEventsButton(5.0)) << "the events button is in the menu, under " << hands.OnTopOf(kEventsButton);
+  ASSERT_TRUE(testing_support::event_buttons::PressTheEventsButton(hands, 5.0));
   ASSERT_TRUE(hands.ClickWhenShown(kMinerCard, 5.0)) << "the events list shows the miner's card";
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Panel() && Panel()->IsVisible(); }); }, 2.0));
   world.RunFor(kAnimationSeconds);
@@ -133,16 +132,11 @@ void TakeGem(TestWorld& world, PlayerHands& hands, int gem) {
 // buttons: the menu's events line opens the board, a daily gift and an advert pack bring the
 // pickaxes the first level's gems need, each gem is dug out and taken, the level's reward is
 // claimed and the next level laid out; the server's store holds the week as the client shows it.
-TEST(MinerWeekRoad, AGiftAndAnAdvertPackPayForTheFirstLevelsGemsAndItsRewardReachesTheStore) {
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  TestWorld world{1};
-  testing_support::LaunchedClient game{world};
+TEST_F(MinerWeekRoad, AGiftAndAnAdvertPackPayForTheFirstLevelsGemsAndItsRewardReachesTheStore) {
   game.PinClock(kRoadStart);
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  PlayerHands hands(world, 0);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week() && EventController::Get()->isUnlocked(); }); }, 30.0));
   ASSERT_TRUE(hands.ClickWhenShown(kStartClose, 5.0)) << "the week's start window is offered";
   world.RunFor(kAnimationSeconds);
@@ -223,12 +217,8 @@ TEST(MinerWeekRoad, AGiftAndAnAdvertPackPayForTheFirstLevelsGemsAndItsRewardReac
 // In the week's last minutes the board opens from the events line; at the week's end the panel is
 // hidden, the events list loses the card and the record is dropped, and the server's store keeps
 // the week's document as the client last wrote it.
-TEST(MinerWeekRoad, AtTheWeeksEndTheOpenBoardAndItsCardGoAndTheStoreKeepsTheWeek) {
+TEST_F(MinerWeekRoad, AtTheWeeksEndTheOpenBoardAndItsCardGoAndTheStoreKeepsTheWeek) {
   testing_support::EventsAsWritten documents;
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  TestWorld world{1};
-  testing_support::LaunchedClient game{world};
   scenes::ServerSettings settings;
   settings.clockStart = kFirstWeekEnd - kLastSeconds;
   settings.documentsFolder = documents.folder();
@@ -236,7 +226,6 @@ TEST(MinerWeekRoad, AtTheWeeksEndTheOpenBoardAndItsCardGoAndTheStoreKeepsTheWeek
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  PlayerHands hands(world, 0);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week() && EventController::Get()->isUnlocked(); }); }, 30.0));
   EXPECT_EQ(world.In(0, [] { return Week()->endDate.ToUnixSeconds(); }), kFirstWeekEnd);
   ASSERT_TRUE(hands.ClickWhenShown(kStartClose, 5.0)) << "the week's start window is offered";

@@ -11,6 +11,7 @@
 #include "src/modes/expedition/ExpeditionEnergy.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/ModeButtons.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
@@ -27,25 +28,15 @@ const std::vector<std::string> kModeKeys = {modes::ExpeditionEnergy::energyKey, 
                                             modes::ExpeditionController::dungeonNumberKey};
 
 // A returning player's game killed in the middle of an expedition stage and started again.
-class ModeRestart : public ::testing::Test {
- protected:
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  scenes::LocalServers thirdServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::PlayerHands hands{world, 0};
-};
+using ModeRestart = testing_support::LaunchedPlayer;
 
 TEST_F(ModeRestart, EveryWriteTheExpeditionsStartReportedSavedIsThereAfterTheGameIsKilledInItsStage) {
   // The menu's tutorial passed long ago, and the expedition's unlock reward taken.
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+  ReturnIntoTheMenu([] {
     backend::NetworkPrefs::SetInt(backend::TutorialManager::TUTOR_PASSED_PREFS_KEY, 1);
     backend::NetworkPrefs::SetInt(modes::ExpeditionController::unlockKey, 1);
-  }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  });
+  if (HasFatalFailure()) return;
   const int energyBefore = world.In(0, [] { return modes::ExpeditionEnergy::curEnergy(); });
   ASSERT_TRUE(hands.ClickWhenShown(kModesBar, kPanelLimitSeconds)) << hands.Obstacle(kModesBar);
   ASSERT_TRUE(hands.ClickWhenShown(kExpeditionEntry, kPanelLimitSeconds)) << hands.Obstacle(kExpeditionEntry);

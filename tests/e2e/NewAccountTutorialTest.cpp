@@ -21,6 +21,7 @@
 #include "src/mobskills/BossEvents.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/PartyInvite.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
@@ -93,7 +94,7 @@ bool RunDrewElites() {
   return false;
 }
 
-class NewAccountTutorial : public ::testing::Test {
+class NewAccountTutorial : public testing_support::LaunchedPlayer {
  protected:
   // Presses the widget once it is drawn on top.
   bool ClickWhenShown(const char* path) {
@@ -157,13 +158,6 @@ class NewAccountTutorial : public ::testing::Test {
                                kWindowLimitSeconds))
         << "the close ends the window's steps";
   }
-
-  // Declared before the world: the servers outlive every context of it.
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::PlayerHands hands{world, 0};
 };
 
 // From the first launch through the tutorial level and the menu's tutorial, which ends when the
@@ -221,7 +215,6 @@ TEST_F(NewAccountTutorial, LeavingAtTheItemStepResumesThereAndAPassedTutorialSta
   if (HasFatalFailure()) return;
   ASSERT_TRUE(game.RunUntilSaved());
 
-  scenes::LocalServers thirdServers;
   world.Restart(0);
   game.Launch(thirdServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();

@@ -41,6 +41,7 @@
 #include "src/shop/Gold.h"
 #include "tests/support/EventsAsWritten.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
@@ -54,17 +55,18 @@ using events::QuestsGameEvent;
 using events::QuestsGameEventData;
 using testing_support::PlayerHands;
 using testing_support::TestWorld;
+using testing_support::event_buttons::kAnimationSeconds;
+using testing_support::event_buttons::kLastSeconds;
+using testing_support::event_buttons::kStartClose;
+using QuestsEventRoad = testing_support::LaunchedPlayer;
 
 // The shipped quests event, served on its written dates, ends at 2026-01-03 00:00 UTC; a launch this
 // long before its end sees it end.
 constexpr long long kEventEnd = 1767398400;
-constexpr long long kLastSeconds = 90;
 // The road's clock: 2026-12-27 12:00 UTC (the local server moves the shipped events' dates along
 // with the days since they were written, so the event runs).
 constexpr long long kRoadStart = 1798372800;
 
-constexpr const char* kStartClose = "StartEventPanel/content/Frame/closeButton";
-constexpr const char* kEventsButton = "GameEventsButton";
 constexpr const char* kQuestsCard = "QuestsEventButton/chooseEventButton";
 constexpr const char* kPanel = "QuestsGameEventPanel";
 constexpr const char* kList = "GameEventsListPanel";
@@ -78,8 +80,6 @@ constexpr const char* kUpgradeClose = "ItemUpgradePanel/content/closeButton";
 constexpr const char* kHeroWindowClose = "CharacterWindow/Frame/closeButton";
 constexpr double kLevelLimitSeconds = 300.0;
 constexpr double kPanelLimitSeconds = 5.0;
-// Longer than a window's show or hide animation.
-constexpr double kAnimationSeconds = 0.6;
 
 std::shared_ptr<QuestsGameEventData> Current() {
   const QuestsGameEvent* controller = QuestsGameEvent::Get();
@@ -135,7 +135,7 @@ void OpenTheEvent(TestWorld& world, PlayerHands& hands) {
   // The miner week's start window and the day's progress pack come up over the menu first.
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kStartClose); }, kPanelLimitSeconds));
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0));
-  ASSERT_TRUE(hands.PressTheEventsButton(kPanelLimitSeconds)) << "under " << hands.OnTopOf(kEventsButton);
+  ASSERT_TRUE(testing_support::event_buttons::PressTheEventsButton(hands, kPanelLimitSeconds));
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kQuestsCard); }, kPanelLimitSeconds)) << "under " << hands.OnTopOf(kQuestsCard);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return PanelShown(); }); }, kPanelLimitSeconds));
   world.RunFor(kAnimationSeconds);
@@ -146,17 +146,12 @@ void OpenTheEvent(TestWorld& world, PlayerHands& hands) {
 // open and the second day's locked behind them. Closing the window leaves the menu free for the
 // play button, and a run's kills count on the first day's kill quest: the server's store holds the
 // event's progress as the client shows it.
-TEST(QuestsEventRoad, OpenedFromItsCardTheEventCountsARunsKillsIntoTheStore) {
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  TestWorld world{1};
-  testing_support::LaunchedClient game{world};
+TEST_F(QuestsEventRoad, OpenedFromItsCardTheEventCountsARunsKillsIntoTheStore) {
   game.PinClock(kRoadStart);
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  testing_support::RunPilot pilot(world, 0);
-  PlayerHands& hands = pilot.hands();
+  testing_support::RunPilot pilot(world, 0, hands);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Current() != nullptr; }); }, 30.0))
       << "the local server serves a running quests event";
   OpenTheEvent(world, hands);
@@ -211,12 +206,8 @@ TEST(QuestsEventRoad, OpenedFromItsCardTheEventCountsARunsKillsIntoTheStore) {
 // upgrades of an owned item, paid with the gold and the ingots the account holds, finish the quest.
 // Back in the event's window the row shows the quest done; its claim button completes it and its
 // points reach the track, and the server's store holds the claim as the client shows it.
-TEST(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhoseClaimThePointsTrackAndTheStoreKeep) {
+TEST_F(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhoseClaimThePointsTrackAndTheStoreKeep) {
   constexpr int kUpgrades = 2;
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  TestWorld world{1};
-  testing_support::LaunchedClient game{world};
   game.PinClock(kRoadStart);
   // A returning player past the menu's tutorial and the upgrade tour, with a weapon in the bag and
   // gold and ingots saved up.
@@ -235,7 +226,6 @@ TEST(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhose
   }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  PlayerHands hands(world, 0);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Current() != nullptr; }); }, 30.0));
   OpenTheEvent(world, hands);
   ASSERT_FALSE(testing::Test::HasFatalFailure());
@@ -284,7 +274,7 @@ TEST(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhose
   EXPECT_FALSE(world.In(0, [] { return PanelShown(); })) << "the window its start button closed stays closed";
 
   // The quest is done, not yet claimed: its row offers the claim, and the progress is stored.
-  ASSERT_TRUE(hands.PressTheEventsButton(kPanelLimitSeconds)) << "under " << hands.OnTopOf(kEventsButton);
+  ASSERT_TRUE(testing_support::event_buttons::PressTheEventsButton(hands, kPanelLimitSeconds));
   ASSERT_TRUE(world.RunUntil([&] { return hands.Click(kQuestsCard); }, kPanelLimitSeconds)) << "under " << hands.OnTopOf(kQuestsCard);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return PanelShown(); }); }, kPanelLimitSeconds));
   world.RunFor(kAnimationSeconds);
@@ -328,13 +318,8 @@ TEST(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWhose
 
 // In the event's last minutes its window opens from its card and hides at the end; the server keeps
 // the event's progress until the next load after the end, which removes it and its list entry.
-TEST(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFromTheStore) {
+TEST_F(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFromTheStore) {
   testing_support::EventsAsWritten documents;
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  scenes::LocalServers laterServers;
-  TestWorld world{1};
-  testing_support::LaunchedClient game{world};
   scenes::ServerSettings settings;
   settings.clockStart = kEventEnd - kLastSeconds;
   settings.documentsFolder = documents.folder();
@@ -342,7 +327,6 @@ TEST(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFrom
   ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  PlayerHands hands(world, 0);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Current() != nullptr; }); }, 30.0));
   EXPECT_EQ(world.In(0, [] { return Current()->endDate.ToUnixSeconds(); }), kEventEnd);
   const int eventNumber = world.In(0, [] { return Current()->eventNumber; });
@@ -362,7 +346,7 @@ TEST(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFrom
   world.Restart(0);
   settings.clockStart = kEventEnd + 60;
   game.set_serverSettings(settings);
-  game.Launch(laterServers);
+  game.Launch(thirdServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   // The load after the end asks the server to remove the progress and writes the list without it.
   const std::string number = "\"number\":" + std::to_string(eventNumber);

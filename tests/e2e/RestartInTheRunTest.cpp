@@ -7,6 +7,7 @@
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
 
@@ -17,23 +18,11 @@ constexpr const char* kMenuPlayButton = "PlayControls/playButtonCanvas/PlayButto
 const std::vector<std::string> kRunKeys = {"Energy", "GameRunsCount", "AdventureModeRunsCount"};
 
 // A returning player's game killed in the middle of a level and started again.
-class RestartInTheRun : public ::testing::Test {
- protected:
-  // Declared before the world: the servers outlive every context of it; each start has its own,
-  // on the one store file beside the device's settings.
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  scenes::LocalServers thirdServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::PlayerHands hands{world, 0};
-};
+using RestartInTheRun = testing_support::LaunchedPlayer;
 
 TEST_F(RestartInTheRun, EveryWriteReportedSavedAndTheOneStillQueuedAreThereAfterTheRestart) {
-  ASSERT_TRUE(game.MakeReturning(firstServers));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  ReturnIntoTheMenu();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(hands.Click(kMenuPlayButton)) << "the play button is drawn on top";
   ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
   world.RunFor(5.0);

@@ -23,6 +23,7 @@
 #include "src/shop/ShopWindow.h"
 #include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
 
@@ -32,7 +33,7 @@ using backend::NetworkPrefs;
 
 // A returning player in the main menu, its progress pack closed, who opens the shop from the side
 // menu and scrolls to the chests.
-class ShopChestsTest : public ::testing::Test {
+class ShopChestsTest : public testing_support::LaunchedPlayer {
  protected:
   void ToTheShop(const std::function<void()>& beforeLoad = {}) {
     ASSERT_TRUE(game.MakeReturning(firstServers));
@@ -53,13 +54,6 @@ class ShopChestsTest : public ::testing::Test {
   }
   // A button's click reaches its panel once its press has played.
   static constexpr double kPress = 0.3;
-
-
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::PlayerHands hands{world, 0};
 };
 
 // The rare chest, opened three times of its ten to the guaranteed item: its tile's pop-up reads 7

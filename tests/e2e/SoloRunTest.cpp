@@ -21,23 +21,22 @@
 #include "src/run/GameManager.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
+#include "tests/support/RunButtons.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
+using namespace testing_support::run_buttons;
 constexpr const char* kHubScene = "\xD0\xA1itadel";
-constexpr const char* kPlayButton = "PlayControls/playButtonCanvas/PlayButton";
-constexpr const char* kStatisticsButton = "HUD/Statistic/StatisticPanel/frame/proceedButton";
-constexpr const char* kGuildOkButton = "HUD/Statistic/StatisticInfoPanel/frame/okButton";
-constexpr const char* kProceedButton = "HUD/Statistic/EndGamePanel/content/proceedButton";
 constexpr double kLevelLimitSeconds = 300.0;
 constexpr double kPanelLimitSeconds = 30.0;
 constexpr double kFirstStretchSeconds = 40.0;
 constexpr double kTenMinutes = 600.0;
 
 // A returning player alone, launched and played through the window's inputs only.
-class SoloRun : public ::testing::Test {
+class SoloRun : public testing_support::LaunchedPlayer {
  protected:
   // From launch through the menu's play button into the first level.
   // With bots off (as the bots test's other variant has it) the hero plays alone.
@@ -56,12 +55,7 @@ class SoloRun : public ::testing::Test {
     return world.RunUntil([&] { return pilot.hands().Click(path); }, kPanelLimitSeconds);
   }
 
-  // Declared before the world: the servers outlive every context of it.
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::RunPilot pilot{world, 0};
+  testing_support::RunPilot pilot{world, 0, hands};
 };
 
 // Bots off: the lone hero opens the fights.

@@ -13,6 +13,7 @@
 #include "src/shop/Gold.h"
 #include "src/scenes/LocalServers.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/ModeButtons.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/RunPilot.h"
@@ -27,18 +28,15 @@ constexpr double kTrialsMapLimitSeconds = 400.0;
 constexpr const char* kTrialsEasyPlay = "GameEventsListPanel/content/Frame/viewport/scrollLine/TrialsModeWindow/maps/easyMapSlot/playButton";
 
 // A returning player whose trials the progress pass unlocked plays the day's easy map.
-class TrialsRoad : public ::testing::Test {
+class TrialsRoad : public testing_support::LaunchedPlayer {
  protected:
   int Energy() { return world.In(0, [] { return modes::TrialsModeController::Get()->energy(); }); }
   void IntoTheMenu() {
-    ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+    ReturnIntoTheMenu([] {
       backend::NetworkPrefs::SetInt(backend::TutorialManager::TUTOR_PASSED_PREFS_KEY, 1);
       backend::NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
       backend::NetworkPrefs::SetInt(modes::TrialsModeController::TRIALS_UNLOCKED, 1);
-    }));
-    game.Launch(secondServers);
-    ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-    ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+    });
   }
   // The events list's trials window, with the day's maps in it.
   void ToTheTrialsWindow() {
@@ -46,12 +44,6 @@ class TrialsRoad : public ::testing::Test {
     ASSERT_TRUE(world.RunUntil([&] { return hands.Obstacle(kTrialsEasyPlay).empty(); }, kPanelLimitSeconds))
         << hands.Obstacle(kTrialsEasyPlay);
   }
-
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::PlayerHands hands{world, 0};
 };
 
 TEST_F(TrialsRoad, TheEventsListsTrialsCardStartsTheDaysMapOnTheTrialsEnergyWhichTheServerKeeps) {

@@ -5,6 +5,7 @@
 
 #include "engine/DataAssets.h"
 #include "engine/Json.h"
+#include "tests/support/PlayerHands.h"
 
 namespace testing_support {
 
@@ -30,5 +31,14 @@ void EventsAsWritten::Edit(const std::string& document, const std::function<void
   change(json);
   std::ofstream(path, std::ios::trunc) << json.dump(2);
 }
+
+namespace event_buttons {
+
+::testing::AssertionResult PressTheEventsButton(PlayerHands& hands, double limitSeconds) {
+  if (hands.PressTheEventsButton(limitSeconds)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the events button is in the menu, under " << hands.OnTopOf(kEventsButton);
+}
+
+}  // namespace event_buttons
 
 }  // namespace testing_support

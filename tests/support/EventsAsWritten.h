@@ -5,6 +5,8 @@
 
 #include "engine/Json.h"
 
+#include <gtest/gtest.h>
+
 #include "tests/support/TempFolder.h"
 
 namespace testing_support {
@@ -23,5 +25,22 @@ class EventsAsWritten {
  private:
   TempFolder temp_{"velmora-events"};
 };
+
+class PlayerHands;
+
+// The menu's way into a served event, for the events' roads.
+namespace event_buttons {
+// A started event's start window over the menu, closed by its own button.
+inline constexpr const char* kStartClose = "StartEventPanel/content/Frame/closeButton";
+inline constexpr const char* kEventsButton = "GameEventsButton";
+// Longer than a window's show or hide animation.
+inline constexpr double kAnimationSeconds = 0.6;
+// A launch this long before an event's written end sees it end.
+inline constexpr long long kLastSeconds = 90;
+
+// Presses the menu's events button (see PlayerHands::PressTheEventsButton) within the limit; the
+// failure names what is drawn over it.
+::testing::AssertionResult PressTheEventsButton(PlayerHands& hands, double limitSeconds);
+}  // namespace event_buttons
 
 }  // namespace testing_support

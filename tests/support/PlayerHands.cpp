@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "src/shop/chests/OpenChestPanel.h"
+#include "tests/support/RunButtons.h"
 
 namespace testing_support {
 
@@ -119,13 +120,23 @@ void PlayerHands::Down(engine::Vector2 at) {
   pressed_ = true;
 }
 
-bool PlayerHands::Press(const std::string& path) {
+bool PlayerHands::Press(const std::string& path) { return PressWithin(path, engine::Vector2(0.5f, 0.5f)); }
+
+bool PlayerHands::PressWithin(const std::string& path, engine::Vector2 fraction) {
   return world_.In(client_, [&] {
     engine::Vector2 at;
-    if (!FindOnTop(path, at)) return false;
+    if (!FindOnTop(path, at, fraction)) return false;
     Down(at);
     return true;
   });
+}
+
+bool PlayerHands::ReleaseAfterPress(bool pressed) {
+  if (!pressed) return false;
+  world_.Step();
+  Release();
+  world_.Step();
+  return true;
 }
 
 void PlayerHands::Release() {
@@ -145,33 +156,13 @@ bool PlayerHands::Click(engine::GameObject& widget) {
     Down(at);
     return true;
   });
-  if (!pressed) return false;
-  world_.Step();
-  Release();
-  world_.Step();
-  return true;
+  return ReleaseAfterPress(pressed);
 }
 
-bool PlayerHands::Click(const std::string& path) {
-  if (!Press(path)) return false;
-  world_.Step();
-  Release();
-  world_.Step();
-  return true;
-}
+bool PlayerHands::Click(const std::string& path) { return ReleaseAfterPress(Press(path)); }
 
 bool PlayerHands::ClickWithin(const std::string& path, engine::Vector2 fraction) {
-  const bool down = world_.In(client_, [&] {
-    engine::Vector2 at;
-    if (!FindOnTop(path, at, fraction)) return false;
-    Down(at);
-    return true;
-  });
-  if (!down) return false;
-  world_.Step();
-  Release();
-  world_.Step();
-  return true;
+  return ReleaseAfterPress(PressWithin(path, fraction));
 }
 
 std::string PlayerHands::OnTopOf(const std::string& path) const {
@@ -216,8 +207,7 @@ bool PlayerHands::LeaveTheRunsEnd(double limitSeconds) {
   // Which pages come depends on the mode and on what the run earned.
   return world_.RunUntil(
       [&] {
-        for (const char* page : {"HUD/Statistic/StatisticPanel/frame/proceedButton", "HUD/Statistic/StatisticInfoPanel/frame/okButton",
-                                 "HUD/Statistic/EndGamePanel/content/proceedButton"}) {
+        for (const char* page : {run_buttons::kStatisticsButton, run_buttons::kGuildOkButton, run_buttons::kProceedButton}) {
           if (Click(page)) return false;
         }
         return ExitTheEndPanel(0.0);

@@ -75,6 +75,10 @@ class PlayerHands {
   engine::GameObject* FindOnTop(const std::string& path, engine::Vector2& at,
                                 engine::Vector2 fraction = engine::Vector2(0.5f, 0.5f)) const;
   void Down(engine::Vector2 at);
+  // Press at a point of the widget given as fractions of its width and height from its lower-left corner.
+  bool PressWithin(const std::string& path, engine::Vector2 fraction);
+  // A click's end: the press holds for a frame, then the release for one. False when nothing was pressed.
+  bool ReleaseAfterPress(bool pressed);
 
   TestWorld& world_;
   int client_;
