@@ -12,9 +12,11 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "server/ServerDatabase.h"
+#include "src/backend/account/AccountLevelUpPanel.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/backend/store/NetworkPrefsState.h"
 #include "src/bots/BotsController.h"
+#include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
 #include "src/items/ItemsController.h"
 #include "src/mobskills/BossEvents.h"
@@ -196,18 +198,24 @@ TEST_F(FirstHour, TheMenusEntryAfterTheFirstRunOffersThePackTheDaysRewardAndTheP
 
 // A returning account's first run with a bot from the menu's play button: the pilot plays each
 // level and takes the hub's lowest portal on, reviving once for an advertisement, until the run is
-// won at the last level's end point. The win's panels, the run's statistics, the guild's note and what the world
-// opened, are pressed through to the menu, whose entry banks the run's tokens into the pass: the
+// won at the last level's end point. The win's panels, the run's statistics, the guild's note, the
+// account's level-up its tokens bring and what the world opened, are pressed through to the menu, whose entry banks the run's tokens into the pass: the
 // tiers they reached and the tokens left over add up to the tokens banked, the pass button shows
 // that tier, and the server holds what the client shows.
 TEST_F(FirstHour, TheFirstRunWithABotPlayedThroughTheHubsPortalsIsWonAndItsTokensAreBankedIntoThePass) {
   game.PinClock(kSeasonDay);
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("ApplyItemsTutorial", 1); }));
+  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+    NetworkPrefs::SetInt("ApplyItemsTutorial", 1);
+    // Close to the account's next level, so the run's tokens pass it.
+    const int required = core::AccountLevelData::Get().GetProgress(NetworkPrefs::GetInt("AccountLevel"));
+    NetworkPrefs::SetString("AccountProgressValue", std::to_string(required - 1) + ".50");
+  }));
   game.Launch(secondServers);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return BattlePass::Get() && BattlePass::Get()->GetTirNumber() >= 0; }); },
                              kPanelLimitSeconds));
+  const int levelBefore = world.In(0, [] { return NetworkPrefs::GetInt("AccountLevel"); });
   const int tokensBefore = world.In(0, [] { return NetworkPrefs::GetInt("SimpleTokens"); });
   const int tierBefore = world.In(0, [] { return BattlePass::Get()->GetTirNumber(); });
   ASSERT_TRUE(ClickWhenShown("PlayControls/playButtonCanvas/PlayButton"));
@@ -228,8 +236,24 @@ TEST_F(FirstHour, TheFirstRunWithABotPlayedThroughTheHubsPortalsIsWonAndItsToken
   ASSERT_TRUE(ClickWhenShown("HUD/Statistic/StatisticInfoPanel/frame/okButton")) << "the guild's progress";
   const int runTokens = world.In(0, [] { return engine::DeviceSettings::GetInt("SimpleTokensGetted"); });
   EXPECT_GT(runTokens, 0) << "the run's mobs dropped tokens";
+  // The run's tokens raise the account's level as the end panel fills its experience: the level-up
+  // stands over the run's end pages until a tap closes it, once its staged show has ended.
+  constexpr const char* kLevelUpClose = "HUD/Statistic/AccountLevelUpPanel/closeButton";
+  const auto levelUpCloses = [] {
+    const auto* panel = engine::FindObjectOfType<backend::AccountLevelUpPanel>();
+    const engine::Transform* close = panel ? panel->transform().Find("closeButton") : nullptr;
+    const auto* button = close ? close->gameObject().GetComponent<engine::Button>() : nullptr;
+    return button && button->interactable();
+  };
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, levelUpCloses) && hands.Click(kLevelUpClose); }, kPanelLimitSeconds))
+      << "the account's level-up never showed or stays: " << hands.Obstacle(kLevelUpClose);
+  world.In(0, [&] { EXPECT_EQ(NetworkPrefs::GetInt("AccountLevel"), levelBefore + 1) << "the account gained its level"; });
   ASSERT_TRUE(ClickWhenShown("HUD/Statistic/ProgressUnlockPanel/content/exitButton")) << "what the world opened";
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  // The level gained brings the account's progress pass a new reward: the account window shows it
+  // over the menu's entry, which goes on to the battle pass once the window is closed.
+  constexpr const char* kAccountClose = "AccountWindow/Tabs/content/Frame/closeButton";
+  ASSERT_TRUE(ClickWhenShown(kAccountClose)) << hands.Obstacle(kAccountClose);
 
   // The menu's entry banks the run's tokens beside those banked before: every tier they reached
   // took its cost, and less than the next tier's cost is left.
