@@ -37,6 +37,7 @@
 #include "engine/grid/GridDungeonModel.h"
 #include "src/dungeon/rooms/RectContains.h"
 #include "src/mobs/LootPickup.h"
+#include "src/player/PlayerInteractController.h"
 #include "src/run/PickUp.h"
 #include "src/mobs/RoomMobsManager.h"
 #include "src/mobskills/BossArena.h"
@@ -127,6 +128,8 @@ constexpr float kLockedDoorCost = 1000.0f;
 constexpr float kSameDoor = 0.5f;
 // The party gathered at a door: each hero within reach of it.
 constexpr float kPartyAtDoor = 5.0f;
+// Past the corners of a door's zone, a hero's body included.
+constexpr float kOutOfTheDoor = 3.5f;
 // A grid tile's width on the ground.
 constexpr float kTile = 4.0f;
 
@@ -294,17 +297,33 @@ std::vector<const engine::GameObject*> PartyHeroes() {
   return heroes;
 }
 
+std::optional<engine::Vector3> EndRoomCentre();
+
 // The end room's door opens to the interact control, not to a hero walking into it. Its fight
-// starts with the first hero in: the players open it once the whole party stands at it.
-bool AtShutBossDoor(engine::Vector3 hero) {
+// starts with the first hero in: the players open it once the whole party stands at it, but for
+// those already inside (the door shut behind them). The door's place, or none.
+std::optional<engine::Vector3> AtShutBossDoor(engine::Vector3 hero) {
+  const std::optional<engine::Vector3> end = EndRoomCentre();
+  const std::optional<std::int32_t> endCell = end ? CellAt(*end) : std::nullopt;
   for (const dungeon::RoomDoor* door : engine::FindObjectsOfType<dungeon::RoomDoor>()) {
     const engine::Vector3 at = door->transform().position();
     if (!door->isBossDoor() || door->IsDoorOpen() || Flat(at, hero) > kAtDoor) continue;
     const std::vector<const engine::GameObject*> party = PartyHeroes();
-    return std::all_of(party.begin(), party.end(),
-                       [&](const engine::GameObject* other) { return Flat(other->transform().position(), at) <= kPartyAtDoor; });
+    const bool all = std::all_of(party.begin(), party.end(), [&](const engine::GameObject* other) {
+      const engine::Vector3 stands = other->transform().position();
+      return Flat(stands, at) <= kPartyAtDoor || (endCell && CellAt(stands) == endCell);
+    });
+    return all ? std::optional<engine::Vector3>(at) : std::nullopt;
   }
-  return false;
+  return std::nullopt;
+}
+
+// The door's zone prompts the hero that came into it while it was free: a hero already standing in
+// it when another's leaving freed it gets no prompt.
+bool OwnHeroPrompted() {
+  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  const auto* interact = hero ? hero->GetComponent<player::PlayerInteractController>() : nullptr;
+  return interact && interact->canInteract();
 }
 
 std::int32_t ViewOf(const engine::GameObject& hero) {
@@ -905,7 +924,20 @@ void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
     }
     return;
   }
-  if (AtShutBossDoor(hero)) hands_.Tap(engine::KeyCode::E);
+  if (leavesTheDoor_ && Flat(hero, *leavesTheDoor_) < kOutOfTheDoor) {
+    hands_.Steer(FlatUnit(hero - *leavesTheDoor_));
+    return;
+  }
+  leavesTheDoor_.reset();
+  if (const auto door = AtShutBossDoor(hero)) {
+    // Without the prompt, the player steps out of the door's zone and comes back into it.
+    if (OwnHeroPrompted()) {
+      hands_.Tap(engine::KeyCode::E);
+    } else {
+      leavesTheDoor_ = *door;
+      return;
+    }
+  }
   const engine::Vector3 target = NextDoorway(hero, goal).value_or(goal);
   engine::NavMeshPath path;
   engine::NavMesh::CalculatePath(hero, target, engine::NavMesh::AllAreas, path);

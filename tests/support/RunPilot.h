@@ -117,6 +117,7 @@ class RunPilot {
   int stuckMoments_ = 0;
   engine::Vector3 walking_{0.0f};  // the way the last walk steered
   float backSide_ = 1.0f;         // which side a stuck walk steps to
+  std::optional<engine::Vector3> leavesTheDoor_;  // the shut door whose zone the hero steps out of
 };
 
 }  // namespace testing_support
