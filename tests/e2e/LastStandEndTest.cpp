@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -243,6 +244,9 @@ struct Stand {
   int streakBefore;
   float bonusCoef;  // of the run's points, added at its end
 };
+
+// Names the row in the test's listing rather than its bytes.
+void PrintTo(const Stand& stand, std::ostream* out) { *out << stand.type; }
 
 // A returning player with the last stand open, alone, on a day both last stands run, each served
 // with a wave phase of kWaveSeconds.
