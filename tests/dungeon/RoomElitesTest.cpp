@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "realtime/NetworkView.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
