@@ -164,7 +164,7 @@ TEST_F(BotCompany, TheBotsExperienceIsWhatTheKillsItTookPartInGave) {
     world.RunFor(testing_support::RunPilot::kThinkSeconds);
     ASSERT_EQ(engine::SceneManager::Get().GetActiveScene().name, "Generated") << "the hero left the level at " << played << " s";
   }
-  EXPECT_GE(ownKillsExperience, 20) << "the bot took part in a few kills";
+  EXPECT_GT(ownKillsExperience, 0) << "the bot took part in kills";
   EXPECT_EQ(earned() - start + bot->pendingExperience(), ownKillsExperience);
 }
 

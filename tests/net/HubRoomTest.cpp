@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Installed.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +19,7 @@
 #include "src/net/rooms/HubDirector.h"
 #include "src/social/ui/GroupPanelController.h"
 #include "src/social/ui/GroupPanelElementController.h"
+#include "src/social/ui/HubPartyLinks.h"
 #include "src/social/ui/PlayerSlotController.h"
 #include "tests/support/PanelLayouts.h"
 #include "tests/net/HubFixture.h"
@@ -104,6 +106,8 @@ TEST(PartyGrouping, ThePanelDrawsTheSlotsAndItsOwnMenuLeavesTheParty) {
 
 TEST(PartyGrouping, LeaderAndMembersMoveThroughTheStates) {
   HubFixture f;
+  // The desktop build, whose online players window picks whom to invite.
+  f.In(0, [] { engine::Singleton<social::HubPartyLinks>::Get().askPlayerName = [](auto, int) {}; });
   f.ConnectAll();
   net::PlayersGroupController& ann = f.group(0);
   EXPECT_TRUE(ann.isLeader()) << "alone from the start, the leader of a party of one";
