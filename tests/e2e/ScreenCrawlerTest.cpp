@@ -18,7 +18,6 @@
 #include "engine/loc/LanguageTerms.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +25,6 @@
 #include "engine/window/FrameRecord.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
-#include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedPlayer.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/LogLines.h"
@@ -107,15 +105,7 @@ class ScreenCrawler : protected Painting, public testing_support::LaunchedPlayer
           items::ItemUpgradeTutorial::SetAsShowed();
         },
         onScreen));
-    ASSERT_TRUE(world.RunUntil(
-        [&] {
-          return world.In(0, [] {
-            const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
-            return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
-          });
-        },
-        10.0))
-        << "the menu never opened";
+    ASSERT_TRUE(game.RunUntilTheMenuOpens(10.0)) << "the menu never opened";
   }
 
   // The screen the client starts on.
