@@ -15,10 +15,7 @@
 #include "src/items/Items.h"
 #include "src/items/ItemsController.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
-#include "src/scenes/LocalServers.h"
-#include "tests/support/LaunchedClient.h"
-#include "tests/support/PlayerHands.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/LaunchedPlayer.h"
 
 namespace {
 
@@ -45,15 +42,10 @@ bool HeroWindowShown() {
   return window && window->isShown();
 }
 
-TEST(HeroWindowInTheMenu, TheHeroButtonOpensItOverTheWornRingsAndItsCloseForgetsTheNewMarks) {
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::PlayerHands hands{world, 0};
-  ASSERT_TRUE(game.MakeReturning(firstServers));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+using HeroWindowInTheMenu = testing_support::LaunchedPlayer;
+
+TEST_F(HeroWindowInTheMenu, TheHeroButtonOpensItOverTheWornRingsAndItsCloseForgetsTheNewMarks) {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
   hands.CloseProgressPackPopUp(kHeroWindowLimitSeconds);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return items::ItemsController::Get() != nullptr; }); },
                              kHeroWindowLimitSeconds));

@@ -10,7 +10,6 @@
 #include "engine/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "server/ServerDatabase.h"
 #include "services/PlatformSignIn.h"
@@ -31,7 +30,6 @@
 #include "src/run/GameManager.h"
 #include "src/scenes/LocalServers.h"
 #include "src/shop/HeroExpForAds.h"
-#include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/RunButtons.h"
@@ -54,11 +52,6 @@ constexpr double kPanelLimitSeconds = 30.0;
 // Launches before this one: the hero unlock offer comes from the third on.
 constexpr int kLaunchesBefore = 3;
 
-bool MenuOpen() {
-  const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
-  return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
-}
-
 // A returning player's device and, for the reinstall, a second device in one world: both play
 // on the servers the first device's relaunch started.
 class HeroesRoad : public ::testing::Test {
@@ -70,7 +63,7 @@ class HeroesRoad : public ::testing::Test {
     ASSERT_TRUE(game.MakeReturning(firstServers, signIn, history));
     game.Launch(servers, signIn);
     ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-    ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return MenuOpen(); }); }, kMenuLimitSeconds));
+    ASSERT_TRUE(game.RunUntilTheMenuOpens(kMenuLimitSeconds));
     ASSERT_TRUE(hands.CloseProgressPackPopUp(kMenuLimitSeconds)) << "the progress pack pops up";
   }
 
@@ -132,7 +125,7 @@ TEST_F(HeroesRoad, TalentsLearnedWithPointsComeBackOnANewDeviceSignedInToTheLink
   // The reinstall: a fresh device folder and device id, the same platform account.
   reinstalled.Launch(servers, [] { services::PlatformSignIn::Get().set_accountId(kPlatformAccount); });
   ASSERT_TRUE(reinstalled.RunUntilScene("MainMenu", 60.0)) << "stuck in " << reinstalled.ActiveScene();
-  ASSERT_TRUE(world.RunUntil([&] { return world.In(1, [] { return MenuOpen(); }); }, kMenuLimitSeconds));
+  ASSERT_TRUE(reinstalled.RunUntilTheMenuOpens(kMenuLimitSeconds));
   world.In(1, [&] {
     EXPECT_EQ(NetworkPrefs::accountID(), account) << "the new device plays the linked account";
     EXPECT_EQ(heroes::TalantController::GetTalantValue(kFirstTalent), 2);

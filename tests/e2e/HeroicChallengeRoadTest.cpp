@@ -85,13 +85,10 @@ class HeroicChallengeRoad : public testing_support::LaunchedPlayer {
 
 TEST_F(HeroicChallengeRoad, ATicketsTimedRunEndsWhenTheClockRunsOutAndItsPointsReachThePassTheLeaderboardAndTheMenu) {
   // The menu's tutorial passed long ago, and the game events' unlock reward taken.
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+  ASSERT_NO_FATAL_FAILURE(ReturnIntoTheMenu([] {
     backend::NetworkPrefs::SetInt(backend::TutorialManager::TUTOR_PASSED_PREFS_KEY, 1);
     backend::NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
   }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(pilot.hands().CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(world.RunUntil([&] { return Served() != nullptr; }, kPanelLimitSeconds)) << "the local server serves a heroic challenge";
   ASSERT_TRUE(ClickWhenShown(kEventsButton)) << pilot.hands().Obstacle(kEventsButton);
   ASSERT_TRUE(ClickWhenShown(kHeroicCard)) << pilot.hands().Obstacle(kHeroicCard);

@@ -14,23 +14,18 @@
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
 #include "src/run/GameModeController.h"
-#include "src/scenes/LocalServers.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
-#include "tests/support/LaunchedClient.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/LaunchedPlayer.h"
+#include "tests/support/LentHero.h"
 
 namespace {
 
 // The served heroic challenge's accepted start, heard by the menu's time-mode controller, loads the
 // time-mode run offline in the room "HeroicChallenge" with a lent hero of the player's own.
-TEST(HeroicChallengeRunStart, TheAcceptedStartLoadsTheTimeModeSceneOfflineWithALentHero) {
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  ASSERT_TRUE(game.MakeReturning(firstServers));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+using HeroicChallengeRunStart = testing_support::LaunchedPlayer;
+
+TEST_F(HeroicChallengeRunStart, TheAcceptedStartLoadsTheTimeModeSceneOfflineWithALentHero) {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return events::GameEventsManager::Get().isLoaded(); }); }, 30.0));
 
   std::string ownedHero;
@@ -52,14 +47,9 @@ TEST(HeroicChallengeRunStart, TheAcceptedStartLoadsTheTimeModeSceneOfflineWithAL
     EXPECT_TRUE(client.offlineMode());
     EXPECT_EQ(run::GameModeController::gameMode(), run::GameModeType::time) << "the run's scene kept the mode";
     EXPECT_EQ(ui::MainMenuUIStateLoader::savedScreen(), ui::MainMenuUIStateLoader::HEROIC_PASS_WINDOW);
-    const heroes::HeroesController* roster = heroes::HeroesController::Get();
-    ASSERT_TRUE(roster->IsFakeHero());
-    const player::HeroData& lent = *roster->GetFakeHeroData();
-    EXPECT_NE(roster->GetHeroDataByConfig(*lent.config), nullptr) << "a hero the player owns";
-    EXPECT_EQ(lent.powerLevel, 10);
-    EXPECT_EQ(lent.perk1Level, 1);
-    EXPECT_EQ(lent.perk2Level, 1);
-    EXPECT_FALSE(lent.currentSkin.empty());
+    const player::HeroData* lent = testing_support::ExpectTheLentHero();
+    ASSERT_NE(lent, nullptr);
+    EXPECT_FALSE(lent->currentSkin.empty());
     const modes::TimeModeController& controller = *modes::TimeModeController::Get();
     ASSERT_NE(controller.currentEvent(), nullptr);
     EXPECT_FALSE(controller.GetTimeModeLevelName().empty());

@@ -37,7 +37,7 @@
 #include "src/ui/npc/BlessingPanel.h"
 #include "src/ui/npc/GirlPanel.h"
 #include "tests/support/EventsAsWritten.h"
-#include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
 
@@ -250,7 +250,7 @@ void PrintTo(const Stand& stand, std::ostream* out) { *out << stand.type; }
 
 // A returning player with the last stand open, alone, on a day both last stands run, each served
 // with a wave phase of kWaveSeconds.
-class LastStandEnd : public ::testing::TestWithParam<Stand> {
+class LastStandEnd : public testing_support::LaunchedPlayer, public ::testing::WithParamInterface<Stand> {
  protected:
   void SetUp() override {
     int eventNumber = -1;
@@ -267,15 +267,13 @@ class LastStandEnd : public ::testing::TestWithParam<Stand> {
     settings.documentsFolder = documents.folder();
     game.set_serverSettings(settings);
     const int streak = GetParam().streakBefore;
-    ASSERT_TRUE(game.MakeReturning(firstServers, {}, [eventNumber, streak] {
+    ReturnIntoTheMenu([eventNumber, streak] {
       backend::NetworkPrefs::SetInt(eventmodes::LastStandGameEvent::kUnlockedKey, 1);
       if (streak > 0) {
         backend::NetworkPrefs::SetString(events::heroic_pass_record::Key(eventNumber),
                                          engine::Json{{"winStreakCount", streak}, {"winStreakGameState", 0}}.dump());
       }
-    }));
-    game.Launch(servers);
-    ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+    });
   }
 
   std::shared_ptr<eventmodes::LastStandGameEventData> Served() {
@@ -326,11 +324,6 @@ class LastStandEnd : public ::testing::TestWithParam<Stand> {
   }
 
   testing_support::EventsAsWritten documents;
-  scenes::LocalServers firstServers;
-  scenes::LocalServers servers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::PlayerHands hands{world, 0};
 };
 
 // From the events list a common ticket starts the last stand; the player leaves the girl's perks,
@@ -344,7 +337,6 @@ TEST_P(LastStandEnd, AloneThePlayerOutlastsTheWavesKillsTheBossAndTheWinsPointsR
   const std::shared_ptr<eventmodes::LastStandGameEventData> event = Served();
   const std::string serverEvent = world.In(0, [&] { return event->eventName + "_" + std::to_string(event->eventNumber); });
   const std::string entry = std::string(kEventsList) + stand.entry + "/chooseEventButton";
-  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(ClickWhenShown(kEventsButton)) << hands.Obstacle(kEventsButton);
   ASSERT_TRUE(hands.ClickWhenShown(entry, kPanelLimitSeconds)) << hands.Obstacle(entry);
   world.RunFor(1.0);

@@ -14,10 +14,9 @@
 #include "src/player/roster/HeroConfig.h"
 #include "src/player/roster/HeroData.h"
 #include "src/run/GameModeController.h"
-#include "src/scenes/LocalServers.h"
 #include "src/ui/menu/MainMenuUIStateLoader.h"
-#include "tests/support/LaunchedClient.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/LaunchedPlayer.h"
+#include "tests/support/LentHero.h"
 
 namespace {
 
@@ -26,19 +25,13 @@ struct LastStandStart {
   const char* arena;
 };
 
-class LastStandRunStart : public ::testing::TestWithParam<LastStandStart> {};
+class LastStandRunStart : public testing_support::LaunchedPlayer, public ::testing::WithParamInterface<LastStandStart> {};
 
 // An accepted last-stand start in the launched game's menu, heard by the persistent survival
 // controller, loads the scene "LastStand" offline in the room "LastStand" with a lent hero of the
 // player's own, and names the event type's arena.
 TEST_P(LastStandRunStart, TheAcceptedStartLoadsTheLastStandSceneOfflineWithALentHero) {
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  ASSERT_TRUE(game.MakeReturning(firstServers));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return events::GameEventsManager::Get().isLoaded(); }); }, 30.0));
 
   auto event = std::make_shared<eventmodes::LastStandGameEventData>();
@@ -62,14 +55,9 @@ TEST_P(LastStandRunStart, TheAcceptedStartLoadsTheLastStandSceneOfflineWithALent
     EXPECT_TRUE(client.inRoom());
     EXPECT_EQ(run::GameModeController::gameMode(), run::GameModeType::survival) << "the run's scene kept the mode";
     EXPECT_EQ(ui::MainMenuUIStateLoader::savedScreen(), ui::MainMenuUIStateLoader::HEROIC_PASS_WINDOW);
-    const heroes::HeroesController* roster = heroes::HeroesController::Get();
-    ASSERT_TRUE(roster->IsFakeHero());
-    const player::HeroData& lent = *roster->GetFakeHeroData();
-    EXPECT_NE(roster->GetHeroDataByConfig(*lent.config), nullptr) << "a hero the player owns";
-    EXPECT_EQ(lent.powerLevel, 10);
-    EXPECT_EQ(lent.perk1Level, 1);
-    EXPECT_EQ(lent.perk2Level, 1);
-    EXPECT_EQ(event->lastHeroName, lent.config->heroName);
+    const player::HeroData* lent = testing_support::ExpectTheLentHero();
+    ASSERT_NE(lent, nullptr);
+    EXPECT_EQ(event->lastHeroName, lent->config->heroName);
     const modes::SurvivalModeController& controller = *modes::SurvivalModeController::Get();
     EXPECT_EQ(controller.GetSceneName(), GetParam().arena);
     EXPECT_EQ(controller.GetLevelTime(), 300);

@@ -134,9 +134,7 @@ void TakeGem(TestWorld& world, PlayerHands& hands, int gem) {
 // claimed and the next level laid out; the server's store holds the week as the client shows it.
 TEST_F(MinerWeekRoad, AGiftAndAnAdvertPackPayForTheFirstLevelsGemsAndItsRewardReachesTheStore) {
   game.PinClock(kRoadStart);
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning([] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week() && EventController::Get()->isUnlocked(); }); }, 30.0));
   ASSERT_TRUE(hands.ClickWhenShown(kStartClose, 5.0)) << "the week's start window is offered";
   world.RunFor(kAnimationSeconds);
@@ -223,9 +221,7 @@ TEST_F(MinerWeekRoad, AtTheWeeksEndTheOpenBoardAndItsCardGoAndTheStoreKeepsTheWe
   settings.clockStart = kFirstWeekEnd - kLastSeconds;
   settings.documentsFolder = documents.folder();
   game.set_serverSettings(settings);
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning([] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Week() && EventController::Get()->isUnlocked(); }); }, 30.0));
   EXPECT_EQ(world.In(0, [] { return Week()->endDate.ToUnixSeconds(); }), kFirstWeekEnd);
   ASSERT_TRUE(hands.ClickWhenShown(kStartClose, 5.0)) << "the week's start window is offered";

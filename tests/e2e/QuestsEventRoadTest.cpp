@@ -148,9 +148,7 @@ void OpenTheEvent(TestWorld& world, PlayerHands& hands) {
 // event's progress as the client shows it.
 TEST_F(QuestsEventRoad, OpenedFromItsCardTheEventCountsARunsKillsIntoTheStore) {
   game.PinClock(kRoadStart);
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning([] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   testing_support::RunPilot pilot(world, 0, hands);
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Current() != nullptr; }); }, 30.0))
       << "the local server serves a running quests event";
@@ -211,7 +209,7 @@ TEST_F(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWho
   game.PinClock(kRoadStart);
   // A returning player past the menu's tutorial and the upgrade tour, with a weapon in the bag and
   // gold and ingots saved up.
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning([] {
     NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1);
     NetworkPrefs::SetInt(backend::TutorialManager::TUTOR_PASSED_PREFS_KEY, 1);
     NetworkPrefs::SetInt(items::ItemUpgradeTutorial::kShowedKey, 1);
@@ -224,8 +222,6 @@ TEST_F(QuestsEventRoad, TwoItemUpgradesFromTheQuestsStartButtonFinishItsQuestWho
       }
     }
   }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Current() != nullptr; }); }, 30.0));
   OpenTheEvent(world, hands);
   ASSERT_FALSE(testing::Test::HasFatalFailure());
@@ -324,9 +320,7 @@ TEST_F(QuestsEventRoad, AtItsEndTheWindowHidesAndTheNextLoadRemovesItsProgressFr
   settings.clockStart = kEventEnd - kLastSeconds;
   settings.documentsFolder = documents.folder();
   game.set_serverSettings(settings);
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning([] { NetworkPrefs::SetInt("HeroicChallengeUnlocked", 1); }));
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return Current() != nullptr; }); }, 30.0));
   EXPECT_EQ(world.In(0, [] { return Current()->endDate.ToUnixSeconds(); }), kEventEnd);
   const int eventNumber = world.In(0, [] { return Current()->eventNumber; });

@@ -18,7 +18,6 @@
 #include "engine/loc/LanguageTerms.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
@@ -26,9 +25,7 @@
 #include "engine/window/FrameRecord.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/items/upgrade/ItemUpgradeTutorial.h"
-#include "src/scenes/LocalServers.h"
-#include "src/ui/MainMenuControler.h"
-#include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/RunPilot.h"
@@ -89,7 +86,12 @@ bool ClosesItsPanel(const std::string& name) {
          lower == "backbutton" || lower == "playbutton" || lower == "nobutton";
 }
 
-class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
+// A base of its own, built before the player's world: the painter's font outlives every context of it.
+struct Painting {
+  testing_support::UiRecorder recorder_;
+};
+
+class ScreenCrawler : protected Painting, public testing_support::LaunchedPlayer, public ::testing::WithParamInterface<ScreenSize> {
  protected:
   void SetUp() override {
     const auto onScreen = [this] {
@@ -97,38 +99,29 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
       recorder_.MeasureWithFont();
     };
     // Past the menu's tutorial and the item upgrade's, whose steps hold the hero window open.
-    ASSERT_TRUE(game_.MakeReturning(firstServers_, onScreen, [] {
-      backend::NetworkPrefs::SetInt("TutorialPassed", 1);
-      items::ItemUpgradeTutorial::SetAsShowed();
-    }));
-    game_.Launch(secondServers_, onScreen);
-    ASSERT_TRUE(game_.RunUntilScene("MainMenu")) << "stuck in " << game_.ActiveScene();
-    ASSERT_TRUE(world_.RunUntil(
-        [&] {
-          return world_.In(0, [] {
-            const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
-            return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
-          });
+    ASSERT_NO_FATAL_FAILURE(ReturnIntoTheMenu(
+        [] {
+          backend::NetworkPrefs::SetInt("TutorialPassed", 1);
+          items::ItemUpgradeTutorial::SetAsShowed();
         },
-        10.0))
-        << "the menu never opened";
-    ASSERT_TRUE(pilot_.hands().CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+        onScreen));
+    ASSERT_TRUE(game.RunUntilTheMenuOpens(10.0)) << "the menu never opened";
   }
 
   // The screen the client starts on.
   virtual ScreenSize LaunchSize() const { return GetParam(); }
 
   void IntoTheRun() {
-    ASSERT_TRUE(pilot_.hands().Click(kPlayButton)) << "the play button is drawn on top";
-    ASSERT_TRUE(game_.RunUntilScene("Generated")) << "stuck in " << game_.ActiveScene();
-    ASSERT_TRUE(world_.RunUntil([&] { return world_.In(0, [] { return HudShown(); }); }, kLevelLimitSeconds))
+    ASSERT_TRUE(hands.Click(kPlayButton)) << "the play button is drawn on top";
+    ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
+    ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return HudShown(); }); }, kLevelLimitSeconds))
         << "the level's loading screen stays";
   }
 
   // The paths of the widgets the painted frame draws.
   std::set<std::string> Drawn() {
     std::set<std::string> paths;
-    for (const engine::FrameRecord::Widget& w : world_.In(0, [&] { return recorder_.Paint(); })) paths.insert(w.path);
+    for (const engine::FrameRecord::Widget& w : world.In(0, [&] { return recorder_.Paint(); })) paths.insert(w.path);
     return paths;
   }
 
@@ -161,7 +154,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
   // full map) opens them as a panel: the cover's holder, by the cover that shows it open.
   std::map<std::string, std::string> Covered(const std::set<std::string>& before) {
     std::map<std::string, std::string> covers;
-    for (const engine::FrameRecord::Widget& w : world_.In(0, [&] { return recorder_.Paint(); })) {
+    for (const engine::FrameRecord::Widget& w : world.In(0, [&] { return recorder_.Paint(); })) {
       const engine::FrameRecord::Box& r = w.rect;
       const bool screenWide = r.x <= 1 && r.y <= 1 && r.x + r.width >= static_cast<float>(GetParam().width) - 1 &&
                               r.y + r.height >= static_cast<float>(GetParam().height) - 1;
@@ -177,7 +170,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
 
   // The shown buttons a click lands on, by path, once each.
   std::vector<std::string> ButtonsOnTop(const std::string& under = {}) {
-    return world_.In(0, [&] {
+    return world.In(0, [&] {
       std::set<std::string> paths;
       for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
         engine::Vector2 at;
@@ -191,7 +184,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
 
   // Clicks the first shown button at the path a click lands on.
   bool ClickPath(const std::string& path) {
-    engine::GameObject* widget = world_.In(0, [&]() -> engine::GameObject* {
+    engine::GameObject* widget = world.In(0, [&]() -> engine::GameObject* {
       for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
         engine::Vector2 at;
         if (engine::ObjectPath(button->transform()) == path && testing_support::PlayerHands::OnTop(&button->transform(), at)) {
@@ -200,12 +193,12 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
       }
       return nullptr;
     });
-    return widget && pilot_.hands().Click(*widget);
+    return widget && hands.Click(*widget);
   }
 
   // Faults of the drawn frame that name a widget of the panel; with an empty panel, all of them.
   std::vector<std::string> LayoutFaultsOf(const std::string& panel) {
-    const std::vector<engine::FrameRecord::Widget> drawn = world_.In(0, [&] { return recorder_.Paint(); });
+    const std::vector<engine::FrameRecord::Widget> drawn = world.In(0, [&] { return recorder_.Paint(); });
     std::vector<std::string> faults;
     for (std::string& fault : LayoutFaults(drawn, GetParam().width, GetParam().height)) {
       if (panel.empty() || fault.starts_with(panel + "/") || fault.find(" and " + panel + "/") != std::string::npos) {
@@ -224,7 +217,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
 
   // The terms of the panel's shown texts that a language lacks.
   std::vector<std::string> MissingTerms(const std::string& panel) {
-    return world_.In(0, [&] {
+    return world.In(0, [&] {
       std::vector<std::string> missing;
       for (engine::LocalizedText* text : engine::FindObjectsOfType<engine::LocalizedText>()) {
         const std::string path = engine::ObjectPath(text->transform());
@@ -241,7 +234,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
   // Leaves a screen of the bottom bar by its map tab; true once it is gone.
   bool LeaveTheScreen(const std::string& screen) {
     ClickPath(kMainScreenTab);
-    world_.RunFor(kSettleSeconds);
+    world.RunFor(kSettleSeconds);
     return !IsDrawn(screen);
   }
 
@@ -256,7 +249,7 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
   std::string StillDrawn(const std::string& part) {
     std::string drawn = "\n  buttons on top:";
     for (const std::string& button : ButtonsOnTop(part)) drawn += " " + button.substr(part.size());
-    drawn += "\n  a click on its close button lands on: " + world_.In(0, [&]() -> std::string {
+    drawn += "\n  a click on its close button lands on: " + world.In(0, [&]() -> std::string {
       for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
         const std::string path = engine::ObjectPath(button->transform());
         if (!path.starts_with(part + "/") || !ClosesItsPanel(button->gameObject().name())) continue;
@@ -281,22 +274,22 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
     for (const std::string& button : ButtonsOnTop(panel)) {
       if (!ClosesItsPanel(button.substr(button.rfind('/') + 1))) continue;
       ClickPath(button);
-      world_.RunFor(kSettleSeconds);
+      world.RunFor(kSettleSeconds);
       if (!IsDrawn(shown)) return true;
     }
     if (!opener.empty() && ClickPath(opener)) {
-      world_.RunFor(kSettleSeconds);
+      world.RunFor(kSettleSeconds);
       if (!IsDrawn(shown)) return true;
     }
-    pilot_.hands().Tap(engine::KeyCode::Escape);
-    world_.RunFor(kSettleSeconds);
+    hands.Tap(engine::KeyCode::Escape);
+    world.RunFor(kSettleSeconds);
     return !IsDrawn(shown);
   }
 
   // Presses every button of the screen that does not leave it, in path order, and checks and
   // closes what each opens.
   void Crawl(const std::string& screen) {
-    const std::string scene = game_.ActiveScene();
+    const std::string scene = game.ActiveScene();
     const std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
     for (const std::string& fault : LayoutFaultsOf({})) ADD_FAILURE() << screen << " " << size << " layout: " << fault;
     logs_.TakeErrors();
@@ -307,9 +300,9 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
       if (Leaves(button)) continue;
       const std::set<std::string> before = Drawn();
       if (!ClickPath(button)) continue;  // an earlier press covered or hid it
-      world_.RunFor(kSettleSeconds);
+      world.RunFor(kSettleSeconds);
       for (const std::string& error : logs_.TakeErrors()) ADD_FAILURE() << button << " logs the error: " << error;
-      ASSERT_EQ(game_.ActiveScene(), scene) << button << " leaves the " << screen;
+      ASSERT_EQ(game.ActiveScene(), scene) << button << " leaves the " << screen;
       std::map<std::string, std::string> opened;  // each part by what shows it open
       for (const std::string& part : Opened(before, Drawn())) opened.emplace(part, part);
       if (opened.empty()) opened = Covered(before);
@@ -339,14 +332,8 @@ class ScreenCrawler : public ::testing::TestWithParam<ScreenSize> {
     EXPECT_FALSE(reached.empty()) << "no button of the " << screen << " opens a panel";
   }
 
-  // Declared before the world: the painter's font and the servers outlive every context of it.
-  testing_support::UiRecorder recorder_;
-  scenes::LocalServers firstServers_;
-  scenes::LocalServers secondServers_;
   testing_support::LogLines logs_;
-  testing_support::TestWorld world_{1};
-  testing_support::LaunchedClient game_{world_};
-  testing_support::RunPilot pilot_{world_, 0};
+  testing_support::RunPilot pilot_{world, 0, hands};
 };
 
 TEST_P(ScreenCrawler, MainMenu) { Crawl("MainMenu"); }
@@ -366,10 +353,10 @@ class HubCrawler : public ScreenCrawler {
 // Through the first level's exit portal, as a player first comes to the hub.
 TEST_P(HubCrawler, Hub) {
   ASSERT_NO_FATAL_FAILURE(IntoTheRun());
-  ASSERT_TRUE(pilot_.PlayToTheExit(kLevelLimitSeconds)) << "still in " << game_.ActiveScene();
-  ASSERT_TRUE(game_.RunUntilScene(kHubScene)) << "stuck in " << game_.ActiveScene();
-  world_.In(0, [&] { engine::Screen::SetSize(GetParam().width, GetParam().height); });
-  world_.RunFor(3.0);
+  ASSERT_TRUE(pilot_.PlayToTheExit(kLevelLimitSeconds)) << "still in " << game.ActiveScene();
+  ASSERT_TRUE(game.RunUntilScene(kHubScene)) << "stuck in " << game.ActiveScene();
+  world.In(0, [&] { engine::Screen::SetSize(GetParam().width, GetParam().height); });
+  world.RunFor(3.0);
   // The atlas opens over the hub with what the level showed first; the player closes it.
   if (IsDrawn(kAtlas)) ASSERT_TRUE(Close(kAtlas)) << "the atlas over the hub cannot be closed:" << StillDrawn(kAtlas);
   // The hub opens on the hero choice, checked as it is drawn; the player takes a hero to reach the
@@ -377,7 +364,7 @@ TEST_P(HubCrawler, Hub) {
   if (IsDrawn(kHeroChoice)) {
     for (const std::string& fault : LayoutFaultsOf(kHeroChoice)) ADD_FAILURE() << "hero choice layout: " << fault;
     ASSERT_TRUE(ClickPath(kChooseHero)) << "the hero choice's choose button is not on top";
-    world_.RunFor(kSettleSeconds);
+    world.RunFor(kSettleSeconds);
     ASSERT_FALSE(IsDrawn(kHeroChoice)) << "the hero choice stays after choosing";
   }
   Crawl("hub");

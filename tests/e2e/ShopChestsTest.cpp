@@ -8,7 +8,6 @@
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AdsMediationSdk.h"
@@ -21,7 +20,6 @@
 #include "src/shop/CheckADPanel.h"
 #include "src/shop/Crystals.h"
 #include "src/shop/ShopWindow.h"
-#include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/LaunchedPlayer.h"
 #include "tests/support/PlayerHands.h"
@@ -39,15 +37,7 @@ class ShopChestsTest : public testing_support::LaunchedPlayer {
     ASSERT_TRUE(game.MakeReturning(firstServers));
     game.Launch(secondServers, beforeLoad);
     ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-    ASSERT_TRUE(world.RunUntil(
-        [&] {
-          return world.In(0, [] {
-            const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
-            return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
-          });
-        },
-        10.0))
-        << "the menu never opened";
+    ASSERT_TRUE(game.RunUntilTheMenuOpens(10.0)) << "the menu never opened";
     ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
     ASSERT_TRUE(hands.Click("LeftMenu/shopButton")) << "the side menu's shop button is drawn on top";
     ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return shop::ShopWindow::IsOpen(); }); }, 2.0));

@@ -41,9 +41,7 @@ class SoloRun : public testing_support::LaunchedPlayer {
   // From launch through the menu's play button into the first level.
   // With bots off (as the bots test's other variant has it) the hero plays alone.
   void PlayIntoTheLevel(bool withBots = true) {
-    ASSERT_TRUE(game.MakeReturning(firstServers));
-    game.Launch(secondServers);
-    ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+    ASSERT_NO_FATAL_FAILURE(LaunchReturning());
     if (!withBots) world.In(0, [] { bots::BotsController::SetBotsEnable(false); });
     ASSERT_TRUE(pilot.hands().CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
     ASSERT_TRUE(pilot.hands().Click(kPlayButton)) << "the play button is drawn on top";

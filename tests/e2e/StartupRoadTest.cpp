@@ -14,7 +14,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
-#include "engine/ui/CanvasGroup.h"
 #include "realtime/Properties.h"
 #include "realtime/RealtimeClient.h"
 #include "services/AdsMediationSdk.h"
@@ -35,7 +34,6 @@
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
 #include "src/shop/CheckADPanel.h"
-#include "src/ui/MainMenuControler.h"
 #include "tests/support/LaunchedClient.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/TestWorld.h"
@@ -106,16 +104,6 @@ class StartupRoadTest : public ::testing::Test {
   engine::Context& LaunchReturning() {
     EXPECT_TRUE(game.MakeReturning(firstServers));
     return world.client(0);
-  }
-  // The login panel hands over once the lobby is joined: from then on the play controls follow the lobby.
-  bool RunUntilMenuOpens(engine::Context& ctx) {
-    return world.RunUntil(
-        [&] {
-          engine::ContextScope in(ctx);
-          const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
-          return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
-        },
-        10.0);
   }
 
   // Declared before the world: the servers and the records outlive every context of it.
@@ -198,7 +186,7 @@ TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
   engine::Context& ctx = LaunchReturning();
   Launch(secondServers, nullptr);
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(RunUntilMenuOpens(ctx)) << "the menu never opened";
+  ASSERT_TRUE(game.RunUntilTheMenuOpens(10.0)) << "the menu never opened";
   testing_support::PlayerHands hands{world, 0};
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(hands.Click("PlayControls/playButtonCanvas/PlayButton")) << "the play button is drawn on top";
@@ -210,10 +198,10 @@ TEST_F(StartupRoadTest, ClickingThePlayButtonInTheMenuStartsTheRun) {
 // With no video loaded, an advertisement asked for in the menu or in a run puts the wait overlay over
 // the screen, which holds the player's clicks until its try-later message has gone.
 TEST_F(StartupRoadTest, AnAdvertisementAwaitedInTheMenuOrInARunCoversTheScreenWithTheWaitOverlay) {
-  engine::Context& ctx = LaunchReturning();
+  LaunchReturning();
   game.Launch(secondServers, [] { services::AdsMediationSdk::Get().QueueLoadResults(std::vector<bool>(12, false)); });
   ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(RunUntilMenuOpens(ctx)) << "the menu never opened";
+  ASSERT_TRUE(game.RunUntilTheMenuOpens(10.0)) << "the menu never opened";
   testing_support::PlayerHands hands{world, 0};
   ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   const auto overlay = [&] { return world.In(0, [] { return engine::Singleton<shop::CheckADPanel>::Get(); }); };

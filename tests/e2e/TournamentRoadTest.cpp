@@ -24,9 +24,7 @@
 #include "src/player/health/PlayerHealth.h"
 #include "src/run/GameManager.h"
 #include "src/run/PickUp.h"
-#include "src/scenes/LocalServers.h"
-#include "tests/support/LaunchedClient.h"
-#include "tests/support/PlayerHands.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
 
@@ -65,15 +63,13 @@ bool LootLies(testing_support::TestWorld& world) {
 // the score; the player types a name and opens the leaderboard, which lists its score among the
 // server's, in the server's order, and the server's ranks hold it under that name; the board's exit
 // takes the player back to the menu.
-TEST(TournamentRoad, TheWavesPlayedEndInAScoreThatTheLeaderboardShowsAsTheServersRanksHoldIt) {
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1, 1.0f / 30.0f};
-  testing_support::LaunchedClient game{world};
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { backend::NetworkPrefs::SetInt(modes::TimeModeController::kUnlockKey, 1); }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  testing_support::PlayerHands hands(world, 0);
+class TournamentRoad : public testing_support::LaunchedPlayer {
+ protected:
+  TournamentRoad() : LaunchedPlayer(1.0f / 30.0f) {}
+};
+
+TEST_F(TournamentRoad, TheWavesPlayedEndInAScoreThatTheLeaderboardShowsAsTheServersRanksHoldIt) {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning([] { backend::NetworkPrefs::SetInt(modes::TimeModeController::kUnlockKey, 1); }));
   testing_support::RunPilot pilot(world, 0, hands);
   {
     // Another account's score under the name, on the server before the player's.

@@ -3,11 +3,14 @@
 #include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "server/ServerDatabase.h"
 #include "services/HttpClient.h"
 #include "src/backend/store/NetworkPrefs.h"
 #include "src/scenes/GameScenes.h"
 #include "src/scenes/LocalServers.h"
+#include "src/ui/MainMenuControler.h"
 
 namespace testing_support {
 
@@ -42,6 +45,17 @@ std::string LaunchedClient::ActiveScene() const {
 
 bool LaunchedClient::RunUntilScene(const std::string& name, double limitSeconds) {
   return world_.RunUntil([&] { return ActiveScene() == name; }, limitSeconds);
+}
+
+bool LaunchedClient::RunUntilTheMenuOpens(double limitSeconds) {
+  return world_.RunUntil(
+      [&] {
+        return world_.In(index_, [] {
+          const auto* menu = engine::FindObjectOfType<ui::MainMenuControler>();
+          return menu && menu->isMenuLoad() && menu->playButtonCanvas()->interactable();
+        });
+      },
+      limitSeconds);
 }
 
 bool LaunchedClient::RunUntilSaved() {

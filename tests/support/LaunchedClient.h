@@ -43,6 +43,9 @@ class LaunchedClient {
   engine::Context& context() const { return world_.client(index_); }
   std::string ActiveScene() const;
   bool RunUntilScene(const std::string& name, double limitSeconds = kStartLimitSeconds);
+  // Until the main menu has loaded and its play button takes presses (the login panel hands over
+  // once the lobby is joined: from then on the play controls follow the lobby).
+  bool RunUntilTheMenuOpens(double limitSeconds);
   // Waits until every store write of the client is confirmed by the server.
   bool RunUntilSaved();
   // The value the in-process game server keeps for the client's account (read from its SQLite

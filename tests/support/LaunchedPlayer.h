@@ -15,12 +15,19 @@ namespace testing_support {
 // nothing until a launch connects them.
 class LaunchedPlayer : public ::testing::Test {
  protected:
+  LaunchedPlayer() = default;
+  explicit LaunchedPlayer(float frameDelta) : world{1, frameDelta} {}
+
   // A returning player (inTutorial sets up the account's past: see LaunchedClient::MakeReturning)
-  // started again into the main menu, with the day's progress pack closed.
-  void ReturnIntoTheMenu(const std::function<void()>& inTutorial = {}) {
-    ASSERT_TRUE(game.MakeReturning(firstServers, {}, inTutorial));
-    game.Launch(secondServers);
+  // started again into the main menu; beforeLoad runs before each start's first scene.
+  void LaunchReturning(const std::function<void()>& inTutorial = {}, const std::function<void()>& beforeLoad = {}) {
+    ASSERT_TRUE(game.MakeReturning(firstServers, beforeLoad, inTutorial));
+    game.Launch(secondServers, beforeLoad);
     ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  }
+  // The same, with the day's progress pack closed.
+  void ReturnIntoTheMenu(const std::function<void()>& inTutorial = {}, const std::function<void()>& beforeLoad = {}) {
+    ASSERT_NO_FATAL_FAILURE(LaunchReturning(inTutorial, beforeLoad));
     ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   }
 
