@@ -358,7 +358,9 @@ TEST_P(HubCrawler, Hub) {
   world.In(0, [&] { engine::Screen::SetSize(GetParam().width, GetParam().height); });
   world.RunFor(3.0);
   // The atlas opens over the hub with what the level showed first; the player closes it.
-  if (IsDrawn(kAtlas)) ASSERT_TRUE(Close(kAtlas)) << "the atlas over the hub cannot be closed:" << StillDrawn(kAtlas);
+  if (IsDrawn(kAtlas)) {
+    ASSERT_TRUE(Close(kAtlas)) << "the atlas over the hub cannot be closed:" << StillDrawn(kAtlas);
+  }
   // The hub opens on the hero choice, checked as it is drawn; the player takes a hero to reach the
   // square's own buttons.
   if (IsDrawn(kHeroChoice)) {
