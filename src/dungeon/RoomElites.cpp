@@ -13,6 +13,7 @@
 #include "src/core/data/MinibossList.h"
 #include "src/dungeon/Room.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
+#include "src/dungeon/build/LevelBuildDirector.h"
 #include "src/mobs/FeaturesController.h"
 #include "src/mobs/MobSpawnerArea.h"
 #include "src/mobs/MobType.h"
@@ -73,9 +74,11 @@ std::string Room::GetStringData(const std::vector<int>& nums) {
   return data;
 }
 
-// The numbers the level's constant areas take, in their order.
+// The numbers the level's constant areas take, in their order. The tournament's level makes no
+// rooms and so no areas: its mobs come in the tournament's own waves.
 std::vector<int> Room::AreaNumbers() const {
   std::vector<int> numbers;
+  if (!chunkElites_ && LevelBuildDirector::IsTournament()) return numbers;
   const int count = chunkElites_ ? chunkAreas_ : AddEnymiesSpawnPoints::kSpawnAreas;
   for (int n = 1; n <= count; ++n) numbers.push_back(n);
   return numbers;

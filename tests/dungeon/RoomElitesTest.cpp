@@ -13,6 +13,7 @@
 #include "src/dungeon/Room.h"
 #include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/mobs/MobSpawnerArea.h"
+#include "src/net/rooms/GameSearcher.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameModeController.h"
 #include "src/core/data/EliteMobsList.h"
@@ -102,13 +103,34 @@ TEST_F(RoomElites, EveryClientGivesTheMastersEliteChoiceToTheAreasAsTheyCome) {
   }
 }
 
-TEST_F(RoomElites, TheFirstWorldsKeepTheirFirstThreeAreasFreeOfElites) {
+// The level's first three areas are met first; its later ones still take the two or three elites.
+TEST_F(RoomElites, TheFirstWorldsKeepTheirFirstThreeAreasFreeOfElitesAndPutThemInTheLaterOnes) {
   Start(0);
   ASSERT_TRUE(f.RunUntil([&] { return Written(1, Room::isEliteKey); }));
   const std::vector<std::int32_t> ids = MakeAreas();
+  ASSERT_GT(ids.size(), 3u) << "a level of the first worlds has areas after its first three";
   ASSERT_TRUE(f.RunUntil([&] { return Area(1, ids.back()) && Area(1, ids.back())->waveArea(); }));
   f.world.RunFor(0.5);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(Elites(i, ids), std::vector<bool>(ids.size(), false)) << "client " << i;
+  const std::vector<bool> master = Elites(0, ids);
+  EXPECT_EQ(Elites(1, ids), master);
+  EXPECT_EQ(std::vector<bool>(master.begin(), master.begin() + 3), std::vector<bool>(3, false));
+  const int count = static_cast<int>(std::count(master.begin() + 3, master.end(), true));
+  EXPECT_GE(count, 2);
+  EXPECT_LE(count, 3);
+}
+
+// The tournament's one room takes no constant areas: its elites are drawn for none, though the
+// choice is written as made. A later world is played, where any area could take one.
+TEST_F(RoomElites, TheTournamentsLevelDrawsNoElitesForAreasItNeverMakes) {
+  for (int i = 0; i < 2; ++i) {
+    f.In(i, [] { engine::GameObject::Create("Searcher").AddComponent<net::GameSearcher>().SetTournament(true); });
+  }
+  Start(2);
+  ASSERT_TRUE(f.RunUntil([&] { return Written(1, Room::isEliteKey); }));
+  for (int n = 1; n <= dungeon::AddEnymiesSpawnPoints::kSpawnAreas; ++n) {
+    EXPECT_FALSE(Written(1, Room::elitMobSpawner + std::to_string(n))) << "area " << n;
+    EXPECT_FALSE(Written(1, Room::elitFeatures + std::to_string(n))) << "area " << n;
+  }
 }
 
 // The chunk levels of the expedition and the trials in the first world: their elites may take any

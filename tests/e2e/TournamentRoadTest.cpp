@@ -95,15 +95,18 @@ TEST_F(TournamentRoad, TheWavesPlayedEndInAScoreThatTheLeaderboardShowsAsTheServ
   ASSERT_TRUE(world.RunUntil(starterStands, kLimitSeconds)) << "no wave starter in the room";
   for (int wave = 0; wave < kWavesPlayed; ++wave) {
     ASSERT_EQ(waveNum(), wave);
-    // Onto the starter, through the wave's fight, until the next starter stands.
+    // Onto the starter, through the wave's fight, until the next starter stands and the loot is
+    // gathered. Loot that fell on the starter is taken by stepping on it, which starts the next wave.
     bool cleared = false;
-    for (double played = 0; !cleared && played < kWaveSeconds; played += testing_support::RunPilot::kThinkSeconds) {
+    bool gathered = false;
+    for (double played = 0; !gathered && played < kWaveSeconds; played += testing_support::RunPilot::kThinkSeconds) {
       pilot.Think();
       world.RunFor(testing_support::RunPilot::kThinkSeconds);
-      cleared = waveNum() == wave + 1 && starterStands() && !LootLies(world);
+      cleared = cleared || (waveNum() == wave + 1 && starterStands());
+      gathered = cleared && (!LootLies(world) || !starterStands());
     }
     pilot.LetGo();
-    ASSERT_TRUE(cleared) << "wave " << wave + 1 << " was not cleared: " << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
+    ASSERT_TRUE(gathered) << "wave " << wave + 1 << (cleared ? " left its loot lying: " : " was not cleared: ") << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
   }
   // The next wave, walked into unarmed.
   ASSERT_TRUE(pilot.WalkInUnarmedUntilFallen(kWaveSeconds)) << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });

@@ -56,6 +56,7 @@
 #include "src/run/LevelEndPointInteract.h"
 #include "src/run/hub/ObeliskController.h"
 #include "src/run/hub/PortalToLevel.h"
+#include "src/shop/chests/LevelChestPanel.h"
 
 namespace testing_support {
 
@@ -65,17 +66,22 @@ constexpr const char* kFirstPerk = "HUD/SafeArea/LevelUpPanel/Window/PerkPanel/B
 constexpr const char* kReviveForAnAd = "HUD/SafeArea/RevivePanel/frame/buttons/ADButton";
 constexpr const char* kLeaveGirl = "HUD/SafeArea/GirlPanel/CloseButton";
 constexpr const char* kLeaveJinn = "HUD/SafeArea/BlessingPanel/CloseButton";
+constexpr const char* kLeaveLevelChest = "HUD/SafeArea/LevelChestPanel/animation/content/closeButton";
 constexpr const char* kHub = "\xD0\xA1itadel";
 
-// The close button of the girl's or the jinn's panel while one shows, else none.
+// The close button of the girl's, the jinn's or a level chest's panel while one shows, else none.
+// A hero that walks into the level's chest gets its panel, which the pilot closes to walk on.
 const char* PilotNpcPanelLeave() {
   const auto* girl = engine::FindObjectOfType<ui::GirlPanel>();
   if (girl && girl->isOpen()) return kLeaveGirl;
   const auto* jinn = engine::FindObjectOfType<ui::BlessingPanel>();
-  return jinn && jinn->isOpen() ? kLeaveJinn : nullptr;
+  if (jinn && jinn->isOpen()) return kLeaveJinn;
+  const auto* chest = engine::FindObjectOfType<shop::LevelChestPanel>();
+  return chest && chest->isOpen() ? kLeaveLevelChest : nullptr;
 }
 
-// A hero in a jinn's or the girl's panel counts as dead to the mobs, but has not fallen.
+// A hero in a jinn's, the girl's or a level chest's panel counts as dead to the mobs, but has not
+// fallen.
 bool PilotHeroFallen(const engine::GameObject& hero) {
   const auto* health = hero.GetComponent<player::PlayerHealth>();
   return health && health->isDead() && !PilotNpcPanelLeave();
@@ -679,8 +685,8 @@ bool RunPilot::TakeAPerk() {
   return true;
 }
 
-// The girl's and the jinn's panels hold the hero still while they show: the pilot leaves them, as a
-// player who wants on does.
+// The girl's, the jinn's and a level chest's panels hold the hero still while they show: the pilot
+// leaves them, as a player who wants on does.
 bool RunPilot::LeaveNpcPanel() {
   const char* leave = PilotNpcPanelLeave();
   if (!leave) return false;
