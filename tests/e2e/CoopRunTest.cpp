@@ -1054,11 +1054,9 @@ class CoopDefeat : public CoopRun {
  protected:
   CoopDefeat() { withBots = false; }
 
+  // A hero held in the girl's or the jinn's panel counts as dead to the mobs, but has not fallen.
   bool Fallen(int i) {
-    return In(i, [&] {
-      const auto* health = OwnHero(i) ? OwnHero(i)->GetComponent<player::PlayerHealth>() : nullptr;
-      return health && health->isDead();
-    });
+    return In(i, [&] { return OwnHero(i) && testing_support::RunPilot::Fallen(*OwnHero(i)); });
   }
 };
 

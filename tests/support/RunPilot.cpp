@@ -558,6 +558,8 @@ std::optional<engine::Vector3> FightMiddle(engine::Vector3 hero) {
 
 }  // namespace
 
+bool RunPilot::Fallen(const engine::GameObject& hero) { return PilotHeroFallen(hero); }
+
 std::string RunPilot::Whereabouts() {
   const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   if (!hero) return "no hero";
@@ -924,6 +926,8 @@ void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
     }
     return;
   }
+  // The hero walked on into the zone as its player turned away: the prompt shows now.
+  if (leavesTheDoor_ && OwnHeroPrompted() && AtShutBossDoor(hero)) leavesTheDoor_.reset();
   if (leavesTheDoor_ && Flat(hero, *leavesTheDoor_) < kOutOfTheDoor) {
     hands_.Steer(FlatUnit(hero - *leavesTheDoor_));
     return;
