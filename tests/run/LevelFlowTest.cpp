@@ -344,6 +344,31 @@ TEST_F(LevelFlow, TheExitPortalGathersBothPlayersInTheHubWhoseCountedPortalStart
   }
 }
 
+// A bot is a room object the master steers: standing in the exit portal before the master's hero,
+// and leaving it after, it must not keep that hero from using the portal.
+TEST_F(LevelFlow, ABotThatStoodInTheExitPortalFirstLeavesItToTheMastersHero) {
+  ClearEndRoom();
+  ASSERT_TRUE(f.RunUntil([&] { return Find<dungeon::LevelEndPointController>(0) && Find<dungeon::LevelEndPointController>(1); }));
+  run::LevelEndPointInteract* exit[2] = {Find<dungeon::LevelEndPointController>(0)->levelEndPointInteract(),
+                                          Find<dungeon::LevelEndPointController>(1)->levelEndPointInteract()};
+  const engine::Vector3 at = f.In(0, [&] { return exit[0]->transform().position(); });
+  const engine::Vector3 aside = at + engine::Vector3(10.0f, 0.0f, 0.0f);
+  // The end room's clearing left the master's hero on the portal: it steps off first.
+  MoveHero(0, aside);
+  f.world.RunFor(0.2);
+  engine::GameObject* bot = f.In(0, [&] { return f.client(0).InstantiateSceneObject("Hero", at, engine::Quaternion(1, 0, 0, 0)); });
+  ASSERT_TRUE(bot);
+  f.world.RunFor(0.2);
+  for (int i = 0; i < 2; ++i) MoveHero(i, at);
+  f.world.RunFor(0.2);
+  f.In(0, [&] { bot->transform().set_position(aside); });
+  f.world.RunFor(0.2);
+  Press(0);
+  Press(1);
+  EXPECT_TRUE(f.RunUntil([&] { return Counter(0, exit[0]) == "2/2" && Counter(1, exit[1]) == "2/2"; }))
+      << Counter(0, exit[0]) << " and " << Counter(1, exit[1]);
+}
+
 // The first level's arena: its boss is the run's last only when the level was the run's last portal.
 class LevelFlowArena : public LevelFlow, public ::testing::WithParamInterface<bool> {
  protected:
