@@ -1011,6 +1011,29 @@ TEST_F(LevelFlow, ANewMasterOpensTheDoorAHeroStandsIn) {
   EXPECT_EQ(f.In(1, [&] { return door(1)->playersInsideCount(); }), 1);
 }
 
+// A bot walks through shut doors on its own way: one at a locked door neither unlocks it nor takes
+// the party's key, which the first hero at the door then uses.
+TEST_F(LevelFlow, ABotAtALockedDoorLeavesItLockedAndTheKeyToTheHeroes) {
+  dungeon::RoomDoor* door = f.In(0, [] {
+    const auto* registry = engine::Singleton<dungeon::RoomsController>::Get();
+    const std::int32_t start = registry->startRoom()->id;
+    for (const auto& [cellDoor, d] : registry->roomDoors()) {
+      const bool touches = cellDoor.adjacentCells[0] == start || cellDoor.adjacentCells[1] == start;
+      if (d && touches && !d->isBossDoor() && d->isLocked()) return d.get();
+    }
+    return static_cast<dungeon::RoomDoor*>(nullptr);
+  });
+  ASSERT_TRUE(door);
+  const engine::Vector3 at = f.In(0, [&] { return door->transform().position(); });
+  ASSERT_TRUE(f.In(0, [&] { return f.client(0).InstantiateSceneObject("Hero", at, engine::Quaternion(1, 0, 0, 0)); }));
+  f.world.RunFor(1.0);
+  EXPECT_TRUE(f.In(0, [&] { return door->isLocked() && !door->IsDoorOpen(); })) << "a bot opened the locked door";
+  EXPECT_EQ(f.In(0, [] { return dungeon::RoomDoor::doorKeysCount(); }), 1) << "a bot spent the party's key";
+  MoveHero(0, at);
+  EXPECT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return !door->isLocked() && door->IsDoorOpen(); }); }, 3.0))
+      << "the hero's key did not open the door";
+}
+
 // Client 1 asked client 0 for friendship before the run: its row of client 0 offers no request.
 class LevelFlowWithAFriend : public LevelFlow {
  protected:
