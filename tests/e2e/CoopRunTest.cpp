@@ -669,7 +669,10 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   // stands on the hub's square and starts the next level in its start room, and every client holds
   // the same run in the hub.
   void GoThroughTheHubByHand(const std::string& after) {
-    ASSERT_TRUE(PlayByHand([&] { return AllIn(kCitadel); }, kTravelSeconds)) << "after " << after << Where();
+    // The first level's end room finishes as its first hero comes in and its way out stands then:
+    // the others still come in through its shut door, which opens only to a hero's use, before all
+    // hold it.
+    ASSERT_TRUE(PlayByHand([&] { return AllIn(kCitadel); }, kRoadLimitSeconds)) << "after " << after << Where();
     world.RunFor(1.0);
     ExpectSameState("the hub after " + after);
     ExpectTheWorldNotYetPassed(after);

@@ -639,6 +639,17 @@ void RunPilot::Think(bool armed) {
   });
 }
 
+// Another player of the party waits in the end room, the door shut behind it.
+bool PartyWaitsBehindTheBossDoor(engine::Vector3 hero) {
+  const std::optional<engine::Vector3> end = EndRoomCentre();
+  const std::optional<std::int32_t> endCell = end ? CellAt(*end) : std::nullopt;
+  if (!endCell || CellAt(hero) == endCell) return false;
+  const std::vector<const engine::GameObject*> party = PartyHeroes();
+  return std::any_of(party.begin(), party.end(), [&](const engine::GameObject* other) {
+    return CellAt(other->transform().position()) == endCell;
+  });
+}
+
 void RunPilot::LetGo() {
   StopFiring();
   hands_.Steer(engine::Vector3(0));
@@ -926,8 +937,9 @@ void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
     }
     return;
   }
-  // The hero walked on into the zone as its player turned away: the prompt shows now.
-  if (leavesTheDoor_ && OwnHeroPrompted() && AtShutBossDoor(hero)) leavesTheDoor_.reset();
+  // The hero walked on into the zone as its player turned away: with another player waiting behind
+  // the door, the player opens it now the prompt shows.
+  if (leavesTheDoor_ && OwnHeroPrompted() && AtShutBossDoor(hero) && PartyWaitsBehindTheBossDoor(hero)) leavesTheDoor_.reset();
   if (leavesTheDoor_ && Flat(hero, *leavesTheDoor_) < kOutOfTheDoor) {
     hands_.Steer(FlatUnit(hero - *leavesTheDoor_));
     return;
