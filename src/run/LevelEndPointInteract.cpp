@@ -87,8 +87,9 @@ void LevelEndPointInteract::OnDestroy() { ReleaseHero(); }
 
 bool LevelEndPointInteract::Admits(const engine::GameObject& hero) const {
   if (!hero.CompareTag("Player") || hero.layer() != kPlayerLayer || !isActive_) return false;
+  // A room-owned hero (a bot) is the master's to steer, but no player's own.
   const auto* view = hero.GetComponent<realtime::NetworkView>();
-  return view && view->isMine();
+  return view && !view->isSceneView() && view->isMine();
 }
 
 void LevelEndPointInteract::OnTriggerEnter(engine::Collider& other) {

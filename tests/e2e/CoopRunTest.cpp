@@ -669,7 +669,10 @@ class CoopRun : public ::testing::TestWithParam<Link> {
   // stands on the hub's square and starts the next level in its start room, and every client holds
   // the same run in the hub.
   void GoThroughTheHubByHand(const std::string& after) {
-    ASSERT_TRUE(PlayByHand([&] { return AllIn(kCitadel); }, kTravelSeconds)) << "after " << after << Where();
+    // The first level's end room finishes as its first hero comes in and its way out stands then:
+    // the others still come in through its shut door, which opens only to a hero's use, before all
+    // hold it.
+    ASSERT_TRUE(PlayByHand([&] { return AllIn(kCitadel); }, kRoadLimitSeconds)) << "after " << after << Where();
     world.RunFor(1.0);
     ExpectSameState("the hub after " + after);
     ExpectTheWorldNotYetPassed(after);
@@ -1054,11 +1057,9 @@ class CoopDefeat : public CoopRun {
  protected:
   CoopDefeat() { withBots = false; }
 
+  // A hero held in the girl's or the jinn's panel counts as dead to the mobs, but has not fallen.
   bool Fallen(int i) {
-    return In(i, [&] {
-      const auto* health = OwnHero(i) ? OwnHero(i)->GetComponent<player::PlayerHealth>() : nullptr;
-      return health && health->isDead();
-    });
+    return In(i, [&] { return OwnHero(i) && testing_support::RunPilot::Fallen(*OwnHero(i)); });
   }
 };
 

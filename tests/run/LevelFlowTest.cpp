@@ -344,6 +344,31 @@ TEST_F(LevelFlow, TheExitPortalGathersBothPlayersInTheHubWhoseCountedPortalStart
   }
 }
 
+// A bot is a room object the master steers: standing in the exit portal before the master's hero,
+// and leaving it after, it must not keep that hero from using the portal.
+TEST_F(LevelFlow, ABotThatStoodInTheExitPortalFirstLeavesItToTheMastersHero) {
+  ClearEndRoom();
+  ASSERT_TRUE(f.RunUntil([&] { return Find<dungeon::LevelEndPointController>(0) && Find<dungeon::LevelEndPointController>(1); }));
+  run::LevelEndPointInteract* exit[2] = {Find<dungeon::LevelEndPointController>(0)->levelEndPointInteract(),
+                                          Find<dungeon::LevelEndPointController>(1)->levelEndPointInteract()};
+  const engine::Vector3 at = f.In(0, [&] { return exit[0]->transform().position(); });
+  const engine::Vector3 aside = at + engine::Vector3(10.0f, 0.0f, 0.0f);
+  // The end room's clearing left the master's hero on the portal: it steps off first.
+  MoveHero(0, aside);
+  f.world.RunFor(0.2);
+  engine::GameObject* bot = f.In(0, [&] { return f.client(0).InstantiateSceneObject("Hero", at, engine::Quaternion(1, 0, 0, 0)); });
+  ASSERT_TRUE(bot);
+  f.world.RunFor(0.2);
+  for (int i = 0; i < 2; ++i) MoveHero(i, at);
+  f.world.RunFor(0.2);
+  f.In(0, [&] { bot->transform().set_position(aside); });
+  f.world.RunFor(0.2);
+  Press(0);
+  Press(1);
+  EXPECT_TRUE(f.RunUntil([&] { return Counter(0, exit[0]) == "2/2" && Counter(1, exit[1]) == "2/2"; }))
+      << Counter(0, exit[0]) << " and " << Counter(1, exit[1]);
+}
+
 // The first level's arena: its boss is the run's last only when the level was the run's last portal.
 class LevelFlowArena : public LevelFlow, public ::testing::WithParamInterface<bool> {
  protected:
@@ -984,6 +1009,29 @@ TEST_F(LevelFlow, ANewMasterOpensTheDoorAHeroStandsIn) {
   f.ctx(0).SetPaused(false);
   ASSERT_TRUE(f.RunUntil([&] { return f.In(1, [&] { return door(1)->IsDoorOpen(); }) && f.In(0, [&] { return door(0)->IsDoorOpen(); }); }, 3.0));
   EXPECT_EQ(f.In(1, [&] { return door(1)->playersInsideCount(); }), 1);
+}
+
+// A bot walks through shut doors on its own way: one at a locked door neither unlocks it nor takes
+// the party's key, which the first hero at the door then uses.
+TEST_F(LevelFlow, ABotAtALockedDoorLeavesItLockedAndTheKeyToTheHeroes) {
+  dungeon::RoomDoor* door = f.In(0, [] {
+    const auto* registry = engine::Singleton<dungeon::RoomsController>::Get();
+    const std::int32_t start = registry->startRoom()->id;
+    for (const auto& [cellDoor, d] : registry->roomDoors()) {
+      const bool touches = cellDoor.adjacentCells[0] == start || cellDoor.adjacentCells[1] == start;
+      if (d && touches && !d->isBossDoor() && d->isLocked()) return d.get();
+    }
+    return static_cast<dungeon::RoomDoor*>(nullptr);
+  });
+  ASSERT_TRUE(door);
+  const engine::Vector3 at = f.In(0, [&] { return door->transform().position(); });
+  ASSERT_TRUE(f.In(0, [&] { return f.client(0).InstantiateSceneObject("Hero", at, engine::Quaternion(1, 0, 0, 0)); }));
+  f.world.RunFor(1.0);
+  EXPECT_TRUE(f.In(0, [&] { return door->isLocked() && !door->IsDoorOpen(); })) << "a bot opened the locked door";
+  EXPECT_EQ(f.In(0, [] { return dungeon::RoomDoor::doorKeysCount(); }), 1) << "a bot spent the party's key";
+  MoveHero(0, at);
+  EXPECT_TRUE(f.RunUntil([&] { return f.In(0, [&] { return !door->isLocked() && door->IsDoorOpen(); }); }, 3.0))
+      << "the hero's key did not open the door";
 }
 
 // Client 1 asked client 0 for friendship before the run: its row of client 0 offers no request.

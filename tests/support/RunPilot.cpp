@@ -564,6 +564,8 @@ std::optional<engine::Vector3> FightMiddle(engine::Vector3 hero) {
 
 }  // namespace
 
+bool RunPilot::Fallen(const engine::GameObject& hero) { return PilotHeroFallen(hero); }
+
 std::string RunPilot::Whereabouts() {
   const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   if (!hero) return "no hero";
@@ -640,6 +642,17 @@ void RunPilot::Think(bool armed) {
   armed_ = armed;
   world_.In(client_, [&] {
     if (engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer()) Think(*hero);
+  });
+}
+
+// Another player of the party waits in the end room, the door shut behind it.
+bool PartyWaitsBehindTheBossDoor(engine::Vector3 hero) {
+  const std::optional<engine::Vector3> end = EndRoomCentre();
+  const std::optional<std::int32_t> endCell = end ? CellAt(*end) : std::nullopt;
+  if (!endCell || CellAt(hero) == endCell) return false;
+  const std::vector<const engine::GameObject*> party = PartyHeroes();
+  return std::any_of(party.begin(), party.end(), [&](const engine::GameObject* other) {
+    return CellAt(other->transform().position()) == endCell;
   });
 }
 
@@ -930,6 +943,9 @@ void RunPilot::Walk(engine::Vector3 hero, engine::Vector3 goal) {
     }
     return;
   }
+  // The hero walked on into the zone as its player turned away: with another player waiting behind
+  // the door, the player opens it now the prompt shows.
+  if (leavesTheDoor_ && OwnHeroPrompted() && AtShutBossDoor(hero) && PartyWaitsBehindTheBossDoor(hero)) leavesTheDoor_.reset();
   if (leavesTheDoor_ && Flat(hero, *leavesTheDoor_) < kOutOfTheDoor) {
     hands_.Steer(FlatUnit(hero - *leavesTheDoor_));
     return;

@@ -63,6 +63,8 @@ class RunPilot {
   // Where the client's hero stands and what it walks to, for a failure's message: its place, its
   // cell and room, the door it heads for and the party's keys.
   static std::string Whereabouts();
+  // Whether the hero has fallen: dead, and not only held in the girl's or the jinn's panel.
+  static bool Fallen(const engine::GameObject& hero);
 
  private:
   // Thinks each moment until done holds, the limit passes or the fire button is missing.

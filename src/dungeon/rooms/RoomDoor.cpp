@@ -120,7 +120,11 @@ void RoomDoor::OnTriggerEnter(engine::Collider& other) {
     lastTimeTriggerStay_ = engine::Time::time();
   }
   if (!hero || !master || isClosing_) return;
-  if (isLocked_ && doorKeysCount() > 0) {
+  // A bot walks its way regardless of doors: one gone ahead would spend the party's key on a room
+  // the players cannot reach.
+  const auto* heroView = go.GetComponent<realtime::NetworkView>();
+  const bool bot = heroView && heroView->isSceneView();
+  if (isLocked_ && doorKeysCount() > 0 && !bot) {
     const RoomsController* registry = engine::Singleton<RoomsController>::Get();
     const engine::Vector3 p = go.transform().position();
     const engine::grid::Cell* heroCell =
