@@ -65,9 +65,11 @@ TEST_F(MapFog, TheMapSetsUpItsWorldsFogAndClearsItRoundTheHero) {
               mark->second < fog->texture()->height)
       << mark->first << "," << mark->second;
   EXPECT_EQ(fog->AlphaAt(mark->first, mark->second), 0.0f);
-  // Untouched past the circle; the walk that clears more is the two-client run's.
-  const int beyond = mark->first + 3 * fog->radius() / 2;
-  ASSERT_LT(beyond, fog->texture()->width);
+  // Untouched past the circle, on whichever side the texture goes on; the walk that clears more is
+  // the two-client run's.
+  const int reach = 3 * fog->radius() / 2;
+  const int beyond = mark->first + reach < fog->texture()->width ? mark->first + reach : mark->first - reach;
+  ASSERT_GE(beyond, 0);
   EXPECT_EQ(fog->AlphaAt(beyond, mark->second), 1.0f);
 }
 
