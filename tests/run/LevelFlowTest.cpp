@@ -2124,12 +2124,23 @@ TEST_F(LevelFlow, TheMasterHidesAndShowsATradersModelOnBothScreensAndNoOtherPlay
 }
 
 
+// The game's scroll look comes with its run templates; a bare one does here, for a trader whose
+// draw drops a scroll.
+void RegisterScrollLook() {
+  auto& templates = engine::TemplateRegistry::Get();
+  if (templates.Find(player::ScrollsController::kScrollTemplate)) return;
+  templates.Register(player::ScrollsController::kScrollTemplate, [](engine::GameObject& go) {
+    go.AddComponent<run::ScrollItem>().SetPickUp(&run::PickUp::AddTo(go, {}));
+  });
+}
+
 // Pick-ups standing in client i's scene.
 int Drops(testing_support::NetFixture& f, int i) {
   return f.In(i, [] { return static_cast<int>(engine::FindObjectsOfType<run::PickUp>().size()); });
 }
 
 TEST_F(LevelFlow, EachPlayerTradesWithTheWanderingTraderAtTheirOwnDoublingPriceForADropTakenASecondLater) {
+  f.In(0, [] { RegisterScrollLook(); });
   const engine::Vector3 at = CreateBesideHero("WanderingGoldsmith");
   const auto vendor = [&](int i) { return FindMade<dungeon::RandomVendorController>(f, i, "WanderingGoldsmith"); };
   ASSERT_TRUE(f.RunUntil([&] { return vendor(0) && vendor(1); }));
@@ -2177,14 +2188,7 @@ class RandomVendorTrades : public LevelFlow {
  protected:
   dungeon::RandomVendorController& MakeVendor() {
     return *f.In(0, [&] {
-      // The game's scroll look comes with its run templates; a bare one does here.
-      auto& templates = engine::TemplateRegistry::Get();
-      if (!templates.Find(player::ScrollsController::kScrollTemplate)) {
-        templates.Register(player::ScrollsController::kScrollTemplate, [](engine::GameObject& go) {
-          go.AddComponent<run::ScrollItem>();
-          go.AddComponent<run::PickUp>();
-        });
-      }
+      RegisterScrollLook();
       engine::GameObject& go = engine::GameObject::Create("TestVendor");
       go.transform().set_position(GameManager::Get().GetCurrentPlayer()->transform().position() + engine::Vector3(0, 0, 10.0f));
       auto& vendor = go.AddComponent<dungeon::RandomVendorController>();
