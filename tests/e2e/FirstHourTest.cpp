@@ -30,6 +30,7 @@
 #include "src/scenes/LocalServers.h"
 #include "src/shop/ShopWindow.h"
 #include "tests/support/LaunchedClient.h"
+#include "tests/support/LaunchedPlayer.h"
 #include "tests/support/PlayerHands.h"
 #include "tests/support/RunPilot.h"
 #include "tests/support/TestWorld.h"
@@ -40,7 +41,7 @@ using backend::NetworkPrefs;
 using progression::BattlePass;
 
 // A new account's first hour, played with the hands on the game's own scenes and in-process servers.
-class FirstHour : public ::testing::Test {
+class FirstHour : public testing_support::LaunchedPlayer {
  protected:
   static constexpr const char* kHubScene = "\xD0\xA1itadel";
   static constexpr double kPanelLimitSeconds = 30.0;
@@ -91,13 +92,6 @@ class FirstHour : public ::testing::Test {
     });
   }
 
-  // Declared before the world: the servers outlive every context of it; each start has its own,
-  // on the one store file beside the device's settings.
-  scenes::LocalServers firstServers;
-  scenes::LocalServers secondServers;
-  testing_support::TestWorld world{1};
-  testing_support::LaunchedClient game{world};
-  testing_support::PlayerHands hands{world, 0};
   testing_support::RunPilot pilot{world, 0, hands};
 };
 
@@ -204,15 +198,12 @@ TEST_F(FirstHour, TheMenusEntryAfterTheFirstRunOffersThePackTheDaysRewardAndTheP
 // that tier, and the server holds what the client shows.
 TEST_F(FirstHour, TheFirstRunWithABotPlayedThroughTheHubsPortalsIsWonAndItsTokensAreBankedIntoThePass) {
   game.PinClock(kSeasonDay);
-  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] {
+  ASSERT_NO_FATAL_FAILURE(ReturnIntoTheMenu([] {
     NetworkPrefs::SetInt("ApplyItemsTutorial", 1);
     // Close to the account's next level, so the run's tokens pass it.
     const int required = core::AccountLevelData::Get().GetProgress(NetworkPrefs::GetInt("AccountLevel"));
     NetworkPrefs::SetString("AccountProgressValue", std::to_string(required - 1) + ".50");
   }));
-  game.Launch(secondServers);
-  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
-  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
   ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [] { return BattlePass::Get() && BattlePass::Get()->GetTirNumber() >= 0; }); },
                              kPanelLimitSeconds));
   const int levelBefore = world.In(0, [] { return NetworkPrefs::GetInt("AccountLevel"); });
