@@ -352,7 +352,8 @@ TEST_F(LevelFlow, ABotThatStoodInTheExitPortalFirstLeavesItToTheMastersHero) {
   run::LevelEndPointInteract* exit[2] = {Find<dungeon::LevelEndPointController>(0)->levelEndPointInteract(),
                                           Find<dungeon::LevelEndPointController>(1)->levelEndPointInteract()};
   const engine::Vector3 at = f.In(0, [&] { return exit[0]->transform().position(); });
-  const engine::Vector3 aside = at + engine::Vector3(10.0f, 0.0f, 0.0f);
+  // Well above the portal, clear of any other zone the level may have beside it.
+  const engine::Vector3 aside = at + engine::Vector3(0.0f, 30.0f, 0.0f);
   // The end room's clearing left the master's hero on the portal: it steps off first.
   MoveHero(0, aside);
   f.world.RunFor(0.2);
