@@ -1057,7 +1057,7 @@ class CoopDefeat : public CoopRun {
  protected:
   CoopDefeat() { withBots = false; }
 
-  // A hero held in the girl's or the jinn's panel counts as dead to the mobs, but has not fallen.
+  // A hero held in an NPC's or a level chest's panel counts as dead to the mobs, but has not fallen.
   bool Fallen(int i) {
     return In(i, [&] { return OwnHero(i) && testing_support::RunPilot::Fallen(*OwnHero(i)); });
   }

@@ -305,12 +305,17 @@ std::vector<const engine::GameObject*> PartyHeroes() {
 
 std::optional<engine::Vector3> EndRoomCentre();
 
+// The end room's cell, or none before the level stands.
+std::optional<std::int32_t> EndRoomCell() {
+  const std::optional<engine::Vector3> end = EndRoomCentre();
+  return end ? CellAt(*end) : std::nullopt;
+}
+
 // The end room's door opens to the interact control, not to a hero walking into it. Its fight
 // starts with the first hero in: the players open it once the whole party stands at it, but for
 // those already inside (the door shut behind them). The door's place, or none.
 std::optional<engine::Vector3> AtShutBossDoor(engine::Vector3 hero) {
-  const std::optional<engine::Vector3> end = EndRoomCentre();
-  const std::optional<std::int32_t> endCell = end ? CellAt(*end) : std::nullopt;
+  const std::optional<std::int32_t> endCell = EndRoomCell();
   for (const dungeon::RoomDoor* door : engine::FindObjectsOfType<dungeon::RoomDoor>()) {
     const engine::Vector3 at = door->transform().position();
     if (!door->isBossDoor() || door->IsDoorOpen() || Flat(at, hero) > kAtDoor) continue;
@@ -562,6 +567,16 @@ std::optional<engine::Vector3> FightMiddle(engine::Vector3 hero) {
   return std::nullopt;
 }
 
+// Another player of the party waits in the end room, the door shut behind it.
+bool PartyWaitsBehindTheBossDoor(engine::Vector3 hero) {
+  const std::optional<std::int32_t> endCell = EndRoomCell();
+  if (!endCell || CellAt(hero) == endCell) return false;
+  const std::vector<const engine::GameObject*> party = PartyHeroes();
+  return std::any_of(party.begin(), party.end(), [&](const engine::GameObject* other) {
+    return CellAt(other->transform().position()) == endCell;
+  });
+}
+
 }  // namespace
 
 bool RunPilot::Fallen(const engine::GameObject& hero) { return PilotHeroFallen(hero); }
@@ -642,17 +657,6 @@ void RunPilot::Think(bool armed) {
   armed_ = armed;
   world_.In(client_, [&] {
     if (engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer()) Think(*hero);
-  });
-}
-
-// Another player of the party waits in the end room, the door shut behind it.
-bool PartyWaitsBehindTheBossDoor(engine::Vector3 hero) {
-  const std::optional<engine::Vector3> end = EndRoomCentre();
-  const std::optional<std::int32_t> endCell = end ? CellAt(*end) : std::nullopt;
-  if (!endCell || CellAt(hero) == endCell) return false;
-  const std::vector<const engine::GameObject*> party = PartyHeroes();
-  return std::any_of(party.begin(), party.end(), [&](const engine::GameObject* other) {
-    return CellAt(other->transform().position()) == endCell;
   });
 }
 

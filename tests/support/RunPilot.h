@@ -63,7 +63,8 @@ class RunPilot {
   // Where the client's hero stands and what it walks to, for a failure's message: its place, its
   // cell and room, the door it heads for and the party's keys.
   static std::string Whereabouts();
-  // Whether the hero has fallen: dead, and not only held in the girl's or the jinn's panel.
+  // Whether the hero has fallen: dead, and not only held in the girl's, a jinn's or a level chest's
+  // panel.
   static bool Fallen(const engine::GameObject& hero);
 
  private:
