@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -47,6 +48,14 @@ bool IsText(const Widget& w) { return w.kind == "text" && !Blank(w.text); }
 
 // The drawn part of a text: its lines, clipped by its box; the box of any other widget.
 RecordBox Ink(const Widget& w) { return IsText(w) ? Intersection(w.textRect, w.rect) : w.rect; }
+
+// Markers on a map stand where their objects stand: two heroes side by side put their names over
+// each other, as in the world.
+bool OnOneMap(const std::string& a, const std::string& b) {
+  constexpr std::string_view kMarkers = "/ObjectsRoot/";
+  const std::size_t at = a.find(kMarkers);
+  return at != std::string::npos && b.compare(0, at + kMarkers.size(), a, 0, at + kMarkers.size()) == 0;
+}
 
 bool InTooltip(const Widget& w) { return w.path.starts_with("Tooltip Canvas/"); }
 
@@ -102,7 +111,8 @@ std::vector<std::string> LayoutFaults(const std::vector<Widget>& widgets, int wi
   std::vector<std::string> faults;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const Widget& a = *shown[i];
-    const RecordBox& r = a.rect;
+    // A text's drawn lines, not its box, must stay on the screen.
+    const RecordBox r = Ink(a);
     if (scenery(i)) continue;
     if (!a.scrolled &&
         (r.x < -kScreenSlack || r.y < -kScreenSlack || r.x + r.width > width + kScreenSlack ||
@@ -117,7 +127,10 @@ std::vector<std::string> LayoutFaults(const std::vector<Widget>& widgets, int wi
     if (backdrop[i]) continue;
     for (std::size_t j = i + 1; j < shown.size() && layer[j] == layer[i]; ++j) {
       const Widget& b = *shown[j];
-      if (scenery(j) || Holds(a.path, b.path) || Holds(b.path, a.path) || !Overlap(Ink(a), Ink(b))) continue;
+      if (scenery(j) || Holds(a.path, b.path) || Holds(b.path, a.path) || OnOneMap(a.path, b.path) ||
+          !Overlap(Ink(a), Ink(b))) {
+        continue;
+      }
       if (IsText(a) && IsText(b)) {
         if (!Shadow(a, b)) faults.push_back(Quote(a) + " and " + Quote(b) + " overlap");
         continue;

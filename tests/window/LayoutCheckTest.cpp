@@ -24,6 +24,12 @@ Widget Image(std::string path, engine::FrameRecord::Box rect, bool button = fals
   return w;
 }
 
+// Its lines in the middle of its box.
+Widget Centred(Widget w) {
+  w.textRect.x = w.rect.x + (w.rect.width - w.textWidth) / 2;
+  return w;
+}
+
 Widget Scrolled(Widget w) {
   w.scrolled = true;
   return w;
@@ -75,6 +81,8 @@ TEST(LayoutCheckTest, FindsOverlapsOverflowsOffScreenWidgetsAndCoveredButtons) {
       {"a text wider than its box", {Text("C/A/Title", {0, 0, 60, 20}, "A long title", 90)}, 1},
       {"a text taller than its box", {Text("C/A/Title", {0, 0, 60, 10}, "Title", 40)}, 1},
       {"a widget past the screen's right edge", {Image("C/A/Frame", {150, 0, 52, 20})}, 1},
+      {"a short name centred in a wide box over the screen's edge", {Centred(Text("C/Map/Name", {130, 0, 80, 20}, "Liora", 30))}, 0},
+      {"a name whose lines run past the screen's edge", {Text("C/Map/Name", {130, 0, 80, 20}, "Lioranna", 75)}, 1},
       {"a button under another panel's frame",
        {Image("C/SafeArea/A/Buy", {0, 0, 50, 20}, true), Image("C/SafeArea/B/Frame", {10, 5, 80, 40})}, 1},
       {"a button drawn over another panel's frame",
@@ -104,6 +112,14 @@ TEST(LayoutCheckTest, FindsOverlapsOverflowsOffScreenWidgetsAndCoveredButtons) {
       {"the tooltip's lines over each other",
        {Image("Tooltip Canvas/Tooltip", {10, 5, 120, 50}), Text("Tooltip Canvas/Tooltip/Line", {15, 10, 110, 20}, "Meteor", 60),
         Text("Tooltip Canvas/Tooltip/Line", {15, 15, 110, 20}, "Burns", 50)},
+       1},
+      {"two heroes' names on the map, standing together",
+       {Text("C/Map/Content/ObjectsRoot/Icon/Name", {20, 20, 60, 20}, "Liora", 50),
+        Text("C/Map/Content/ObjectsRoot/Icon/Name", {24, 22, 60, 20}, "Emrys", 50)},
+       0},
+      {"a map's name under another panel's text",
+       {Text("C/Map/Content/ObjectsRoot/Icon/Name", {20, 20, 60, 20}, "Liora", 50),
+        Text("C/SafeArea/Feed/Row/Text", {24, 22, 60, 20}, "Emrys joined", 50)},
        1},
       {"a button under a modal panel",
        {Image("C/SafeArea/A/Buy", {0, 0, 50, 20}, true), Image("C/SafeArea/B/Shade", {0, 0, 200, 100}),
