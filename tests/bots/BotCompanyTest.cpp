@@ -78,10 +78,15 @@ struct BotCompany : ::testing::Test {
 };
 
 TEST_F(BotCompany, TheBotFollowsTheHeroIntoAFightRoomSoTheFightStartsAndShootsTheRoomsMobs) {
-  const engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
+  engine::GameObject* hero = run::GameManager::Get().GetCurrentPlayer();
   ASSERT_NE(hero, nullptr);
+  auto* health = hero->GetComponent<player::PlayerHealth>();
+  // Met the girl already, so that it does not leave the fight for her, the bot only follows and fights.
+  bot->SetPhotonProperty(bots::BotPhotonProperty::isGirlVisited, true);
   for (double walked = 0; walked < kWalkSeconds && botHits < 3; walked += kStretchSeconds) {
-    ASSERT_FALSE(pilot.WalkInUnarmedUntilFallen(kStretchSeconds)) << "the hero fell";
+    // Unarmed among a room's mobs the hero would fall before the bot had shot; it cannot.
+    if (!health->isImmortal()) health->SetImmortall(static_cast<float>(kWalkSeconds));
+    ASSERT_FALSE(pilot.WalkInUnarmedUntilFallen(kStretchSeconds)) << "the hero fell at " << walked << " s; " << testing_support::RunPilot::Whereabouts();
   }
   ASSERT_TRUE(fightRoom) << "no room fight started with the bot in the party";
   EXPECT_EQ(heroesCountedIn, 2) << "the hero and the bot stand in the room";
@@ -110,7 +115,9 @@ TEST_F(BotCompany, TheBotVisitsTheGirlOnceAndThenEachJinnOfItsBehaviourOnce) {
   const std::size_t perks = bot->botPerks().perksNumbers().size();
   const std::size_t given = std::min<std::size_t>(2, bot->botPerks().poolSize());
   ASSERT_GT(given, 0u);
-  ASSERT_TRUE(world.RunUntil([&] { return bot->IsGirlVisited(); }, 15.0)) << "the girl's delay is at most 10 s";
+  // Her delay is at most 10 s, after a walk of up to twice the straight way at 4 m/s.
+  const double limit = 10.0 + glm::distance(bot->transform().position(), stand) / 2.0;
+  ASSERT_TRUE(world.RunUntil([&] { return bot->IsGirlVisited(); }, limit)) << "within " << limit << " s";
   EXPECT_EQ(bot->botPerks().perksNumbers().size(), perks + given);
   EXPECT_LT(glm::distance(bot->transform().position(), stand), 2.0f) << "it walked to her";
   world.RunFor(12.0);

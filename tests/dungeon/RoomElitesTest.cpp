@@ -103,13 +103,20 @@ TEST_F(RoomElites, EveryClientGivesTheMastersEliteChoiceToTheAreasAsTheyCome) {
   }
 }
 
-TEST_F(RoomElites, TheFirstWorldsKeepTheirFirstThreeAreasFreeOfElites) {
+// The level's first three areas are met first; its later ones still take the two or three elites.
+TEST_F(RoomElites, TheFirstWorldsKeepTheirFirstThreeAreasFreeOfElitesAndPutThemInTheLaterOnes) {
   Start(0);
   ASSERT_TRUE(f.RunUntil([&] { return Written(1, Room::isEliteKey); }));
   const std::vector<std::int32_t> ids = MakeAreas();
+  ASSERT_GT(ids.size(), 3u) << "a level of the first worlds has areas after its first three";
   ASSERT_TRUE(f.RunUntil([&] { return Area(1, ids.back()) && Area(1, ids.back())->waveArea(); }));
   f.world.RunFor(0.5);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(Elites(i, ids), std::vector<bool>(ids.size(), false)) << "client " << i;
+  const std::vector<bool> master = Elites(0, ids);
+  EXPECT_EQ(Elites(1, ids), master);
+  EXPECT_EQ(std::vector<bool>(master.begin(), master.begin() + 3), std::vector<bool>(3, false));
+  const int count = static_cast<int>(std::count(master.begin() + 3, master.end(), true));
+  EXPECT_GE(count, 2);
+  EXPECT_LE(count, 3);
 }
 
 // The tournament's one room takes no constant areas: its elites are drawn for none, though the

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/Json.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "realtime/Properties.h"
+#include "realtime/RealtimeClient.h"
 #include "server/ServerDatabase.h"
 #include "src/backend/account/AccountLevelUpPanel.h"
 #include "src/backend/store/NetworkPrefs.h"
@@ -18,9 +21,15 @@
 #include "src/bots/BotsController.h"
 #include "src/core/data/AccountLevelData.h"
 #include "src/core/events/GlobalEventManager.h"
+#include "src/dungeon/Room.h"
+#include "src/dungeon/build/AddEnymiesSpawnPoints.h"
 #include "src/items/ItemsController.h"
+#include "src/mobs/MobController.h"
+#include "src/mobs/MobType.h"
 #include "src/mobskills/BossEvents.h"
 #include "src/net/rooms/CitadelPortals.h"
+#include "src/player/health/MobHealth.h"
+#include "src/player/health/PlayerHealth.h"
 #include "src/progression/BattlePass.h"
 #include "src/progression/WorldsData.h"
 #include "src/run/GameManager.h"
@@ -300,6 +309,63 @@ TEST_F(FirstHour, TheEntryChainPopsUpTheGoldOfferAfterTheProgressPackAndGoesOnOn
   const engine::Json offer = engine::Json::parse(stored->get<std::string>());
   EXPECT_EQ(offer.value("isShowed", 0), 1) << "the offer pops up only once";
   EXPECT_EQ(offer.value("AppearTime", 0LL), kSeasonDay + kDay) << "it appeared at this entry";
+}
+
+// A returning account's second run with a bot: the level's room chooses the elites of its later
+// spawn areas (the first world keeps its first three free), and an adventure run places no miniboss.
+// The pilot stays in the level after its way out stands and goes after the mobs left; a cleared
+// spawn area's wave brings its elite, which the party fights down.
+TEST_F(FirstHour, ASecondRunsLevelBringsTheElitesItsRoomChoseForItsLaterSpawnAreasAndThePartyFightsThemDown) {
+  game.PinClock(kSeasonDay);
+  ASSERT_TRUE(game.MakeReturning(firstServers, {}, [] { NetworkPrefs::SetInt("ApplyItemsTutorial", 1); }));
+  game.Launch(secondServers);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu")) << "stuck in " << game.ActiveScene();
+  ASSERT_TRUE(hands.CloseProgressPackPopUp(10.0)) << "the progress pack pops up";
+  ASSERT_TRUE(ClickWhenShown("PlayControls/playButtonCanvas/PlayButton"));
+  ASSERT_TRUE(game.RunUntilScene("Generated")) << "stuck in " << game.ActiveScene();
+
+  const auto property = [](const std::string& key) {
+    return realtime::Properties::Find(realtime::RealtimeClient::Get().roomProperties(), key) != nullptr;
+  };
+  ASSERT_TRUE(world.RunUntil([&] { return world.In(0, [&] { return property(dungeon::Room::isEliteKey); }); }, kPanelLimitSeconds))
+      << "the level's room chose no elites";
+  std::vector<int> eliteAreas;
+  world.In(0, [&] {
+    for (int n = 1; n <= dungeon::AddEnymiesSpawnPoints::kSpawnAreas; ++n) {
+      if (property(dungeon::Room::elitMobSpawner + std::to_string(n))) eliteAreas.push_back(n);
+    }
+    EXPECT_FALSE(property(dungeon::Room::isMinibossKey)) << "minibosses are the hard mode's";
+  });
+  ASSERT_GE(eliteAreas.size(), 2u) << "two elites at least";
+  EXPECT_GT(eliteAreas.front(), 3) << "the first world's first three areas stay free of elites";
+
+  // Each moment, the living elites and minibosses in the world, as the screen shows them.
+  std::set<std::string> elitesSeen;
+  int minibossesSeen = 0;
+  const auto watch = [&] {
+    return world.In(0, [&] {
+      int alive = 0;
+      for (mobs::MobController* mob : engine::FindObjectsOfType<mobs::MobController>()) {
+        const auto* health = mob->GetComponent<player::MobHealth>();
+        if (!health || health->isDead()) continue;
+        if (mob->type() == mobs::MobType::miniboss) ++minibossesSeen;
+        if (mob->type() != mobs::MobType::elite) continue;
+        elitesSeen.insert(mob->gameObject().name());
+        ++alive;
+      }
+      return alive;
+    });
+  };
+  pilot.StayInTheLevel();
+  ASSERT_TRUE(PlayUntil([&] { return watch() > 0; }, kRunLimitSeconds))
+      << "no elite came; " << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
+  ASSERT_TRUE(PlayUntil([&] { return watch() == 0; }, kLevelLimitSeconds))
+      << "the elites stand; " << world.In(0, [] { return testing_support::RunPilot::Whereabouts(); });
+  EXPECT_EQ(game.ActiveScene(), "Generated") << "the elites were fought in the level";
+  EXPECT_EQ(minibossesSeen, 0);
+  for (const std::string& name : elitesSeen) {
+    EXPECT_NE(name.find("Elite"), std::string::npos) << name << " is no elite's template";
+  }
 }
 
 }  // namespace

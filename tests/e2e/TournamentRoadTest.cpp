@@ -94,15 +94,19 @@ TEST_F(TournamentRoad, TheWavesPlayedEndInAScoreThatTheLeaderboardShowsAsTheServ
   };
   ASSERT_TRUE(world.RunUntil(starterStands, kLimitSeconds)) << "no wave starter in the room";
   for (int wave = 0; wave < kWavesPlayed; ++wave) {
-    ASSERT_EQ(waveNum(), wave);
-    // Onto the starter, through the wave's fight, until the next starter stands and the loot is
-    // gathered. Loot that fell on the starter is taken by stepping on it, which starts the next wave.
+    // Any hero on the starter starts a wave: the bot, standing where the next starter comes, may
+    // have started this one already.
+    ASSERT_GE(waveNum(), wave);
+    if (waveNum() > wave) continue;
+    // Onto the starter, through the wave's fight, until the next starter stands (or a hero has
+    // stepped on it) and the loot is gathered. Loot that fell on the starter is taken by stepping
+    // on it, which starts the next wave.
     bool cleared = false;
     bool gathered = false;
     for (double played = 0; !gathered && played < kWaveSeconds; played += testing_support::RunPilot::kThinkSeconds) {
       pilot.Think();
       world.RunFor(testing_support::RunPilot::kThinkSeconds);
-      cleared = cleared || (waveNum() == wave + 1 && starterStands());
+      cleared = cleared || waveNum() > wave + 1 || (waveNum() == wave + 1 && starterStands());
       gathered = cleared && (!LootLies(world) || !starterStands());
     }
     pilot.LetGo();

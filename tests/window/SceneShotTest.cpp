@@ -816,10 +816,10 @@ const SceneDraws kScenes[] = {
      {"SafeArea/MissionsPanel/Slots/Mission0/Text", "Slots/Mission1/Text", "SafeArea/FireButton/Button"},
      {"* mine/MageModel/Body"}, {}, 0, "missions-running", false,
      {{"Mission0/Text", "Lives (3)"}, {"Mission1/Text", "Hold out (01:"}}},
-    // The first expedition's chunk level: the hero at its entrance beside the girl, the small map
-    // with its chunk tiles.
+    // The first expedition's chunk level: the hero at its entrance, the small map with its chunk
+    // tiles. The girl stands a few steps off, in or out of the frame as the entrance chunk turns.
     {"ExpeditionLevel", "Generated", false, 700, {"DungeonMapContent/MapChunk", "SafeArea/FireButton/Button"},
-     {"* mine/MageModel/Body", "Level/ChunkForestSide(Clone)/Girl(Clone)/Body"}, {}, 0, "expedition-level", false, {}, {},
+     {"* mine/MageModel/Body"}, {}, 0, "expedition-level", false, {}, {},
      {}, "Expedition"},
     // The menu's schemes window, which the talents screen's button opens, on its schemes tab: the
     // shipped scheme bought (its check mark), the tomes tab counting its open tome.
@@ -1116,6 +1116,13 @@ Box BoxOf(const nlohmann::json& rect) {
           rect.at("height").get<float>()};
 }
 
+// The part of a text's lines within its box.
+Box Ink(const Box& box, const Box& lines) {
+  const float x0 = std::max(box.x, lines.x), y0 = std::max(box.y, lines.y);
+  const float x1 = std::min(box.x + box.width, lines.x + lines.width), y1 = std::min(box.y + box.height, lines.y + lines.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 // An end starting with "*" matches within a name too: the own hero is "Player <view id> mine".
 bool EndsWith(const std::string& path, const std::string& end) {
   if (end.starts_with('*')) return path.ends_with(end.substr(1));
@@ -1214,7 +1221,9 @@ TEST_P(SceneShotTest, DrawsTheSceneAndRecordsWhatItDrew) {
     if (w.at("path").get<std::string>().starts_with("WorldCanvasDrawer/")) continue;
     // A scroll view's content runs on past its viewport, into the screen's edge and beyond.
     if (w.at("path").get<std::string>().find("/viewport/") != std::string::npos) continue;
-    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= shape.width && box.y + box.height <= shape.height)
+    // The drawn lines count: a short name centred in a wide box at the edge shows whole.
+    const Box lines = Ink(box, BoxOf(w.at("textRect")));
+    EXPECT_TRUE(lines.x >= 0 && lines.y >= 0 && lines.x + lines.width <= shape.width && lines.y + lines.height <= shape.height)
         << w.at("path") << " \"" << w.at("text").get<std::string>() << "\" leaves the screen";
   }
   // A record of drawn widgets over an empty picture is a window that drew nothing.

@@ -21,8 +21,10 @@ struct FightStatusEventArgs;
 class AddEnymiesSpawnPoints : public engine::grid::DungeonEventListener {
  public:
   static constexpr int kMaxRedraws = 100;
-  // Constant spawn areas, each with its wave area, in the first fight rooms cleared.
-  static constexpr int kSpawnAreas = 3;
+  // Constant spawn areas, each with its wave area, in the first fight rooms cleared: the first
+  // worlds keep the first three free of elites, and the normal mode's most elites (three) take
+  // the areas after them.
+  static constexpr int kSpawnAreas = 6;
 
   // The scene's markers, set once when the scene is built.
   struct Points {
