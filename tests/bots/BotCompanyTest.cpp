@@ -86,7 +86,8 @@ TEST_F(BotCompany, TheBotFollowsTheHeroIntoAFightRoomSoTheFightStartsAndShootsTh
   for (double walked = 0; walked < kWalkSeconds && botHits < 3; walked += kStretchSeconds) {
     // Unarmed among a room's mobs the hero would fall before the bot had shot; it cannot.
     if (!health->isImmortal()) health->SetImmortall(static_cast<float>(kWalkSeconds));
-    ASSERT_FALSE(pilot.WalkInUnarmedUntilFallen(kStretchSeconds)) << "the hero fell at " << walked << " s; " << testing_support::RunPilot::Whereabouts();
+    ASSERT_FALSE(pilot.WalkInUnarmedUntilFallen(kStretchSeconds))
+        << "the hero fell at " << walked << " s; " << testing_support::RunPilot::Whereabouts();
   }
   ASSERT_TRUE(fightRoom) << "no room fight started with the bot in the party";
   EXPECT_EQ(heroesCountedIn, 2) << "the hero and the bot stand in the room";
